@@ -1,0 +1,94 @@
+#pragma once
+// The application object: the build's identity, the program-wide state word, the device switch
+// block, facts about the connected device, and the three flags the UI and sense threads share.
+#include <QString>
+#include <cstdint>
+#include <mutex>
+
+#include "core/registry.h"
+#include "core/result_codes.h"
+
+class QWidget;
+
+inline constexpr std::uint32_t STATE_CONNECTED = 0x10;
+inline constexpr std::uint32_t STATE_CSV_DATA = 0x20;
+inline constexpr std::uint32_t STATE_DEVICE_DATA = 0x40;
+inline constexpr std::uint32_t STATE_DAT_DATA = 0x80;
+inline constexpr std::uint32_t STATE_ANY_DATA = 0xe0;
+inline constexpr std::uint32_t STATE_SERVICE_MAN = 0x1000;
+
+inline constexpr std::uint32_t VARIANT_SERVICE_MAN_MASK = 0x700;
+inline constexpr std::uint32_t VARIANT_NAMED_MASK = 0xff00;
+inline constexpr std::uint32_t VARIANT_GENERIC_MASK = 0x00ff;
+
+inline constexpr std::size_t SWITCH_BLOCK_SIZE = 64;
+
+class CQNKApp {
+public:
+    CQNKApp();
+    ~CQNKApp();
+    CQNKApp(const CQNKApp&) = delete;
+    CQNKApp& operator=(const CQNKApp&) = delete;
+
+    // Start-up and exit. InitInstance runs the main dialog modally and returns false when done.
+    bool InitInstance();
+    int ExitInstance();
+
+    // Shows the text of a result code (see core/coded_message.cpp). insert: the text for the
+    // message's one placeholder, or an empty string for none.
+    int ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert = QString());
+
+    void SetSensePaused(int value);
+    void SetSensePolling(int value);
+    int GetSensePaused();
+    int GetSensePolling();
+    int GetClosing();
+    void SetClosing(int value);
+
+    // Tests set another variant's identity; the program never does.
+    void SetIdentityForTest(std::uint16_t modelCode, std::uint32_t variantMask);
+    // Every member back to its constructor value (tests).
+    void ResetForTest();
+
+    std::uint32_t m_dwHelpCookie = 0;
+    std::uint32_t m_dwState = 0;
+    int m_nCurPageType = 0;
+    int m_nLastTreeItem = 0;
+    std::uint8_t m_bThemeActive = 0;
+    int m_bKnownModel = 1;
+    int m_bHasTray2 = 1;
+    int m_bHasTray3 = 1;
+    int m_bKeyboardCues = 0;
+    int m_nEnergySaveFlag = 0;
+    int m_bDevInfoByte4 = 1;
+    std::uint16_t m_wDevInfoWord5 = 0x100;
+    int m_nOsVersionClass = 0;
+    CMyRegistory m_registry;
+
+    int m_bSensePaused = 0;
+    std::mutex m_csSensePaused;
+    std::mutex m_csSensePolling;
+    int m_bSensePolling = 0;
+    std::mutex m_csClosing;
+    int m_bClosing = 0;
+
+    int m_nDialMode = 1;
+    std::uint8_t m_abySwitch[SWITCH_BLOCK_SIZE] = {};
+    QWidget* m_pModalWnd = nullptr;
+    QString m_strServiceManPass;
+    std::uint16_t m_wModelCode;
+    std::uint32_t m_dwVariantMask;
+    int m_bHelpEnabled = 1;
+
+    // Framework members the program uses.
+    QWidget* m_pMainWnd = nullptr;
+    QWidget* m_pActiveWnd = nullptr;
+    QString m_strHelpFilePath;
+};
+
+extern CQNKApp theApp;
+
+// The dial mode rule over a switch block: 0, 1, 2 or 3.
+int DialModeFromSwitch(const std::uint8_t* switchBlock);
+// The switch block a fresh application object holds.
+const std::uint8_t* DefaultSwitchBlock();

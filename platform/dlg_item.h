@@ -1,0 +1,20 @@
+#pragma once
+// Control ids: every control of a dialog template carries its Win32-style id in the dynamic
+// property "ctrlId"; these helpers find and label controls by that id.
+#include <QString>
+
+class QWidget;
+
+namespace qnk {
+
+inline constexpr const char* kCtrlIdProperty = "ctrlId";
+
+int CtrlId(const QWidget* control);            // 0 when the widget has no id
+void SetCtrlId(QWidget* control, int id);
+// The direct child of dialog with this id (controls are direct children of their dialog), or nullptr.
+QWidget* GetDlgItem(const QWidget* dialog, int id);
+// A window's title, a label's, button's, group box's or edit's text; true when the widget takes text.
+bool SetWindowText(QWidget* widget, const QString& text);
+QString GetWindowText(const QWidget* widget);
+
+}  // namespace qnk
