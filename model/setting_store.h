@@ -42,6 +42,8 @@ struct DeviceCharPair {
     int character;
 };
 // The 226 rows followed by the end row {-1, -1}.
+inline constexpr std::size_t kDeviceCharRowCount = 226;
+extern const DeviceCharPair g_DeviceCharTable[kDeviceCharRowCount + 1];
 const DeviceCharPair* DeviceCharTable();
 
 // Every section back to its defaults (start of each test; the program never calls it).
@@ -49,4 +51,6 @@ void ResetSettingTablesToDefaults();
 
 // The section keys in storage order (44), for tools and tests that walk every section.
 std::size_t SettingSectionCount();
-QString SettingSectionKey(std::size_t index);
+QString SettingSectionKey(std::size_t index);  // empty past the end
+// The items of a section, end item not counted; 0 when the key names no section.
+std::size_t SettingItemCount(const QString& sectionKey);
