@@ -1,0 +1,28 @@
+#pragma once
+// A manual-reset event: once set it stays set, releasing every waiter, until reset.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace qnk {
+
+class ManualResetEvent {
+public:
+    explicit ManualResetEvent(bool initiallySet = false) : m_set(initiallySet) {}
+    ManualResetEvent(const ManualResetEvent&) = delete;
+    ManualResetEvent& operator=(const ManualResetEvent&) = delete;
+
+    void Set();
+    void Reset();
+    bool IsSet() const;
+    void Wait();
+    // True when the event was set within the timeout.
+    bool Wait(std::chrono::milliseconds timeout);
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_set;
+};
+
+}  // namespace qnk

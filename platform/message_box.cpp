@@ -1,0 +1,162 @@
+#include "platform/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QtGlobal>
+#include <iterator>
+
+#include "platform/win_types.h"
+
+namespace qnk {
+
+namespace {
+
+// The script in force; a newer script hides an older one until it goes (scripts are stack
+// objects of a test, so they nest).
+MessageBoxScript* g_script = nullptr;
+MessageBoxScript* g_hiddenScripts[16] = {};
+int g_hiddenCount = 0;
+
+enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
+
+Buttons ButtonsOf(unsigned style)
+{
+    switch (style & 0x0Fu) {
+    case MB_OKCANCEL: return Buttons::OkCancel;
+    case MB_YESNOCANCEL: return Buttons::YesNoCancel;
+    case MB_YESNO: return Buttons::YesNo;
+    default: return Buttons::Ok;  // MB_OK and the kinds this program never asks for
+    }
+}
+
+int DefaultAnswer(Buttons b)
+{
+    return (b == Buttons::YesNoCancel || b == Buttons::YesNo) ? IDYES : IDOK;
+}
+
+// The answer a box gives when it is dismissed without a button (Esc, close box).
+int EscapeAnswer(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return IDOK;
+    case Buttons::YesNo: return IDNO;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel: return IDCANCEL;
+    }
+    return IDCANCEL;
+}
+
+QMessageBox::Icon IconOf(unsigned style)
+{
+    switch (style & 0xF0u) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int ShowBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
+{
+    const Buttons kind = ButtonsOf(style);
+    QMessageBox box(owner);
+    box.setTextFormat(Qt::PlainText);  // device and table texts are never markup
+    box.setText(text);
+    box.setWindowTitle(caption);
+    box.setIcon(IconOf(style));
+
+    struct Choice { QMessageBox::StandardButton button; int answer; };
+    Choice choices[3];
+    int count = 0;
+    switch (kind) {
+    case Buttons::Ok:
+        choices[count++] = {QMessageBox::Ok, IDOK};
+        break;
+    case Buttons::OkCancel:
+        choices[count++] = {QMessageBox::Ok, IDOK};
+        choices[count++] = {QMessageBox::Cancel, IDCANCEL};
+        break;
+    case Buttons::YesNoCancel:
+        choices[count++] = {QMessageBox::Yes, IDYES};
+        choices[count++] = {QMessageBox::No, IDNO};
+        choices[count++] = {QMessageBox::Cancel, IDCANCEL};
+        break;
+    case Buttons::YesNo:
+        choices[count++] = {QMessageBox::Yes, IDYES};
+        choices[count++] = {QMessageBox::No, IDNO};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (int i = 0; i < count; ++i)
+        buttons |= choices[i].button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices[0].button);
+    const int escape = EscapeAnswer(kind);
+    for (int i = 0; i < count; ++i) {
+        if (choices[i].answer == escape)
+            box.setEscapeButton(choices[i].button);
+    }
+
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (int i = 0; i < count; ++i) {
+        if (clicked && clicked == box.button(choices[i].button))
+            return choices[i].answer;
+    }
+    return escape;
+}
+
+}  // namespace
+
+MessageBoxScript::MessageBoxScript()
+{
+    if (g_script) {
+        Q_ASSERT(g_hiddenCount < int(std::size(g_hiddenScripts)));
+        if (g_hiddenCount < int(std::size(g_hiddenScripts)))
+            g_hiddenScripts[g_hiddenCount++] = g_script;
+    }
+    g_script = this;
+}
+
+MessageBoxScript::~MessageBoxScript()
+{
+    if (g_script == this) {
+        g_script = g_hiddenCount > 0 ? g_hiddenScripts[--g_hiddenCount] : nullptr;
+        return;
+    }
+    // Destroyed out of order: just forget it.
+    for (int i = 0; i < g_hiddenCount; ++i) {
+        if (g_hiddenScripts[i] == this) {
+            for (int j = i + 1; j < g_hiddenCount; ++j)
+                g_hiddenScripts[j - 1] = g_hiddenScripts[j];
+            --g_hiddenCount;
+            break;
+        }
+    }
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
+{
+    const Buttons kind = ButtonsOf(style);
+    if (MessageBoxScript* script = g_script) {
+        script->m_records.push_back({owner, text, caption, style});
+        if (script->m_answers.empty())
+            return DefaultAnswer(kind);
+        const int answer = script->m_answers.front();
+        script->m_answers.pop_front();
+        return answer;
+    }
+    // A box needs the widget application and its thread; anywhere else nobody can answer, so
+    // the box counts as dismissed rather than confirmed.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
+        || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        qWarning("MessageBox without a user interface: %s", qUtf8Printable(text));
+        return EscapeAnswer(kind);
+    }
+    return ShowBox(owner, text, caption, style);
+}
+
+}  // namespace qnk

@@ -1,0 +1,54 @@
+#pragma once
+// The per-user settings file that stands in for a key under the current user's registry hive:
+// "Software\Org\App[\Sub...]" is the INI file <config>/Org/App.ini (where QSettings keeps
+// QSettings(IniFormat, UserScope, "Org", "App")), the deeper names a group inside it.
+// Every open checks the file first, so a damaged file is refused instead of being read as
+// something else or overwritten.
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace qnk {
+
+struct SettingsLocation {
+    QString organization;
+    QString application;  // may be empty: the file is then <config>/Org.ini
+    QString group;        // "" or "Sub/Deeper"
+};
+
+// The location of a Windows-style key path; nullopt for an empty path, an empty, "." or ".."
+// name, or a path that names nothing below "Software".
+std::optional<SettingsLocation> SettingsLocationFromKeyPath(const QString& keyPath);
+
+// The INI file of a location under the user's configuration directory (XDG_CONFIG_HOME).
+QString SettingsFilePath(const SettingsLocation& location);
+
+enum class SettingsFileResult {
+    Ok,
+    InvalidKeyPath,
+    NotAFile,      // something other than a regular file is in the way
+    Unreadable,
+    Corrupt,       // not an INI file this program can read and rewrite without loss
+    CannotCreate,  // the file or its directory could not be made
+    WriteFailed,
+};
+
+const char* SettingsFileResultName(SettingsFileResult result);
+
+// Opens (creating when missing, mode 0600) the settings file of a key path and returns a fresh
+// QSettings positioned in the key's group. forWriting also requires the file to be writable.
+// On failure out is reset and nothing is written.
+SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSettings>& out,
+                                    bool forWriting = false);
+
+// Sets one value and writes the file through at once (sync and status checked, mode 0600).
+SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, const QVariant& value);
+
+// True when the bytes are an INI file as QSettings writes it: UTF-8, no control characters,
+// every line blank, a comment, a [section] or key=value.
+bool LooksLikeIniFile(const QByteArray& content);
+
+}  // namespace qnk
