@@ -3,6 +3,7 @@
 // block, facts about the connected device, and the three flags the UI and sense threads share.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "core/registry.h"
@@ -32,10 +33,17 @@ public:
 
     // Start-up and exit. InitInstance runs the main dialog modally and returns false when done.
     bool InitInstance();
+    // 0, or 1 when the start-up was abandoned because the UI text table could not be loaded.
     int ExitInstance();
 
+    // Creates the main dialog, points m_pMainWnd and m_pModalWnd at it and runs it modally.
+    // The main dialog lives above this layer, so the program's start-up installs it here before
+    // InitInstance runs; tests install one that closes at once. Empty: InitInstance runs no dialog.
+    using MainDialogRunner = std::function<void()>;
+    MainDialogRunner m_runMainDialog;
+
     // Shows the text of a result code (see core/coded_message.cpp). insert: the text for the
-    // message's one placeholder, or an empty string for none.
+    // message's one placeholder; a null QString (the default) for none.
     int ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert = QString());
 
     void SetSensePaused(int value);
@@ -44,6 +52,8 @@ public:
     int GetSensePolling();
     int GetClosing();
     void SetClosing(int value);
+    // Sets m_bSensePaused when it was clear, in one step under its lock; false when it was set.
+    bool TestAndSetSensePaused();
 
     // Tests set another variant's identity; the program never does.
     void SetIdentityForTest(std::uint16_t modelCode, std::uint32_t variantMask);
@@ -84,6 +94,10 @@ public:
     QWidget* m_pMainWnd = nullptr;
     QWidget* m_pActiveWnd = nullptr;
     QString m_strHelpFilePath;
+
+private:
+    void SetStartValues();
+    bool m_startupFailed = false;
 };
 
 extern CQNKApp theApp;
@@ -92,3 +106,5 @@ extern CQNKApp theApp;
 int DialModeFromSwitch(const std::uint8_t* switchBlock);
 // The switch block a fresh application object holds.
 const std::uint8_t* DefaultSwitchBlock();
+// The operating-system class start-up stores in m_nOsVersionClass.
+int GetOsVersionClass();

@@ -8,6 +8,8 @@ class QWidget;
 // Loads "<shortName>QNRSTR.tbl" (mask bit 0x800) or "<shortName>QNKSTR.tbl" from the system
 // directory. 0 on success, -1 when the file is missing or malformed (after its message box).
 int LoadStringTable(const QString& shortName, std::uint32_t variantMask);
+// The table's file name for a model's short name and a variant mask.
+QString StringTableFileName(const QString& shortName, std::uint32_t variantMask);
 // TRUE and the value of the first entry with exactly this key; FALSE (after the
 // "Can not get StringTable." box) when there is none, out then keeping what it held.
 bool GetStringByKey(const QString& key, QString& out);

@@ -1,0 +1,71 @@
+// Start-up and exit of the application object: the sequence that runs before, around and after
+// the main dialog.
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "core/app.h"
+#include "core/instance_mutex.h"
+#include "core/switch_settings.h"
+#include "core/text_table.h"
+#include "core/variant_names.h"
+
+int GetOsVersionClass()
+{
+    // There is no version query to make here; the program behaves as on the newest system it
+    // knows, which is also the one whose visual theme is always on.
+    return 4;
+}
+
+namespace {
+
+// The program's folder holds the help file, named after the model.
+QString HelpFilePath(std::uint16_t modelCode)
+{
+    if (!QCoreApplication::instance())
+        return QString();
+    const QString program = QCoreApplication::applicationFilePath();
+    if (program.isEmpty())
+        return QString();
+    return QFileInfo(program).absolutePath() + QLatin1Char('/') + qnk::HelpNameForModel(modelCode) + QStringLiteral(".chm");
+}
+
+}  // namespace
+
+bool CQNKApp::InitInstance()
+{
+    m_startupFailed = false;
+    m_bThemeActive = 1;  // the widget style is always themed
+    m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(m_wModelCode));
+    m_nOsVersionClass = GetOsVersionClass();
+
+    InstanceMutex mutex;
+    if (!CreateInstanceMutex(qnk::InstanceMutexNameForModel(m_wModelCode), mutex))
+        return false;  // another copy of this variant runs: end silently
+
+    if (LoadStringTable(qnk::ShortNameForModel(m_wModelCode), m_dwVariantMask) != 0) {
+        ReleaseInstanceMutex(mutex);
+        m_startupFailed = true;
+        return false;
+    }
+
+    const QString helpPath = HelpFilePath(m_wModelCode);
+    if (!helpPath.isEmpty())
+        m_strHelpFilePath = helpPath;
+    m_bKeyboardCues = 1;  // access-key underlines always shown
+
+    m_nDialMode = ApplySwitchSettings(m_abySwitch);
+
+    if (m_runMainDialog)
+        m_runMainDialog();
+    // The dialog is gone: nothing may point at it any more.
+    m_pMainWnd = nullptr;
+    m_pModalWnd = nullptr;
+    ReleaseInstanceMutex(mutex);
+    return false;
+}
+
+int CQNKApp::ExitInstance()
+{
+    // Help is shown by the desktop's own viewer, so there are no help windows of ours to close.
+    return m_startupFailed ? 1 : 0;
+}

@@ -1,0 +1,116 @@
+#include "core/text_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <vector>
+
+#include "core/text_format.h"
+#include "core/text_table_parser.h"
+#include "platform/dlg_item.h"
+#include "platform/message_box.h"
+#include "platform/system_dir.h"
+#include "platform/win_types.h"
+
+namespace {
+
+// Filled once by LoadStringTable, read-only afterwards; a function-local static so that it is
+// built on first use and destroyed after everything that might still look a text up.
+std::vector<TextTableEntry>& StringTable()
+{
+    static std::vector<TextTableEntry> table;
+    return table;
+}
+
+QString FrameworkCaption()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+}
+
+// The framework's own message box: an OK button and the exclamation icon it adds to OK boxes.
+void ShowFrameworkMessage(const QString& text)
+{
+    qnk::MessageBox(nullptr, text, FrameworkCaption(), MB_OK | MB_ICONWARNING);
+}
+
+int LoadFromPath(const QString& path, const QString& shortName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)),
+                     qUtf8Printable(file.errorString()));
+        ShowFrameworkMessage(qnk::FillPlaceholder(QStringLiteral("Can not find %sQNKSTR.tbl."), shortName));
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "qnk: %s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)),
+                     qUtf8Printable(file.errorString()));
+        return -1;
+    }
+    const TextTableParseResult result = ParseTextTable(bytes, StringTable());
+    if (result.status != TextTableParseStatus::Ok) {
+        // The table is the product's own file, so no message box: the program just ends, and this
+        // line says why.
+        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)),
+                     qUtf8Printable(TextTableParseReason(result)));
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString StringTableFileName(const QString& shortName, std::uint32_t variantMask)
+{
+    return shortName + ((variantMask & 0x800) ? QStringLiteral("QNRSTR.tbl") : QStringLiteral("QNKSTR.tbl"));
+}
+
+int LoadStringTable(const QString& shortName, std::uint32_t variantMask)
+{
+    const QString path = QDir(qnk::SystemDirectory()).filePath(StringTableFileName(shortName, variantMask));
+    return LoadFromPath(path, shortName);
+}
+
+int LoadStringTableFromFileForTest(const QString& path)
+{
+    return LoadFromPath(path, QFileInfo(path).completeBaseName());
+}
+
+void ClearStringTableForTest()
+{
+    StringTable().clear();
+}
+
+bool GetStringByKey(const QString& key, QString& out)
+{
+    const QString wanted = ThroughAnsiCodePage(key);
+    for (const TextTableEntry& entry : StringTable()) {
+        if (entry.key == wanted) {
+            out = entry.value;
+            return true;
+        }
+    }
+    ShowFrameworkMessage(QStringLiteral("Can not get StringTable."));
+    return false;
+}
+
+QString StringByKey(const QString& key)
+{
+    QString text;
+    GetStringByKey(key, text);
+    return text;
+}
+
+int SetTextByKey(QWidget* window, const QString& key, int ctrlId)
+{
+    QString text;
+    if (!GetStringByKey(key, text))
+        return 0;
+    QWidget* target = ctrlId == 0 ? window : qnk::GetDlgItem(window, ctrlId);
+    if (!target)
+        return 0;
+    return qnk::SetWindowText(target, text) ? 1 : 0;
+}
