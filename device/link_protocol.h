@@ -1,0 +1,89 @@
+#pragma once
+// What the program and the device agree on: how the device is recognised on the bus, and the
+// framing of every message on its two bulk pipes (all integers little-endian).
+#include <cstddef>
+#include <cstdint>
+
+#include "core/result_codes.h"
+
+// The bare failure of a step that has no code of its own: enumeration failed, the device gave
+// no answer to the vendor request, or a transfer's completion could not be waited for.
+inline constexpr QnkResult LINK_E_FAILED = static_cast<QnkResult>(-1);
+
+// Device identity.
+inline constexpr std::uint16_t LINK_VENDOR_ID = 0x1F3C;
+// Must appear, with this letter case, in the device description seen through the ANSI code page.
+inline constexpr const char* LINK_MAKER_WORD = "TARVO";
+// Products that mark a model this build knows.
+inline constexpr std::uint16_t LINK_KNOWN_MODELS[] = {0x3A51, 0x3A62, 0x3A73};
+// Pipes by endpoint number (endpoint address & 0x0F).
+inline constexpr std::uint8_t LINK_WRITE_ENDPOINT_NUMBER = 3;
+inline constexpr std::uint8_t LINK_READ_ENDPOINT_NUMBER = 4;
+
+// The vendor request asked at open: is the device free?
+inline constexpr std::uint8_t LINK_VENDOR_REQUEST_TYPE = 0xC1;  // in, vendor, interface
+inline constexpr std::uint8_t LINK_VENDOR_REQUEST = 0x0C;
+inline constexpr std::size_t LINK_VENDOR_ANSWER_SIZE = 1024;
+
+// Message header commands.
+inline constexpr std::uint32_t LINK_CMD_WRITE = 0x102;    // payload: a record stream to store; no reply
+inline constexpr std::uint32_t LINK_CMD_READ = 0x202;     // payload: {u32 record id; u32 0} per record
+inline constexpr std::uint32_t LINK_CMD_SESSION = 0x302;  // payload: {u32 op; u32 0}
+
+// Session operations.
+inline constexpr std::uint32_t SESSION_OP_STATUS = 1;  // answered by a status reply
+inline constexpr std::uint32_t SESSION_OP_START = 2;
+inline constexpr std::uint32_t SESSION_OP_END = 3;
+
+// Written as one write of LINK_HEADER_SIZE bytes before every payload.
+struct LinkMessageHeader {
+    std::uint32_t command = 0;
+    std::uint32_t length = 0;  // the payload's byte count
+};
+
+inline constexpr std::size_t LINK_HEADER_SIZE = 8;
+inline constexpr std::size_t LINK_REPLY_HEADER_SIZE = 8;  // {u32 ignored; u32 length}
+inline constexpr std::size_t LINK_SESSION_PAYLOAD_SIZE = 8;
+
+// The longest reply body accepted. A length word beyond it is a broken reply, not a reason to
+// allocate gigabytes. The device's largest reply (every record at once) is far below this.
+inline constexpr std::uint32_t LINK_MAX_REPLY_LENGTH = 16u * 1024u * 1024u;
+
+// Device status, the last byte of a status reply body.
+inline constexpr std::uint8_t DEVICE_STATUS_READY = 0;
+inline constexpr std::uint8_t DEVICE_STATUS_BUSY = 1;
+inline constexpr std::uint8_t DEVICE_STATUS_TIMEOUT = 2;
+inline constexpr std::uint8_t DEVICE_STATUS_MACHINE = 3;
+inline constexpr std::uint8_t DEVICE_STATUS_INCOMPATIBLE = 4;
+
+// The link result for a device status: unknown values count as ready.
+constexpr QnkResult LinkResultFromDeviceStatus(std::uint8_t status)
+{
+    switch (status) {
+    case DEVICE_STATUS_BUSY:
+        return LINK_E_BUSY;
+    case DEVICE_STATUS_TIMEOUT:
+        return LINK_E_TIMEOUT;
+    case DEVICE_STATUS_MACHINE:
+        return LINK_E_MACHINE;
+    case DEVICE_STATUS_INCOMPATIBLE:
+        return LINK_E_INCOMPATIBLE;
+    default:
+        return QNK_OK;
+    }
+}
+
+// Little-endian words, as every integer on the wire is.
+inline void PutLinkWord(std::uint8_t* out, std::uint32_t value)
+{
+    out[0] = static_cast<std::uint8_t>(value);
+    out[1] = static_cast<std::uint8_t>(value >> 8);
+    out[2] = static_cast<std::uint8_t>(value >> 16);
+    out[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+inline std::uint32_t GetLinkWord(const std::uint8_t* in)
+{
+    return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+           static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+}

@@ -1,0 +1,43 @@
+#include "device/usb_link.h"
+
+#include <utility>
+
+#include "platform/usb/default_host.h"
+
+CUsbLink::CUsbLink() = default;
+
+CUsbLink::CUsbLink(std::unique_ptr<qnk::usb::UsbHost> host) : m_host(std::move(host)) {}
+
+CUsbLink::~CUsbLink()
+{
+    Close();
+}
+
+void CUsbLink::SetUsbHost(std::unique_ptr<qnk::usb::UsbHost> host)
+{
+    Close();
+    m_host = std::move(host);
+}
+
+qnk::usb::UsbHost* CUsbLink::Host()
+{
+    if (!m_host)
+        m_host = qnk::usb::CreateDefaultUsbHost();
+    return m_host.get();
+}
+
+QnkResult CUsbLink::Close()
+{
+    StopSession();
+    m_hWritePipe.reset();
+    m_hReadPipe.reset();
+    m_strWritePipePath.clear();
+    m_strReadPipePath.clear();
+    return QNK_OK;
+}
+
+void CUsbLink::StopSession()
+{
+    // The session code ends the session here (Disconnect when connected), joins the sense
+    // thread and drops the idle event; without a session there is nothing to do.
+}
