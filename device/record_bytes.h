@@ -1,0 +1,67 @@
+#pragma once
+// Little-endian helpers for record data: a bounded view that reads missing bytes as 0, and
+// appenders for the stream being built.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Record data as received. Reading past its end gives 0 (fields missing from a short record),
+// never a read past the buffer.
+class RecordView {
+public:
+    RecordView() = default;
+    explicit RecordView(std::span<const std::uint8_t> data) : m_data(data) {}
+
+    std::size_t size() const { return m_data.size(); }
+    std::uint8_t u8(std::size_t offset) const { return offset < m_data.size() ? m_data[offset] : 0; }
+    std::uint16_t u16(std::size_t offset) const
+    {
+        return static_cast<std::uint16_t>(u8(offset) | u8(offset + 1) << 8);
+    }
+    // True when count bytes from offset all lie inside the record.
+    bool Holds(std::size_t offset, std::size_t count) const
+    {
+        return offset <= m_data.size() && count <= m_data.size() - offset;
+    }
+    // Copies count bytes from offset into dest (missing bytes as 0).
+    void Copy(std::size_t offset, std::size_t count, std::uint8_t* dest) const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            dest[i] = u8(offset + i);
+    }
+    const std::uint8_t* at(std::size_t offset) const { return m_data.data() + offset; }
+
+private:
+    std::span<const std::uint8_t> m_data;
+};
+
+inline void PutU16(std::uint8_t* dest, std::uint32_t value)
+{
+    dest[0] = static_cast<std::uint8_t>(value);
+    dest[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+inline void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+inline void AppendRecord(std::vector<std::uint8_t>& out, std::uint32_t id, const std::uint8_t* data,
+                         std::size_t length)
+{
+    AppendU32(out, id);
+    AppendU32(out, static_cast<std::uint32_t>(length));
+    if (length != 0)
+        out.insert(out.end(), data, data + length);
+}
+
+// The little-endian unsigned number of up to 4 bytes.
+inline std::uint32_t LittleEndianValue(const std::uint8_t* bytes, std::size_t length)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length && i < 4; ++i)
+        value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+    return value;
+}
