@@ -1,0 +1,386 @@
+#include "platform/usb/sim_firmware.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qnk::usb {
+namespace {
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void PutLe32(SimBytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void StoreLe32(SimBytes& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+constexpr std::size_t kHeaderSize = 8;
+
+}  // namespace
+
+SimFirmware::SimFirmware() : SimFirmware(SampleDeviceImage()) {}
+
+SimFirmware::SimFirmware(SimImage image) : m_image(std::move(image)) {}
+
+// ---- host side ------------------------------------------------------------------------------
+
+bool SimFirmware::CountTransferLocked() {
+    if (!m_dropped && m_dropArmed) {
+        if (m_transfersBeforeDrop == 0)
+            m_dropped = true;
+        else
+            --m_transfersBeforeDrop;
+    }
+    if (m_dropped) {
+        ++m_counters.failedTransfers;
+        return false;
+    }
+    return true;
+}
+
+UsbStatus SimFirmware::Write(const std::uint8_t* data, std::size_t length, std::size_t* written) {
+    std::lock_guard lock(m_mutex);
+    if (written) *written = 0;
+    if (!data && length != 0) return UsbStatus::InvalidArgument;
+    if (!CountTransferLocked()) return m_dropFailure;
+    m_input.insert(m_input.end(), data, data + length);
+    ++m_counters.writeTransfers;
+    m_counters.bytesWritten += length;
+    if (written) *written = length;
+    ConsumeInputLocked();
+    return UsbStatus::Ok;
+}
+
+UsbStatus SimFirmware::Read(std::uint8_t* buffer, std::size_t length, std::size_t* received) {
+    std::lock_guard lock(m_mutex);
+    if (!received || (!buffer && length != 0)) return UsbStatus::InvalidArgument;
+    *received = 0;
+    if (!CountTransferLocked()) return m_dropFailure;
+    if (m_output.empty()) {
+        ++m_counters.emptyReads;
+        return UsbStatus::Timeout;
+    }
+    std::size_t n = std::min(length, m_output.size());
+    if (m_readPieceSize != 0) n = std::min(n, m_readPieceSize);
+    std::copy_n(m_output.begin(), n, buffer);
+    m_output.erase(m_output.begin(), m_output.begin() + static_cast<std::ptrdiff_t>(n));
+    *received = n;
+    ++m_counters.readTransfers;
+    m_counters.bytesRead += n;
+    return UsbStatus::Ok;
+}
+
+int SimFirmware::VendorRequest(std::uint8_t requestType, std::uint8_t request, std::uint16_t /*value*/,
+                               std::uint16_t /*index*/, std::uint8_t* buffer, std::size_t length) {
+    std::lock_guard lock(m_mutex);
+    ++m_counters.vendorRequests;
+    if (m_dropped || requestType != 0xC1 || request != 0x0C || (!buffer && length != 0)) return -1;
+    switch (m_vendorMode) {
+    case SimVendorMode::Fail: return -1;
+    case SimVendorMode::NoData: return 0;
+    case SimVendorMode::Answer: break;
+    }
+    const std::size_t n = std::min(length, kSimVendorAnswerSize);
+    if (n == 0) return 0;
+    std::memset(buffer, 0, n);
+    buffer[0] = m_vendorByte0;
+    if (n > 1) buffer[1] = m_vendorByte1;
+    return static_cast<int>(n);
+}
+
+std::size_t SimFirmware::PendingReplyBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_output.size();
+}
+
+// ---- message handling -----------------------------------------------------------------------
+
+void SimFirmware::ConsumeInputLocked() {
+    std::size_t offset = 0;
+    while (m_input.size() - offset >= kHeaderSize) {
+        const std::uint32_t command = Le32(&m_input[offset]);
+        const std::uint32_t length = Le32(&m_input[offset + 4]);
+        if (length > kSimMaxMessageLength) {
+            ++m_counters.protocolErrors;
+            m_input.clear();
+            return;
+        }
+        if (m_input.size() - offset - kHeaderSize < length) break;
+        const auto begin = m_input.begin() + static_cast<std::ptrdiff_t>(offset + kHeaderSize);
+        const SimBytes payload(begin, begin + length);
+        offset += kHeaderSize + length;
+        ++m_counters.messages;
+        HandleMessageLocked(command, payload);
+    }
+    m_input.erase(m_input.begin(), m_input.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void SimFirmware::HandleMessageLocked(std::uint32_t command, const SimBytes& payload) {
+    switch (command) {
+    case kSimCommandSession: HandleSessionLocked(payload); break;
+    case kSimCommandRead: HandleReadLocked(payload); break;
+    case kSimCommandWrite: HandleWriteLocked(payload); break;
+    default: ++m_counters.unknownCommands; break;
+    }
+}
+
+void SimFirmware::HandleSessionLocked(const SimBytes& payload) {
+    if (payload.size() != 8) {
+        ++m_counters.protocolErrors;
+        return;
+    }
+    const std::uint32_t op = Le32(payload.data());
+    m_sessionOps.push_back(op);
+    switch (op) {
+    case kSimSessionStatus: {
+        ++m_counters.statusQueries;
+        SimBytes body(m_statusBodyLength, 0);
+        if (!body.empty()) body.back() = m_status;
+        QueueReplyLocked(SimReplyKind::Status, kSimCommandSession, body);
+        break;
+    }
+    case kSimSessionStart:
+        ++m_counters.sessionStarts;
+        m_sessionActive = true;
+        break;
+    case kSimSessionEnd:
+        ++m_counters.sessionEnds;
+        m_sessionActive = false;
+        break;
+    default: ++m_counters.unknownSessionOps; break;
+    }
+}
+
+void SimFirmware::HandleReadLocked(const SimBytes& payload) {
+    ++m_counters.readRequests;
+    if (payload.size() % 8 != 0) ++m_counters.protocolErrors;  // the whole entries are still answered
+    std::vector<std::uint32_t> ids;
+    SimBytes body;
+    for (std::size_t at = 0; at + 8 <= payload.size(); at += 8) {
+        const std::uint32_t id = Le32(&payload[at]);
+        ids.push_back(id);
+        const SimBytes* data = m_image.Find(id);
+        if (!data) continue;
+        PutLe32(body, id);
+        PutLe32(body, static_cast<std::uint32_t>(data->size()));
+        body.insert(body.end(), data->begin(), data->end());
+        ++m_counters.recordsServed;
+    }
+    m_readRequests.push_back(std::move(ids));
+    QueueReplyLocked(SimReplyKind::Read, kSimCommandRead, body);
+}
+
+void SimFirmware::HandleWriteLocked(const SimBytes& payload) {
+    ++m_counters.writes;
+    m_writePayloads.push_back(payload);
+    std::size_t at = 0;
+    while (at < payload.size()) {
+        if (payload.size() - at < kHeaderSize) {
+            ++m_counters.protocolErrors;
+            break;
+        }
+        const std::uint32_t id = Le32(&payload[at]);
+        const std::uint32_t length = Le32(&payload[at + 4]);
+        if (payload.size() - at - kHeaderSize < length) {
+            ++m_counters.protocolErrors;
+            break;
+        }
+        const auto begin = payload.begin() + static_cast<std::ptrdiff_t>(at + kHeaderSize);
+        SimRecord record{id, SimBytes(begin, begin + length)};
+        at += kHeaderSize + length;
+        ++m_counters.recordsWritten;
+        if (m_storeWrites && id != kSimEndOfUploadRecord) m_image.Set(id, record.data);
+        m_writtenRecords.push_back(std::move(record));
+    }
+}
+
+void SimFirmware::QueueReplyLocked(SimReplyKind kind, std::uint32_t command, const SimBytes& body) {
+    if (m_silent) return;
+    SimBytes reply;
+    reply.reserve(kHeaderSize + body.size());
+    PutLe32(reply, command);
+    PutLe32(reply, static_cast<std::uint32_t>(body.size()));
+    reply.insert(reply.end(), body.begin(), body.end());
+
+    std::deque<SimFaultStep>& script = kind == SimReplyKind::Status ? m_statusFaults : m_readFaults;
+    SimFaultStep step;
+    if (!script.empty()) {
+        step = std::move(script.front());
+        script.pop_front();
+    }
+    switch (step.fault) {
+    case SimFault::Pass: break;
+    case SimFault::Silence: return;
+    case SimFault::Truncate: reply.resize(std::min<std::size_t>(step.value, reply.size())); break;
+    case SimFault::AnnounceLength: StoreLe32(reply, 4, step.value); break;
+    case SimFault::Garbage:
+        reply.resize(step.value);
+        for (std::uint8_t& b : reply) {
+            m_noiseSeed ^= m_noiseSeed << 13;
+            m_noiseSeed ^= m_noiseSeed >> 17;
+            m_noiseSeed ^= m_noiseSeed << 5;
+            b = static_cast<std::uint8_t>(m_noiseSeed >> 24);
+        }
+        break;
+    case SimFault::Replace: reply = std::move(step.bytes); break;
+    }
+    ++m_counters.replies;
+    m_output.insert(m_output.end(), reply.begin(), reply.end());
+}
+
+// ---- state, faults, inspection --------------------------------------------------------------
+
+void SimFirmware::SetStatus(std::uint8_t status) {
+    std::lock_guard lock(m_mutex);
+    m_status = status;
+}
+
+void SimFirmware::SetStatusBodyLength(std::size_t length) {
+    std::lock_guard lock(m_mutex);
+    m_statusBodyLength = length;
+}
+
+void SimFirmware::SetBusyAtOpen(bool busy) {
+    std::lock_guard lock(m_mutex);
+    m_vendorByte0 = busy ? 1 : 0;
+}
+
+void SimFirmware::SetVendorAnswer(std::uint8_t byte0, std::uint8_t byte1) {
+    std::lock_guard lock(m_mutex);
+    m_vendorByte0 = byte0;
+    m_vendorByte1 = byte1;
+}
+
+void SimFirmware::SetVendorMode(SimVendorMode mode) {
+    std::lock_guard lock(m_mutex);
+    m_vendorMode = mode;
+}
+
+void SimFirmware::SetStoreWrites(bool store) {
+    std::lock_guard lock(m_mutex);
+    m_storeWrites = store;
+}
+
+bool SimFirmware::SessionActive() const {
+    std::lock_guard lock(m_mutex);
+    return m_sessionActive;
+}
+
+SimImage SimFirmware::ImageCopy() const {
+    std::lock_guard lock(m_mutex);
+    return m_image;
+}
+
+void SimFirmware::SetImage(SimImage image) {
+    std::lock_guard lock(m_mutex);
+    m_image = std::move(image);
+}
+
+void SimFirmware::SetRecord(std::uint32_t id, SimBytes data) {
+    std::lock_guard lock(m_mutex);
+    m_image.Set(id, std::move(data));
+}
+
+void SimFirmware::EraseRecord(std::uint32_t id) {
+    std::lock_guard lock(m_mutex);
+    m_image.Erase(id);
+}
+
+void SimFirmware::QueueFault(SimReplyKind kind, SimFaultStep step) {
+    std::lock_guard lock(m_mutex);
+    (kind == SimReplyKind::Status ? m_statusFaults : m_readFaults).push_back(std::move(step));
+}
+
+std::size_t SimFirmware::QueuedFaults(SimReplyKind kind) const {
+    std::lock_guard lock(m_mutex);
+    return (kind == SimReplyKind::Status ? m_statusFaults : m_readFaults).size();
+}
+
+void SimFirmware::SetReadPieceSize(std::size_t bytes) {
+    std::lock_guard lock(m_mutex);
+    m_readPieceSize = bytes;
+}
+
+void SimFirmware::SetSilent(bool silent) {
+    std::lock_guard lock(m_mutex);
+    m_silent = silent;
+}
+
+void SimFirmware::DropConnectionAfter(std::size_t transfers, UsbStatus failure) {
+    std::lock_guard lock(m_mutex);
+    m_dropArmed = true;
+    m_transfersBeforeDrop = transfers;
+    m_dropFailure = failure;
+}
+
+void SimFirmware::Reconnect() {
+    std::lock_guard lock(m_mutex);
+    m_dropArmed = false;
+    m_dropped = false;
+    m_input.clear();
+    m_output.clear();
+    m_sessionActive = false;
+}
+
+bool SimFirmware::Connected() const {
+    std::lock_guard lock(m_mutex);
+    return !m_dropped;
+}
+
+void SimFirmware::ClearFaults() {
+    std::lock_guard lock(m_mutex);
+    m_statusFaults.clear();
+    m_readFaults.clear();
+    m_readPieceSize = 0;
+    m_silent = false;
+    m_dropArmed = false;
+    m_dropped = false;
+    m_status = 0;
+    m_statusBodyLength = 4;
+    m_vendorByte0 = 0;
+    m_vendorByte1 = 0;
+    m_vendorMode = SimVendorMode::Answer;
+    m_input.clear();
+    m_output.clear();
+}
+
+SimCounters SimFirmware::Counters() const {
+    std::lock_guard lock(m_mutex);
+    return m_counters;
+}
+
+std::vector<std::uint32_t> SimFirmware::SessionOps() const {
+    std::lock_guard lock(m_mutex);
+    return m_sessionOps;
+}
+
+std::vector<std::vector<std::uint32_t>> SimFirmware::ReadRequests() const {
+    std::lock_guard lock(m_mutex);
+    return m_readRequests;
+}
+
+std::vector<SimBytes> SimFirmware::WritePayloads() const {
+    std::lock_guard lock(m_mutex);
+    return m_writePayloads;
+}
+
+std::vector<SimRecord> SimFirmware::WrittenRecords() const {
+    std::lock_guard lock(m_mutex);
+    return m_writtenRecords;
+}
+
+void SimFirmware::ClearRecordings() {
+    std::lock_guard lock(m_mutex);
+    m_counters = SimCounters{};
+    m_sessionOps.clear();
+    m_readRequests.clear();
+    m_writePayloads.clear();
+    m_writtenRecords.clear();
+}
+
+}  // namespace qnk::usb
