@@ -1,0 +1,273 @@
+// Parsing a record stream. Nothing is trusted: every header and count is checked against what
+// was received, and the changes are staged and applied only when the whole stream has been read.
+#include "core/app.h"
+#include "device/ansi_text.h"
+#include "device/device_item_table.h"
+#include "device/dial_records.h"
+#include "device/info_records.h"
+#include "device/record_bytes.h"
+#include "device/record_stream.h"
+#include "device/setting_structures.h"
+#include "device/staged_settings.h"
+#include "model/machine_info_tables.h"
+#include "model/setting_store.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr std::uint32_t kSettingRangeFirst = 0x10000;
+constexpr std::uint32_t kSettingRangeLast = 0x13FFF;
+
+struct StagedRow {
+    std::uint32_t width;
+    std::int32_t value;
+    std::vector<std::uint8_t> data;
+};
+
+// Everything a stream changes, held until the stream has been read to its end.
+struct StagedParse {
+    StagedSettings settings;
+    std::array<StagedRow, kDeviceItemCount> rows;
+    DialLists entries;
+    std::optional<std::array<std::uint8_t, SWITCH_BLOCK_SIZE>> switchBlock;
+    std::optional<std::array<std::uint8_t, DEVICE_INFO_SIZE>> deviceInfo;
+    std::optional<int> energySave;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> counters;  // record id, value
+    std::vector<std::pair<std::size_t, QString>> infoTexts;          // row, text
+
+    StagedParse()
+    {
+        // Rows the stream does not carry keep their widths and values; the data buffers of the
+        // last parse go (they are freed when this one is applied).
+        for (std::size_t i = 0; i < kDeviceItemCount; ++i)
+            rows[i] = StagedRow{g_DeviceItemTable[i].width, g_DeviceItemTable[i].value, {}};
+    }
+};
+
+bool IsLengthPrefixedText(const DeviceItem& row)
+{
+    return row.key == QLatin1String("MACHINE_ADMIN_NAME_EDT") || row.key == QLatin1String("MACHINE_DEVICE_NAME_EDT")
+           || row.key == QLatin1String("MACHINE_DEVICE_PLACE_EDT");
+}
+
+bool ParseSettingRow(const DeviceItem& row, StagedRow& staged, std::span<const std::uint8_t> data, StagedParse& parse)
+{
+    const RecordView view(data);
+    staged.width = static_cast<std::uint32_t>(data.size());
+    switch (row.type) {
+    case DEVICE_ITEM_INT: {
+        std::uint32_t value = 0;
+        if (!RecordNumber(data, value))
+            return false;  // no integer row is wider than 4 bytes
+        staged.value = static_cast<std::int32_t>(value);
+        if (!IsBufferLengthRow(row))
+            parse.settings.SetInt(row.section, row.key, staged.value);
+        return true;
+    }
+    case DEVICE_ITEM_TEXT: {
+        staged.data.assign(data.begin(), data.end());
+        QString text;
+        if (IsLengthPrefixedText(row)) {
+            const std::size_t count = data.empty() ? 0 : std::min<std::size_t>(data[0], data.size() - 1);
+            text = AnsiToString(data.data() + (data.empty() ? 0 : 1), count);
+        } else if (row.key == QLatin1String("USER_NAME")) {
+            text = DeviceTextToString(data.data(), data.size());
+        } else {
+            text = AnsiToString(data.data(), data.size());
+        }
+        parse.settings.SetText(row.section, row.key, text);
+        return true;
+    }
+    case DEVICE_ITEM_STRUCT:
+        switch (row.id) {
+        case DATE_TIME_RECORD: DecodeDateTimeRecord(view, parse.settings); return true;
+        case MEMORY_RX_RECORD: DecodeMemoryRxRecord(view, parse.settings); return true;
+        case FORWARD_RECORD: return DecodeForwardRecord(view, parse.settings);
+        default: return true;
+        }
+    default:
+        return true;
+    }
+}
+
+bool ParseDialRecord(DialRecordKind kind, std::uint32_t id, std::span<const std::uint8_t> data, DialLists& entries)
+{
+    RecordDecode result = RecordDecode::Skipped;
+    switch (kind) {
+    case DialRecordKind::Favorite: {
+        CFavoriteEntry entry;
+        result = DecodeFavoriteRecord(id, data, entry);
+        if (result == RecordDecode::Kept)
+            entries.m_vecFavorite.push_back(entry);
+        break;
+    }
+    case DialRecordKind::SpeedDial: {
+        CSpeedDialEntry entry;
+        result = DecodeSpeedDialRecord(id, data, entry);
+        if (result == RecordDecode::Kept)
+            entries.m_vecSpeedDial.push_back(entry);
+        break;
+    }
+    case DialRecordKind::GroupDial: {
+        CGroupDialEntry entry;
+        result = DecodeGroupDialRecord(id, data, entry);
+        if (result == RecordDecode::Kept)
+            entries.m_vecGroupDial.push_back(entry);
+        break;
+    }
+    case DialRecordKind::ServerDest: {
+        CServerDestEntry entry;
+        result = DecodeServerDestRecord(id, data, entry);
+        if (result == RecordDecode::Kept)
+            entries.m_vecServerDest.push_back(std::move(entry));
+        break;
+    }
+    case DialRecordKind::None:
+        break;
+    }
+    return result != RecordDecode::Malformed;
+}
+
+bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedParse& parse)
+{
+    const DialRecordKind dialKind = DialRecordKindOf(id);
+    if (dialKind != DialRecordKind::None)
+        return ParseDialRecord(dialKind, id, data, parse.entries);
+    if (IsMachineInfoRecord(id)) {
+        QString text;
+        if (!MachineInfoText(id, data, text))
+            return false;
+        for (std::size_t row = 0; row < g_MachineInfoCount; ++row) {
+            if (g_MachineInfoTable[row].infoCode == id) {
+                parse.infoTexts.emplace_back(row, text);
+                break;
+            }
+        }
+        return true;
+    }
+    if (id >= kSettingRangeFirst && id <= kSettingRangeLast) {
+        for (std::size_t i = 0; i < kDeviceItemCount; ++i) {
+            if (g_DeviceItemTable[i].id == id)
+                return ParseSettingRow(g_DeviceItemTable[i], parse.rows[i], data, parse);
+        }
+        return true;  // no row knows it
+    }
+    if (IsCounterRecord(id)) {
+        std::uint32_t value = 0;
+        if (!RecordNumber(data, value))
+            return false;
+        parse.counters.emplace_back(id, value);
+        return true;
+    }
+    if (id == SWITCH_BLOCK_RECORD) {
+        std::array<std::uint8_t, SWITCH_BLOCK_SIZE> block{};
+        RecordView(data).Copy(0, block.size(), block.data());
+        parse.switchBlock = block;
+        return true;
+    }
+    if (id == DEVICE_INFO_RECORD) {
+        if (data.size() == DEVICE_INFO_SIZE) {
+            std::array<std::uint8_t, DEVICE_INFO_SIZE> block{};
+            std::memcpy(block.data(), data.data(), block.size());
+            parse.deviceInfo = block;
+        }
+        return true;  // another length is not this block
+    }
+    if (id == ENERGY_SAVE_RECORD) {
+        parse.energySave = RecordView(data).u8(0) != 0 ? 1 : 0;
+        return true;
+    }
+    return true;  // ids nothing knows, the end-of-upload record among them
+}
+
+void ClearKinds(DialLists& lists, unsigned kinds)
+{
+    if (kinds & DIAL_LIST_FAVORITE)
+        lists.m_vecFavorite.clear();
+    if (kinds & DIAL_LIST_SPEED_DIAL)
+        lists.m_vecSpeedDial.clear();
+    if (kinds & DIAL_LIST_GROUP)
+        lists.m_vecGroupDial.clear();
+    if (kinds & DIAL_LIST_SERVER_DEST)
+        lists.m_vecServerDest.clear();
+}
+
+template <typename T>
+void AppendAll(std::vector<T>& target, std::vector<T>& source)
+{
+    target.insert(target.end(), std::make_move_iterator(source.begin()), std::make_move_iterator(source.end()));
+}
+
+void Commit(StagedParse& parse, DialLists& lists, unsigned clearOnSuccess)
+{
+    for (std::size_t i = 0; i < kDeviceItemCount; ++i) {
+        DeviceItem& row = g_DeviceItemTable[i];
+        row.width = parse.rows[i].width;
+        row.value = parse.rows[i].value;
+        row.data = std::move(parse.rows[i].data);
+    }
+    parse.settings.Commit();
+
+    // A group's kind is that of the speed dial its first member names: one from this stream, or
+    // one the lists keep.
+    const bool keepsSpeedDials = (clearOnSuccess & DIAL_LIST_SPEED_DIAL) == 0;
+    for (CGroupDialEntry& group : parse.entries.m_vecGroupDial)
+        group.m_nKind = GroupKindFromMembers(group, {&parse.entries.m_vecSpeedDial,
+                                                     keepsSpeedDials ? &lists.m_vecSpeedDial : nullptr});
+    ClearKinds(lists, clearOnSuccess);
+    AppendAll(lists.m_vecFavorite, parse.entries.m_vecFavorite);
+    AppendAll(lists.m_vecSpeedDial, parse.entries.m_vecSpeedDial);
+    AppendAll(lists.m_vecGroupDial, parse.entries.m_vecGroupDial);
+    AppendAll(lists.m_vecServerDest, parse.entries.m_vecServerDest);
+    SortDialLists(lists);
+
+    if (parse.switchBlock) {
+        theApp.m_nDialMode = DialModeFromSwitch(parse.switchBlock->data());
+        std::memcpy(theApp.m_abySwitch, parse.switchBlock->data(), SWITCH_BLOCK_SIZE);
+    }
+    if (parse.deviceInfo) {
+        const std::array<std::uint8_t, DEVICE_INFO_SIZE>& info = *parse.deviceInfo;
+        std::memcpy(g_abyDeviceInfo, info.data(), DEVICE_INFO_SIZE);
+        theApp.m_bHasTray2 = info[1] == 2 || info[1] == 3 ? 1 : 0;
+        theApp.m_bHasTray3 = info[1] == 3 ? 1 : 0;
+        theApp.m_bDevInfoByte4 = info[4] == 1 ? 1 : 0;
+        theApp.m_wDevInfoWord5 = static_cast<std::uint16_t>(info[5] | info[6] << 8);
+    }
+    if (parse.energySave)
+        theApp.m_nEnergySaveFlag = *parse.energySave;
+    for (const auto& [id, value] : parse.counters) {
+        for (CounterItem& row : g_CounterTable) {
+            if (row.recordId == id)
+                row.value = value;
+        }
+    }
+    for (auto& [row, text] : parse.infoTexts)
+        g_MachineInfoTable[row].firstText = std::move(text);
+}
+
+}  // namespace
+
+QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length, unsigned clearOnSuccess)
+{
+    if (stream == nullptr || length == 0)
+        return LINK_E_TRANSFER;
+    StagedParse parse;
+    std::size_t offset = 0;
+    while (offset < length) {
+        if (length - offset < RECORD_HEADER_SIZE)
+            return LINK_E_TRANSFER;  // a header cut off by the end of the stream
+        const std::uint32_t id = static_cast<std::uint32_t>(LittleEndianValue(stream + offset, 4));
+        const std::uint32_t recordLength = LittleEndianValue(stream + offset + 4, 4);
+        offset += RECORD_HEADER_SIZE;
+        if (recordLength > length - offset)
+            return LINK_E_TRANSFER;  // a record that runs past the end of the stream
+        if (!ParseRecord(id, std::span<const std::uint8_t>(stream + offset, recordLength), parse))
+            return LINK_E_TRANSFER;
+        offset += recordLength;
+    }
+    Commit(parse, lists, clearOnSuccess);
+    return QNK_OK;
+}
