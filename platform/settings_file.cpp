@@ -99,7 +99,7 @@ bool LooksLikeIniFile(const QByteArray& content)
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(text);
+    const QString decoded = utf8(text);  // the decoder works only when its result is taken
     if (utf8.hasError())
         return false;
     bool continued = false;

@@ -1,0 +1,118 @@
+#include "platform/clock.h"
+#include "platform/manual_reset_event.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(ManualResetEvent, StaysSetUntilReset)
+{
+    qnk::ManualResetEvent event;
+    EXPECT_FALSE(event.IsSet());
+    EXPECT_FALSE(event.Wait(0ms));
+    event.Set();
+    EXPECT_TRUE(event.IsSet());
+    EXPECT_TRUE(event.Wait(0ms));
+    EXPECT_TRUE(event.Wait(0ms));  // waiting does not consume it
+    event.Reset();
+    EXPECT_FALSE(event.IsSet());
+    EXPECT_FALSE(event.Wait(1ms));
+    EXPECT_TRUE(qnk::ManualResetEvent(true).IsSet());
+}
+
+TEST(ManualResetEvent, SetReleasesEveryWaiterOfOtherThreads)
+{
+    qnk::ManualResetEvent event;
+    std::atomic<int> released{0};
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < 4; ++i) {
+        waiters.emplace_back([&, i] {
+            if (i % 2)
+                event.Wait();
+            else
+                EXPECT_TRUE(event.Wait(60s));
+            ++released;
+        });
+    }
+    std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(released.load(), 0);
+    event.Set();
+    for (std::thread& t : waiters)
+        t.join();
+    EXPECT_EQ(released.load(), 4);
+}
+
+TEST(SystemClock, WaitForReturnsAtOnceWhenTheEventIsSet)
+{
+    qnk::ManualResetEvent event(true);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(qnk::SystemClock::instance().waitFor(event, 60s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    qnk::ManualResetEvent unset;
+    EXPECT_FALSE(qnk::SystemClock::instance().waitFor(unset, 1ms));
+}
+
+TEST(TestClock, AutoAdvanceSleepsWithoutWaiting)
+{
+    qnk::TestClock clock;
+    const auto t0 = clock.now();
+    const auto real = std::chrono::steady_clock::now();
+    clock.sleepFor(1h);
+    qnk::ManualResetEvent event;
+    EXPECT_FALSE(clock.waitFor(event, 1000ms));
+    EXPECT_EQ(clock.now() - t0, 1h + 1000ms);
+    EXPECT_EQ(clock.sleepCount(), 2);
+    EXPECT_EQ(clock.totalSlept(), 1h + 1000ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - real, 5s);
+}
+
+TEST(TestClock, SleeperWakesOnlyWhenTimeReachesItsWakeUp)
+{
+    qnk::TestClock clock(false);
+    std::atomic<bool> woke{false};
+    std::thread sleeper([&] {
+        clock.sleepFor(1000ms);
+        woke = true;
+    });
+    ASSERT_TRUE(clock.waitForSleepers(1));
+    clock.advance(999ms);
+    EXPECT_EQ(clock.sleepers(), 1);  // a sleeper leaves only after its time has come
+    EXPECT_FALSE(woke.load());
+    clock.advance(1ms);
+    sleeper.join();
+    EXPECT_TRUE(woke.load());
+    EXPECT_EQ(clock.totalSlept(), 1000ms);
+}
+
+// The shape of a poller that asks every second until told to stop.
+TEST(TestClock, PollingLoopRunsOncePerAdvanceAndStopsOnItsEvent)
+{
+    qnk::TestClock clock(false);
+    qnk::ManualResetEvent stop;
+    std::atomic<int> polls{0};
+    std::thread poller([&] {
+        while (!clock.waitFor(stop, 1000ms))
+            ++polls;
+    });
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(clock.waitForSleepers(1));
+        clock.advance(1000ms);
+        // The poller counts, then sleeps again; wait until it is back asleep.
+        while (polls.load() < i)
+            std::this_thread::yield();
+    }
+    ASSERT_TRUE(clock.waitForSleepers(1));
+    stop.Set();
+    poller.join();
+    EXPECT_EQ(polls.load(), 3);
+    EXPECT_EQ(clock.totalSlept(), 3000ms);
+}
+
+}  // namespace
