@@ -45,6 +45,8 @@ bool SetWindowText(QWidget* widget, const QString& text)
     if (widget->isWindow()) {
         widget->setWindowTitle(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // Texts come from the device, files and the text table: never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
