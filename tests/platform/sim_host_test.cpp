@@ -1,0 +1,165 @@
+// The in-process USB host over simulated devices: identity, pipe configuration, pipes by index,
+// several devices, and object lifetimes.
+#include <gtest/gtest.h>
+
+#include "platform/usb/sim_host.h"
+#include "support/sim_device_fixture.h"
+
+namespace qnk::test {
+namespace {
+
+using usb::DeviceInfo;
+using usb::PipeInfo;
+using usb::SimDeviceConfig;
+using usb::SimHost;
+using usb::UsbStatus;
+
+TEST(SimHost, TheProgramsDeviceLooksLikeTheModelOfThisBuild) {
+    std::unique_ptr<usb::UsbHost> host = usb::CreateSimulatedUsbHost();
+    std::vector<DeviceInfo> devices;
+    ASSERT_TRUE(host->Enumerate(&devices));
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].description, QStringLiteral("TARVO Colour MFP"));
+    EXPECT_EQ(devices[0].vendor, 0x1F3C);
+    EXPECT_EQ(devices[0].product, 0x3A51);
+
+    std::unique_ptr<usb::UsbDevice> device = host->Open(0);
+    ASSERT_TRUE(device);
+    std::uint16_t vendor = 0, product = 0, release = 0;
+    ASSERT_TRUE(device->GetDeviceDescriptor(&vendor, &product, &release));
+    EXPECT_EQ(vendor, 0x1F3C);
+    EXPECT_EQ(product, 0x3A51);
+    std::vector<PipeInfo> pipes;
+    ASSERT_TRUE(device->GetPipeConfiguration(&pipes));
+    ASSERT_EQ(pipes.size(), 2u);
+    EXPECT_EQ(pipes[0].endpointAddress, 0x03);
+    EXPECT_EQ(pipes[0].maxPacketSize, 64);
+    EXPECT_EQ(pipes[0].pipeType, 2u);
+    EXPECT_EQ(pipes[1].endpointAddress, 0x84);
+    EXPECT_EQ(pipes[1].maxPacketSize, 64);
+
+    EXPECT_EQ(usb::CreateSimulatedUsbHost(0x3A62)->Open(0)->GetDeviceDescriptor(&vendor, &product, &release), true);
+    EXPECT_EQ(product, 0x3A62);
+}
+
+class SimHostTest : public SimDeviceTest {};
+
+TEST_F(SimHostTest, PipesCarryTheProtocolToTheFirmware) {
+    auto host = NewHost();
+    auto device = host->Open(0);
+    ASSERT_TRUE(device);
+    std::uint8_t answer[1024];
+    EXPECT_EQ(device->SendVendorRequest(0xC1, 0x0C, 0, 0, answer, sizeof answer), 1024);
+    auto out = device->OpenPipe(0);
+    auto in = device->OpenPipe(1);
+    ASSERT_TRUE(out && in);
+    const SimBytes status = SessionMessage(1);
+    std::size_t n = 0;
+    ASSERT_EQ(out->Write(status.data(), status.size(), &n), UsbStatus::Ok);
+    EXPECT_EQ(n, status.size());
+    std::uint8_t reply[64];
+    ASSERT_EQ(in->Read(reply, sizeof reply, &n), UsbStatus::Ok);
+    EXPECT_EQ(n, 12u);
+    EXPECT_EQ(firmware->Counters().statusQueries, 1u);
+
+    EXPECT_EQ(in->Write(status.data(), status.size(), &n), UsbStatus::InvalidArgument);
+    EXPECT_EQ(out->Read(reply, sizeof reply, &n), UsbStatus::InvalidArgument);
+    EXPECT_EQ(device->OpenPipe(2), nullptr);
+    EXPECT_EQ(device->OpenPipe(-1), nullptr);
+}
+
+TEST_F(SimHostTest, PipesOutliveTheDeviceAndTheHost) {
+    auto host = NewHost();
+    auto device = host->Open(0);
+    auto out = device->OpenPipe(0);
+    auto in = device->OpenPipe(1);
+    EXPECT_EQ(host->OpenDevices(0), 1u);
+    EXPECT_EQ(host->OpenPipes(0), 2u);
+    device.reset();  // the link closes the device handle and keeps its pipes
+    EXPECT_EQ(host->OpenDevices(0), 0u);
+    host.reset();
+    const SimBytes status = SessionMessage(1);
+    std::size_t n = 0;
+    EXPECT_EQ(out->Write(status.data(), status.size(), &n), UsbStatus::Ok);
+    std::uint8_t reply[64];
+    EXPECT_EQ(in->Read(reply, sizeof reply, &n), UsbStatus::Ok);
+}
+
+TEST_F(SimHostTest, PacketSizesAndPipeOrderAreSettable) {
+    SimDeviceConfig config;
+    config.outPacketSize = 512;
+    config.inPacketSize = 16;
+    auto host = NewHost(config);
+    std::vector<PipeInfo> pipes;
+    ASSERT_TRUE(host->Open(0)->GetPipeConfiguration(&pipes));
+    EXPECT_EQ(pipes[0].maxPacketSize, 512);
+    EXPECT_EQ(pipes[1].maxPacketSize, 16);
+
+    config.pipes = {PipeInfo{8, 0x81, 10, 3}, PipeInfo{64, 0x84, 0, 2}, PipeInfo{64, 0x03, 0, 2}};
+    auto reordered = NewHost(config);
+    auto device = reordered->Open(0);
+    std::size_t n = 0;
+    const SimBytes status = SessionMessage(1);
+    EXPECT_EQ(device->OpenPipe(1)->Write(status.data(), status.size(), &n), UsbStatus::InvalidArgument);
+    EXPECT_EQ(device->OpenPipe(2)->Write(status.data(), status.size(), &n), UsbStatus::Ok);
+}
+
+TEST(SimHost, SeveralDevicesInEnumerationOrder) {
+    SimHost host;
+    auto first = std::make_shared<usb::SimFirmware>();
+    auto second = std::make_shared<usb::SimFirmware>();
+    SimDeviceConfig wrongProduct;
+    wrongProduct.product = 0x3A62;
+    EXPECT_EQ(host.AddDevice(first, wrongProduct), 0u);
+    SimDeviceConfig lowerCase;
+    lowerCase.description = QStringLiteral("tarvo Colour MFP");
+    EXPECT_EQ(host.AddDevice(nullptr, lowerCase), 1u);  // a firmware of its own
+    EXPECT_EQ(host.AddDevice(second), 2u);
+    std::vector<DeviceInfo> devices;
+    ASSERT_TRUE(host.Enumerate(&devices));
+    ASSERT_EQ(devices.size(), 3u);
+    EXPECT_EQ(devices[0].product, 0x3A62);
+    EXPECT_EQ(devices[1].description, QStringLiteral("tarvo Colour MFP"));
+    EXPECT_NE(devices[0].interfacePath, devices[2].interfacePath);
+    EXPECT_EQ(host.Firmware(2), second);
+    ASSERT_TRUE(host.Firmware(1));
+
+    { auto d = host.Open(0); }
+    auto d2 = host.Open(2);
+    EXPECT_EQ(host.OpenCount(0), 1u);
+    EXPECT_EQ(host.OpenDevices(0), 0u);
+    EXPECT_EQ(host.OpenDevices(2), 1u);
+    EXPECT_EQ(host.Open(3), nullptr);
+}
+
+TEST(SimHost, FailuresOfEnumerationOpenAndDescriptors) {
+    SimHost host(std::make_shared<usb::SimFirmware>());
+    host.SetEnumerationFails(true);
+    std::vector<DeviceInfo> devices;
+    EXPECT_FALSE(host.Enumerate(&devices));
+    host.SetEnumerationFails(false);
+    EXPECT_TRUE(host.Enumerate(&devices));
+
+    host.Config(0).descriptorFails = true;
+    host.Config(0).pipeConfigurationFails = true;
+    auto device = host.Open(0);
+    std::uint16_t v = 0, p = 0, r = 0;
+    EXPECT_FALSE(device->GetDeviceDescriptor(&v, &p, &r));
+    std::vector<PipeInfo> pipes;
+    EXPECT_FALSE(device->GetPipeConfiguration(&pipes));
+
+    host.Config(0).openFails = true;
+    EXPECT_EQ(host.Open(0), nullptr);
+    EXPECT_EQ(host.OpenCount(0), 1u);
+}
+
+TEST(SimHost, EmptyHostHasNoDevices) {
+    SimHost host;
+    std::vector<DeviceInfo> devices{DeviceInfo{}};
+    ASSERT_TRUE(host.Enumerate(&devices));
+    EXPECT_TRUE(devices.empty());
+    EXPECT_EQ(host.Open(0), nullptr);
+}
+
+}  // namespace
+}  // namespace qnk::test
