@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian helpers for record data: a bounded view that reads missing bytes as 0, and
 // appenders for the stream being built.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,10 +20,10 @@ public:
     {
         return static_cast<std::uint16_t>(u8(offset) | u8(offset + 1) << 8);
     }
-    // True when count bytes from offset all lie inside the record.
+    // True when count bytes from offset all lie inside the record (always for none).
     bool Holds(std::size_t offset, std::size_t count) const
     {
-        return offset <= m_data.size() && count <= m_data.size() - offset;
+        return count == 0 || (offset <= m_data.size() && count <= m_data.size() - offset);
     }
     // Copies count bytes from offset into dest (missing bytes as 0).
     void Copy(std::size_t offset, std::size_t count, std::uint8_t* dest) const
@@ -30,7 +31,8 @@ public:
         for (std::size_t i = 0; i < count; ++i)
             dest[i] = u8(offset + i);
     }
-    const std::uint8_t* at(std::size_t offset) const { return m_data.data() + offset; }
+    // Where a field the record holds starts (the end of the data for one it does not).
+    const std::uint8_t* at(std::size_t offset) const { return m_data.data() + std::min(offset, m_data.size()); }
 
 private:
     std::span<const std::uint8_t> m_data;

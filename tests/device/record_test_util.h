@@ -1,0 +1,137 @@
+#pragma once
+// Hand-written record bytes for the record tests: records are spelled out byte by byte here,
+// never produced by the program's own encoder.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "core/app.h"
+#include "core/text_table.h"
+#include "device/dial_entries.h"
+#include "device/record_stream.h"
+#include "model/machine_info_tables.h"
+#include "model/setting_store.h"
+#include "platform/message_box.h"
+
+namespace rectest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A record data block of size bytes, zero except the bytes given as {offset, value}.
+inline Bytes Data(std::size_t size, std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes)
+{
+    Bytes data(size, 0);
+    for (const auto& [offset, value] : bytes)
+        data.at(offset) = value;
+    return data;
+}
+
+// Writes text bytes at offset.
+inline void Put(Bytes& data, std::size_t offset, const char* text)
+{
+    for (std::size_t i = 0; text[i] != 0; ++i)
+        data.at(offset + i) = static_cast<std::uint8_t>(text[i]);
+}
+
+// {id, length} little-endian, then the data.
+inline Bytes Record(std::uint32_t id, const Bytes& data)
+{
+    Bytes out;
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(id >> shift));
+    const auto length = static_cast<std::uint32_t>(data.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(length >> shift));
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+inline Bytes Stream(std::initializer_list<Bytes> records)
+{
+    Bytes out;
+    for (const Bytes& record : records)
+        out.insert(out.end(), record.begin(), record.end());
+    return out;
+}
+
+struct SplitRecord {
+    std::uint32_t id;
+    Bytes data;
+};
+
+// The tests' own reader: framing only.
+inline std::vector<SplitRecord> Split(const Bytes& stream)
+{
+    std::vector<SplitRecord> records;
+    std::size_t offset = 0;
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(stream[at] | stream[at + 1] << 8 | stream[at + 2] << 16 | stream[at + 3] << 24);
+    };
+    while (offset + 8 <= stream.size()) {
+        const std::uint32_t id = u32(offset);
+        const std::uint32_t length = u32(offset + 4);
+        offset += 8;
+        if (length > stream.size() - offset) {
+            ADD_FAILURE() << "record 0x" << std::hex << id << " runs past the stream";
+            break;
+        }
+        records.push_back({id, Bytes(stream.begin() + static_cast<std::ptrdiff_t>(offset),
+                                     stream.begin() + static_cast<std::ptrdiff_t>(offset + length))});
+        offset += length;
+    }
+    EXPECT_EQ(offset, stream.size()) << "stream does not end on a record boundary";
+    return records;
+}
+
+inline const SplitRecord* FindRecord(const std::vector<SplitRecord>& records, std::uint32_t id)
+{
+    for (const SplitRecord& record : records) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+inline constexpr std::uint16_t kFixedToday = (24 << 9) | (5 << 5) | 17;  // 2024-05-17
+
+// Fresh setting tables, application object and record state; "today" fixed; a small text table
+// for the information texts; message boxes scripted.
+class RecordFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettingTablesToDefaults();
+        theApp.ResetForTest();
+        ResetRecordStreamStateForTest();
+        SetPackedDateForTest(kFixedToday);
+        ASSERT_TRUE(m_dir.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("test.tbl"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("STR_MIC_TXT_MB=MB\n"
+                   "STR_MITC_TXT_TRAY_1=Tray 1\nSTR_MITC_TXT_TRAY_2=Tray 2\nSTR_MITC_TXT_TRAY_3=Tray 3\n"
+                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_NEAR_FULL=Near full\n"
+                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_FULL=Full\n"
+                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_READY=Ready\n");
+        file.close();
+        ASSERT_EQ(LoadStringTableFromFileForTest(path), 0);
+    }
+    void TearDown() override
+    {
+        SetPackedDateForTest(0);
+        ClearStringTableForTest();
+        ResetRecordStreamStateForTest();
+        ResetSettingTablesToDefaults();
+        theApp.ResetForTest();
+    }
+
+    qnk::MessageBoxScript m_boxes;
+    QTemporaryDir m_dir;
+};
+
+}  // namespace rectest
