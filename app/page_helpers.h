@@ -1,0 +1,52 @@
+#pragma once
+// What the tree pages and most dialogs share: scaling (app/page_scaling.h), scrolling
+// (app/page_scroll.h), Tab walking into, through and out of a page, focus helpers and the fill of
+// the group check list.
+#include <span>
+
+#include "app/page_scaling.h"
+#include "app/page_scroll.h"
+
+class QTreeWidget;
+class QWidget;
+
+// v x the screen's logical dots per inch / 96, truncated; v when there is no screen.
+int ScaleByDpi(int v);
+
+namespace qnk {
+
+int ScaleByDpiValue(int v, int dotsPerInch);
+
+// A control that Tab can reach: it exists, is shown (its own flag), enabled and a tab stop.
+bool IsTabStop(const QWidget* control);
+
+struct TabStops {
+    QWidget* first = nullptr;
+    QWidget* last = nullptr;
+};
+
+// Where Tab on a page goes: out of the page (MoveToNextControl with this direction) or on inside.
+enum class PageTabMove { Inside, OutNext, OutPrevious };
+PageTabMove DecidePageTab(const TabStops& stops, const QWidget* focus, bool shift);
+// The control that Tab (shift false) or Shift+Tab entering the page from outside lands on.
+QWidget* PageTabEntry(const TabStops& stops, bool shift);
+
+}  // namespace qnk
+
+// The first and last tab stop among the controls of ctrlIds (the page's text-item table, in its
+// order); both null when none counts, first == last when one does.
+qnk::TabStops FindTabStops(const QWidget* page, std::span<const int> ctrlIds);
+
+// WM_NEXTDLGCTL to the main window: the focus moves from the focus control to the next (direction
+// 1) or previous tab stop of mainWnd's Tab order that lies outside the focus control's page.
+void MoveToNextControl(QWidget* mainWnd, int direction);
+
+// A push button (not a toggle) loses the default-button look.
+void ClearDefaultButton(QWidget* window);
+// Edits: focus with the whole text selected; push buttons: made the default button and focused;
+// anything else: focused.
+void FocusDialogControl(QWidget* window);
+
+// The group check list of the dial panel: one column "STR_DR_LST_GROUP", 20 check-box rows of
+// "STR_DR_LST_ITEM_GROUP" with the group number 1-20 (at most 127 characters each).
+void FillGroupCheckList(QTreeWidget* list);
