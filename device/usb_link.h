@@ -53,9 +53,9 @@ public:
     // LINK_MAX_REPLY_LENGTH is LINK_E_TRANSFER.
     QnkResult ReadLinkReply(std::vector<std::uint8_t>* body);
     // The reply to SESSION_OP_STATUS, mapped to a result: the status is the last byte of the
-    // first read of the body (at most m_wOutPacketSize bytes); no header, an empty body or an
-    // unknown status counts as ready (0). Body bytes beyond that first read are read and
-    // dropped so the next reply starts where it should.
+    // body's first min(n, m_wOutPacketSize) bytes (or of what came, if the body ends sooner);
+    // no header, an empty body or an unknown status counts as ready (0). Body bytes beyond
+    // that first piece are read and dropped so the next reply starts where it should.
     QnkResult ReadStatusReply();
 
     // Where the pipes were found: "<device interface path>\<pipe index>"; empty when closed.

@@ -155,20 +155,31 @@ QnkResult CUsbLink::ReadStatusReply()
     if (length > LINK_MAX_REPLY_LENGTH || m_wOutPacketSize == 0)
         return LINK_E_TRANSFER;
 
+    // The first piece of the body may come in several reads (part of it can already have
+    // arrived with the header); each asks only for what is still missing of it.
     std::vector<std::uint8_t> first(std::min<std::uint32_t>(length, m_wOutPacketSize), 0);
-    int received = 0;
-    QnkResult result = ReadPipe(first.data(), static_cast<int>(first.size()), &received);
-    if (result != QNK_OK)
-        return result;
-    if (received <= 0)
+    std::size_t firstBytes = 0;
+    while (firstBytes < first.size()) {
+        int received = 0;
+        const QnkResult result =
+            ReadPipe(first.data() + firstBytes, static_cast<int>(first.size() - firstBytes), &received);
+        if (result != QNK_OK)
+            return result;
+        if (received <= 0)
+            break;
+        firstBytes += static_cast<std::size_t>(received);
+    }
+    if (firstBytes == 0)
         return QNK_OK;  // nothing of the body: ready
-    const QnkResult status = LinkResultFromDeviceStatus(first[static_cast<std::size_t>(received) - 1]);
+    const QnkResult status = LinkResultFromDeviceStatus(first[firstBytes - 1]);
+    if (firstBytes < first.size())
+        return status;  // the body ended early: nothing is left to drop
 
     // The rest of a long body would otherwise be taken for the start of the next reply.
-    std::vector<std::uint8_t> rest(std::min<std::size_t>(length - static_cast<std::uint32_t>(received), kDrainPieceSize));
-    for (std::uint32_t left = length - static_cast<std::uint32_t>(received); left > 0;) {
-        const auto piece = std::min<std::uint32_t>(left, static_cast<std::uint32_t>(rest.size()));
-        result = ReadExact(rest.data(), piece);
+    std::vector<std::uint8_t> rest(std::min<std::size_t>(length - firstBytes, kDrainPieceSize));
+    for (std::size_t left = length - firstBytes; left > 0;) {
+        const std::size_t piece = std::min(left, rest.size());
+        const QnkResult result = ReadExact(rest.data(), piece);
         if (result != QNK_OK)
             return result;
         left -= piece;

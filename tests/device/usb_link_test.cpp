@@ -6,7 +6,7 @@
 
 #include "core/app.h"
 #include "device/usb_link.h"
-#include "fake_usb_host.h"
+#include "support/fake_usb_host.h"
 
 using qnk::test::FakeRead;
 using qnk::test::FakeUsbBus;
@@ -461,6 +461,22 @@ TEST_F(UsbLinkTest, LongStatusReplyTakesTheFirstPacketAndDropsTheRest)
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);
     EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 36}));
     EXPECT_EQ(link.ReadStatusReply(), QNK_OK);  // the next reply is read from its own header
+}
+
+TEST_F(UsbLinkTest, StatusPacketArrivingInPiecesIsCompletedFirst)
+{
+    CUsbLink& link = OpenedLink(64);
+    Bytes body(64, 0);
+    body[63] = DEVICE_STATUS_BUSY;
+    Bytes firstPiece = Words({0, 64});
+    firstPiece.insert(firstPiece.end(), body.begin(), body.begin() + 56);
+    m_bus->reads = {{firstPiece}, {Bytes(body.begin() + 56, body.end())}};
+
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
+    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 8}));
+
+    m_bus->reads = {{Words({0, 64})}, {Bytes{0, 0, DEVICE_STATUS_MACHINE}}, {Bytes{}}};
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);  // the body ended early: its last byte
 }
 
 TEST_F(UsbLinkTest, StatusReplyReadFailureIsPassedOn)
