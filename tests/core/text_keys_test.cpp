@@ -91,6 +91,18 @@ TEST(TextKeys, ShippedTablesEndWithALineFeedAndHaveNoEmptyTexts)
     }
 }
 
+TEST(TextKeys, NoShippedTextHoldsMoreThanOnePlaceholder)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[sdi]"));
+    for (const char* name : kShippedTables) {
+        for (const auto& [key, value] : LoadShippedTable(name)) {
+            QString plain = value;
+            plain.remove(QStringLiteral("%%"));
+            EXPECT_LE(plain.count(placeholder), 1) << name << ": " << qPrintable(key);
+        }
+    }
+}
+
 TEST(TextKeys, EveryScaleFactorIsAPositiveNumber)
 {
     for (const char* name : kShippedTables) {

@@ -1,0 +1,133 @@
+// The program's real start-up, offscreen: the window opens with its caption, a second copy
+// ends silently, and the built program behaves the same from outside.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/startup.h"
+#include "core/app.h"
+#include "core/instance_mutex.h"
+#include "core/text_table.h"
+#include "mainwnd/main_dlg.h"
+#include "model/setting_store.h"
+#include "platform/message_box.h"
+
+namespace {
+
+const QString kThisBuildMutex = QStringLiteral("Global\\Yestrol WOD QNR RN-QT52");
+
+QString ProgramPath()
+{
+    return QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/bin/qnk");
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        theApp.ResetForTest();
+        ResetSettingTablesToDefaults();
+        ClearStringTableForTest();
+    }
+    void cleanup() { init(); }
+
+    void windowOpensWithItsCaptionAndTheFixedFont()
+    {
+        qnk::MessageBoxScript boxes;
+        QString caption;
+        bool shown = false;
+        bool isMainDialog = false;
+        bool modalWndSet = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            isMainDialog = qobject_cast<CQNKDlg*>(dlg) != nullptr;
+            shown = dlg->isVisible();
+            caption = dlg->windowTitle();
+            modalWndSet = theApp.m_pModalWnd == dlg && theApp.m_pMainWnd == dlg;
+            dlg->accept();
+        });
+        const int status = qnk::RunProgram(*qApp, &RunMainDialog);
+        QCOMPARE(status, 0);
+        QVERIFY(isMainDialog);
+        QVERIFY(shown);
+        QVERIFY(modalWndSet);
+        QCOMPARE(caption, StringByKey(QStringLiteral("STR_CAPTION")));
+        QVERIFY(!caption.isEmpty());
+        QVERIFY(boxes.records().empty());
+        QCOMPARE(QApplication::font().pixelSize(), qnk::kAppFontPixelSize);
+        QCOMPARE(QApplication::font().family(), QString::fromLatin1(qnk::kAppFontFamily));
+        QVERIFY(!InstanceMutexExists(kThisBuildMutex));
+        QCOMPARE(theApp.m_pModalWnd, nullptr);
+    }
+
+    void secondStartEndsSilently()
+    {
+        qnk::MessageBoxScript boxes;
+        InstanceMutex first;
+        QVERIFY(CreateInstanceMutex(kThisBuildMutex, first));
+        int runs = 0;
+        QCOMPARE(qnk::RunProgram(*qApp, [&] { ++runs; }), 0);
+        QCOMPARE(runs, 0);
+        QVERIFY(boxes.records().empty());
+    }
+
+    void missingTableShowsTheMessageAndEnds()
+    {
+        QTemporaryDir empty;
+        const QByteArray old = qgetenv("QNK_SYSTEM_DIR");
+        qputenv("QNK_SYSTEM_DIR", empty.path().toUtf8());
+        qnk::MessageBoxScript boxes;
+        int runs = 0;
+        const int status = qnk::RunProgram(*qApp, [&] { ++runs; });
+        qputenv("QNK_SYSTEM_DIR", old);
+        QCOMPARE(status, 1);
+        QCOMPARE(runs, 0);
+        QCOMPARE(boxes.records().size(), std::size_t(1));
+        QCOMPARE(boxes.records()[0].text, QStringLiteral("Can not find RN-QT52QNKSTR.tbl."));
+    }
+
+    // The built program from outside; skipped when this build has no program.
+    void programEndsAtOnceWhileAnotherCopyRuns()
+    {
+        if (!QFile::exists(ProgramPath()))
+            QSKIP("the program was not built");
+        InstanceMutex first;
+        QVERIFY(CreateInstanceMutex(kThisBuildMutex, first));
+        QProcess program;
+        program.start(ProgramPath(), {});
+        QVERIFY(program.waitForStarted(10000));
+        QVERIFY2(program.waitForFinished(10000), "the second copy kept running");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError().trimmed(), QByteArray());
+    }
+
+    void programKeepsItsWindowOpen()
+    {
+        if (!QFile::exists(ProgramPath()))
+            QSKIP("the program was not built");
+        QProcess program;
+        program.start(ProgramPath(), {});
+        QVERIFY(program.waitForStarted(10000));
+        // Running on after start-up means the main dialog's modal loop is up.
+        QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
+        // While it runs, the lock is held for this variant.
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceMutexExists(kThisBuildMutex), 5000);
+        program.kill();
+        QVERIFY(program.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!InstanceMutexExists(kThisBuildMutex), 5000);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_qtest.moc"
