@@ -9,7 +9,7 @@ echo "== ThreadSanitizer: device link tests =="
 "$here/scripts/setup.sh" "$here/build-tsan" -DQNK_WERROR=ON -DQNK_BUILD_PROGRAM=OFF -DQNK_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$here/build-tsan" --target qnk_device_tests
 (cd "$here/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-   ctest --output-on-failure -j "$jobs" -L unit -R "${QNK_TSAN_TESTS:-Link|Sense|Transfer}")
+   ctest --output-on-failure -j "$jobs" -R "${QNK_TSAN_TESTS:-Link|Sense|Transfer}")
 
 echo "== Fuzz targets (libFuzzer, short runs) =="
 CC=clang CXX=clang++ "$here/scripts/setup.sh" "$here/build-fuzz" -DQNK_BUILD_PROGRAM=OFF -DQNK_BUILD_FUZZERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
