@@ -73,7 +73,7 @@ void MoveToNextControl(QWidget* mainWnd, int direction)
     if (!mainWnd)
         return;
     const bool next = direction == 1;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = mainWnd->window()->focusWidget();
     QWidget* from = focus && mainWnd->isAncestorOf(focus) ? focus : mainWnd;
     QWidget* page = from != mainWnd ? from->parentWidget() : nullptr;
     if (page == mainWnd)

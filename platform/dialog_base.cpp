@@ -115,7 +115,7 @@ bool DialogBase::PreTranslateKey(QObject*, QKeyEvent* key)
 {
     if (m_enterOkId == 0 || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
         return false;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     if (m_enterCancelId != 0 && focus && focus == GetDlgItem(m_enterCancelId))
         return false;  // Enter on Cancel presses Cancel
     PostCommand(m_enterOkId);

@@ -111,10 +111,14 @@ private:
         QMenu* menu = m_edit->createStandardContextMenu();
         if (!menu)
             return false;
-        if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            QObject::disconnect(paste, &QAction::triggered, m_edit, &QLineEdit::paste);
-            QLineEdit* edit = m_edit;
-            QObject::connect(paste, &QAction::triggered, edit, [edit] { PasteLimited(edit, QClipboard::Clipboard); });
+        // The Paste entry is the action wired to QLineEdit::paste (Qt 6.4 wires it by name, later
+        // versions may not); it pastes through the limit instead.
+        QLineEdit* edit = m_edit;
+        for (QAction* action : menu->actions()) {
+            const bool byName = QObject::disconnect(action, SIGNAL(triggered()), edit, SLOT(paste()));
+            const bool byPointer = QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste);
+            if (byName || byPointer)
+                QObject::connect(action, &QAction::triggered, edit, [edit] { PasteLimited(edit, QClipboard::Clipboard); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(cm->globalPos());
