@@ -63,7 +63,7 @@ UsbStatus SimFirmware::Read(std::uint8_t* buffer, std::size_t length, std::size_
     if (!CountTransferLocked()) return m_dropFailure;
     if (m_output.empty()) {
         ++m_counters.emptyReads;
-        return UsbStatus::Timeout;
+        return m_zeroLengthReads ? UsbStatus::Ok : UsbStatus::Timeout;
     }
     std::size_t n = std::min(length, m_output.size());
     if (m_readPieceSize != 0) n = std::min(n, m_readPieceSize);
@@ -311,6 +311,11 @@ void SimFirmware::SetSilent(bool silent) {
     m_silent = silent;
 }
 
+void SimFirmware::SetZeroLengthReads(bool zeroLength) {
+    std::lock_guard lock(m_mutex);
+    m_zeroLengthReads = zeroLength;
+}
+
 void SimFirmware::DropConnectionAfter(std::size_t transfers, UsbStatus failure) {
     std::lock_guard lock(m_mutex);
     m_dropArmed = true;
@@ -338,6 +343,7 @@ void SimFirmware::ClearFaults() {
     m_readFaults.clear();
     m_readPieceSize = 0;
     m_silent = false;
+    m_zeroLengthReads = false;
     m_dropArmed = false;
     m_dropped = false;
     m_status = 0;

@@ -13,7 +13,7 @@
 //   UsbStatus Read(uint8_t* buffer, size_t length, size_t* received)
 //       Bytes for the IN pipe (endpoint 0x84): up to `length` queued reply bytes (fewer when a
 //       read piece size is set). Nothing queued gives UsbStatus::Timeout at once, as a real pipe
-//       would after its time limit.
+//       would after its time limit (or Ok with 0 bytes, see SetZeroLengthReads).
 //   int VendorRequest(requestType, request, value, index, buffer, length)
 //       The control-in request made at open (0xC1, 0x0C): fills up to 1024 answer bytes, byte 0
 //       or byte 1 non-zero meaning busy; returns the bytes given, or -1 (stall / gone).
@@ -96,7 +96,7 @@ struct SimCounters {
     std::size_t replies = 0;            // replies queued (after faults; a silenced one is not counted)
     std::size_t writeTransfers = 0;     // Write calls that succeeded
     std::size_t readTransfers = 0;      // Read calls that returned bytes
-    std::size_t emptyReads = 0;         // Read calls that found nothing (Timeout)
+    std::size_t emptyReads = 0;         // Read calls that found nothing queued
     std::size_t failedTransfers = 0;    // transfers refused after a dropped connection
     std::size_t bytesWritten = 0;
     std::size_t bytesRead = 0;
@@ -143,6 +143,9 @@ public:
     std::size_t QueuedFaults(SimReplyKind kind) const;
     void SetReadPieceSize(std::size_t bytes);     // each Read hands out at most this many; 0 = no limit
     void SetSilent(bool silent);                  // no replies at all while set
+    // While set, a read that finds nothing queued completes with 0 bytes (a zero-length packet)
+    // instead of timing out: the host's read loops must not spin on it.
+    void SetZeroLengthReads(bool zeroLength);
     // After `transfers` more transfer calls (writes and reads, 0 = from now on), every transfer
     // fails with `failure` and the vendor request with -1, until Reconnect.
     void DropConnectionAfter(std::size_t transfers, UsbStatus failure = UsbStatus::NoDevice);
@@ -186,6 +189,7 @@ private:
     std::deque<SimFaultStep> m_readFaults;
     std::size_t m_readPieceSize = 0;
     bool m_silent = false;
+    bool m_zeroLengthReads = false;
     bool m_dropArmed = false;
     std::size_t m_transfersBeforeDrop = 0;
     bool m_dropped = false;

@@ -237,6 +237,47 @@ TEST(SimFirmwareRead, TheFaxCountryRequestGetsBothRecords) {
     EXPECT_EQ(records[1].data[1], 2);  // tray 2 fitted
 }
 
+// The two download requests as the program sends them, built here from the tables' order.
+std::vector<std::uint32_t> DownloadRequest2() {
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = 0x1212C; id <= 0x12149; ++id) ids.push_back(id);
+    const std::uint32_t counters[85] = {
+        0, 0, 0x20500, 0x20501, 0x20502, 0x20503, 0x20504, 0x20505, 0x20506, 0x20507, 0x20508, 0x20509, 0x2050A,
+        0x20543, 0x2052F, 0x20530, 0x20531, 0x20532, 0x20533, 0x20534, 0, 0x2052B, 0x2052C, 0x2052A, 0, 0x2050B,
+        0x2050C, 0, 0x2050D, 0x2050E, 0x2050E, 0x2050F, 0, 0x20510, 0x20511, 0x20512, 0, 0x20513, 0x20514,
+        0x20515, 0x20516, 0x20517, 0x20518, 0, 0x20519, 0x20523, 0x2051A, 0x2051B, 0x2051C, 0x2051D, 0x2051E,
+        0x20520, 0x20522, 0x2052D, 0x2052E, 0x2051F, 0x20521, 0, 0x20600, 0x20601, 0x20602, 0x20603, 0x20605,
+        0x20606, 0x20604, 0x20607, 0x2060A, 0x20608, 0x20609, 0x2060B, 0, 0x20535, 0x20536, 0x20537, 0x20538,
+        0x20539, 0x2053A, 0x2053B, 0x2053C, 0x2053D, 0x2053E, 0x2053F, 0x20540, 0x20541, 0x20542};
+    ids.insert(ids.end(), std::begin(counters), std::end(counters));
+    const std::uint32_t info[47] = {0, 0, 0, 0x20908, 0x20907, 0x20909, 0, 0, 0x20905, 0x20906, 0x2090B, 0x20915,
+                                    0x2090C, 0x2091C, 0, 0, 0, 0, 0x1024E, 0, 0, 0, 0, 0, 0, 0, 0, 0x20916,
+                                    0x20917, 0x20918, 0x20919, 0x2091A, 0x2091B, 0, 0x20700, 0x20701, 0x20702,
+                                    0x20703, 0x20704, 0x20705, 0x20706, 0x20707, 0x20709, 0x2070B, 0x2070A, 0x20710};
+    ids.insert(ids.end(), std::begin(info), std::end(info));
+    ids.push_back(0x20014);
+    ids.push_back(0x21002);
+    return ids;
+}
+
+TEST(SimFirmwareRead, TheSecondDownloadRequestIsAnsweredRowForRow) {
+    SimFirmware fw;
+    const std::vector<std::uint32_t> asked = DownloadRequest2();
+    ASSERT_EQ(asked.size(), 164u);
+    const SimBytes message = ReadRequestMessage(asked);
+    ASSERT_EQ(message.size(), 8u + 1312u);
+    SendInPieces(fw, message, {8, 64});
+    SimReply reply;
+    ASSERT_TRUE(ReadReply(fw, &reply));
+    std::vector<SimRecord> records;
+    ASSERT_TRUE(SplitRecordStream(reply.body, &records));
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t id : asked)
+        if (id != 0) expected.push_back(id);
+    EXPECT_EQ(Ids(records), expected);  // every row's record, 0x2050E twice, headings left out
+    EXPECT_EQ(records.size(), 30u + 75u + 28u + 2u);
+}
+
 // ---- writes ---------------------------------------------------------------------------------
 
 TEST(SimFirmwareWrite, AWriteIsRecordedStoredAndNotAnswered) {
@@ -375,6 +416,21 @@ TEST(SimFirmwareFaults, ASilentDeviceAnswersNothingUntilItSpeaksAgain) {
     fw.SetSilent(false);
     HostSend(fw, SessionMessage(1));
     EXPECT_EQ(DrainReplyBytes(fw), kReadyStatusReply);
+}
+
+TEST(SimFirmwareFaults, ZeroLengthReadsCompleteWithNothingInsteadOfTimingOut) {
+    SimFirmware fw;
+    fw.SetZeroLengthReads(true);
+    fw.QueueFault(SimReplyKind::Status, {SimFault::Truncate, 10, {}});
+    HostSend(fw, SessionMessage(1));
+    std::uint8_t b[12];
+    std::size_t got = 0;
+    ASSERT_EQ(fw.Read(b, sizeof b, &got), UsbStatus::Ok);
+    EXPECT_EQ(got, 10u);
+    EXPECT_EQ(fw.Read(b, 2, &got), UsbStatus::Ok);
+    EXPECT_EQ(got, 0u);
+    fw.ClearFaults();
+    EXPECT_EQ(fw.Read(b, 2, &got), UsbStatus::Timeout);
 }
 
 TEST(SimFirmwareFaults, GarbageAndReplacedReplies) {
