@@ -68,6 +68,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::font().family(), QString::fromLatin1(qnk::kAppFontFamily));
         QVERIFY(!InstanceMutexExists(kThisBuildMutex));
         QCOMPARE(theApp.m_pModalWnd, nullptr);
+        // The help file lies beside the program, named after the model.
+        QCOMPARE(theApp.m_strHelpFilePath, QCoreApplication::applicationDirPath() + QStringLiteral("/RN-QT52_QNR.chm"));
     }
 
     void secondStartEndsSilently()
