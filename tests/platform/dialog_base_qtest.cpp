@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest>
 #include <thread>
@@ -607,6 +608,26 @@ private Q_SLOTS:
         page.ui.editFirst->setFocus();
         MoveToNextControl(&main, 0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+    }
+
+    void groupCheckListHasTwentyNumberedRows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("GroupQNKSTR.tbl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("STR_DR_LST_GROUP=Group\nSTR_DR_LST_ITEM_GROUP=Group %d (100%%)\n");
+        file.close();
+        QCOMPARE(LoadStringTableFromFileForTest(path), 0);
+        QTreeWidget list;
+        list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("old")}));
+        FillGroupCheckList(&list);
+        QCOMPARE(list.topLevelItemCount(), 20);
+        QCOMPARE(list.headerItem()->text(0), QStringLiteral("Group"));
+        QCOMPARE(list.topLevelItem(0)->text(0), QStringLiteral("Group 1 (100%)"));
+        QCOMPARE(list.topLevelItem(19)->text(0), QStringLiteral("Group 20 (100%)"));
+        QVERIFY(list.topLevelItem(7)->flags() & Qt::ItemIsUserCheckable);
+        QCOMPARE(list.topLevelItem(7)->checkState(0), Qt::Unchecked);
     }
 
     void focusDialogControlSelectsEditText()
