@@ -19,6 +19,13 @@ if(QNK_SANITIZE)
   add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
 
+# A fuzz build instruments every target for coverage and checks it with ASan and UBSan; only
+# the fuzz executables link the fuzzer's own main (tests/fuzz).
+if(QNK_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # qnk_add_library(NAME folder DEPS a b c): a static library of every source in the folder
 # (recursively), public include root at the repository top, so includes read "core/app.h".
 function(qnk_add_library name)
