@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "device/device_item_table.h"
 #include "platform/usb/default_host.h"
 
 CUsbLink::CUsbLink() = default;
@@ -11,6 +12,8 @@ CUsbLink::CUsbLink(std::unique_ptr<qnk::usb::UsbHost> host) : m_host(std::move(h
 CUsbLink::~CUsbLink()
 {
     Close();
+    // The rows keep the texts of the last parse only for the link's lifetime.
+    FreeDeviceItemData();
 }
 
 void CUsbLink::SetUsbHost(std::unique_ptr<qnk::usb::UsbHost> host)
@@ -34,10 +37,4 @@ QnkResult CUsbLink::Close()
     m_strWritePipePath.clear();
     m_strReadPipePath.clear();
     return QNK_OK;
-}
-
-void CUsbLink::StopSession()
-{
-    // The session code ends the session here (Disconnect when connected), joins the sense
-    // thread and drops the idle event; without a session there is nothing to do.
 }

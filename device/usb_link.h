@@ -6,18 +6,43 @@
 //   usb_link.cpp        construction, the USB host, Close
 //   usb_link_open.cpp   the device search (Open)
 //   usb_link_pipes.cpp  WritePipe, ReadPipe and the framing of messages and replies
-// The session (connect, disconnect, status poll, sense thread, command dispatch, the dial lists)
-// and the download and upload add their members and files beside these.
+//   usb_link_session.cpp  the session: connect, disconnect, status poll, the transfer bracket,
+//                       the sense thread and command dispatch
+//   usb_link_data.cpp   download, upload and the fax-country check
+//
+// The four dial lists and the three IPsec lists live here too (the inherited members
+// m_vecSpeedDial, m_vecGroupDial, m_vecFavorite, m_vecServerDest, m_vecIpsecIke, m_vecIpsecSa,
+// m_vecIpsecPeer). They belong to the user-interface thread and keep their contents across
+// connections.
+//
+// Threads: the user-interface thread runs every public call; the sense thread (one per session)
+// polls the device status. Exchanges of the two never overlap: each runs between BeginTransfer
+// and EndTransfer.
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/result_codes.h"
+#include "device/dial_entries.h"
 #include "device/link_protocol.h"
+#include "platform/manual_reset_event.h"
 #include "platform/usb/usb_host.h"
 
-class CUsbLink {
+namespace qnk {
+class Clock;
+}
+
+// Commands of ExecuteCommand: the main dialog's toolbar and menu command ids.
+inline constexpr int LINK_COMMAND_CONNECT = 32779;
+inline constexpr int LINK_COMMAND_DISCONNECT = 32780;
+inline constexpr int LINK_COMMAND_NONE = 32781;
+inline constexpr int LINK_COMMAND_UPLOAD = 32782;
+inline constexpr int LINK_COMMAND_DOWNLOAD = 32783;
+
+class CUsbLink : public DialLists, public IpsecLists {
 public:
     // Uses the default host (platform/usb/default_host.h), created on the first Open.
     CUsbLink();
@@ -34,8 +59,56 @@ public:
     // devices after a candidate or the device did not answer the vendor request; LINK_E_BUSY
     // when the device says it is in use.
     QnkResult Open();
-    // Ends the session (if any) and closes both pipes. Returns 0.
+    // Ends the session (if any), waits for the sense thread, drops the idle event and closes both
+    // pipes. Returns 0.
     QnkResult Close();
+
+    // ---- session ----
+    // Opens the device and starts a session, the idle event and the sense thread. LINK_E_BUSY
+    // (busy at open or by status), LINK_E_NOT_OPEN (no device), LINK_E_MACHINE,
+    // LINK_E_INCOMPATIBLE, or the failure of a transfer; a time-out status is accepted. When the
+    // sense thread cannot be started the session still runs, without status polls.
+    QnkResult Connect();
+    // Ends the session and closes the device; afterwards the link is not connected, whatever
+    // the device answered.
+    QnkResult Disconnect();
+    // One status exchange: 0 (ready), LINK_E_BUSY, LINK_E_TIMEOUT, LINK_E_MACHINE,
+    // LINK_E_INCOMPATIBLE, or the failing transfer's code.
+    QnkResult QueryStatus();
+    // Bracket every exchange on an open session: one exchange at a time; nothing while there is
+    // no idle event (no session).
+    void BeginTransfer();
+    void EndTransfer();
+    void SetConnected(int value);
+    void SetCommandBusy(int value);
+    // The session has been started and not ended.
+    int IsConnected();
+    // Runs one command of the main dialog (LINK_COMMAND_*; other ids do nothing and give 0).
+    // LINK_E_IO, LINK_E_TIMEOUT and LINK_E_MACHINE are shown here, the session is dropped and the
+    // result is LINK_E_REPORTED; every other failure is returned for the caller to show.
+    QnkResult ExecuteCommand(int command);
+
+    // ---- data commands (run by ExecuteCommand) ----
+    // Reads the dial lists, every device setting, the counters, the machine information and the
+    // device blocks in two requests, and applies them only when both replies were read and
+    // understood: on any failure nothing in the program changes. 0, LINK_E_IO (not connected),
+    // the status of a device that is not ready, or LINK_E_TRANSFER.
+    QnkResult Download();
+    // Writes the upload stream. 0 (also when no stream could be built: nothing is sent) or
+    // LINK_E_TRANSFER.
+    QnkResult Upload();
+    // Compares the device's fax country with the one held in the setting tables and reads the
+    // device's trays. 0, LINK_E_IO, a status code, LINK_E_TRANSFER, or E_PTT_MISMATCH.
+    QnkResult CheckPtt();
+
+    // The time source of the sense thread's poll period (senseClock) and of the pauses and
+    // waits of the commands (commandClock); nullptr for the system clock. Set while no session
+    // runs; the clocks must outlive the link's use of them.
+    void SetClocks(qnk::Clock* senseClock, qnk::Clock* commandClock);
+    // Makes the next Connect behave as if the sense thread could not be started (tests).
+    void SetSenseThreadStartFailsForTest(bool fails) { m_senseThreadStartFailsForTest = fails; }
+    // True while a sense thread of this link has been started and not yet joined (tests).
+    bool HasSenseThread() const { return m_hSenseThread.joinable(); }
 
     // One transfer on a pipe. 0, LINK_E_NOT_OPEN, LINK_E_TRANSFER (bad arguments), LINK_E_IO
     // (the transfer failed or made no progress, the device is gone) or LINK_E_TIMEOUT (the
@@ -69,16 +142,64 @@ public:
     std::unique_ptr<qnk::usb::UsbPipe> m_hWritePipe;
     std::unique_ptr<qnk::usb::UsbPipe> m_hReadPipe;
 
+    // Tray presence that the fax-country check read from the device; the upload stream uses it.
+    int m_bHasTray2 = 0;
+    int m_bHasTray3 = 0;
+
 private:
-    // Ends a running session and its sense thread before the pipes go away; the session code
-    // gives it its body. A link that never started a session has nothing to stop.
+    // Ends a running session (Disconnect), wakes and joins the sense thread and drops the idle
+    // event, before the pipes go away. A link that never started a session has nothing to stop.
     void StopSession();
 
     qnk::usb::UsbHost* Host();
     // Reads exactly length bytes; LINK_E_TRANSFER when a read brings nothing before the end.
     QnkResult ReadExact(std::uint8_t* buffer, std::size_t length);
 
+    // Holds BeginTransfer to EndTransfer for one scope.
+    class TransferScope {
+    public:
+        explicit TransferScope(CUsbLink& link) : m_link(link) { m_link.BeginTransfer(); }
+        ~TransferScope() { m_link.EndTransfer(); }
+        TransferScope(const TransferScope&) = delete;
+        TransferScope& operator=(const TransferScope&) = delete;
+
+    private:
+        CUsbLink& m_link;
+    };
+
+    void SenseThreadProc();
+    // What ends the sense thread after a poll that did not answer ready.
+    void EndSenseThreadAfterFailedPoll(QnkResult result);
+    // Waits, holding no lock, until the idle event is set; at once when there is none.
+    void WaitForIdle();
+    int GetCommandBusy();
+    int GetTransferCount();
+    QnkResult RunCommand(int command);
+    // Sends a read request for these record ids and reads its reply.
+    QnkResult ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply);
+
     std::unique_ptr<qnk::usb::UsbHost> m_host;
     QString m_strWritePipePath;
     QString m_strReadPipePath;
+
+    // The session. Each lock guards only the value after it and is held only around its read or
+    // write; the one nesting is m_csIdleEvent, then m_csTransferCount.
+    std::thread m_hSenseThread;
+    std::mutex m_csConnected;
+    std::mutex m_csTransferCount;
+    std::mutex m_csCommandBusy;
+    int m_bCommandBusy = 0;
+    int m_bConnected = 0;
+    int m_nTransferCount = 0;
+    std::mutex m_csIdleEvent;
+    // "Sense Thread Event": set exactly while no exchange runs; null when there is no session.
+    // Only the user-interface thread creates and drops it, and only while no sense thread runs.
+    std::unique_ptr<qnk::ManualResetEvent> m_hIdleEvent;
+    // Set to end the sense thread's pause at once when the session ends.
+    qnk::ManualResetEvent m_senseStop;
+    qnk::Clock& SenseClock() const;
+    qnk::Clock& CommandClock() const;
+    qnk::Clock* m_senseClock = nullptr;
+    qnk::Clock* m_commandClock = nullptr;
+    bool m_senseThreadStartFailsForTest = false;
 };

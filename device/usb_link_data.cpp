@@ -1,0 +1,196 @@
+// The data commands of the link: the download in two read requests, the upload of the record
+// stream, and the fax-country check made before an upload in service-man mode.
+#include <chrono>
+#include <new>
+#include <span>
+
+#include "core/app.h"
+#include "device/device_item_table.h"
+#include "device/dial_records.h"
+#include "device/info_records.h"
+#include "device/record_stream.h"
+#include "device/usb_link.h"
+#include "model/machine_info_tables.h"
+#include "model/setting_store.h"
+#include "platform/clock.h"
+
+namespace {
+
+// Time for the device after each download reply and a passed fax-country check, and to store
+// an upload before the next exchange.
+constexpr std::chrono::milliseconds kReplyPause{1000};
+constexpr std::chrono::milliseconds kUploadPause{5000};
+
+constexpr std::uint32_t FAX_COUNTRY_RECORD = 0x10600;
+
+// Dial records, device setting rows (the switch block among them).
+std::vector<std::uint32_t> FirstRequestIds()
+{
+    std::vector<std::uint32_t> ids;
+    ids.reserve(kFavoriteSlotCount + kSpeedDialCount + kGroupDialCount + kDeviceItemCount);
+    for (int slot = 0; slot < kFavoriteSlotCount; ++slot)
+        ids.push_back(FAVORITE_RECORD_FIRST + static_cast<std::uint32_t>(slot));
+    for (int number = 0; number < kSpeedDialCount; ++number)
+        ids.push_back(SPEED_DIAL_RECORD_FIRST + static_cast<std::uint32_t>(number));
+    for (int group = 0; group < kGroupDialCount; ++group)
+        ids.push_back(GROUP_DIAL_RECORD_FIRST + static_cast<std::uint32_t>(group));
+    for (const DeviceItem& row : g_DeviceItemTable)
+        ids.push_back(row.id);
+    return ids;
+}
+
+// Destinations, counters, machine information, the energy-save flag and the device information.
+// Heading rows and rows without a record ask for id 0, which the device does not answer.
+std::vector<std::uint32_t> SecondRequestIds()
+{
+    std::vector<std::uint32_t> ids;
+    ids.reserve(kServerDestCount + kCounterRowCount + g_MachineInfoCount + 2);
+    for (int number = 0; number < kServerDestCount; ++number)
+        ids.push_back(SERVER_DEST_RECORD_FIRST + static_cast<std::uint32_t>(number));
+    for (const CounterItem& row : g_CounterTable)
+        ids.push_back(row.recordId);
+    for (std::size_t row = 0; row < g_MachineInfoCount; ++row)
+        ids.push_back(g_MachineInfoTable[row].infoCode);
+    ids.push_back(ENERGY_SAVE_RECORD);
+    ids.push_back(DEVICE_INFO_RECORD);
+    return ids;
+}
+
+// Walks the records of a reply; false when a header or a record runs past its end.
+template <typename Visit>
+bool ForEachRecord(const std::vector<std::uint8_t>& reply, Visit visit)
+{
+    std::size_t offset = 0;
+    while (offset < reply.size()) {
+        if (reply.size() - offset < RECORD_HEADER_SIZE)
+            return false;
+        const std::uint32_t id = GetLinkWord(reply.data() + offset);
+        const std::uint32_t length = GetLinkWord(reply.data() + offset + 4);
+        offset += RECORD_HEADER_SIZE;
+        if (length > reply.size() - offset)
+            return false;
+        if (!visit(id, std::span<const std::uint8_t>(reply.data() + offset, length)))
+            return false;
+        offset += length;
+    }
+    return true;
+}
+
+// A download reply must be a whole record stream of its own: an empty reply, or one whose last
+// record is cut off, is a failed transfer.
+bool IsWholeRecordStream(const std::vector<std::uint8_t>& reply)
+{
+    return !reply.empty() && ForEachRecord(reply, [](std::uint32_t, std::span<const std::uint8_t>) { return true; });
+}
+
+}  // namespace
+
+QnkResult CUsbLink::ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply)
+{
+    std::vector<std::uint8_t> request(ids.size() * 8, 0);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        PutLinkWord(request.data() + i * 8, ids[i]);
+    QnkResult result = SendLinkMessage(LINK_CMD_READ, request.data(), static_cast<std::uint32_t>(request.size()));
+    if (result == QNK_OK)
+        result = ReadLinkReply(reply);
+    return result;
+}
+
+QnkResult CUsbLink::Download()
+{
+    if (!IsConnected())
+        return LINK_E_IO;
+    const QnkResult status = QueryStatus();
+    if (status != QNK_OK)
+        return status;
+
+    // The bracket spans both requests and both pauses, so no status poll falls between them.
+    TransferScope transfer(*this);
+    try {
+        // Both replies are read and checked before anything is applied, and applied as one
+        // stream, so a download that fails at any step leaves the program's data as it was.
+        std::vector<std::uint8_t> stream;
+        if (ReadRecords(FirstRequestIds(), &stream) != QNK_OK || !IsWholeRecordStream(stream))
+            return LINK_E_TRANSFER;
+        CommandClock().sleepFor(kReplyPause);
+
+        std::vector<std::uint8_t> second;
+        if (ReadRecords(SecondRequestIds(), &second) != QNK_OK || !IsWholeRecordStream(second))
+            return LINK_E_TRANSFER;
+        stream.insert(stream.end(), second.begin(), second.end());
+        second = {};
+
+        if (ParseSettingRecords(stream.data(), *this, stream.size(), DIAL_LIST_ALL) != QNK_OK)
+            return LINK_E_TRANSFER;
+        CommandClock().sleepFor(kReplyPause);
+    } catch (const std::bad_alloc&) {
+        return LINK_E_TRANSFER;
+    }
+    return QNK_OK;
+}
+
+QnkResult CUsbLink::CheckPtt()
+{
+    if (!IsConnected())
+        return LINK_E_IO;
+    const QnkResult status = QueryStatus();
+    if (status != QNK_OK)
+        return status;
+
+    TransferScope transfer(*this);
+    std::vector<std::uint8_t> reply;
+    try {
+        if (ReadRecords({FAX_COUNTRY_RECORD, DEVICE_INFO_RECORD}, &reply) != QNK_OK)
+            return LINK_E_TRANSFER;
+    } catch (const std::bad_alloc&) {
+        return LINK_E_TRANSFER;
+    }
+
+    const auto heldCountry = static_cast<std::uint32_t>(
+        GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")));
+    bool mismatch = false;
+    bool traysSeen = false;
+    int hasTray2 = 0;
+    int hasTray3 = 0;
+    const bool whole = ForEachRecord(reply, [&](std::uint32_t id, std::span<const std::uint8_t> data) {
+        if (id == FAX_COUNTRY_RECORD) {
+            std::uint32_t country = 0;
+            if (!RecordNumber(data, country))
+                return false;  // wider than any country code
+            if (country != heldCountry)
+                mismatch = true;
+        } else if (id == DEVICE_INFO_RECORD && data.size() == DEVICE_INFO_SIZE) {
+            traysSeen = true;
+            hasTray2 = data[1] == 2 || data[1] == 3 ? 1 : 0;
+            hasTray3 = data[1] == 3 ? 1 : 0;
+        }
+        return true;
+    });
+    if (!whole)
+        return LINK_E_TRANSFER;
+    if (traysSeen) {
+        m_bHasTray2 = hasTray2;
+        m_bHasTray3 = hasTray3;
+    }
+    if (mismatch)
+        return E_PTT_MISMATCH;
+    CommandClock().sleepFor(kReplyPause);
+    return QNK_OK;
+}
+
+QnkResult CUsbLink::Upload()
+{
+    TransferScope transfer(*this);
+    std::vector<std::uint8_t> stream;
+    try {
+        if (BuildSettingRecords(*this, LinkTrayFlags{m_bHasTray2, m_bHasTray3}, RECORD_STREAM_UPLOAD, stream) != QNK_OK
+            || stream.empty())
+            return QNK_OK;  // nothing could be built: nothing is sent
+    } catch (const std::bad_alloc&) {
+        return QNK_OK;
+    }
+    if (SendLinkMessage(LINK_CMD_WRITE, stream.data(), static_cast<std::uint32_t>(stream.size())) != QNK_OK)
+        return LINK_E_TRANSFER;
+    CommandClock().sleepFor(kUploadPause);
+    return QNK_OK;
+}
