@@ -1,0 +1,116 @@
+#pragma once
+// The page host: the child window of the main window in which every tree page is shown. It owns
+// the page objects, creates their windows (the two information pages at set-up, the settings
+// pages on entering service-man mode), shows the page of theApp.m_nCurPageType, loads all pages
+// from the setting tables, validates and stores one page or all, and focuses a failing control.
+//
+// The main window creates it as a child (Create(mainWnd)), shows it, and calls the operations
+// below; it also hands it Tab keys (PreTranslateKey) and wheel events (OnMouseWheel).
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "core/result_codes.h"
+#include "platform/page_base.h"
+
+class CTreePage;
+class QKeyEvent;
+class QPaintEvent;
+class QResizeEvent;
+class QWheelEvent;
+
+namespace Ui {
+class MainItemDlg;
+}
+
+struct PageEntry {
+    int pageType;
+    CTreePage* page;  // null until the host creates that page's window
+};
+inline constexpr std::size_t kPageTableRows = 28;
+// The 28 rows and the end row (type -1).
+extern PageEntry g_PageTable[kPageTableRows + 1];
+
+// The host's page objects, in member order.
+enum class PageSlot {
+    SoundSet, LcdContrast, KeySpeed, MachineSet, PaperSet, AdminNumber, RemoteMonitor, TcpIpSet,
+    EmailSet, LdapSet, MemoryDirect, CameraDirect, UsbSet, CommunicateSet, UserSet, AutoRedial,
+    CopySet, FaxRxSet, FaxTxSet, ReportSet, ScanSet, CameraDirectPrint, TotalCount, MachineConf,
+};
+inline constexpr std::size_t kPageSlotCount = 24;
+// The page type of a slot.
+int PageTypeOfSlot(PageSlot slot);
+
+inline constexpr int IDC_HOST_STATE_TEXT = 1830;  // hidden placeholder: where the state text goes
+inline constexpr int IDC_HOST_FRAME = 1831;       // the frame whose client area every page fills
+
+// The light yellow of the host without a page (COLORREF 0xC8FFFF: red and green 0xFF, blue 0xC8).
+inline constexpr unsigned kHostNoPageRgb = 0xFFFFC8;
+
+class CMainItemDlg : public qnk::PageBase {
+    Q_OBJECT
+
+public:
+    explicit CMainItemDlg(QWidget* parent = nullptr);
+    ~CMainItemDlg() override;
+
+    // 0, or 0x80020200 when a page window could not be created (or the frame is missing).
+    QnkResult InitResult() const { return m_nInitResult; }
+    // Creates the 22 settings pages in their order, each only while every earlier one succeeded;
+    // a page that exists is not created again. Every settings page ends hidden.
+    void CreateSettingsPages();
+    // Shows the page of theApp.m_nCurPageType (it becomes m_pCurPage), hides every other; with
+    // data present, SizePages.
+    void ShowCurrentPage();
+    // Every shown page takes the frame's client area; the shared scroll totals become 0.
+    void SizePages();
+    // Fills every created page from the setting tables (the counter page excepted).
+    void LoadAllPages();
+    // Stores every created settings page; a page that fails validation stores nothing.
+    void StoreAllPages();
+    // Stores the page of pageType when it is a settings page: its code and failing control; 0
+    // without a call for any other type, and for a page that was never created.
+    QnkResult StorePage(QWidget** failingControl, int pageType);
+    // Focuses the failing control (text selected) on the nine pages that do that.
+    void FocusErrorControl(QWidget* failingControl);
+    // Destroys every created page, in member order.
+    virtual void DestroyPages();
+
+    // PreTranslateMessage: a Tab from outside the current page goes to the page's own handling;
+    // Enter and Esc are swallowed. True consumes the key.
+    bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
+    // The wheel, when the current page exists and the focus is outside it, scrolls the page:
+    // true. False: default handling.
+    bool OnMouseWheel(QWheelEvent* event);
+
+    // The created page of the type, or null (the page table's first row of that type).
+    CTreePage* PageOfType(int pageType) const;
+    // The page object of a slot (null while not created).
+    CTreePage* PageInSlot(PageSlot slot) const;
+    // The frame's client area in host coordinates.
+    QRect FrameClientRect() const;
+    // True when the host shows the connection state instead of a page.
+    static bool ShowsConnectionState(int pageType, unsigned state);
+
+    QnkResult m_nInitResult = 0;
+    QWidget* m_pFrame = nullptr;
+    CTreePage* m_pCurPage = nullptr;
+    QRect m_rcStateText;
+    QString m_strConnectState;
+
+protected:
+    bool OnInitDialog() override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Creates the slot's page as a child, registered in the page table; false when it has none.
+    bool CreatePage(PageSlot slot);
+    void UnregisterPage(const CTreePage* page);
+
+    std::unique_ptr<Ui::MainItemDlg> m_ui;
+    std::array<std::unique_ptr<CTreePage>, kPageSlotCount> m_pages;
+};
