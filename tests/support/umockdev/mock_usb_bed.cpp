@@ -66,7 +66,7 @@ std::vector<std::uint8_t> Descriptors(const MockUsbIdentity& id)
 
 std::string SysfsDescription(const MockUsbIdentity& id, int address)
 {
-    char dev[4];
+    char dev[16];  // room for any int, though bus addresses are 1-127
     std::snprintf(dev, sizeof dev, "%03d", address);
     const std::string port = std::to_string(address - 1);
     const std::string minor = std::to_string(address - 1);
