@@ -1,0 +1,63 @@
+#include "app/combo_items.h"
+
+#include "app/my_combo_box.h"
+#include "core/text_table.h"
+#include "platform/cp1252.h"
+
+std::vector<ComboItem> g_ComboItemList;
+
+void AddComboItem(const QString& text, int keep, int data)
+{
+    if (keep == 0)
+        g_ComboItemList.clear();
+    g_ComboItemList.push_back({qnk::ThroughWindows1252(text), data});
+}
+
+void AddComboItemByKey(int keep, const QString& key, int data)
+{
+    if (data == -1) {
+        if (keep == 0)
+            g_ComboItemList.clear();
+        g_ComboItemList.push_back({QString(), -1});
+        return;
+    }
+    AddComboItem(StringByKey(key), keep, data);
+}
+
+void ClearComboItemList()
+{
+    g_ComboItemList.clear();
+}
+
+bool IsComboTableEnd(const ComboValueItem& row)
+{
+    return row.variantMask == kComboTableEnd || row.key == nullptr || row.key[0] == '\0';
+}
+
+namespace {
+
+int FillComboRows(CMyComboBox& combo, const ComboValueItem* rows, bool allRows, std::uint32_t mask, int storedValue)
+{
+    ClearComboItemList();
+    int keep = 0;
+    for (const ComboValueItem* row = rows; row && !IsComboTableEnd(*row); ++row) {
+        if (!allRows && (row->variantMask & mask) == 0)
+            continue;
+        AddComboItemByKey(keep, QString::fromLatin1(row->key), row->value);
+        keep = 1;
+    }
+    combo.FillFromItemList();
+    return combo.SelectByItemData(storedValue);
+}
+
+}  // namespace
+
+int FillCombo(CMyComboBox& combo, const ComboValueItem* rows, std::uint32_t mask, int storedValue)
+{
+    return FillComboRows(combo, rows, false, mask, storedValue);
+}
+
+int FillComboAllRows(CMyComboBox& combo, const ComboValueItem* rows, int storedValue)
+{
+    return FillComboRows(combo, rows, true, 0, storedValue);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The shared item list that fills the program's combo boxes, and the choice tables the pages fill
+// it from. A page adds its choices (the first with keep 0), moves them into the combo box with
+// CMyComboBox::FillFromItemList and selects the stored value with SelectByItemData; FillCombo
+// does the three steps over a choice table.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class CMyComboBox;
+
+struct ComboItem {
+    QString text;
+    int data = 0;
+};
+
+// Process-wide, user-interface thread only.
+extern std::vector<ComboItem> g_ComboItemList;
+
+// keep 0 empties the list first. Texts pass through the ANSI code page (Windows-1252): characters
+// outside it arrive as "?".
+void AddComboItem(const QString& text, int keep, int data);
+// data -1: an item with an empty text (a separator that the arrow keys skip); otherwise the UI
+// text of key.
+void AddComboItemByKey(int keep, const QString& key, int data);
+void ClearComboItemList();
+
+// A row of a choice table; a table ends with a row of mask -1 (0xFFFFFFFF) or an empty key.
+struct ComboValueItem {
+    std::uint32_t variantMask;  // or a media mask, for the pages that say so
+    const char* key;
+    int value;
+    int extra;
+};
+
+inline constexpr std::uint32_t kComboTableEnd = 0xFFFFFFFFu;
+
+bool IsComboTableEnd(const ComboValueItem& row);
+// Adds every row whose mask shares a bit with mask, in table order (the first added with keep 0),
+// fills the combo box and selects storedValue (the first item when no row has it). Returns what
+// SelectByItemData returns.
+int FillCombo(CMyComboBox& combo, const ComboValueItem* rows, std::uint32_t mask, int storedValue);
+// The same for a table without masks: every row until the end row.
+int FillComboAllRows(CMyComboBox& combo, const ComboValueItem* rows, int storedValue);

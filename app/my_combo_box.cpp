@@ -1,0 +1,109 @@
+#include "app/my_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "app/combo_items.h"
+#include "platform/wheel_guard.h"
+
+CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    qnk::GuardWheel(this);
+}
+
+int CMyComboBox::ItemData(int index) const
+{
+    if (index < 0 || index >= count())
+        return -1;
+    bool ok = false;
+    const int data = itemData(index).toInt(&ok);
+    return ok ? data : -1;
+}
+
+int CMyComboBox::FillFromItemList()
+{
+    bool same = count() == static_cast<int>(g_ComboItemList.size());
+    for (int i = 0; same && i < count(); ++i) {
+        const ComboItem& item = g_ComboItemList[static_cast<std::size_t>(i)];
+        same = itemText(i) == item.text && itemData(i).isValid() && itemData(i).toInt() == item.data;
+    }
+    if (same) {
+        ClearComboItemList();
+        return 0;
+    }
+    clear();
+    for (const ComboItem& item : g_ComboItemList)
+        insertItem(count(), item.text, item.data);
+    setCurrentIndex(-1);  // as after the list was filled in Win32: no selection until one is made
+    FitDroppedWidth();
+    if (QWidget* parent = parentWidget())
+        parent->update();
+    ClearComboItemList();
+    return 1;
+}
+
+void CMyComboBox::FitDroppedWidth()
+{
+    int widest = 0;
+    const QFontMetrics metrics(view() ? view()->font() : font());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (view())
+        view()->setMinimumWidth(std::max(width(), widest + scrollBar + 8));
+}
+
+int CMyComboBox::SelectByItemData(int value)
+{
+    const int items = count();
+    if (items <= 0)
+        return -1;
+    for (int i = 0; i < items; ++i) {
+        if (itemData(i).isValid() && itemData(i).toInt() == value) {
+            setCurrentIndex(i);
+            m_nLastSel = i;
+            return items;
+        }
+    }
+    setCurrentIndex(0);
+    m_nLastSel = 0;
+    return -1;
+}
+
+void CMyComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (currentIndex() < 0 && m_nLastSel >= 0 && m_nLastSel < count())
+        setCurrentIndex(m_nLastSel);
+}
+
+void CMyComboBox::keyPressEvent(QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right: case Qt::Key_Down: step = 1; break;
+    default: break;
+    }
+    if (step == 0 || mods != Qt::NoModifier) {
+        QComboBox::keyPressEvent(key);
+        return;
+    }
+    // An empty neighbour is selected first, so that the move itself lands one item further.
+    const int before = currentIndex();
+    int index = before;
+    const int neighbour = index + step;
+    if (neighbour >= 0 && neighbour < count() && itemText(neighbour).isEmpty())
+        index = neighbour;
+    if (index + step >= 0 && index + step < count())
+        index += step;
+    key->accept();
+    if (index == before)
+        return;
+    setCurrentIndex(index);
+    Q_EMIT activated(index);
+    Q_EMIT textActivated(itemText(index));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The program's drop-down list: filled from g_ComboItemList (app/combo_items.h) in the order of a
+// choice table and selected by stored value; the arrow keys skip items with an empty text; a
+// drop-down that closes with nothing selected selects again the item last selected by value; the
+// wheel turns it only while it has the focus.
+//
+// Templates use it by promotion: <class>CMyComboBox</class><extends>QComboBox</extends>
+// <header>app/my_combo_box.h</header>. Its user choice is the dialog's OnSelChange (activated).
+#include <QComboBox>
+
+class CMyComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit CMyComboBox(QWidget* parent = nullptr);
+
+    // The index SelectByItemData last selected; -1 until then.
+    int m_nLastSel = -1;
+
+    // Moves g_ComboItemList into the box (emptying the list in every case): 1 when the items
+    // differed and were replaced (nothing is selected afterwards), 0 when they were the same.
+    int FillFromItemList();
+    // The drop-down is at least as wide as the widest item text plus a scroll bar and 8.
+    void FitDroppedWidth();
+    // Selects the first item whose data is value and remembers its index: the item count. When
+    // none has it: item 0 is selected and remembered, -1. No item at all: -1.
+    int SelectByItemData(int value);
+    // The item data of item index, or -1.
+    int ItemData(int index) const;
+
+    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* key) override;
+};
