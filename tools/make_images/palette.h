@@ -1,0 +1,29 @@
+#pragma once
+// One palette for every image: each hue has a fill and a darker outline of the same hue.
+#include <QColor>
+
+namespace palette {
+inline const QColor kInk{0x2f, 0x3b, 0x48};
+inline const QColor kPaper{0xff, 0xff, 0xff};
+
+inline const QColor kBlueFill{0x5b, 0x9b, 0xd5};
+inline const QColor kBlueLine{0x2c, 0x5f, 0x99};
+inline const QColor kBlueLight{0xcf, 0xe2, 0xf5};
+
+inline const QColor kGreenFill{0x5c, 0xb8, 0x5c};
+inline const QColor kGreenLine{0x2d, 0x7a, 0x32};
+
+inline const QColor kRedFill{0xe0, 0x53, 0x3f};
+inline const QColor kRedLine{0xa3, 0x2f, 0x22};
+
+inline const QColor kAmberFill{0xf4, 0xc0, 0x4e};
+inline const QColor kAmberLine{0xa8, 0x76, 0x0c};
+
+inline const QColor kGreyLight{0xea, 0xee, 0xf2};
+inline const QColor kGreyFill{0xd0, 0xd7, 0xde};
+inline const QColor kGreyDark{0x8d, 0x98, 0xa5};
+inline const QColor kGreyLine{0x5f, 0x6b, 0x78};
+
+inline const QColor kSteelFill{0xa9, 0xb7, 0xc6};
+inline const QColor kSteelLine{0x4f, 0x5d, 0x6b};
+}  // namespace palette
