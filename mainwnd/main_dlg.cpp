@@ -1,21 +1,248 @@
 #include "mainwnd/main_dlg.h"
 
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+#include "app/page_helpers.h"
+#include "app/page_scaling.h"
+#include "app/path_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
+#include "model/window_tables.h"
+#include "platform/dlg_item.h"
+#include "platform/win_types.h"
+#include "ui_main_dlg.h"
 
-CQNKDlg::CQNKDlg(QWidget* parent) : QDialog(parent)
+namespace {
+
+// Below the local application-data folder, one folder per model.
+QString DataSubPathForModel(std::uint16_t modelCode)
 {
-    SetTextByKey(this, QStringLiteral("STR_CAPTION"), 0);
+    switch (modelCode) {
+    case 0x3A51:
+        return QStringLiteral("TARVO_P1/RN-QT52");
+    case 0x3A62:
+        return QStringLiteral("VELDAR OSTRIVE/dremla W71");
+    case 0x3A73:
+        return QStringLiteral("VELDAR OSTRIVE/dremla W76");
+    default:
+        return QStringLiteral("VELDAR OSTRIVE/quelvanta 9412MF");
+    }
 }
 
-CQNKDlg::~CQNKDlg() = default;
+const QString kNewFileName = QStringLiteral("NewFile");
+
+}  // namespace
+
+CQNKDlg::CQNKDlg(QWidget* parent) : DialogBase(parent), m_ui(std::make_unique<Ui::MainDlg>())
+{
+    // A window from an earlier run (tests) may have left its controls and states in the rows.
+    ResetUiTableRuntimeFields();
+    SetupTemplate(*m_ui);
+    setObjectName(QStringLiteral("CQNKDlg"));
+    // The window paints its own background (OnPaint); WM_ERASEBKGND does nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CQNKDlg::~CQNKDlg()
+{
+    // No row of the window tables may keep a pointer to a control of this window.
+    ResetUiTableRuntimeFields();
+    if (theApp.m_pMainWnd == this)
+        theApp.m_pMainWnd = nullptr;
+    if (theApp.m_pModalWnd == this)
+        theApp.m_pModalWnd = nullptr;
+}
+
+void CQNKDlg::DeclareHandlers()
+{
+    OnCommand(ID_TB_CONNECT, &CQNKDlg::OnConnect);
+    OnCommand(ID_TB_DISCONNECT, &CQNKDlg::OnDisconnect);
+    OnCommand(ID_TB_UPLOAD, &CQNKDlg::OnUpload);
+    OnCommand(ID_TB_DOWNLOAD, &CQNKDlg::OnDownload);
+    OnCommand(ID_TB_SM_OPEN, &CQNKDlg::OnFileOpen);
+    OnCommand(ID_TB_SM_SAVE, &CQNKDlg::OnFileSave);
+    OnCommand(ID_TB_SM_SYSTEM, &CQNKDlg::OnServiceManSystem);
+    OnCommand(ID_FILE_OPEN, &CQNKDlg::OnFileOpen);
+    OnCommand(ID_FILE_SAVE, &CQNKDlg::OnFileSave);
+    OnCommand(ID_FILE_SAVE_AS, &CQNKDlg::OnFileSaveAs);
+    OnCommand(ID_DIAL_IMPORT, &CQNKDlg::OnDialImport);
+    OnCommand(ID_DIAL_EXPORT, &CQNKDlg::OnDialExport);
+    OnCommand(ID_FILE_PRINT, &CQNKDlg::OnFilePrint);
+    OnCommand(ID_APP_EXIT, &CQNKDlg::OnAppExit);
+    OnCommand(ID_HELP_TOPICS, &CQNKDlg::OnHelpTopics);
+    OnCommand(IDM_ABOUTBOX, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    OnMessage(WM_REPORT_ERROR, [this](quintptr code, qintptr control) { return OnReportError(code, control); });
+    OnMessage(WM_LINK_ERROR, [this](quintptr code, qintptr unused) { return OnLinkError(code, unused); });
+}
+
+bool CQNKDlg::OnInitDialog()
+{
+    DialogBase::OnInitDialog();
+    // 1: texts of the window tables.
+    ApplyTableTexts();
+    m_bCuesShown = theApp.m_bKeyboardCues;
+    // 2: the data folder and the default file names.
+    SetUpDataFolder();
+    // 3: the window and its controls at the text table's scale.
+    m_dRatio = ScaleByTextTable(this, QString::fromLatin1(kMainScaleKey));
+    // 4: menu (with the About command) and accelerators.
+    CreateMenuBar();
+    CreateAccelerators();
+    LoadImages();
+    // 5: images of the panel buttons, built again while a button had to be widened.
+    int retry = -1;
+    CreateButtonImages(&retry);
+    for (int rounds = 0; retry != -1 && rounds < 8; ++rounds) {
+        FreeButtonImages();
+        retry = -1;
+        CreateButtonImages(&retry);
+    }
+    // 6: menu texts.
+    ApplyMenuTexts();
+    // 7: the window icon.
+    setWindowIcon(m_hIcon);
+    // 8: the toolbar between its two lines.
+    CreateToolBar();
+    // 9: the tree and lists, and the page host right after the tree in the Z order.
+    m_pTree = GetDlgItemAs<QTreeWidget>(IDC_TREE);
+    m_pDialList = GetDlgItemAs<QTreeWidget>(IDC_DIAL_LIST);
+    m_pGroupList = GetDlgItemAs<QTreeWidget>(IDC_GROUP_LIST);
+    CreatePageHost();
+    if (m_pTree) {
+        m_pTree->setIconSize(QSize(16, 16));
+        m_pTree->viewport()->installEventFilter(this);
+        connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CQNKDlg::OnCurrentTreeItemChanged);
+    }
+    // 10, 11: column widths and the minimum width.
+    MeasureColumns();
+    // 12: the first layout and the empty tree.
+    if (m_pTree && m_pDialList && m_pGroupList && m_nSetupResult == 0) {
+        resize(width(), height() + ToolbarHeight());
+        m_bLayoutReady = true;
+        RecalcLayout();
+        m_pDialList->setIconSize(QSize(16, 16));
+        m_pGroupList->setIconSize(QSize(16, 16));
+        RebuildTree();
+        UpdateControlVisibility();
+        RecalcLayout();
+        UpdateMenuAndToolbar();
+        m_pageHost.ShowCurrentPage();
+    }
+    // 13: the dial panel's start state and the stored service-man password.
+    CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_FAX_EMAIL);
+    if (m_pGroupList)
+        FillGroupCheckList(m_pGroupList);
+    theApp.m_registry.ReadString(QStringLiteral("ServiceManPass"), theApp.m_strServiceManPass, QString(),
+                                 RegistryValueType::String);
+    if (m_pGroupList && m_pGroupList->topLevelItemCount() > 0) {
+        m_bSyncingGroupList = 1;
+        m_pGroupList->setCurrentItem(m_pGroupList->topLevelItem(0));
+        m_bSyncingGroupList = 0;
+    }
+    return true;
+}
+
+void CQNKDlg::ApplyTableTexts()
+{
+    for (DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (row.textKey[0] == '\0')
+            continue;
+        GetStringByKey(QString::fromLatin1(row.textKey), row.text);
+        if (row.controlId == 0)
+            setWindowTitle(row.text);
+        else if (QWidget* control = GetDlgItem(row.controlId))
+            qnk::SetWindowText(control, row.text);
+    }
+    for (ListColumnItem& row : DialListColumnRows())
+        GetStringByKey(QString::fromLatin1(row.textKey), row.text);
+    for (TreeTableItem& row : TreeTableRows()) {
+        if (VariantMaskApplies(row.variantMask, theApp.m_dwVariantMask))
+            GetStringByKey(QString::fromLatin1(row.textKey), row.text);
+    }
+    for (MenuTableItem& row : MenuTableRows()) {
+        if (row.textKey[0] != '\0')
+            GetStringByKey(QString::fromLatin1(row.textKey), row.text);
+    }
+    for (ToolbarButtonItem& row : ToolbarButtonRows()) {
+        if (row.textKey[0] != '\0')
+            GetStringByKey(QString::fromLatin1(row.textKey), row.text);
+    }
+}
+
+void CQNKDlg::SetUpDataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return;  // no data folder: the four names stay empty
+    const QString folder = QDir(base).filePath(DataSubPathForModel(theApp.m_wModelCode));
+    CreateDirectoryPath(folder);
+    m_strDatName = kNewFileName + QStringLiteral(".Dat");
+    m_strCsvName = kNewFileName + QStringLiteral(".csv");
+    m_strDatPath = folder + QLatin1Char('/') + m_strDatName;
+    m_strCsvPath = folder + QLatin1Char('/') + m_strCsvName;
+}
+
+void CQNKDlg::CreatePageHost()
+{
+    // The host's own set-up result (its information pages) does not stop the window's set-up.
+    m_pageHost.Create(this);
+    if (m_pTree)
+        m_pageHost.stackUnder(m_pTree);
+    m_pageHost.show();
+}
+
+std::vector<qnk::LayoutControl> CQNKDlg::LayoutRows() const
+{
+    std::vector<qnk::LayoutControl> rows;
+    for (const DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (row.controlId == 0)
+            continue;
+        rows.push_back({row.controlId, row.anchor, row.stretch, row.rect});
+    }
+    return rows;
+}
+
+void CQNKDlg::MeasureColumns()
+{
+    std::vector<qnk::LayoutControl> rows;
+    int captionWidth = 0;
+    for (DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (row.controlId == 0)
+            continue;
+        row.control = GetDlgItem(row.controlId);
+        if (!row.control) {
+            m_nSetupResult = E_WINDOW_SETUP;
+            continue;
+        }
+        if (row.controlId == qnk::kPathCaptionId)
+            captionWidth = QFontMetrics(row.control->font()).horizontalAdvance(row.text);
+        rows.push_back({row.controlId, row.anchor, row.stretch, row.control->geometry()});
+    }
+    m_columns = qnk::MeasureLayoutColumns(rows, CalcTreeWidth(), captionWidth, ScreenDpi());
+    for (const qnk::LayoutControl& measured : rows) {
+        if (DialRegLayoutItem* row = FindDialRegLayoutRow(measured.controlId))
+            row->rect = measured.rect;
+    }
+    m_nLeftWidth = m_columns.leftWidth;
+    m_nRightWidth = m_columns.rightWidth;
+    m_nLabelWidth = m_columns.labelWidth;
+    m_nMinWidth = m_columns.minWidth;
+    setMinimumSize(ScaleByDpi(m_nMinWidth), ScaleByDpi(m_nMinHeight));
+    if (width() < m_nMinWidth)
+        resize(m_nMinWidth, height());
+}
 
 void RunMainDialog()
 {
     CQNKDlg dlg;
     theApp.m_pMainWnd = &dlg;
     theApp.m_pModalWnd = &dlg;
-    dlg.exec();
+    dlg.DoModal();
     theApp.m_pMainWnd = nullptr;
     theApp.m_pModalWnd = nullptr;
 }

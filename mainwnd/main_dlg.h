@@ -1,12 +1,260 @@
 #pragma once
-// The main dialog of the program, alive for the whole run.
-#include <QDialog>
+// The main window of the program, alive for the whole run: the settings tree, the dial panel, the
+// page host, the menu, the toolbar, and the handlers of every command. Its code is spread over
+// files by concern:
+//   main_dlg.cpp                set-up (OnInitDialog), the message map, the run
+//   main_dlg_tree.cpp           the tree and its selection
+//   main_dlg_layout.cpp         visibility, placing, painting, resizing
+//   main_dlg_menu_toolbar.cpp   menu bar, accelerators, toolbar and their states
+//   main_dlg_keys.cpp           keyboard and mouse routing
+//   main_dlg_images.cpp         the images of the tree, lists, toolbar and panel buttons
+//   main_dlg_commands.cpp       connect, disconnect, download, upload, reports, help, print, about
+//   main_dlg_exit.cpp           the exit sequence
+//   main_dlg_later.cpp          the flows other parts of the program take over (CSV, .DAT, print
+//                               job, password dialogs, about box, the dial panel)
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
-class CQNKDlg : public QDialog {
+#include "core/result_codes.h"
+#include "device/usb_link.h"
+#include "mainwnd/main_item_dlg.h"
+#include "mainwnd/main_layout.h"
+#include "mainwnd/my_toolbar.h"
+#include "platform/dialog_base.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QShortcut;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Ui {
+class MainDlg;
+}
+
+// Control ids of the main window.
+inline constexpr int IDC_TREE = 301;
+inline constexpr int IDC_DIAL_KIND_FRAME = 302;
+inline constexpr int IDC_RADIO_FAX_EMAIL = 303;
+inline constexpr int IDC_RADIO_SCAN_TO_SERVER = 304;
+inline constexpr int IDC_DIAL_LIST = 308;
+inline constexpr int IDC_BUTTON_NEW = 309;
+inline constexpr int IDC_BUTTON_EDIT = 310;
+inline constexpr int IDC_BUTTON_DELETE = 311;
+inline constexpr int IDC_GROUP_LIST_CAPTION = 312;
+inline constexpr int IDC_GROUP_LIST = 313;
+
+// Command ids of the menu, toolbar and accelerators.
+inline constexpr int ID_FILE_OPEN = 32789;
+inline constexpr int ID_FILE_SAVE = 32791;
+inline constexpr int ID_FILE_SAVE_AS = 32792;
+inline constexpr int ID_DIAL_IMPORT = 32793;
+inline constexpr int ID_DIAL_EXPORT = 32794;
+inline constexpr int ID_FILE_PRINT = 32795;
+inline constexpr int ID_APP_EXIT = 32796;
+inline constexpr int ID_HELP_TOPICS = 32797;
+inline constexpr int IDM_ABOUTBOX = 16;  // the About command (the system menu's on Windows)
+
+// Item data kinds of the dial sub-items of the tree.
+inline constexpr int DIAL_ITEM_KIND_MASK = 0xF00000;
+inline constexpr int DIAL_ITEM_FAVORITE = 0x100000;
+inline constexpr int DIAL_ITEM_SPEED_DIAL = 0x200000;
+inline constexpr int DIAL_ITEM_GROUP = 0x400000;
+
+class CQNKDlg : public qnk::DialogBase {
     Q_OBJECT
+
 public:
     explicit CQNKDlg(QWidget* parent = nullptr);
     ~CQNKDlg() override;
+
+    // ---- tree, layout, menu and toolbar ----
+    void BuildTree();
+    void RebuildTree();
+    int CalcTreeWidth();
+    void UpdateControlVisibility();
+    void UpdateMenuAndToolbar();
+    void RecalcLayout();
+    void ShowCurrentPage();
+    // Images and captions of buttons 309-311; *retry is set to the id of a button that had to be
+    // widened for its caption (the caller builds again), else left as it was.
+    void CreateButtonImages(int* retry);
+    void FreeButtonImages();
+    void ApplyKeyboardCues(int show);
+    // TVN_SELCHANGING: false refuses the change (the old page failed to store; the report is
+    // posted). TVN_SELCHANGED: the new item's page becomes the current page.
+    bool OnTreeSelChanging(QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem);
+    void OnTreeSelChanged(QTreeWidgetItem* newItem);
+    // The first item whose data equals itemData, depth first from parent's first child (the
+    // first top-level item for nullptr).
+    QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const;
+
+    // ---- commands ----
+    void OnConnect();
+    void OnDisconnect();
+    void OnDownload();
+    void OnUpload();
+    void OnDialImport();
+    void OnDialExport();
+    void OnFilePrint();
+    void OnHelpTopics();
+    void OnServiceManSystem();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnAppExit();
+    // The About command: with the modifiers held now, or with the given ones.
+    void OnSysCommand(int commandId);
+    void OnSysCommand(int commandId, Qt::KeyboardModifiers modifiers);
+    // WM_REPORT_ERROR (code, failing control) and WM_LINK_ERROR (code).
+    qintptr OnReportError(quintptr code, qintptr failingControl);
+    qintptr OnLinkError(quintptr code, qintptr unused);
+    // The state change after a successful link command; returns 0.
+    int ApplyLinkResult(int command, int resetSelection);
+    // After leaving the connected state: menus, toolbar, dial panel and page host follow.
+    void DisconnectedRefresh();
+    // The window's connected state made to follow the link's: after every command.
+    void SyncConnectedState();
+    // Service-man mode after an accepted password.
+    void EnterServiceManMode();
+    // Writes the settings file (the settings-file code takes this over).
+    QnkResult WriteDatFile(const QString& path);
+
+    // ---- the dial panel (its own code takes these over) ----
+    void AddDialTreeItems(int nodeType);
+    void SetupDialListColumns();
+    void FillDialList();
+    void UpdateDialPanel(int itemData);
+    void CheckGroupsOfNumber(int number);
+
+    // ---- what tests and other parts look at ----
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    QMenu* FileMenu() const { return m_fileMenu; }
+    QMenu* HelpMenu() const { return m_helpMenu; }
+    // The menu action of a command (present in its menu or not), or nullptr.
+    QAction* MenuAction(int commandId) const;
+    CMyToolBar& ToolBar() { return m_toolBar; }
+    CMainItemDlg& PageHost() { return m_pageHost; }
+    QnkResult SetupResult() const { return m_nSetupResult; }
+    // The client area: the window below its menu bar.
+    QRect ClientRect() const;
+    const qnk::LayoutColumns& Columns() const { return m_columns; }
+    // True once the program was told to end (the Exit command, a fatal code).
+    bool QuitPosted() const { return m_bQuitPosted; }
+    // Where the Help command opens the help file; tests install their own.
+    using HelpOpener = std::function<void(const QString& path)>;
+    static void SetHelpOpenerForTest(HelpOpener opener);
+
+    // ---- members used by other parts ----
+    QIcon m_hIcon;
+    CMyToolBar m_toolBar;
+    CUsbLink m_link;
+    int m_bSyncingGroupList = 0;
+    QTreeWidget* m_pTree = nullptr;
+    QTreeWidget* m_pDialList = nullptr;
+    QTreeWidget* m_pGroupList = nullptr;
+    CMainItemDlg m_pageHost;
+    std::vector<QIcon> m_treeImages;
+    QString m_strDatPath;
+    QString m_strCsvPath;
+    QString m_strDatName;
+    QString m_strCsvName;
+    int m_nLeftWidth = 0;
+    int m_nRightWidth = 0;
+    int m_nLabelWidth = 0;
+    int m_nMinWidth = 500;
+    int m_nMinHeight = 400;
+    double m_dRatio = 1.0;
+    std::vector<QIcon> m_listImages;
+    int m_bCuesShown = 0;
+    std::uint8_t m_bSettingGroupChecks = 0;
+
+protected:
+    void DeclareHandlers() override;
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Set-up steps.
+    void ApplyTableTexts();
+    void SetUpDataFolder();
+    void CreateMenuBar();
+    void ApplyMenuTexts();
+    void CreateAccelerators();
+    void CreateToolBar();
+    void CreatePageHost();
+    void MeasureColumns();
+    void LoadImages();
+
+    // The layout table's controls as the geometry rules see them.
+    std::vector<qnk::LayoutControl> LayoutRows() const;
+    int ToolbarHeight() const;
+    static int ScreenDpi();
+    // Runs a command from the menu, toolbar or an accelerator (the accelerator only while its
+    // menu item, when present, is enabled).
+    void RunMenuCommand(int commandId);
+    bool AcceleratorAllowed(int commandId) const;
+
+    // Tree helpers: changes made by the program itself do not run the selection rules.
+    void ClearTreeSelection();
+    void SelectTreeRoot();
+    void OnCurrentTreeItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    int PageTypeOfItemData(int itemData) const;
+    void ResetCurrentPageScroll();
+    int TreeItemData(const QTreeWidgetItem* item) const;
+    int CaretItemData() const;
+
+    // Keys and mouse.
+    bool RouteTab(QObject* target, QKeyEvent* key);
+    bool TurnRightClickIntoLeft(QObject* viewport, QEvent* event);
+
+    // The exit sequence (byExitCommand: Exit posts the quit; the close box ends the dialog).
+    void RunExitSequence(bool byExitCommand);
+    // Shows a code's message (owner the main window) and tells the program to end when it is fatal.
+    void ShowResult(QnkResult code);
+    void PostQuit();
+    void PostReportError(QnkResult code, QWidget* failingControl);
+    QnkResult StoreCurrentPage(QWidget** failingControl);
+
+    // The flows other parts of the program take over: each returns 0 and does nothing yet.
+    QnkResult RunDialImportFlow();
+    QnkResult RunDialExportFlow();
+    QnkResult RunPrintDialListsFlow();
+    QnkResult RunOpenDatFileFlow();
+    QnkResult RunSaveDatFileFlow();
+    QnkResult RunSaveDatFileAsFlow();
+    // IDOK when the service-man password was accepted; IDCANCEL until the dialog exists.
+    int RunServiceManPasswordDialog();
+    int RunChangePasswordDialog();
+    int RunAboutBox();
+
+    std::unique_ptr<Ui::MainDlg> m_ui;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_aboutAction = nullptr;
+    std::vector<QAction*> m_menuActions;  // one per menu row, in table order (null for titles)
+    std::vector<QShortcut*> m_accelerators;
+    qnk::LayoutColumns m_columns;
+    QnkResult m_nSetupResult = 0;
+    bool m_bLayoutReady = false;
+    bool m_bToolbarCreated = false;
+    bool m_bQuitPosted = false;
+    int m_nTreeChangeGuard = 0;
+    bool m_bButtonImagesBuilt = false;
+    std::vector<QIcon> m_toolbarIcons;  // one per toolbar button row
+    std::vector<QIcon> m_buttonIcons;   // buttons 309, 310, 311
 };
 
 // Constructs the main dialog, points theApp.m_pMainWnd and theApp.m_pModalWnd at it, runs it

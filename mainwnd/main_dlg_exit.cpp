@@ -1,0 +1,70 @@
+// The exit sequence, shared by the close box and the Exit command: offer to keep the data (write
+// the settings file again, or upload), disconnect, and end. A failed save or upload keeps the
+// program running with its data, so nothing the user did is lost without a word.
+#include "core/app.h"
+#include "mainwnd/main_dlg.h"
+#include "platform/win_types.h"
+
+void CQNKDlg::OnCancel()
+{
+    RunExitSequence(false);
+}
+
+void CQNKDlg::OnAppExit()
+{
+    RunExitSequence(true);
+}
+
+void CQNKDlg::RunExitSequence(bool byExitCommand)
+{
+    theApp.SetClosing(1);
+    const std::uint32_t state = theApp.m_dwState;
+    const bool datData = (state & STATE_DAT_DATA) != 0;
+    const bool linkData = (state & (STATE_CSV_DATA | STATE_DEVICE_DATA)) != 0;
+    int answer = IDNO;
+    if (datData)
+        answer = theApp.ShowCodedMessage(Q_TERMINATION_SAVE, this, MB_YESNOCANCEL, m_strDatPath);
+    else if (linkData && m_link.IsConnected())
+        answer = theApp.ShowCodedMessage(Q_TERMINATION_UPDATE, this, MB_YESNOCANCEL);
+    if (answer != IDYES && answer != IDNO) {
+        theApp.SetClosing(0);
+        return;
+    }
+
+    QnkResult result = QNK_OK;
+    if (answer == IDYES) {
+        QWidget* failing = nullptr;
+        const QnkResult stored = StoreCurrentPage(&failing);
+        if (stored != QNK_OK) {
+            PostReportError(stored, failing);
+            theApp.SetClosing(0);
+            return;
+        }
+        if (datData) {
+            result = m_strDatPath.isEmpty() ? E_NO_SETTINGS_FILE_NAME : WriteDatFile(m_strDatPath);
+        } else if (linkData) {
+            m_pageHost.StoreAllPages();
+            result = m_link.ExecuteCommand(LINK_COMMAND_UPLOAD);
+            if (result == LINK_E_REPORTED)
+                ApplyLinkResult(LINK_COMMAND_DISCONNECT, 0);
+        }
+    }
+    if (result != QNK_OK) {
+        // The data was not kept: the program stays open with it (a later exit asks again).
+        theApp.SetClosing(0);
+        SyncConnectedState();
+        ShowResult(result);
+        return;
+    }
+
+    if (m_link.IsConnected()) {
+        m_link.ExecuteCommand(LINK_COMMAND_DISCONNECT);
+        DisconnectedRefresh();
+    }
+    FreeButtonImages();
+    // m_bClosing stays set: the program is ending.
+    if (byExitCommand)
+        PostQuit();
+    else
+        EndDialog(IDCANCEL);
+}

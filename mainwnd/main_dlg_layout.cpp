@@ -1,0 +1,140 @@
+// Which controls show on which page, where everything goes in the client area, and the window's
+// own painting and sizing.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include "app/window_table_state.h"
+#include "core/app.h"
+#include "mainwnd/main_dlg.h"
+#include "mainwnd/page_types.h"
+#include "model/window_tables.h"
+
+namespace {
+
+constexpr int kFirstDialPage = 0x1000001;
+constexpr int kLastDialPage = 0x1FFFFFF;
+constexpr int kLastFaxEmailNumber = 220;
+
+bool IsDialPage(int pageType) { return pageType >= kFirstDialPage && pageType <= kLastDialPage; }
+
+}  // namespace
+
+int CQNKDlg::ScreenDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->logicalDotsPerInchX()) : 96;
+}
+
+QRect CQNKDlg::ClientRect() const
+{
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    return QRect(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+int CQNKDlg::ToolbarHeight() const
+{
+    return m_bToolbarCreated ? m_toolBar.sizeHint().height() : 0;
+}
+
+void CQNKDlg::UpdateControlVisibility()
+{
+    int groupListCommand = SW_HIDE_CMD;
+    const int caret = CaretItemData();
+    if (m_pTree && m_pTree->currentItem() && m_pDialList && m_pDialList->topLevelItemCount() > 0) {
+        const int kind = caret & DIAL_ITEM_KIND_MASK;
+        const int number = caret & 0xFF;
+        if ((kind == DIAL_ITEM_SPEED_DIAL && number >= 1 && number <= kLastFaxEmailNumber) ||
+            (kind == DIAL_ITEM_GROUP && number != 0))
+            groupListCommand = SW_SHOW_CMD;
+    }
+    if ((theApp.m_dwState & STATE_ANY_DATA) == 0) {
+        theApp.m_nCurPageType = 0;
+        theApp.m_nLastTreeItem = 0;
+        ClearTreeSelection();
+    }
+    const bool dialPage = IsDialPage(theApp.m_nCurPageType);
+    for (DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (!row.control)
+            continue;
+        row.showCommand = DialLayoutShowCommand(row, groupListCommand);
+        const bool show = row.showCommand == SW_SHOW_CMD;
+        row.control->setVisible(show);
+        if (!dialPage)
+            row.control->setEnabled(show);  // on dial pages the dial panel enables its controls
+    }
+    m_pageHost.setVisible(!dialPage);
+}
+
+void CQNKDlg::RecalcLayout()
+{
+    if (!m_bLayoutReady || !m_pTree || !m_pDialList || !m_pGroupList || !m_bToolbarCreated)
+        return;
+    const QRect client = ClientRect();
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), client.top());
+    const qnk::ToolbarPlacement bar = qnk::PlaceToolbar(client.top(), client.width(), ToolbarHeight());
+    if (QWidget* line = GetDlgItem(qnk::kToolbarUpperLineId))
+        line->setGeometry(bar.upperLine);
+    m_toolBar.setGeometry(bar.toolbar);
+    if (QWidget* line = GetDlgItem(qnk::kToolbarLowerLineId))
+        line->setGeometry(bar.lowerLine);
+    const QRect content(client.left(), bar.contentTop, client.width(),
+                        std::max(0, client.top() + client.height() - bar.contentTop));
+    const int dpi = ScreenDpi();
+    for (const DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (!row.control)
+            continue;
+        row.control->setGeometry(
+            qnk::PlaceLayoutControl({row.controlId, row.anchor, row.stretch, row.rect}, m_columns, content, dpi));
+        if (row.controlId == qnk::kPathTextId)
+            row.control->update();
+    }
+    m_pageHost.setGeometry(qnk::PlacePageHost(m_columns, content, (theApp.m_dwState & STATE_ANY_DATA) != 0));
+}
+
+void CQNKDlg::ShowCurrentPage()
+{
+    UpdateControlVisibility();
+    if (IsDialPage(theApp.m_nCurPageType) && m_pDialList) {
+        m_pDialList->clear();
+        SetupDialListColumns();
+        FillDialList();
+    }
+    m_pageHost.ShowCurrentPage();
+    update();
+}
+
+void CQNKDlg::paintEvent(QPaintEvent*)
+{
+    // The button face behind the controls; the controls, the lines and the page host paint
+    // themselves over it.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+}
+
+void CQNKDlg::resizeEvent(QResizeEvent* event)
+{
+    DialogBase::resizeEvent(event);
+    RecalcLayout();
+}
+
+void CQNKDlg::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turned over the window's own background, while no other modal window is up:
+    // over the page host it scrolls the current page.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool otherModal = modal && modal != this;
+    if (!otherModal && m_pageHost.isEnabled() && !m_pageHost.isHidden() &&
+        m_pageHost.geometry().contains(event->position().toPoint()) && m_pageHost.OnMouseWheel(event)) {
+        event->accept();
+        return;
+    }
+    DialogBase::wheelEvent(event);
+}
