@@ -1,0 +1,395 @@
+// Download, upload and the fax-country check against the simulated device. What the device
+// receives is compared with the sample image's own hand-written records, never with bytes made
+// by the program's record code.
+#include "link_session_fixture.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "device/record_stream.h"
+#include "support/sim_device_fixture.h"
+
+using linktest::Bytes;
+using linktest::LinkFixture;
+using qnk::usb::SimBytes;
+using qnk::usb::SimFault;
+using qnk::usb::SimFaultStep;
+using qnk::usb::SimImage;
+using qnk::usb::SimRecord;
+using qnk::usb::SimReplyKind;
+
+namespace {
+
+// The record ids of the device setting rows, in the order the device is asked for them and an
+// upload sends them.
+constexpr std::uint32_t kSettingRowIds[] = {
+    0x10600, 0x21000, 0x13100, 0x13101, 0x13102, 0x13103, 0x13104, 0x13105, 0x13106, 0x13107,
+    0x13108, 0x13109, 0x1310A, 0x10005, 0x1000F, 0x10010, 0x10012, 0x10013, 0x10014, 0x10000,
+    0x10001, 0x10003, 0x10004, 0x10006, 0x10009, 0x1000A, 0x1000B, 0x10015, 0x10017, 0x1000C,
+    0x1000D, 0x10200, 0x10254, 0x10255, 0x10256, 0x10257, 0x10258, 0x10259, 0x10201, 0x10100,
+    0x10101, 0x1010A, 0x10104, 0x1010B, 0x10107, 0x10102, 0x10103, 0x10105, 0x10106, 0x10414,
+    0x10416, 0x10C0C, 0x10C0D, 0x10804, 0x10805, 0x10500, 0x10501, 0x10502, 0x10503, 0x10505,
+    0x10504, 0x10506, 0x10507, 0x10508, 0x10608, 0x10601, 0x10609, 0x1060A, 0x10602, 0x10603,
+    0x10605, 0x10604, 0x10606, 0x10607, 0x10700, 0x10708, 0x10701, 0x10702, 0x10703, 0x10704,
+    0x10709, 0x10705, 0x1070A, 0x10706, 0x10707, 0x10800, 0x10801, 0x10802, 0x10803, 0x10900,
+    0x10901, 0x10902, 0x10903, 0x10904, 0x10905, 0x10906, 0x10907, 0x10908, 0x10909, 0x1090A,
+    0x1090B, 0x10910, 0x1090C, 0x1090D, 0x10A00, 0x10A01, 0x10A02, 0x10B01, 0x10B02, 0x10B00,
+    0x10B04, 0x10B05, 0x10B08, 0x10B09, 0x10B03, 0x10B06, 0x10B07,
+};
+static_assert(std::size(kSettingRowIds) == 117);
+
+std::vector<std::uint32_t> Range(std::uint32_t first, std::uint32_t count)
+{
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t i = 0; i < count; ++i)
+        ids.push_back(first + i);
+    return ids;
+}
+
+// The dial records in upload order: address book, speed dials, destinations, groups.
+std::vector<std::uint32_t> DialUploadIds()
+{
+    std::vector<std::uint32_t> ids = Range(0x13000, 20);
+    for (const auto& part : {Range(0x12050, 220), Range(0x1212C, 30), Range(0x12000, 20)})
+        ids.insert(ids.end(), part.begin(), part.end());
+    return ids;
+}
+
+// The image's own records for these ids, in this order.
+std::vector<SimRecord> ImageRecords(const SimImage& image, const std::vector<std::uint32_t>& ids)
+{
+    std::vector<SimRecord> records;
+    for (std::uint32_t id : ids) {
+        const SimBytes* data = image.Find(id);
+        EXPECT_NE(data, nullptr) << std::hex << "the sample image lacks 0x" << id;
+        records.push_back({id, data ? *data : SimBytes{}});
+    }
+    return records;
+}
+
+const SimRecord kEndOfUpload{0x21001, {1, 0}};
+
+// ---- download -------------------------------------------------------------------------------
+
+using LinkDownloadTest = LinkFixture;
+
+TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
+{
+    ConnectedLink();
+    EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+
+    const auto requests = m_firmware->ReadRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    std::vector<std::uint32_t> first = Range(0x13000, 20);
+    for (const auto& part : {Range(0x12050, 220), Range(0x12000, 20)})
+        first.insert(first.end(), part.begin(), part.end());
+    first.insert(first.end(), std::begin(kSettingRowIds), std::end(kSettingRowIds));
+    EXPECT_EQ(requests[0], first);
+    ASSERT_EQ(requests[1].size(), 164u);
+    EXPECT_EQ(std::vector<std::uint32_t>(requests[1].begin(), requests[1].begin() + 30), Range(0x1212C, 30));
+    for (std::size_t i = 0; i < kCounterRowCount; ++i)
+        EXPECT_EQ(requests[1][30 + i], g_CounterTable[i].recordId) << i;
+    for (std::size_t i = 0; i < g_MachineInfoCount; ++i)
+        EXPECT_EQ(requests[1][30 + kCounterRowCount + i], g_MachineInfoTable[i].infoCode) << i;
+    EXPECT_EQ(requests[1][162], 0x20014u);
+    EXPECT_EQ(requests[1][163], 0x21002u);
+    EXPECT_EQ(m_firmware->Counters().statusQueries, 1u);  // asked once, before the requests
+
+    EXPECT_EQ(Link().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
+    EXPECT_EQ(Link().m_vecGroupDial.size(), std::size(qnk::usb::sample::kGroupNumbers));
+    EXPECT_EQ(Link().m_vecFavorite.size(), std::size(qnk::usb::sample::kFavoriteSlots));
+    ASSERT_EQ(Link().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
+    EXPECT_EQ(Link().m_vecServerDest[0].m_strAddress, QStringLiteral("192.168.1.20"));
+    EXPECT_STREQ(Link().m_vecSpeedDial.back().m_szName, "Helpdesk");
+    EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
+    EXPECT_EQ(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")), 39);
+    EXPECT_EQ(GetSettingString(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("MACHINE_DEVICE_NAME_EDT")),
+              QStringLiteral("MFP-Sales-2F"));
+    for (const CounterItem& row : g_CounterTable) {
+        if (row.recordId == 0x2050E) {
+            EXPECT_EQ(row.value, 2745u);  // both rows that carry it
+        }
+    }
+    EXPECT_EQ(theApp.m_bHasTray2, 1);
+    EXPECT_EQ(theApp.m_bHasTray3, 0);
+    // One pause after each reply.
+    EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(2000));
+    EXPECT_TRUE(m_boxes.records().empty());
+}
+
+TEST_F(LinkDownloadTest, RepliesSplitOverManyReadsGiveTheSameData)
+{
+    ConnectedLink();
+    ASSERT_EQ(Link().Download(), QNK_OK);
+    const std::string whole = linktest::LinkDataText(Link());
+    const std::string settings = linktest::SettingTablesText();
+
+    Link().m_vecSpeedDial.clear();
+    ResetSettingTablesToDefaults();
+    m_firmware->SetReadPieceSize(7);
+    ASSERT_EQ(Link().Download(), QNK_OK);
+    EXPECT_EQ(linktest::LinkDataText(Link()), whole);
+    EXPECT_EQ(linktest::SettingTablesText(), settings);
+}
+
+TEST_F(LinkDownloadTest, ADeviceWithoutRegistrationsEmptiesAllFourLists)
+{
+    ConnectedLink();
+    ASSERT_EQ(Link().Download(), QNK_OK);
+    ASSERT_FALSE(Link().m_vecServerDest.empty());
+    m_firmware->SetImage(qnk::usb::EmptyDialsDeviceImage());
+    ASSERT_EQ(Link().Download(), QNK_OK);
+    EXPECT_TRUE(Link().m_vecSpeedDial.empty());
+    EXPECT_TRUE(Link().m_vecGroupDial.empty());
+    EXPECT_TRUE(Link().m_vecFavorite.empty());
+    EXPECT_TRUE(Link().m_vecServerDest.empty());
+}
+
+// ---- bad replies ----------------------------------------------------------------------------
+
+class LinkBadReplyTest : public LinkFixture {
+protected:
+    // State a failed download must leave alone: a list entry and a setting the device would
+    // replace, and a switch block of its own.
+    void GiveTheProgramData()
+    {
+        CSpeedDialEntry marker;
+        marker.m_nNumber = 200;
+        std::snprintf(marker.m_szName, sizeof marker.m_szName, "%s", "Kept");
+        Link().m_vecSpeedDial.assign(1, marker);
+        Link().m_vecServerDest.assign(1, CServerDestEntry{});
+        Link().m_vecServerDest[0].m_nNumber = 240;
+        SetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE"), 4);
+        theApp.m_abySwitch[10] = 0;
+    }
+};
+
+// Replies framed as the device frames them: {0x202, n} and n body bytes.
+SimBytes Reply(const SimBytes& body)
+{
+    return qnk::test::LinkMessage(0x202, body);
+}
+
+TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
+{
+    const SimBytes fiveByteInteger = qnk::test::RecordStream({{0x10005, {1, 2, 3, 4, 5}}});
+    SimBytes overrun = qnk::test::RecordStream({{0x10005, {1}}});
+    overrun.insert(overrun.end(), {0x06, 0x00, 0x01, 0x00, 100, 0, 0, 0, 1, 2, 3});  // 100 announced, 3 there
+    SimBytes cutHeader = qnk::test::RecordStream({{0x10005, {1}}});
+    cutHeader.insert(cutHeader.end(), {0x06, 0x00, 0x01});
+
+    struct Case {
+        const char* what;
+        SimFaultStep fault;
+        // A reply whose framing is broken ends the download at once; one whose records are well
+        // framed but not understood is found out when both replies are parsed together.
+        bool framingBroken = true;
+    };
+    const Case cases[] = {
+        {"half a reply header", {SimFault::Truncate, 4, {}}},
+        {"body cut short", {SimFault::Truncate, 8 + 100, {}}},
+        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}},
+        {"length past the body", {SimFault::AnnounceLength, 400000, {}}},
+        {"length ending inside a record", {SimFault::AnnounceLength, 13, {}}},
+        {"zero-length body", {SimFault::Replace, 0, Reply({})}},
+        {"garbage", {SimFault::Garbage, 64, {}}},
+        {"more garbage", {SimFault::Garbage, 3000, {}}},
+        {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}, false},
+        {"record past the end", {SimFault::Replace, 0, Reply(overrun)}},
+        {"record header cut off", {SimFault::Replace, 0, Reply(cutHeader)}},
+        {"no reply at all", {SimFault::Silence, 0, {}}},
+    };
+    for (int request = 0; request < 2; ++request) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "request " << request + 1 << ": " << c.what);
+            m_firmware->ClearFaults();
+            ConnectedLink();
+            GiveTheProgramData();
+            const std::string data = linktest::LinkDataText(Link());
+            const std::string settings = linktest::SettingTablesText();
+            if (request == 1)
+                m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
+            m_firmware->QueueFault(SimReplyKind::Read, c.fault);
+
+            EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), LINK_E_TRANSFER);
+
+            EXPECT_EQ(linktest::LinkDataText(Link()), data);
+            EXPECT_EQ(linktest::SettingTablesText(), settings);
+            EXPECT_TRUE(Link().IsConnected());  // a failed transfer keeps the session
+            EXPECT_TRUE(m_boxes.records().empty());
+            EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 && c.framingBroken ? 1u : 2u);
+        }
+    }
+}
+
+TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
+{
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    SimBytes wideCountry = qnk::test::RecordStream({{0x10600, {39, 0, 0, 0, 0}}});
+    struct Case {
+        const char* what;
+        SimFaultStep fault;
+    };
+    const Case cases[] = {
+        {"body cut short", {SimFault::Truncate, 20, {}}},
+        {"oversized length", {SimFault::AnnounceLength, 0x7FFFFFFF, {}}},
+        {"country record too wide", {SimFault::Replace, 0, Reply(wideCountry)}},
+        {"garbage", {SimFault::Garbage, 50, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_firmware->ClearFaults();
+        ConnectedLink();
+        Link().m_bHasTray2 = 1;
+        Link().m_bHasTray3 = 1;
+        m_firmware->QueueFault(SimReplyKind::Read, c.fault);
+
+        EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), LINK_E_TRANSFER);
+
+        EXPECT_EQ(m_firmware->Counters().writes, 0u);
+        EXPECT_EQ(Link().m_bHasTray2, 1);
+        EXPECT_EQ(Link().m_bHasTray3, 1);
+    }
+}
+
+// ---- upload ---------------------------------------------------------------------------------
+
+using LinkUploadTest = LinkFixture;
+
+TEST_F(LinkUploadTest, RoundTripSendsBackTheDialRecordsAndTheEndRecord)
+{
+    const SimImage image = m_firmware->ImageCopy();
+    ConnectedLink();
+    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    m_firmware->ClearRecordings();
+
+    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), QNK_OK);
+
+    std::vector<SimRecord> expected = ImageRecords(image, DialUploadIds());
+    expected.push_back(kEndOfUpload);
+    const auto payloads = m_firmware->WritePayloads();
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(payloads[0], qnk::test::RecordStream(expected));
+    // No status question and no fax-country check outside service-man mode.
+    EXPECT_EQ(m_firmware->Counters().statusQueries, 0u);
+    EXPECT_TRUE(m_firmware->ReadRequests().empty());
+    // The header on its own, then the stream in packets of 64 bytes.
+    EXPECT_EQ(m_firmware->Counters().writeTransfers, 1 + (payloads[0].size() + 63) / 64);
+    EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(2000 + 5000));
+}
+
+TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
+{
+    const SimImage image = m_firmware->ImageCopy();
+    ConnectedLink();
+    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    m_firmware->ClearRecordings();
+
+    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), QNK_OK);
+
+    EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
+    EXPECT_EQ(Link().m_bHasTray2, 1);  // the sample device has tray 2 and no tray 3
+    EXPECT_EQ(Link().m_bHasTray3, 0);
+    // Left out: the fax country, the clock and tray 3's paper size always; the rows of tray 3.
+    const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
+    std::vector<std::uint32_t> ids = DialUploadIds();
+    for (std::uint32_t id : kSettingRowIds) {
+        if (std::find(std::begin(leftOut), std::end(leftOut), id) == std::end(leftOut))
+            ids.push_back(id);
+    }
+    std::vector<SimRecord> expected = ImageRecords(image, ids);
+    expected.push_back({0x20014, {0}});
+    expected.push_back(kEndOfUpload);
+
+    const auto payloads = m_firmware->WritePayloads();
+    ASSERT_EQ(payloads.size(), 1u);
+    std::vector<SimRecord> sent;
+    ASSERT_TRUE(qnk::test::SplitRecordStream(payloads[0], &sent));
+    ASSERT_EQ(sent.size(), expected.size());
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i], expected[i]) << std::hex << "record 0x" << expected[i].id;
+    // Status, fax-country check (with its pause), then the upload (with its pause).
+    EXPECT_EQ(m_firmware->Counters().statusQueries, 1u);
+    EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(2000 + 1000 + 5000));
+}
+
+TEST_F(LinkUploadTest, ServiceManUploadIsRefusedWhenTheFaxCountryDiffers)
+{
+    ConnectedLink();
+    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
+    m_firmware->ClearRecordings();
+
+    EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), E_PTT_MISMATCH);
+
+    EXPECT_EQ(m_firmware->Counters().writes, 0u);
+    EXPECT_TRUE(Link().IsConnected());
+    EXPECT_TRUE(m_boxes.records().empty());  // the caller shows it
+}
+
+TEST_F(LinkUploadTest, FaxCountryCheckPassesWithoutACountryRecordAndReadsTheTrays)
+{
+    ConnectedLink();
+    m_firmware->EraseRecord(0x10600);
+    SimBytes info(65, 0);
+    info[1] = 3;  // trays 2 and 3
+    m_firmware->SetRecord(0x21002, info);
+    EXPECT_EQ(Link().CheckPtt(), QNK_OK);
+    EXPECT_EQ(Link().m_bHasTray2, 1);
+    EXPECT_EQ(Link().m_bHasTray3, 1);
+    info[1] = 1;  // tray 1 only
+    m_firmware->SetRecord(0x21002, info);
+    EXPECT_EQ(Link().CheckPtt(), QNK_OK);
+    EXPECT_EQ(Link().m_bHasTray2, 0);
+    EXPECT_EQ(Link().m_bHasTray3, 0);
+}
+
+TEST_F(LinkUploadTest, AFailedUploadWriteIsATransferFailure)
+{
+    ConnectedLink();
+    m_firmware->DropConnectionAfter(3, qnk::usb::UsbStatus::IoError);
+    EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), LINK_E_TRANSFER);
+    EXPECT_TRUE(Link().IsConnected());
+    EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(0));  // no pause after a failure
+}
+
+// ---- transfer counts ------------------------------------------------------------------------
+
+using TransferCountTest = LinkFixture;
+
+TEST_F(TransferCountTest, FullDownloadAndUploadAgainstTheSimulatedDevice)
+{
+    ConnectedLink();
+    ASSERT_EQ(Link().Download(), QNK_OK);
+    const qnk::usb::SimCounters download = m_firmware->Counters();
+    m_firmware->ClearRecordings();
+    ASSERT_EQ(Link().Upload(), QNK_OK);
+    const qnk::usb::SimCounters upload = m_firmware->Counters();
+    m_firmware->ClearRecordings();
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), QNK_OK);
+    const qnk::usb::SimCounters serviceUpload = m_firmware->Counters();
+
+    const auto line = [](const char* what, const qnk::usb::SimCounters& c) {
+        std::cout << "[transfers] " << what << ": " << c.writeTransfers << " writes (" << c.bytesWritten
+                  << " bytes), " << c.readTransfers << " reads (" << c.bytesRead << " bytes), 64-byte packets\n";
+    };
+    line("download", download);
+    line("upload", upload);
+    line("service-man upload", serviceUpload);
+    RecordProperty("download_writes", static_cast<int>(download.writeTransfers));
+    RecordProperty("download_reads", static_cast<int>(download.readTransfers));
+    RecordProperty("upload_writes", static_cast<int>(upload.writeTransfers));
+    RecordProperty("service_upload_writes", static_cast<int>(serviceUpload.writeTransfers));
+
+    // Status: 2 writes, 2 reads. Each request: its header and its packets; each reply: header
+    // and body in one read each, as the simulated device hands over everything queued.
+    EXPECT_EQ(download.readTransfers, 2u + 2u + 2u);
+    EXPECT_EQ(download.writeTransfers, 2u + (1 + (377 * 8 + 63) / 64) + (1 + (164 * 8 + 63) / 64));
+    EXPECT_EQ(upload.readTransfers, 0u);
+    EXPECT_EQ(upload.writeTransfers, 1 + (upload.bytesWritten - 8 + 63) / 64);
+}
+
+}  // namespace
