@@ -112,5 +112,6 @@ private:
     void UnregisterPage(const CTreePage* page);
 
     std::unique_ptr<Ui::MainItemDlg> m_ui;
+    int m_nStateTextFor = -1;  // the connected flag m_strConnectState was built for
     std::array<std::unique_ptr<CTreePage>, kPageSlotCount> m_pages;
 };

@@ -101,4 +101,5 @@ private:
     qnk::PageScroller m_scroller;
     QRect m_rcWindow;
     double m_dRatio = 1.0;
+    bool m_barsReady = false;
 };
