@@ -35,13 +35,6 @@ namespace qnk {
 class Clock;
 }
 
-// Commands of ExecuteCommand: the main dialog's toolbar and menu command ids.
-inline constexpr int LINK_COMMAND_CONNECT = 32779;
-inline constexpr int LINK_COMMAND_DISCONNECT = 32780;
-inline constexpr int LINK_COMMAND_NONE = 32781;
-inline constexpr int LINK_COMMAND_UPLOAD = 32782;
-inline constexpr int LINK_COMMAND_DOWNLOAD = 32783;
-
 class CUsbLink : public DialLists, public IpsecLists {
 public:
     // Uses the default host (platform/usb/default_host.h), created on the first Open.
@@ -83,7 +76,9 @@ public:
     void SetCommandBusy(int value);
     // The session has been started and not ended.
     int IsConnected();
-    // Runs one command of the main dialog (LINK_COMMAND_*; other ids do nothing and give 0).
+    // Runs one command of the main dialog: ID_TB_CONNECT, ID_TB_DISCONNECT, ID_TB_UPLOAD (in
+    // service-man mode the fax-country check first), ID_TB_DOWNLOAD (model/window_tables.h); any
+    // other id, 32781 among them, does nothing and gives 0.
     // LINK_E_IO, LINK_E_TIMEOUT and LINK_E_MACHINE are shown here, the session is dropped and the
     // result is LINK_E_REPORTED; every other failure is returned for the caller to show.
     QnkResult ExecuteCommand(int command);

@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "device/usb_link.h"
+#include "model/window_tables.h"
 #include "platform/clock.h"
 #include "platform/posted_message.h"
 #include "platform/win_types.h"
@@ -257,21 +258,20 @@ void CUsbLink::EndSenseThreadAfterFailedPoll(QnkResult result)
 QnkResult CUsbLink::RunCommand(int command)
 {
     switch (command) {
-    case LINK_COMMAND_CONNECT:
+    case ID_TB_CONNECT:
         return Connect();
-    case LINK_COMMAND_DISCONNECT:
+    case ID_TB_DISCONNECT:
         return Disconnect();
-    case LINK_COMMAND_UPLOAD:
+    case ID_TB_UPLOAD:
         if (theApp.m_dwState & STATE_SERVICE_MAN) {
             const QnkResult result = CheckPtt();
             if (result != QNK_OK)
                 return result;
         }
         return Upload();
-    case LINK_COMMAND_DOWNLOAD:
+    case ID_TB_DOWNLOAD:
         return Download();
-    case LINK_COMMAND_NONE:
-    default:
+    default:  // 32781 and every other id: nothing
         return QNK_OK;
     }
 }

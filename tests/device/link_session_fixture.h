@@ -23,6 +23,7 @@
 #include "device/usb_link.h"
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
+#include "model/window_tables.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/posted_message.h"

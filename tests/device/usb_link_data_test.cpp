@@ -76,7 +76,7 @@ using LinkDownloadTest = LinkFixture;
 TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
 {
     ConnectedLink();
-    EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
 
     const auto requests = m_firmware->ReadRequests();
     ASSERT_EQ(requests.size(), 2u);
@@ -211,7 +211,7 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
                 m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
             m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-            EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), LINK_E_TRANSFER);
+            EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_TRANSFER);
 
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             EXPECT_EQ(linktest::SettingTablesText(), settings);
@@ -244,7 +244,7 @@ TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
         Link().m_bHasTray3 = 1;
         m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-        EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), LINK_E_TRANSFER);
+        EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), LINK_E_TRANSFER);
 
         EXPECT_EQ(m_firmware->Counters().writes, 0u);
         EXPECT_EQ(Link().m_bHasTray2, 1);
@@ -260,10 +260,10 @@ TEST_F(LinkUploadTest, RoundTripSendsBackTheDialRecordsAndTheEndRecord)
 {
     const SimImage image = m_firmware->ImageCopy();
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
     m_firmware->ClearRecordings();
 
-    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
 
     std::vector<SimRecord> expected = ImageRecords(image, DialUploadIds());
     expected.push_back(kEndOfUpload);
@@ -282,11 +282,11 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
 {
     const SimImage image = m_firmware->ImageCopy();
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     m_firmware->ClearRecordings();
 
-    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
 
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     EXPECT_EQ(Link().m_bHasTray2, 1);  // the sample device has tray 2 and no tray 3
@@ -317,12 +317,12 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
 TEST_F(LinkUploadTest, ServiceManUploadIsRefusedWhenTheFaxCountryDiffers)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
     m_firmware->ClearRecordings();
 
-    EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), E_PTT_MISMATCH);
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), E_PTT_MISMATCH);
 
     EXPECT_EQ(m_firmware->Counters().writes, 0u);
     EXPECT_TRUE(Link().IsConnected());
@@ -350,7 +350,7 @@ TEST_F(LinkUploadTest, AFailedUploadWriteIsATransferFailure)
 {
     ConnectedLink();
     m_firmware->DropConnectionAfter(3, qnk::usb::UsbStatus::IoError);
-    EXPECT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), LINK_E_TRANSFER);
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), LINK_E_TRANSFER);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(0));  // no pause after a failure
 }
@@ -369,7 +369,7 @@ TEST_F(TransferCountTest, FullDownloadAndUploadAgainstTheSimulatedDevice)
     const qnk::usb::SimCounters upload = m_firmware->Counters();
     m_firmware->ClearRecordings();
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    ASSERT_EQ(Link().ExecuteCommand(LINK_COMMAND_UPLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
     const qnk::usb::SimCounters serviceUpload = m_firmware->Counters();
 
     const auto line = [](const char* what, const qnk::usb::SimCounters& c) {
