@@ -1,0 +1,717 @@
+// The page host over small test pages: creation order and failure, showing and sizing, loading
+// and storing with a failing page, the failing-control focus, the radio-pair rules, the
+// connection-state text, the wheel and Tab routing.
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWheelEvent>
+#include <QtTest>
+#include <map>
+
+#include "app/page_scroll.h"
+#include "core/app.h"
+#include "core/text_table.h"
+#include "mainwnd/main_item_dlg.h"
+#include "mainwnd/page_tables.h"
+#include "mainwnd/page_types.h"
+#include "mainwnd/radio_pair_page.h"
+#include "mainwnd/tree_page.h"
+#include "mainwnd/tree_page_registry.h"
+#include "model/setting_store.h"
+#include "platform/message_box.h"
+#include "ui_test_edit_page.h"
+#include "ui_test_radio_pairs.h"
+
+namespace {
+
+constexpr int IDC_NAME = 5001;
+constexpr int IDC_NUMBER = 5002;
+constexpr int IDC_BOTTOM = 5003;
+
+const QString kSection = QStringLiteral("MACHINE_SET_DLG");
+const QString kNameItem = QStringLiteral("MACHINE_ADMIN_NAME_EDT");
+const QString kNumberItem = QStringLiteral("Machine_Energy_save_mode_time");
+
+const DlgTextItem kEditPageText[] = {
+    {kEveryVariant, IDC_NAME, ""},
+    {kEveryVariant, IDC_NUMBER, ""},
+    {kEveryVariant, IDC_BOTTOM, ""},
+    {0, kDlgTextEnd, nullptr},
+};
+
+// What the test pages did, in order ("load 2000001", "store 2000001", ...).
+QStringList& Log()
+{
+    static QStringList log;
+    return log;
+}
+
+QString Hex(int pageType)
+{
+    return QString::number(pageType, 16);
+}
+
+// An edit page: a name and a number (1 or more) from the machine section; any other text in the
+// number field fails with the range code on that field.
+class EditPage : public CTreePage {
+public:
+    explicit EditPage(int pageType) : m_pageType(pageType) { SetupTemplate(ui); }
+
+    void LoadSettings() override
+    {
+        Log() << QStringLiteral("load ") + Hex(m_pageType);
+        ui.editName->setText(GetSettingString(kSection, kNameItem));
+        ui.editNumber->setText(QString::number(GetSettingInt(kSection, kNumberItem)));
+    }
+
+    QnkResult ValidateSettings() override
+    {
+        m_nFailCtrlId = -1;
+        bool ok = false;
+        const int value = ui.editNumber->text().toInt(&ok);
+        if (!ok || value < 1) {
+            m_nFailCtrlId = IDC_NUMBER;
+            return E_INVALID_RANGE_VALUE;
+        }
+        return QNK_OK;
+    }
+
+    void OnStoredByStoreAll() override { Log() << QStringLiteral("after store all ") + Hex(m_pageType); }
+    int FailingField() const override { return failField; }
+    void FocusAddressField(QWidget* control, int field) override
+    {
+        focusedField = field;
+        CTreePage::FocusAddressField(control, field);
+    }
+
+    Ui::TestEditPage ui;
+    int failField = -1;
+    int focusedField = -1;
+
+protected:
+    const DlgTextItem* TextItems() const override { return kEditPageText; }
+    void WriteSettings() override
+    {
+        Log() << QStringLiteral("store ") + Hex(m_pageType);
+        SetSettingString(kSection, kNameItem, ui.editName->text());
+        SetSettingInt(kSection, kNumberItem, ui.editNumber->text().toInt());
+    }
+
+private:
+    int m_pageType;
+};
+
+class RadioPage : public CRadioPairPage {
+public:
+    explicit RadioPage(const RadioPairRule& rule) : CRadioPairPage(rule) { SetupTemplate(ui); }
+    void LoadSettings() override
+    {
+        Log() << QStringLiteral("load ") + Hex(Rule().pageType);
+        CRadioPairPage::LoadSettings();
+    }
+    QnkResult SaveSettings(QWidget** failingControl) override
+    {
+        Log() << QStringLiteral("store ") + Hex(Rule().pageType);
+        return CRadioPairPage::SaveSettings(failingControl);
+    }
+    Ui::TestRadioPairs ui;
+};
+
+void RegisterTestPage(int pageType)
+{
+    if (const RadioPairRule* rule = RadioPairRuleFor(pageType)) {
+        RegisterTreePageFactory(pageType, [rule] { return std::make_unique<RadioPage>(*rule); });
+        return;
+    }
+    RegisterTreePageFactory(pageType, [pageType] {
+        Log() << QStringLiteral("create ") + Hex(pageType);
+        return std::make_unique<EditPage>(pageType);
+    });
+}
+
+const int kInfoTypes[] = {PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG};
+// The settings pages in the order the host creates them.
+const int kSettingsTypes[] = {
+    PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST, PAGE_TYPE_KEY_SPEED, PAGE_TYPE_MACHINE, PAGE_TYPE_PAPER,
+    PAGE_TYPE_ADMIN_NUMBER, PAGE_TYPE_REMOTE_MONITOR, PAGE_TYPE_TCPIP, PAGE_TYPE_EMAIL, PAGE_TYPE_LDAP,
+    PAGE_TYPE_MEMORY_DIRECT, PAGE_TYPE_CAMERA_DIRECT, PAGE_TYPE_USB, PAGE_TYPE_COMMUNICATION, PAGE_TYPE_USER,
+    PAGE_TYPE_AUTO_REDIAL, PAGE_TYPE_COPY, PAGE_TYPE_FAX_TX, PAGE_TYPE_FAX_RX, PAGE_TYPE_REPORT, PAGE_TYPE_SCAN,
+    PAGE_TYPE_CAMERA_DIRECT_PRINT,
+};
+
+void RegisterAllTestPages()
+{
+    for (int t : kInfoTypes)
+        RegisterTestPage(t);
+    for (int t : kSettingsTypes)
+        RegisterTestPage(t);
+}
+
+template <class T>
+T* PageAs(const CMainItemDlg& host, int pageType)
+{
+    return dynamic_cast<T*>(host.PageOfType(pageType));
+}
+
+QStringList Filter(const QStringList& log, const QString& prefix)
+{
+    QStringList out;
+    for (const QString& line : log) {
+        if (line.startsWith(prefix))
+            out << line.mid(prefix.size());
+    }
+    return out;
+}
+
+QStringList Hexes(std::initializer_list<int> types)
+{
+    QStringList out;
+    for (int t : types)
+        out << Hex(t);
+    return out;
+}
+
+// A host created and shown in a window of its own, as the main window holds it.
+struct HostWindow {
+    QWidget window;
+    CMainItemDlg host;
+    HostWindow()
+    {
+        window.resize(640, 480);
+        host.Create(&window);
+        host.setGeometry(10, 10, 600, 440);
+        host.show();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
+}  // namespace
+
+class PageHostTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        theApp.ResetForTest();
+        ResetSettingTablesToDefaults();
+        ClearTreePageFactoriesForTest();
+        Log().clear();
+        g_nPageScrollX = 0;
+        g_nPageScrollY = 0;
+        const QString table = QStringLiteral(QNK_SOURCE_DIR "/resources/text/W71QNKSTR.tbl");
+        QCOMPARE(LoadStringTableFromFileForTest(table), 0);
+    }
+
+    void cleanup()
+    {
+        ClearTreePageFactoriesForTest();
+        theApp.ResetForTest();
+    }
+
+    void pageTableHasItsRowsInOrder()
+    {
+        QCOMPARE(g_PageTable[0].pageType, PAGE_GROUP_SETTINGS);
+        QCOMPARE(g_PageTable[15].pageType, PAGE_TYPE_USB);
+        QCOMPARE(g_PageTable[20].pageType, PAGE_TYPE_FAX_TX);
+        QCOMPARE(g_PageTable[21].pageType, PAGE_TYPE_FAX_RX);
+        QCOMPARE(g_PageTable[27].pageType, PAGE_TYPE_MACHINE_CONFIG);
+        QCOMPARE(g_PageTable[kPageTableRows].pageType, -1);
+        for (const PageEntry& row : g_PageTable)
+            QVERIFY(row.page == nullptr);
+        QCOMPARE(PageTypeOfSlot(PageSlot::FaxRxSet), PAGE_TYPE_FAX_RX);
+        QCOMPARE(PageTypeOfSlot(PageSlot::MachineConf), PAGE_TYPE_MACHINE_CONFIG);
+    }
+
+    void initResultWhenInformationPagesAreMissing_data()
+    {
+        QTest::addColumn<bool>("counter");
+        QTest::addColumn<bool>("config");
+        QTest::addColumn<uint>("result");
+        QTest::addColumn<bool>("configCreated");
+        QTest::newRow("neither") << false << false << uint(E_WINDOW_SETUP) << false;
+        QTest::newRow("counter only") << true << false << uint(E_WINDOW_SETUP) << false;
+        QTest::newRow("config only: not tried after the counter failed") << false << true << uint(E_WINDOW_SETUP) << false;
+        QTest::newRow("both") << true << true << uint(QNK_OK) << true;
+    }
+
+    void initResultWhenInformationPagesAreMissing()
+    {
+        QFETCH(bool, counter);
+        QFETCH(bool, config);
+        QFETCH(uint, result);
+        QFETCH(bool, configCreated);
+        if (counter)
+            RegisterTestPage(PAGE_TYPE_COUNTER);
+        if (config)
+            RegisterTestPage(PAGE_TYPE_MACHINE_CONFIG);
+        {
+            CMainItemDlg host;
+            host.Create(nullptr);
+            QCOMPARE(host.InitResult(), QnkResult(result));
+            QCOMPARE(host.PageOfType(PAGE_TYPE_COUNTER) != nullptr, counter);
+            QCOMPARE(host.PageOfType(PAGE_TYPE_MACHINE_CONFIG) != nullptr, configCreated);
+            QCOMPARE(g_PageTable[26].page, host.PageOfType(PAGE_TYPE_COUNTER));
+            QVERIFY(host.m_pFrame && host.m_pFrame->property("ctrlId").toInt() == IDC_HOST_FRAME);
+            QVERIFY(host.GetDlgItem(IDC_HOST_STATE_TEXT)->isHidden());
+            QCOMPARE(host.m_rcStateText, host.GetDlgItem(IDC_HOST_STATE_TEXT)->geometry());
+        }
+        for (const PageEntry& row : g_PageTable)
+            QVERIFY2(row.page == nullptr, "a destroyed host leaves no page in the table");
+    }
+
+    void settingsPagesAreCreatedInOrderOnce()
+    {
+        RegisterAllTestPages();
+        CMainItemDlg host;
+        host.Create(nullptr);
+        QCOMPARE(host.InitResult(), QNK_OK);
+        Log().clear();
+        host.CreateSettingsPages();
+        QCOMPARE(host.InitResult(), QNK_OK);
+        QStringList expected;
+        for (int t : kSettingsTypes) {
+            if (!RadioPairRuleFor(t))
+                expected << Hex(t);
+        }
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")), expected);
+        for (int t : kSettingsTypes) {
+            CTreePage* page = host.PageOfType(t);
+            QVERIFY2(page, qPrintable(Hex(t)));
+            QVERIFY(page->isHidden());
+            QCOMPARE(page->parentWidget(), static_cast<QWidget*>(&host));
+        }
+        Log().clear();
+        host.CreateSettingsPages();
+        QVERIFY2(Filter(Log(), QStringLiteral("create ")).isEmpty(), "a page is created once");
+    }
+
+    void settingsPageCreationStopsAtTheFirstMissingPage()
+    {
+        RegisterAllTestPages();
+        RegisterTreePageFactory(PAGE_TYPE_KEY_SPEED, nullptr);
+        CMainItemDlg host;
+        host.Create(nullptr);
+        host.CreateSettingsPages();
+        QCOMPARE(host.InitResult(), E_WINDOW_SETUP);
+        QVERIFY(host.PageOfType(PAGE_TYPE_SOUND));
+        QVERIFY(host.PageOfType(PAGE_TYPE_LCD_CONTRAST));
+        QVERIFY(!host.PageOfType(PAGE_TYPE_KEY_SPEED));
+        QVERIFY2(!host.PageOfType(PAGE_TYPE_MACHINE), "pages after a failed one are not created");
+        QVERIFY(host.PageOfType(PAGE_TYPE_COUNTER));
+    }
+
+    void storePageReportsTheFailingPageAndStoresNothing()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_MACHINE);
+        QVERIFY(page);
+        page->ui.editName->setText(QStringLiteral("Lab printer"));
+        page->ui.editNumber->setText(QStringLiteral("0"));
+        QWidget* failing = reinterpret_cast<QWidget*>(&w);  // must be overwritten
+        QCOMPARE(w.host.StorePage(&failing, PAGE_TYPE_MACHINE), E_INVALID_RANGE_VALUE);
+        QCOMPARE(failing, static_cast<QWidget*>(page->ui.editNumber));
+        QCOMPARE(GetSettingString(kSection, kNameItem), QString());
+        QCOMPARE(GetSettingInt(kSection, kNumberItem), 15);
+
+        page->ui.editNumber->setText(QStringLiteral("30"));
+        QCOMPARE(w.host.StorePage(&failing, PAGE_TYPE_MACHINE), QNK_OK);
+        QVERIFY(failing == nullptr);
+        QCOMPARE(GetSettingString(kSection, kNameItem), QStringLiteral("Lab printer"));
+        QCOMPARE(GetSettingInt(kSection, kNumberItem), 30);
+        QVERIFY2(Filter(Log(), QStringLiteral("after store all ")).isEmpty(), "only StoreAllPages runs the after-store step");
+
+        // Not a settings page: nothing is called.
+        Log().clear();
+        for (int t : {PAGE_TYPE_NONE, PAGE_GROUP_SETTINGS, PAGE_TYPE_ADMIN_GROUP, PAGE_TYPE_COUNTER,
+                      PAGE_TYPE_MACHINE_CONFIG, 0x1000004, PAGE_TYPE_NO_PAGE}) {
+            QCOMPARE(w.host.StorePage(&failing, t), QNK_OK);
+            QVERIFY(failing == nullptr);
+        }
+        QVERIFY(Log().isEmpty());
+        QCOMPARE(w.host.StorePage(nullptr, PAGE_TYPE_MACHINE), QNK_OK);
+    }
+
+    void loadAllPagesOverwritesUnstoredEdits()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_USER);
+        page->ui.editName->setText(QStringLiteral("typed, never stored"));
+        SetSettingString(kSection, kNameItem, QStringLiteral("from the device"));
+        Log().clear();
+        w.host.LoadAllPages();
+        QCOMPARE(page->ui.editName->text(), QStringLiteral("from the device"));
+
+        const QStringList expected = Hexes({PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST, PAGE_TYPE_KEY_SPEED,
+            PAGE_TYPE_MACHINE, PAGE_TYPE_PAPER, PAGE_TYPE_ADMIN_NUMBER, PAGE_TYPE_REMOTE_MONITOR, PAGE_TYPE_TCPIP,
+            PAGE_TYPE_EMAIL, PAGE_TYPE_LDAP, PAGE_TYPE_MEMORY_DIRECT, PAGE_TYPE_CAMERA_DIRECT,
+            PAGE_TYPE_COMMUNICATION, PAGE_TYPE_USER, PAGE_TYPE_AUTO_REDIAL, PAGE_TYPE_COPY, PAGE_TYPE_FAX_RX,
+            PAGE_TYPE_FAX_TX, PAGE_TYPE_REPORT, PAGE_TYPE_SCAN, PAGE_TYPE_CAMERA_DIRECT_PRINT,
+            PAGE_TYPE_MACHINE_CONFIG, PAGE_TYPE_USB});
+        QCOMPARE(Filter(Log(), QStringLiteral("load ")), expected);  // the counter page is not loaded
+    }
+
+    void storeAllPagesStoresEveryPageButAFailingOne()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        PageAs<EditPage>(w.host, PAGE_TYPE_PAPER)->ui.editNumber->setText(QStringLiteral("x"));
+        Log().clear();
+        w.host.StoreAllPages();
+        const QStringList stored = Filter(Log(), QStringLiteral("store "));
+        QVERIFY(!stored.contains(Hex(PAGE_TYPE_PAPER)));
+        QVERIFY(!stored.contains(Hex(PAGE_TYPE_COUNTER)));
+        QVERIFY(!stored.contains(Hex(PAGE_TYPE_MACHINE_CONFIG)));
+        QCOMPARE(stored.size(), 21);
+        QCOMPARE(stored.first(), Hex(PAGE_TYPE_SOUND));
+        QCOMPARE(stored.last(), Hex(PAGE_TYPE_USB));
+        QVERIFY(stored.indexOf(Hex(PAGE_TYPE_FAX_RX)) < stored.indexOf(Hex(PAGE_TYPE_FAX_TX)));
+        // The after-store step follows the page's own store.
+        const int machineStore = Log().indexOf(QStringLiteral("store ") + Hex(PAGE_TYPE_MACHINE));
+        QCOMPARE(Log().at(machineStore + 1), QStringLiteral("after store all ") + Hex(PAGE_TYPE_MACHINE));
+    }
+
+    void showCurrentPageShowsExactlyThePageOfTheType()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        for (int t : {PAGE_TYPE_PAPER, PAGE_TYPE_USB, PAGE_TYPE_COUNTER}) {
+            theApp.m_nCurPageType = t;
+            w.host.ShowCurrentPage();
+            for (const PageEntry* row = g_PageTable; row->pageType != -1; ++row) {
+                if (row->page)
+                    QCOMPARE(!row->page->isHidden(), row->pageType == t);
+            }
+            QCOMPARE(w.host.m_pCurPage, w.host.PageOfType(t));
+        }
+        // A node without a page hides every page; the last page shown stays remembered.
+        theApp.m_nCurPageType = PAGE_GROUP_SETTINGS;
+        w.host.ShowCurrentPage();
+        for (const PageEntry* row = g_PageTable; row->pageType != -1; ++row) {
+            if (row->page)
+                QVERIFY(row->page->isHidden());
+        }
+        QCOMPARE(w.host.m_pCurPage, w.host.PageOfType(PAGE_TYPE_COUNTER));
+    }
+
+    void showCurrentPageWithDataSizesThePageToTheFrame()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        theApp.m_nCurPageType = PAGE_TYPE_MACHINE;
+        w.host.ShowCurrentPage();
+        CTreePage* page = w.host.PageOfType(PAGE_TYPE_MACHINE);
+        QCOMPARE(page->size(), QSize(300, 700));  // no data: left as created
+        theApp.m_dwState |= STATE_DEVICE_DATA;
+        g_nPageScrollY = -40;
+        w.host.ShowCurrentPage();
+        QCOMPARE(page->geometry(), w.host.FrameClientRect());
+        QVERIFY(w.host.FrameClientRect().width() < w.host.width());  // inside the frame's border
+        QCOMPARE(g_nPageScrollX, 0);
+        QCOMPARE(g_nPageScrollY, 0);
+    }
+
+    void focusErrorControlOnlyOnTheNinePages_data()
+    {
+        QTest::addColumn<int>("pageType");
+        QTest::addColumn<bool>("focuses");
+        const int nine[] = {PAGE_TYPE_MACHINE, PAGE_TYPE_ADMIN_NUMBER, PAGE_TYPE_EMAIL, PAGE_TYPE_LDAP,
+                            PAGE_TYPE_COMMUNICATION, PAGE_TYPE_USER, PAGE_TYPE_AUTO_REDIAL, PAGE_TYPE_FAX_RX};
+        for (int t : nine)
+            QTest::newRow(qPrintable(Hex(t))) << t << true;
+        const int others[] = {PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST, PAGE_TYPE_KEY_SPEED, PAGE_TYPE_PAPER,
+                              PAGE_TYPE_COPY, PAGE_TYPE_FAX_TX, PAGE_TYPE_REPORT, PAGE_TYPE_SCAN,
+                              PAGE_TYPE_CAMERA_DIRECT_PRINT};
+        for (int t : others)
+            QTest::newRow(qPrintable(Hex(t))) << t << false;
+    }
+
+    void focusErrorControlOnlyOnTheNinePages()
+    {
+        QFETCH(int, pageType);
+        QFETCH(bool, focuses);
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        theApp.m_nCurPageType = pageType;
+        w.host.ShowCurrentPage();
+        auto* page = PageAs<EditPage>(w.host, pageType);
+        page->ui.editNumber->setText(QStringLiteral("abc"));
+        page->ui.editName->setFocus();
+        QWidget* failing = nullptr;
+        QCOMPARE(w.host.StorePage(&failing, pageType), E_INVALID_RANGE_VALUE);
+        w.host.FocusErrorControl(failing);
+        QCOMPARE(page->ui.editNumber->hasFocus(), focuses);
+        QCOMPARE(page->ui.editNumber->selectedText(), focuses ? QStringLiteral("abc") : QString());
+    }
+
+    void focusErrorControlWithoutControlOrPage()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        theApp.m_nCurPageType = PAGE_TYPE_MACHINE;
+        w.host.ShowCurrentPage();
+        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_MACHINE);
+        page->ui.editName->setFocus();
+        w.host.FocusErrorControl(nullptr);
+        QVERIFY2(page->hasFocus(), "without a control the page takes the focus");
+
+        // Once the pages are destroyed the table holds none, and there is nothing to focus.
+        w.host.DestroyPages();
+        for (const PageEntry& row : g_PageTable)
+            QVERIFY(row.page == nullptr);
+        QVERIFY(w.host.m_pCurPage == nullptr);
+        w.host.FocusErrorControl(nullptr);
+    }
+
+    void focusErrorControlOnTheTcpIpPageUsesTheFailingField()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        theApp.m_nCurPageType = PAGE_TYPE_TCPIP;
+        w.host.ShowCurrentPage();
+        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_TCPIP);
+        page->failField = 2;
+        w.host.FocusErrorControl(page->ui.editNumber);
+        QCOMPARE(page->focusedField, 2);
+        QVERIFY(page->ui.editNumber->hasFocus());
+
+        page->failField = -1;
+        page->focusedField = -1;
+        page->ui.editName->setFocus();
+        w.host.FocusErrorControl(page->ui.editNumber);
+        QCOMPARE(page->focusedField, -1);
+        QVERIFY2(page->hasFocus(), "no failing field: the page itself takes the focus");
+    }
+
+    void radioPairRules_data()
+    {
+        QTest::addColumn<int>("pageType");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("checkedAfterLoad");
+        QTest::addColumn<int>("radioToCheck");  // 0: leave both unchecked
+        QTest::addColumn<int>("stored");
+        QTest::newRow("remote monitor 2 -> on, stored 1") << PAGE_TYPE_REMOTE_MONITOR << 2 << 1951 << -1 << 1;
+        QTest::newRow("remote monitor 0 -> off") << PAGE_TYPE_REMOTE_MONITOR << 0 << 1952 << -1 << 0;
+        QTest::newRow("remote monitor none -> 0") << PAGE_TYPE_REMOTE_MONITOR << 1 << 1951 << 0 << 0;
+        QTest::newRow("memory direct 1 -> enable") << PAGE_TYPE_MEMORY_DIRECT << 1 << 1971 << -1 << 1;
+        QTest::newRow("memory direct disable -> 0") << PAGE_TYPE_MEMORY_DIRECT << 1 << 1971 << 1972 << 0;
+        QTest::newRow("memory direct none -> 1") << PAGE_TYPE_MEMORY_DIRECT << 0 << 1972 << 0 << 1;
+        QTest::newRow("camera direct 0 -> disable") << PAGE_TYPE_CAMERA_DIRECT << 0 << 1992 << -1 << 0;
+        QTest::newRow("camera direct 5 -> enable, 1") << PAGE_TYPE_CAMERA_DIRECT << 5 << 1991 << -1 << 1;
+        QTest::newRow("camera direct none -> 0") << PAGE_TYPE_CAMERA_DIRECT << 1 << 1991 << 0 << 0;
+        QTest::newRow("usb 0 -> 3081") << PAGE_TYPE_USB << 0 << 3081 << -1 << 0;
+        QTest::newRow("usb 1 -> 3082") << PAGE_TYPE_USB << 1 << 3082 << -1 << 1;
+        QTest::newRow("usb 1, 3081 checked -> 0") << PAGE_TYPE_USB << 1 << 3082 << 3081 << 0;
+        QTest::newRow("usb none -> 1") << PAGE_TYPE_USB << 0 << 3081 << 0 << 1;
+    }
+
+    void radioPairRules()
+    {
+        QFETCH(int, pageType);
+        QFETCH(int, value);
+        QFETCH(int, checkedAfterLoad);
+        QFETCH(int, radioToCheck);
+        QFETCH(int, stored);
+        const RadioPairRule* rule = RadioPairRuleFor(pageType);
+        QVERIFY(rule);
+        const QString section = QString::fromLatin1(rule->section);
+        const QString item = QString::fromLatin1(rule->item);
+        QVERIFY2(FindSettingSection(section), rule->section);
+        SetSettingInt(section, item, value);
+        RadioPage page(*rule);
+        page.Create(nullptr);  // the page checks its pair when it is created
+        QVERIFY(page.IsDlgButtonChecked(checkedAfterLoad));
+        const int other = checkedAfterLoad == rule->firstRadio ? rule->secondRadio : rule->firstRadio;
+        QVERIFY(!page.IsDlgButtonChecked(other));
+        if (radioToCheck == 0) {
+            page.CheckDlgButton(checkedAfterLoad, false);
+        } else if (radioToCheck > 0) {
+            page.CheckRadioButton(rule->firstRadio, rule->secondRadio, radioToCheck);
+        }
+        QWidget* failing = reinterpret_cast<QWidget*>(&page);
+        QCOMPARE(page.SaveSettings(&failing), QNK_OK);
+        QCOMPARE(GetSettingInt(section, item), stored);
+    }
+
+    void radioPairPagesLoadAndStoreThroughTheHost()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        auto* usb = PageAs<RadioPage>(w.host, PAGE_TYPE_USB);
+        auto* remote = PageAs<RadioPage>(w.host, PAGE_TYPE_REMOTE_MONITOR);
+        QVERIFY(usb && remote);
+        QVERIFY(usb->IsDlgButtonChecked(3081));
+        SetSettingInt(QStringLiteral("USB_SET_DLG"), QStringLiteral("USB_SET"), 1);
+        SetSettingInt(QStringLiteral("REMOTE_MONITOR_DLG"), QStringLiteral("ADMIN_S_REM_MONITOR_STATUS"), 1);
+        w.host.LoadAllPages();
+        QVERIFY(usb->IsDlgButtonChecked(3082));
+        QVERIFY(remote->IsDlgButtonChecked(1951));
+        usb->CheckRadioButton(3081, 3082, 3081);
+        QWidget* failing = nullptr;
+        QCOMPARE(w.host.StorePage(&failing, PAGE_TYPE_USB), QNK_OK);
+        QVERIFY(failing == nullptr);
+        QCOMPARE(GetSettingInt(QStringLiteral("USB_SET_DLG"), QStringLiteral("USB_SET")), 0);
+        remote->CheckRadioButton(1951, 1952, 1952);
+        w.host.StoreAllPages();
+        QCOMPARE(GetSettingInt(QStringLiteral("REMOTE_MONITOR_DLG"), QStringLiteral("ADMIN_S_REM_MONITOR_STATUS")), 0);
+    }
+
+    void stateTextAndBackground_data()
+    {
+        QTest::addColumn<uint>("state");
+        QTest::addColumn<int>("pageType");
+        QTest::addColumn<bool>("yellow");
+        QTest::addColumn<QString>("text");
+        const QString on = QStringLiteral("Connection status : Online");
+        const QString off = QStringLiteral("Connection status : Offline");
+        QTest::newRow("offline, no data") << 0u << PAGE_TYPE_NONE << true << off;
+        QTest::newRow("online, no data") << uint(STATE_CONNECTED) << PAGE_TYPE_NONE << true << on;
+        QTest::newRow("no data, a page type") << uint(STATE_CONNECTED) << PAGE_TYPE_PAPER << true << on;
+        QTest::newRow("data, settings group node") << uint(STATE_CONNECTED | STATE_DEVICE_DATA) << PAGE_GROUP_SETTINGS << true << on;
+        QTest::newRow("data, information group node") << uint(STATE_DAT_DATA) << PAGE_GROUP_INFO << true << off;
+        QTest::newRow("data, node without a page") << uint(STATE_CSV_DATA) << PAGE_TYPE_NO_PAGE << true << off;
+        QTest::newRow("data, a page") << uint(STATE_CONNECTED | STATE_DEVICE_DATA) << PAGE_TYPE_PAPER << false << QString();
+    }
+
+    void stateTextAndBackground()
+    {
+        QFETCH(uint, state);
+        QFETCH(int, pageType);
+        QFETCH(bool, yellow);
+        QFETCH(QString, text);
+        qnk::MessageBoxScript boxes;
+        CMainItemDlg host;
+        host.resize(500, 400);
+        host.Create(nullptr);
+        theApp.m_dwState = state;
+        theApp.m_nCurPageType = pageType;
+        const QImage image = host.grab().toImage();
+        const QRect area = host.FrameClientRect();
+        const QPoint probe(area.right() - 5, area.bottom() - 5);  // clear of the text
+        const QColor expected = yellow ? QColor::fromRgb(0xFF, 0xFF, 0xC8) : host.palette().color(QPalette::Button);
+        QCOMPARE(image.pixelColor(probe).rgb(), expected.rgb());
+        QCOMPARE(image.pixelColor(0, 0).rgb() == QColor::fromRgb(0xFF, 0xFF, 0xC8).rgb(), false);  // the frame's border
+        if (yellow)
+            QCOMPARE(host.m_strConnectState, text);
+        QVERIFY(boxes.records().empty());
+    }
+
+    void stateTextFollowsTheConnection()
+    {
+        qnk::MessageBoxScript boxes;
+        CMainItemDlg host;
+        host.Create(nullptr);
+        host.grab();
+        QCOMPARE(host.m_strConnectState, QStringLiteral("Connection status : Offline"));
+        theApp.m_dwState |= STATE_CONNECTED;
+        host.grab();
+        QCOMPARE(host.m_strConnectState, QStringLiteral("Connection status : Online"));
+        theApp.m_dwState &= ~STATE_CONNECTED;
+        host.grab();
+        QCOMPARE(host.m_strConnectState, QStringLiteral("Connection status : Offline"));
+    }
+
+    void wheelScrollsTheCurrentPageWhenTheFocusIsOutside()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        QLineEdit outside(&w.window);
+        outside.move(0, 460);
+        outside.show();
+        w.host.CreateSettingsPages();
+        theApp.m_dwState |= STATE_DEVICE_DATA;
+        theApp.m_nCurPageType = PAGE_TYPE_MACHINE;
+        w.host.ShowCurrentPage();
+        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_MACHINE);
+        QVERIFY(page->height() < 700);
+        outside.setFocus();
+        const QPoint start = page->ui.editName->pos();
+        QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QVERIFY(w.host.OnMouseWheel(&down));
+        QVERIFY(page->ui.editName->pos().y() < start.y());
+        QVERIFY(g_nPageScrollY < 0);
+        // Limited to what lies below the page.
+        for (int i = 0; i < 5; ++i)
+            w.host.OnMouseWheel(&down);
+        QCOMPARE(g_nPageScrollY, -(700 - page->height()));
+
+        page->ui.editName->setFocus();
+        QVERIFY2(!w.host.OnMouseWheel(&down), "the focus inside the page takes the wheel itself");
+        theApp.m_nCurPageType = PAGE_TYPE_ADMIN_GROUP;
+        outside.setFocus();
+        QVERIFY(!w.host.OnMouseWheel(&down));
+    }
+
+    void tabFromOutsideEntersTheCurrentPage()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        QPushButton outside(QStringLiteral("outside"), &w.window);
+        outside.move(0, 455);
+        outside.show();
+        w.host.CreateSettingsPages();
+        theApp.m_dwState |= STATE_DEVICE_DATA;
+        theApp.m_nCurPageType = PAGE_TYPE_USER;
+        w.host.ShowCurrentPage();
+        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_USER);
+        outside.setFocus();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QVERIFY(w.host.PreTranslateKey(&outside, &tab));
+        QVERIFY(page->ui.editName->hasFocus());
+        outside.setFocus();
+        QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(w.host.PreTranslateKey(&outside, &backtab));
+        QVERIFY(page->ui.editBottom->hasFocus());
+        QVERIFY2(g_nPageScrollY < 0, "the last control is scrolled into view");
+
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QVERIFY(w.host.PreTranslateKey(&w.host, &press));
+        }
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QVERIFY(!w.host.PreTranslateKey(&w.host, &letter));
+    }
+
+    void textRowsApplyByVariantMask()
+    {
+        QWidget window;
+        auto* a = new QLabel(&window);
+        a->setProperty("ctrlId", 7001);
+        auto* b = new QLabel(&window);
+        b->setProperty("ctrlId", 7002);
+        const DlgTextItem rows[] = {
+            {0x800, 7001, "STR_MAIN_UI_TXT_ON_LINE"},
+            {0x0, 7002, "STR_MAIN_UI_TXT_OFF_LINE"},  // mask 0 matches no variant
+            {0xFFFF, 0, "STR_MAIN_UI_TXT_CONNECT_STATE"},
+            {0, kDlgTextEnd, nullptr},
+        };
+        ApplyDlgTextItems(&window, rows, 0x800);
+        QCOMPARE(a->text(), QStringLiteral("Online"));
+        QCOMPARE(b->text(), QString());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Connection status"));
+        QCOMPARE(DlgTextItemIds(rows), (std::vector<int>{7001, 7002, 0}));
+        const ComboValueItem combo[] = {{0x800, "STR_X", 1, 0}, {-1, "", 0, 0}};
+        QVERIFY(!IsComboValueEnd(combo[0]));
+        QVERIFY(IsComboValueEnd(combo[1]));
+    }
+};
+
+QTEST_MAIN(PageHostTest)
+#include "page_host_qtest.moc"
