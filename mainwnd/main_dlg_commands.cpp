@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "core/variant_names.h"
 #include "mainwnd/main_dlg.h"
+#include "model/window_tables.h"
 #include "mainwnd/page_types.h"
 #include "mainwnd/tree_page.h"
 #include "platform/posted_message.h"
@@ -98,9 +99,9 @@ void CQNKDlg::SyncConnectedState()
 int CQNKDlg::ApplyLinkResult(int command, int resetSelection)
 {
     switch (command) {
-    case LINK_COMMAND_CONNECT:
-    case LINK_COMMAND_DISCONNECT:
-        if (command == LINK_COMMAND_CONNECT)
+    case ID_TB_CONNECT:
+    case ID_TB_DISCONNECT:
+        if (command == ID_TB_CONNECT)
             theApp.m_dwState |= STATE_CONNECTED;
         else
             theApp.m_dwState &= ~STATE_CONNECTED;
@@ -109,7 +110,7 @@ int CQNKDlg::ApplyLinkResult(int command, int resetSelection)
             UpdateDialPanel(CaretItemData());
         m_pageHost.update();
         break;
-    case LINK_COMMAND_DOWNLOAD:
+    case ID_TB_DOWNLOAD:
         theApp.m_dwState |= STATE_DEVICE_DATA;
         m_pageHost.LoadAllPages();
         if (resetSelection) {
@@ -138,9 +139,9 @@ int CQNKDlg::ApplyLinkResult(int command, int resetSelection)
 
 void CQNKDlg::OnConnect()
 {
-    const QnkResult result = m_link.ExecuteCommand(LINK_COMMAND_CONNECT);
+    const QnkResult result = m_link.ExecuteCommand(ID_TB_CONNECT);
     if (result == QNK_OK)
-        ApplyLinkResult(LINK_COMMAND_CONNECT, 0);
+        ApplyLinkResult(ID_TB_CONNECT, 0);
     else if (result == LINK_E_REPORTED)
         DisconnectedRefresh();
     else
@@ -150,7 +151,7 @@ void CQNKDlg::OnConnect()
 
 void CQNKDlg::OnDisconnect()
 {
-    const QnkResult result = m_link.ExecuteCommand(LINK_COMMAND_DISCONNECT);
+    const QnkResult result = m_link.ExecuteCommand(ID_TB_DISCONNECT);
     if (result == QNK_OK || result == LINK_E_REPORTED)
         DisconnectedRefresh();
     else
@@ -170,9 +171,9 @@ void CQNKDlg::OnDownload()
     QnkResult result = QNK_OK;
     {
         WaitCursor wait;
-        result = m_link.ExecuteCommand(LINK_COMMAND_DOWNLOAD);
+        result = m_link.ExecuteCommand(ID_TB_DOWNLOAD);
         if (result == QNK_OK)
-            ApplyLinkResult(LINK_COMMAND_DOWNLOAD, asked ? 1 : 0);
+            ApplyLinkResult(ID_TB_DOWNLOAD, asked ? 1 : 0);
     }
     if (result == LINK_E_REPORTED)
         DisconnectedRefresh();
@@ -195,9 +196,9 @@ void CQNKDlg::OnUpload()
     {
         WaitCursor wait;
         m_pageHost.StoreAllPages();
-        result = m_link.ExecuteCommand(LINK_COMMAND_UPLOAD);
+        result = m_link.ExecuteCommand(ID_TB_UPLOAD);
         if (result == LINK_E_REPORTED)
-            ApplyLinkResult(LINK_COMMAND_DISCONNECT, 0);
+            ApplyLinkResult(ID_TB_DISCONNECT, 0);
     }
     ShowResult(result);  // a failed transfer too: the device did not take the data
     SyncConnectedState();

@@ -3,6 +3,7 @@
 // program running with its data, so nothing the user did is lost without a word.
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
+#include "model/window_tables.h"
 #include "platform/win_types.h"
 
 void CQNKDlg::OnCancel()
@@ -44,9 +45,9 @@ void CQNKDlg::RunExitSequence(bool byExitCommand)
             result = m_strDatPath.isEmpty() ? E_NO_SETTINGS_FILE_NAME : WriteDatFile(m_strDatPath);
         } else if (linkData) {
             m_pageHost.StoreAllPages();
-            result = m_link.ExecuteCommand(LINK_COMMAND_UPLOAD);
+            result = m_link.ExecuteCommand(ID_TB_UPLOAD);
             if (result == LINK_E_REPORTED)
-                ApplyLinkResult(LINK_COMMAND_DISCONNECT, 0);
+                ApplyLinkResult(ID_TB_DISCONNECT, 0);
         }
     }
     if (result != QNK_OK) {
@@ -58,7 +59,7 @@ void CQNKDlg::RunExitSequence(bool byExitCommand)
     }
 
     if (m_link.IsConnected()) {
-        m_link.ExecuteCommand(LINK_COMMAND_DISCONNECT);
+        m_link.ExecuteCommand(ID_TB_DISCONNECT);
         DisconnectedRefresh();
     }
     FreeButtonImages();

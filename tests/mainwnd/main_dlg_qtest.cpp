@@ -1,0 +1,486 @@
+// The main window on real widgets, offscreen: what its set-up builds, which menu items and
+// toolbar buttons exist and are enabled in each state, variant and mode, the selection rules of
+// the tree, and the routing of Enter, Esc, Tab, right clicks and accelerators.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/window_table_state.h"
+#include "main_window_rig.h"
+#include "mainwnd/page_types.h"
+#include "mainwnd/tree_page.h"
+#include "platform/dlg_item.h"
+#include "platform/posted_message.h"
+#include "platform/printers.h"
+#include "platform/win_types.h"
+
+using namespace qnk::test;
+
+namespace {
+
+constexpr int E = TB_STATE_ENABLED;
+constexpr int D = TB_STATE_DISABLED;
+constexpr int H = TB_STATE_HIDDEN;
+constexpr int SHOWN = TB_STATE_ENABLED;  // a separator that is shown
+
+// A machine page that refuses every value: leaving it must be refused too.
+class RefusingPage : public CTreePage {
+public:
+    RefusingPage()
+    {
+        m_edit = new QLineEdit(this);
+        m_edit->setGeometry(10, 10, 100, 22);
+        qnk::SetCtrlId(m_edit, kEditId);
+        m_edit->setText(QStringLiteral("999"));
+    }
+    QnkResult ValidateSettings() override
+    {
+        m_nFailCtrlId = kEditId;
+        ++validations;
+        return E_INVALID_RANGE_VALUE;
+    }
+    static constexpr int kEditId = 1200;
+    static inline int validations = 0;
+    QLineEdit* m_edit;
+};
+
+QTreeWidgetItem* ItemOf(CQNKDlg& dlg, int data)
+{
+    return dlg.FindTreeItem(data);
+}
+
+// Selects the fax and e-mail node (a dial page shows the dial panel) and enables the controls the
+// dial panel's own code would enable.
+void ShowDialPanel(CQNKDlg& dlg)
+{
+    dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(0x1000004));
+    QCOMPARE(theApp.m_nCurPageType, 0x1000004);
+    for (int id : {IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_BUTTON_NEW, IDC_BUTTON_EDIT, IDC_BUTTON_DELETE}) {
+        QVERIFY(!dlg.GetDlgItem(id)->isHidden());
+        dlg.GetDlgItem(id)->setEnabled(true);
+    }
+    QVERIFY(dlg.PageHost().isHidden());
+}
+
+// The states of the toolbar rows as the widgets show them (separators: shown or hidden).
+QList<int> ToolbarShape(CMyToolBar& bar)
+{
+    QList<int> shape;
+    for (QAction* a : bar.RowActions()) {
+        if (!a->isVisible())
+            shape.push_back(H);
+        else
+            shape.push_back(a->isEnabled() ? E : D);
+    }
+    return shape;
+}
+
+}  // namespace
+
+class MainDlgTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        QVERIFY(LoadShippedTable());
+        m_rig = std::make_unique<MainWindowRig>();
+    }
+    void cleanup()
+    {
+        m_rig.reset();
+        qnk::SetPrinterEnumeratorForTest(nullptr);
+        ResetProgramState();
+    }
+
+    void setUpWithoutDataShowsAnEmptyWindow()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        QVERIFY2(m_rig->boxes.records().empty(), "set-up showed a message box");
+        QCOMPARE(dlg.SetupResult(), QNK_OK);
+        QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_CAPTION")));
+        QVERIFY(!dlg.windowIcon().isNull());
+        // No data: no tree, no dial panel, and the page host fills the area below the toolbar.
+        QCOMPARE(dlg.m_pTree->topLevelItemCount(), 0);
+        for (int id = 301; id <= 313; ++id)
+            QVERIFY2(dlg.GetDlgItem(id)->isHidden(), qPrintable(QString::number(id)));
+        QVERIFY(!dlg.PageHost().isHidden());
+        const QRect client = dlg.ClientRect();
+        const QRect bar = dlg.ToolBar().geometry();
+        QCOMPARE(dlg.PageHost().geometry(),
+                 QRect(5, bar.bottom() + 1 + 1 + 2, client.width() - 10, client.bottom() + 1 - 2 - (bar.bottom() + 4)));
+        // The toolbar's lines lie just above and below it.
+        QCOMPARE(dlg.GetDlgItem(315)->geometry(), QRect(0, client.top(), client.width(), 1));
+        QCOMPARE(dlg.GetDlgItem(314)->geometry(), QRect(0, bar.bottom() + 1, client.width(), 1));
+        QCOMPARE(dlg.ToolBar().iconSize(), QSize(42, 42));
+        QCOMPARE(dlg.ToolBar().toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->toolTip(), StringByKey(QStringLiteral("STR_TB_CONNECT")));
+        // Columns and the minimum width.
+        QCOMPARE(dlg.m_nMinWidth, dlg.m_nLeftWidth + dlg.m_nRightWidth + dlg.Columns().middleWidth + 20);
+        QVERIFY(dlg.width() >= dlg.m_nMinWidth);
+        QCOMPARE(dlg.minimumHeight(), 400);  // 96 dpi offscreen
+        // The data folder of the model exists, with the default file names in it.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QStringLiteral("/TARVO_P1/RN-QT52");
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(dlg.m_strDatPath, folder + QStringLiteral("/NewFile.Dat"));
+        QCOMPARE(dlg.m_strCsvPath, folder + QStringLiteral("/NewFile.csv"));
+        QCOMPARE(dlg.m_strDatName, QStringLiteral("NewFile.Dat"));
+        // The dial panel's start state.
+        QVERIFY(dlg.IsDlgButtonChecked(IDC_RADIO_FAX_EMAIL));
+        QCOMPARE(dlg.m_pGroupList->topLevelItemCount(), 20);
+        QCOMPARE(dlg.m_pGroupList->currentItem(), dlg.m_pGroupList->topLevelItem(0));
+        QCOMPARE(dlg.m_bSyncingGroupList, 0);
+        // Panel buttons: caption from the table, image, wide enough for the caption.
+        auto* newButton = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_NEW);
+        QCOMPARE(newButton->text(), StringByKey(QStringLiteral("STR_DR_BTN_NEW_REGSTRATION")));
+        QVERIFY(!newButton->icon().isNull());
+        QVERIFY(newButton->width() >= newButton->sizeHint().width());
+    }
+
+    void menuAndToolbarFollowStateAndMode_data()
+    {
+        QTest::addColumn<uint>("state");
+        QTest::addColumn<QStringList>("fileKeys");
+        QTest::addColumn<QStringList>("enabledKeys");
+        QTest::addColumn<QList<int>>("toolbar");
+        const QStringList normal = {"STR_MENU_DIAL_IMPORT", "STR_MENU_DIAL_EXPORT", "-", "STR_MENU_PRINT", "-",
+                                    "STR_MENU_EXIT"};
+        const QStringList service = QStringList{"STR_MENU_SM_OPEN", "STR_MENU_SM_SAVE", "STR_MENU_SM_SAVE_AS", "-"} + normal;
+        const QStringList always = {"STR_MENU_DIAL_IMPORT", "STR_MENU_EXIT"};
+        const QStringList withData = always + QStringList{"STR_MENU_DIAL_EXPORT", "STR_MENU_PRINT"};
+        //                                   Conn Disc sep  Upl  Down sep  Open Save sep  Sys
+        QTest::newRow("nothing") << uint(0) << normal << always << QList<int>{E, D, SHOWN, D, D, H, H, H, H, H};
+        QTest::newRow("connected") << uint(STATE_CONNECTED) << normal << always
+                                   << QList<int>{D, E, SHOWN, D, E, H, H, H, H, H};
+        QTest::newRow("connected, device data") << uint(STATE_CONNECTED | STATE_DEVICE_DATA) << normal << withData
+                                                << QList<int>{D, E, SHOWN, E, E, H, H, H, H, H};
+        QTest::newRow("device data, link gone") << uint(STATE_DEVICE_DATA) << normal << withData
+                                                << QList<int>{E, D, SHOWN, D, D, H, H, H, H, H};
+        QTest::newRow("service man") << uint(STATE_SERVICE_MAN) << service
+                                     << always + QStringList{"STR_MENU_SM_OPEN"}
+                                     << QList<int>{E, D, SHOWN, D, D, SHOWN, E, D, SHOWN, E};
+        QTest::newRow("service man, settings file")
+            << uint(STATE_SERVICE_MAN | STATE_DAT_DATA) << service
+            << withData + QStringList{"STR_MENU_SM_OPEN", "STR_MENU_SM_SAVE", "STR_MENU_SM_SAVE_AS"}
+            << QList<int>{E, D, SHOWN, D, D, SHOWN, E, E, SHOWN, E};
+        QTest::newRow("service man, connected, csv")
+            << uint(STATE_SERVICE_MAN | STATE_CONNECTED | STATE_CSV_DATA) << service
+            << withData + QStringList{"STR_MENU_SM_OPEN", "STR_MENU_SM_SAVE", "STR_MENU_SM_SAVE_AS"}
+            << QList<int>{D, E, SHOWN, E, E, SHOWN, E, E, SHOWN, E};
+    }
+
+    void menuAndToolbarFollowStateAndMode()
+    {
+        QFETCH(uint, state);
+        QFETCH(QStringList, fileKeys);
+        QFETCH(QStringList, enabledKeys);
+        QFETCH(QList<int>, toolbar);
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = state;
+        dlg.UpdateMenuAndToolbar();
+
+        QStringList expected;
+        for (const QString& key : fileKeys)
+            expected << (key == QLatin1String("-") ? key : StringByKey(key));
+        QCOMPARE(MenuShape(dlg.FileMenu()), expected);
+        for (const MenuTableItem& row : MenuTableRows()) {
+            QAction* action = dlg.MenuAction(row.commandId);
+            if (!action || row.commandId == 0 || !dlg.FileMenu()->actions().contains(action))
+                continue;
+            const bool wantEnabled = enabledKeys.contains(QString::fromLatin1(row.textKey));
+            QVERIFY2(action->isEnabled() == wantEnabled, row.textKey);
+            QCOMPARE(row.enableState, wantEnabled ? MENU_FLAG_ENABLED : MENU_FLAG_GRAYED);
+        }
+        QCOMPARE(MenuShape(dlg.HelpMenu()), (QStringList{StringByKey(QStringLiteral("STR_MENU_HELP_TOPICS")),
+                                                         QStringLiteral("-"), StringByKey(QStringLiteral("STR_MENU_ABOUT"))}));
+        QCOMPARE(ToolbarShape(dlg.ToolBar()), toolbar);
+        // The widgets agree with the table rules.
+        const std::vector<int> rule = ToolbarRowStates();
+        QCOMPARE(ToolbarShape(dlg.ToolBar()), QList<int>(rule.begin(), rule.end()));
+    }
+
+    void serviceManItemsComeAndGoWithTheMode()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_SERVICE_MAN;
+        dlg.UpdateMenuAndToolbar();
+        dlg.UpdateMenuAndToolbar();  // a second pass inserts nothing twice
+        QCOMPARE(MenuShape(dlg.FileMenu()).size(), 10);
+        theApp.m_dwState = 0;
+        dlg.UpdateMenuAndToolbar();
+        QCOMPARE(MenuShape(dlg.FileMenu()).size(), 6);
+        for (const MenuTableItem& row : MenuTableRows())
+            QCOMPARE(row.presence, (row.stateMask & MENU_SERVICE_MAN_ONLY) ? MENU_ABSENT : MENU_PRESENT);
+    }
+
+    void treeShowsTheNodesOfVariantAndMode()
+    {
+        // The build's variant, normal mode: dial registration and machine information only.
+        {
+            CQNKDlg& dlg = m_rig->Open();
+            theApp.m_dwState = STATE_DEVICE_DATA;
+            dlg.RebuildTree();
+            QCOMPARE(TopLevelTexts(dlg.m_pTree), (QStringList{StringByKey(QStringLiteral("STR_TREE_DIAL_REGISTRATION")),
+                                                               StringByKey(QStringLiteral("STR_TREE_MACHINE_INFORMATION"))}));
+            QCOMPARE(CountTreeItems(dlg.m_pTree), 9);
+            QVERIFY(dlg.CalcTreeWidth() > 0);
+            m_rig->Close();
+        }
+        // A variant that allows service-man mode, after entering it: the settings nodes too.
+        ResetProgramState();
+        theApp.SetIdentityForTest(0x3A62, 0x400);
+        QVERIFY(LoadShippedTable());
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.EnterServiceManMode();
+        QVERIFY(theApp.m_dwState & STATE_SERVICE_MAN);
+        QCOMPARE(CountTreeItems(dlg.m_pTree), 29);  // rows 1-16, 20, 22-30, 32-34
+        QVERIFY(ItemOf(dlg, PAGE_TYPE_MACHINE));
+        QVERIFY(!ItemOf(dlg, 0x2000020));  // the network node needs variant bit 0x1
+        QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
+        QCOMPARE(theApp.m_nCurPageType, 0x1000000);
+        QVERIFY(dlg.MenuAction(ID_FILE_OPEN)->isEnabled());
+    }
+
+    void aboutCommandEntersServiceManOnlyWithShiftCtrlInAVariantThatAllowsIt()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        dlg.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(theApp.m_dwState & STATE_SERVICE_MAN, 0u);  // this build: the about box
+        m_rig->Close();
+        ResetProgramState();
+        theApp.SetIdentityForTest(0x3A62, 0x400);
+        QVERIFY(LoadShippedTable());
+        CQNKDlg& other = m_rig->Open();
+        other.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
+        // Until the password dialog exists, no password is accepted.
+        QCOMPARE(theApp.m_dwState & STATE_SERVICE_MAN, 0u);
+        other.OnSysCommand(IDM_ABOUTBOX + 1, Qt::NoModifier);  // low bits of the id do not matter
+        QVERIFY(m_rig->boxes.records().empty());
+    }
+
+    void enterPressesOnlyThePanelButtonsAndEscNeverCloses()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.RebuildTree();
+        dlg.UpdateControlVisibility();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        ShowDialPanel(dlg);
+        auto* newButton = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_NEW);
+        auto* editButton = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_EDIT);
+        auto* radio = dlg.GetDlgItemAs<QRadioButton>(IDC_RADIO_FAX_EMAIL);
+        QSignalSpy newClicks(newButton, &QPushButton::clicked);
+        QSignalSpy editClicks(editButton, &QPushButton::clicked);
+
+        newButton->setFocus();
+        QTest::keyClick(newButton, Qt::Key_Return);
+        QCOMPARE(newClicks.count(), 1);
+        editButton->setFocus();
+        QTest::keyClick(editButton, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(editClicks.count(), 1);
+        QCOMPARE(newClicks.count(), 1);
+        // Enter on a radio or the tree: nothing.
+        radio->setFocus();
+        QTest::keyClick(radio, Qt::Key_Return);
+        dlg.m_pTree->setFocus();
+        QTest::keyClick(dlg.m_pTree, Qt::Key_Return);
+        QCOMPARE(newClicks.count(), 1);
+        QCOMPARE(editClicks.count(), 1);
+        // Esc anywhere: the window stays, nothing is asked.
+        QTest::keyClick(dlg.m_pTree, Qt::Key_Escape);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(!dlg.IsEnded());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(m_rig->boxes.records().empty());
+    }
+
+    void tabLeavesTheTree()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.RebuildTree();
+        dlg.UpdateControlVisibility();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        ShowDialPanel(dlg);
+        dlg.m_pTree->setFocus();
+        QCOMPARE(QApplication::focusWidget(), dlg.m_pTree);
+        QTest::keyClick(dlg.m_pTree, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(IDC_RADIO_FAX_EMAIL));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dlg.m_pTree);
+    }
+
+    void rightClickSelectsTheTreeItem()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.RebuildTree();
+        dlg.UpdateControlVisibility();
+        dlg.RecalcLayout();
+        QTreeWidgetItem* info = ItemOf(dlg, 0x4000000);
+        QVERIFY(info);
+        QVERIFY(dlg.m_pTree->currentItem() != info);
+        const QPoint at = dlg.m_pTree->visualItemRect(info).center();
+        QTest::mouseClick(dlg.m_pTree->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(dlg.m_pTree->currentItem(), info);
+        QVERIFY(info->isSelected());
+        QCOMPARE(theApp.m_nCurPageType, 0x4000000);
+        QCOMPARE(theApp.m_nLastTreeItem, 0x4000000);
+    }
+
+    void leavingAPageThatFailsIsRefusedAndReported()
+    {
+        ResetProgramState();
+        theApp.SetIdentityForTest(0x3A62, 0x400);
+        QVERIFY(LoadShippedTable());
+        RefusingPage::validations = 0;
+        // The host creates the settings pages in order and stops at the first it cannot make.
+        for (int type : {PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST, PAGE_TYPE_KEY_SPEED})
+            RegisterTreePageFactory(type, [] { return std::make_unique<CTreePage>(); });
+        RegisterTreePageFactory(PAGE_TYPE_MACHINE, [] { return std::make_unique<RefusingPage>(); });
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.EnterServiceManMode();
+        QTreeWidgetItem* machine = ItemOf(dlg, PAGE_TYPE_MACHINE);
+        QTreeWidgetItem* paper = ItemOf(dlg, PAGE_TYPE_PAPER);
+        QVERIFY(machine && paper);
+        dlg.m_pTree->setCurrentItem(machine);
+        QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_MACHINE);
+        QVERIFY(m_rig->boxes.records().empty());
+
+        dlg.m_pTree->expandAll();
+        QTest::mouseClick(dlg.m_pTree->viewport(), Qt::LeftButton, {}, dlg.m_pTree->visualItemRect(paper).center());
+        QCOMPARE(RefusingPage::validations, 1);
+        QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_MACHINE);  // the change was refused
+        // The report arrives after the handler: the page's message, owned by the page.
+        QTRY_COMPARE(int(m_rig->boxes.records().size()), 1);
+        QCOMPARE(m_rig->boxes.records()[0].text, StringByKey(QStringLiteral("STR_MSG_INVALID_RANGE_VALUE")));
+        auto* page = static_cast<RefusingPage*>(dlg.PageHost().PageOfType(PAGE_TYPE_MACHINE));
+        QVERIFY(page);
+        QCOMPARE(m_rig->boxes.records()[0].owner, page);
+        QTRY_COMPARE(dlg.m_pTree->currentItem(), machine);
+        QVERIFY(machine->isSelected());
+        QVERIFY(!paper->isSelected());
+        // Leaving for the information node (a page without a setting) is refused as well;
+        // the group node of the settings stores nothing itself, so leaving it is free.
+        QVERIFY(!dlg.OnTreeSelChanging(machine, ItemOf(dlg, 0x4000000)));
+        QVERIFY(dlg.OnTreeSelChanging(ItemOf(dlg, 0x2000000), machine));
+        QCoreApplication::processEvents();
+    }
+
+    void reportErrorShowsTheCodeAndQuitsOnAFatalOne()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        QLabel owner(&dlg);
+        QLineEdit failing(&owner);
+        qnk::PostMessage(&dlg, WM_REPORT_ERROR, E_WRITE_FILE, reinterpret_cast<qintptr>(&failing));
+        qnk::PostMessage(&dlg, WM_REPORT_ERROR, 0, 0);  // nothing to report
+        QTRY_COMPARE(int(m_rig->boxes.records().size()), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(m_rig->boxes.records().size()), 1);
+        QCOMPARE(m_rig->boxes.records()[0].owner, &owner);
+        QCOMPARE(m_rig->boxes.records()[0].text, StringByKey(QStringLiteral("STR_MSG_WRITE_FILE_ERROR")));
+        QVERIFY(!dlg.QuitPosted());
+        dlg.OnReportError(E_WRITE_FILE | RESULT_FATAL_BIT, 0);
+        QVERIFY(dlg.QuitPosted());
+        QTRY_VERIFY(dlg.IsEnded());
+    }
+
+    void helpOpensTheHelpFileOnlyWhenItExists()
+    {
+        QStringList opened;
+        CQNKDlg::SetHelpOpenerForTest([&](const QString& path) { opened << path; });
+        CQNKDlg& dlg = m_rig->Open();
+        QTemporaryDir dir;
+        theApp.m_strHelpFilePath = dir.filePath(QStringLiteral("RN-QT52_QNR.chm"));
+        m_rig->Command(ID_HELP_TOPICS);
+        QVERIFY(opened.isEmpty());
+        QFile file(theApp.m_strHelpFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        m_rig->Command(ID_HELP_TOPICS);
+        QCOMPARE(opened, QStringList{theApp.m_strHelpFilePath});
+        QVERIFY(m_rig->boxes.records().empty());
+        Q_UNUSED(dlg);
+    }
+
+    void printIsRefusedForTheMachineItselfOnUsb()
+    {
+        qnk::FakePrinterEnumerator printers;
+        printers.printers = {{QStringLiteral("office"), QStringLiteral("Other Printer"), QStringLiteral("ipp://x")},
+                             {QStringLiteral("mfp"), QStringLiteral("TARVO RN-QT52 Colour"), QStringLiteral("usb://TARVO/RN-QT52")}};
+        qnk::SetPrinterEnumeratorForTest(&printers);
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        m_rig->Command(ID_FILE_PRINT);  // not connected: no look at the printers
+        QCOMPARE(printers.calls, 0);
+        QVERIFY(m_rig->boxes.records().empty());
+        theApp.m_dwState |= STATE_CONNECTED;
+        m_rig->Command(ID_FILE_PRINT);
+        QCOMPARE(printers.calls, 1);
+        QVERIFY(m_rig->ShowedText("STR_MSG_PRINTING_START"));
+        QCOMPARE(m_rig->boxes.records()[0].owner, &dlg);
+        // The same machine on the network prints.
+        m_rig->boxes.clear();
+        printers.printers[1].portName = QStringLiteral("ipp://10.0.0.5");
+        m_rig->Command(ID_FILE_PRINT);
+        QVERIFY(m_rig->boxes.records().empty());
+    }
+
+    void acceleratorsDoNothingWhileTheirItemIsGreyed()
+    {
+        qnk::FakePrinterEnumerator printers;
+        printers.printers = {{QStringLiteral("mfp"), QStringLiteral("TARVO RN-QT52"), QStringLiteral("USB001")}};
+        qnk::SetPrinterEnumeratorForTest(&printers);
+        CQNKDlg& dlg = m_rig->Open();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        theApp.m_dwState = STATE_CONNECTED;
+        dlg.UpdateMenuAndToolbar();
+        QTest::keyClick(&dlg, Qt::Key_P, Qt::ControlModifier);  // Print is greyed without data
+        QCOMPARE(printers.calls, 0);
+        theApp.m_dwState = STATE_CONNECTED | STATE_DEVICE_DATA;
+        dlg.UpdateMenuAndToolbar();
+        QTest::keyClick(&dlg, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printers.calls, 1);
+        QVERIFY(m_rig->ShowedText("STR_MSG_PRINTING_START"));
+    }
+
+    void resizingPlacesTheControlsAgain()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.RebuildTree();
+        dlg.UpdateControlVisibility();
+        for (const QSize size : {QSize(900, 640), QSize(dlg.m_nMinWidth, 420)}) {
+            dlg.resize(size);
+            QCoreApplication::processEvents();
+            const QRect client = dlg.ClientRect();
+            const QRect tree = dlg.m_pTree->geometry();
+            QCOMPARE(tree.left(), 5);
+            QCOMPARE(tree.bottom() + 1, client.bottom() + 1 - 2);
+            QCOMPARE(dlg.GetDlgItem(IDC_GROUP_LIST)->geometry().right() + 1, client.right() + 1 - 5);
+            QCOMPARE(dlg.PageHost().geometry().left(), dlg.m_nLeftWidth + 10);
+            QCOMPARE(dlg.PageHost().geometry().right() + 1, client.right() + 1 - 5);
+            QCOMPARE(dlg.ToolBar().width(), client.width());
+        }
+    }
+
+private:
+    std::unique_ptr<MainWindowRig> m_rig;
+};
+
+QTEST_MAIN(MainDlgTest)
+#include "main_dlg_qtest.moc"

@@ -1,0 +1,144 @@
+#pragma once
+// The main window shown non-modally against the in-process simulated device, with time that moves
+// only when a test says so, every message box scripted, and the program-wide state reset around
+// each test. Shared by the main window's Qt tests.
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "core/app.h"
+#include "core/text_table.h"
+#include "core/variant_names.h"
+#include "device/record_stream.h"
+#include "mainwnd/main_dlg.h"
+#include "mainwnd/tree_page_registry.h"
+#include "model/setting_store.h"
+#include "model/window_tables.h"
+#include "platform/clock.h"
+#include "platform/dialog_base.h"
+#include "platform/message_box.h"
+#include "platform/usb/sim_firmware.h"
+#include "platform/usb/sim_host.h"
+
+namespace qnk::test {
+
+// Every shared state back to a fresh program's, with the shipped English table loaded.
+inline void ResetProgramState()
+{
+    theApp.ResetForTest();
+    ResetSettingTablesToDefaults();
+    ResetRecordStreamStateForTest();
+    ResetUiTableRuntimeFields();
+    ClearStringTableForTest();
+    ClearTreePageFactoriesForTest();
+    qnk::DialogBase::ClearModalScriptsForTest();
+    CQNKDlg::SetHelpOpenerForTest({});
+}
+
+inline bool LoadShippedTable()
+{
+    return LoadStringTable(qnk::ShortNameForModel(theApp.m_wModelCode), theApp.m_dwVariantMask) == 0;
+}
+
+class MainWindowRig {
+public:
+    MainWindowRig() : firmware(std::make_shared<usb::SimFirmware>()) {}
+    ~MainWindowRig() { Close(); }
+
+    // Creates, sets up and shows the window (as the program's start-up would, without the modal
+    // loop), talking to the simulated device.
+    CQNKDlg& Open()
+    {
+        theApp.m_bThemeActive = 1;
+        theApp.m_bKeyboardCues = 1;
+        dlg = std::make_unique<CQNKDlg>();
+        theApp.m_pMainWnd = dlg.get();
+        theApp.m_pModalWnd = dlg.get();
+        dlg->m_link.SetUsbHost(std::make_unique<usb::SimHost>(firmware));
+        dlg->m_link.SetClocks(&senseClock, &commandClock);
+        dlg->Initialise();
+        dlg->show();
+        return *dlg;
+    }
+
+    void Close()
+    {
+        dlg.reset();  // ends the session and joins the sense thread first
+        theApp.m_pMainWnd = nullptr;
+        theApp.m_pModalWnd = nullptr;
+    }
+
+    // Runs a command as its menu item, toolbar button or accelerator would.
+    void Command(int id) { dlg->SendCommand(id); }
+    // Connect and download, answering every box with OK.
+    void ConnectAndDownload()
+    {
+        Command(ID_TB_CONNECT);
+        Command(ID_TB_DOWNLOAD);
+    }
+
+    std::vector<QString> BoxTexts() const
+    {
+        std::vector<QString> texts;
+        for (const MessageBoxRecord& r : boxes.records())
+            texts.push_back(r.text);
+        return texts;
+    }
+    bool ShowedText(const char* key) const
+    {
+        const QString text = StringByKey(QString::fromLatin1(key));
+        for (const QString& t : BoxTexts()) {
+            if (t == text)
+                return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<usb::SimFirmware> firmware;
+    qnk::TestClock senseClock{false};  // the sense thread polls only when the test advances it
+    qnk::TestClock commandClock{true}; // pauses of the commands pass at once
+    MessageBoxScript boxes;
+    std::unique_ptr<CQNKDlg> dlg;
+};
+
+inline bool Connected() { return (theApp.m_dwState & STATE_CONNECTED) != 0; }
+
+// The texts of the visible items of a menu, separators as "-".
+inline QStringList MenuShape(const QMenu* menu)
+{
+    QStringList shape;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isVisible())
+            continue;
+        shape << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return shape;
+}
+
+inline QStringList TopLevelTexts(const QTreeWidget* tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    return texts;
+}
+
+inline int CountTreeItems(const QTreeWidget* tree)
+{
+    int count = 0;
+    std::vector<const QTreeWidgetItem*> pending;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        pending.push_back(tree->topLevelItem(i));
+    while (!pending.empty()) {
+        const QTreeWidgetItem* item = pending.back();
+        pending.pop_back();
+        ++count;
+        for (int i = 0; i < item->childCount(); ++i)
+            pending.push_back(item->child(i));
+    }
+    return count;
+}
+
+}  // namespace qnk::test
