@@ -293,6 +293,11 @@ private Q_SLOTS:
         const QString path = QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/main_window.png");
         QVERIFY(shot.save(path));
         qInfo("main window screenshot: %s", qPrintable(path));
+        // A dial page: the dial panel in place of the page host.
+        dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(0x1000004));
+        QCoreApplication::processEvents();
+        const QString panelPath = QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/main_window_dial_panel.png");
+        QVERIFY(dlg.grab().toImage().save(panelPath));
     }
 
     void startUpTime()
