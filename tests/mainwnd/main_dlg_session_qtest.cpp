@@ -67,7 +67,7 @@ private Q_SLOTS:
         CQNKDlg& dlg = m_rig->Open();
         const qnk::usb::SimImage image = m_rig->firmware->ImageCopy();
 
-        m_rig->Command(ID_TB_CONNECT);
+        m_rig->Connect();
         QVERIFY(Connected());
         QVERIFY(dlg.m_link.IsConnected());
         QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void disconnectThatFailsStillLeavesTheWindowDisconnected()
     {
         CQNKDlg& dlg = m_rig->Open();
-        m_rig->Command(ID_TB_CONNECT);
+        m_rig->Connect();
         m_rig->firmware->SetStatus(1);  // busy: the device does not take the end of the session
         m_rig->Command(ID_TB_DISCONNECT);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_MACHINE_OPERATING"))});
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void failedDownloadShowsItsMessageAndKeepsTheWindowAsItWas()
     {
         CQNKDlg& dlg = m_rig->Open();
-        m_rig->Command(ID_TB_CONNECT);
+        m_rig->Connect();
         // A reply whose record runs past its end.
         m_rig->firmware->QueueFault(qnk::usb::SimReplyKind::Read,
                                     {qnk::usb::SimFault::Replace, 0, SimBytes{0x02, 0x02, 0, 0, 4, 0, 0, 0, 1, 2, 3, 4}});

@@ -75,8 +75,17 @@ public:
     // Connect and download, answering every box with OK.
     void ConnectAndDownload()
     {
-        Command(ID_TB_CONNECT);
+        Connect();
         Command(ID_TB_DOWNLOAD);
+    }
+    // Connect, then let the sense thread make its first poll, which follows the connect at once;
+    // it then sleeps until the test moves its clock, so no poll lands inside what a test counts
+    // or in the middle of a fault the test sets up.
+    void Connect()
+    {
+        Command(ID_TB_CONNECT);
+        if (dlg->m_link.HasSenseThread())
+            senseClock.waitForSleepers(1);
     }
 
     std::vector<QString> BoxTexts() const
