@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+
+#include "platform/limit_text.h"
 
 namespace qnk {
 
@@ -47,10 +50,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_edit || event->type() != QEvent::ContextMenu)
+        if (watched != m_edit)
             return false;
-        m_edit->ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
+        if (event->type() == QEvent::ContextMenu) {
+            m_edit->ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            m_edit->PasteKey();
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -145,6 +155,11 @@ void CDialogKeyEdit::keyPressEvent(QKeyEvent* key)
             key->accept();
             return;
         }
+        if (code == kCharPaste) {
+            PasteFiltered();  // CharTyped has passed it
+            key->accept();
+            return;
+        }
         const bool wasFiltering = m_filtering;
         m_filtering = code == kCharUndo;  // an undo brings back what was there, filtered or not
         QLineEdit::keyPressEvent(key);
@@ -233,6 +248,39 @@ void CDialogKeyEdit::BringContextMenuToFront()
     if (!m_contextMenuFront)
         m_contextMenuFront = new ContextMenuFront(this);
     installEventFilter(m_contextMenuFront);  // a filter installed again moves to the front
+}
+
+void CDialogKeyEdit::PasteKey()
+{
+    if (CharTyped(kCharPaste))
+        PasteFiltered();
+}
+
+void CDialogKeyEdit::PasteFiltered()
+{
+    if (isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    QString kept = text().left(start);
+    const qsizetype prefix = kept.size();
+    for (QChar c : clip) {
+        if (CharInserted(c.unicode(), kept))
+            kept += c;
+    }
+    QString insertion = kept.mid(prefix);
+    // The edit limit counts what is left after filtering.
+    const int limit = qnk::TextLimit(this);
+    if (limit > 0) {
+        const qsizetype room = limit - (text().size() - selectedText().size());
+        insertion = insertion.left(std::max<qsizetype>(room, 0));
+    }
+    if (insertion.isEmpty()) {
+        if (!clip.isEmpty())
+            QApplication::beep();
+        return;
+    }
+    insert(insertion);
 }
 
 void CDialogKeyEdit::OnTextEdited(const QString& text)

@@ -31,6 +31,10 @@ public:
     // copying, Undo and Redo unfiltered); the caller owns it.
     QMenu* CreateContextMenu();
     void ShowContextMenu(const QPoint& globalPos);
+    // Pastes the clipboard's text with every refused character left out, within the edit limit.
+    void PasteFiltered();
+    // The paste key as typed: the character test first, then PasteFiltered.
+    void PasteKey();
 
     // Receives the Tab request; null means the parent.
     QWidget* m_pTabTarget = nullptr;
