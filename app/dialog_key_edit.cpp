@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include "platform/limit_text.h"
@@ -41,8 +43,21 @@ void PostNextDialogControl(QWidget* dialog, bool previous)
 
 namespace {
 
+// A one-line field holds no line breaks, tabs or other control codes, whatever it is pasted.
+bool IsLineChar(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() != 0x7f;
+}
+
+// Middle click pastes the selection where the system has one.
+bool PastesSelection(const QMouseEvent* mouse)
+{
+    return mouse->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
+}
+
 // Puts the edit's own context menu in front of every event filter installed after the edit was
-// made (the edit limit's among them), so that Copy and Cut stay refused where the edit refuses them.
+// made (the edit limit's among them), so that Copy and Cut stay refused where the edit refuses them
+// and pasted text is inserted as pasted, not sent through the character rules.
 class ContextMenuFront : public QObject {
 public:
     explicit ContextMenuFront(CDialogKeyEdit* edit) : QObject(edit), m_edit(edit) {}
@@ -58,6 +73,12 @@ protected:
         }
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
             m_edit->PasteKey();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && !m_edit->isReadOnly() &&
+            PastesSelection(static_cast<QMouseEvent*>(event))) {
+            m_edit->deselect();
+            m_edit->PasteWithinLimit(QClipboard::Selection);
             return true;
         }
         return false;
@@ -156,21 +177,21 @@ void CDialogKeyEdit::keyPressEvent(QKeyEvent* key)
             return;
         }
         if (code == kCharPaste) {
-            PasteFiltered();  // CharTyped has passed it
+            PasteWithinLimit();  // CharTyped has passed it
             key->accept();
             return;
         }
-        const bool wasFiltering = m_filtering;
-        m_filtering = code == kCharUndo;  // an undo brings back what was there, filtered or not
+        const bool wasUnfiltered = m_unfiltered;
+        m_unfiltered = code == kCharUndo;  // an undo brings back what was there, filtered or not
         QLineEdit::keyPressEvent(key);
-        m_filtering = wasFiltering;
+        m_unfiltered = wasUnfiltered;
         return;
     }
     if (IsUndoKey(key)) {
-        const bool wasFiltering = m_filtering;
-        m_filtering = true;
+        const bool wasUnfiltered = m_unfiltered;
+        m_unfiltered = true;
         QLineEdit::keyPressEvent(key);
-        m_filtering = wasFiltering;
+        m_unfiltered = wasUnfiltered;
         return;
     }
     const QString text = key->text();
@@ -212,17 +233,23 @@ QMenu* CDialogKeyEdit::CreateContextMenu()
                 action->setEnabled(false);
             continue;
         }
+        const bool pastesByName = QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        const bool pastesByPointer = QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        if (pastesByName || pastesByPointer) {
+            QObject::connect(action, &QAction::triggered, this, [this] { PasteWithinLimit(); });
+            continue;
+        }
         const bool undoes = QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(undo()));
         const bool redoes = QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(redo()));
         if (undoes || redoes) {
             QObject::connect(action, &QAction::triggered, this, [this, undoes] {
-                const bool wasFiltering = m_filtering;
-                m_filtering = true;
+                const bool wasUnfiltered = m_unfiltered;
+                m_unfiltered = true;
                 if (undoes)
                     undo();
                 else
                     redo();
-                m_filtering = wasFiltering;
+                m_unfiltered = wasUnfiltered;
             });
         }
     }
@@ -243,6 +270,22 @@ void CDialogKeyEdit::contextMenuEvent(QContextMenuEvent* e)
     ShowContextMenu(e->globalPos());
 }
 
+void CDialogKeyEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasPasting = m_pasting;
+    m_pasting = PastesSelection(e);
+    QLineEdit::mouseReleaseEvent(e);
+    m_pasting = wasPasting;
+}
+
+void CDialogKeyEdit::dropEvent(QDropEvent* e)
+{
+    const bool wasPasting = m_pasting;
+    m_pasting = true;
+    QLineEdit::dropEvent(e);
+    m_pasting = wasPasting;
+}
+
 void CDialogKeyEdit::BringContextMenuToFront()
 {
     if (!m_contextMenuFront)
@@ -253,23 +296,20 @@ void CDialogKeyEdit::BringContextMenuToFront()
 void CDialogKeyEdit::PasteKey()
 {
     if (CharTyped(kCharPaste))
-        PasteFiltered();
+        PasteWithinLimit();
 }
 
-void CDialogKeyEdit::PasteFiltered()
+void CDialogKeyEdit::PasteWithinLimit(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QString clip = QGuiApplication::clipboard()->text();
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    QString kept = text().left(start);
-    const qsizetype prefix = kept.size();
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    // Pasted text is not held to the character rules: the dialog's validation tests the field.
+    QString insertion;
     for (QChar c : clip) {
-        if (CharInserted(c.unicode(), kept))
-            kept += c;
+        if (IsLineChar(c))
+            insertion += c;
     }
-    QString insertion = kept.mid(prefix);
-    // The edit limit counts what is left after filtering.
     const int limit = qnk::TextLimit(this);
     if (limit > 0) {
         const qsizetype room = limit - (text().size() - selectedText().size());
@@ -280,12 +320,15 @@ void CDialogKeyEdit::PasteFiltered()
             QApplication::beep();
         return;
     }
+    const bool wasUnfiltered = m_unfiltered;
+    m_unfiltered = true;
     insert(insertion);
+    m_unfiltered = wasUnfiltered;
 }
 
 void CDialogKeyEdit::OnTextEdited(const QString& text)
 {
-    if (m_filtering)
+    if (m_unfiltered)
         return;
     // What the user's edit inserted: the text between the part both versions begin with and the
     // part both end with.
@@ -302,14 +345,14 @@ void CDialogKeyEdit::OnTextEdited(const QString& text)
         return;
     QString kept = text.left(prefix);
     for (QChar c : inserted) {
-        if (CharInserted(c.unicode(), kept))
+        if (m_pasting ? IsLineChar(c) : CharInserted(c.unicode(), kept))
             kept += c;
     }
     if (kept.size() == prefix + inserted.size())
         return;
     const int caret = static_cast<int>(kept.size());
     kept += text.right(suffix);
-    m_filtering = true;
+    m_unfiltered = true;
     {
         // The change notification that follows this signal reports the corrected text once.
         const QSignalBlocker blocker(this);
@@ -318,5 +361,5 @@ void CDialogKeyEdit::OnTextEdited(const QString& text)
         setModified(true);
     }
     m_lastText = kept;
-    m_filtering = false;
+    m_unfiltered = false;
 }

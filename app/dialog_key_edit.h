@@ -1,9 +1,12 @@
 #pragma once
 // The edit base of the program's filtering edits (CMyEdit, CMyNetAddressCtrl): it wants every
 // key, so Tab, Enter and Esc reach it and are handed on to its dialog as the dialog manager would
-// handle them, and it passes each typed character through CharTyped and each character the user
-// inserts any other way (paste, drop, input method, the context menu) through CharInserted.
+// handle them, and it passes each typed character through CharTyped and each character an input
+// method commits through CharInserted. Pasted and dropped text (the paste keys, the context menu's
+// Paste, middle click, drops) is not held to the character rules - the dialog's validation tests
+// it - and only loses what a one-line field cannot hold (line breaks, tabs, other control codes).
 // Text the program sets (setText) is never filtered.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 
@@ -31,9 +34,10 @@ public:
     // copying, Undo and Redo unfiltered); the caller owns it.
     QMenu* CreateContextMenu();
     void ShowContextMenu(const QPoint& globalPos);
-    // Pastes the clipboard's text with every refused character left out, within the edit limit.
-    void PasteFiltered();
-    // The paste key as typed: the character test first, then PasteFiltered.
+    // Pastes the clipboard's text, cut to the room the edit limit leaves; control codes are left
+    // out, the character rules do not apply.
+    void PasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
+    // The paste key as typed: the character test of the paste code first, then PasteWithinLimit.
     void PasteKey();
 
     // Receives the Tab request; null means the parent.
@@ -58,6 +62,8 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* key) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
     // False: Copy and Cut are unavailable (menu entries disabled, keys refused by CharTyped).
     virtual bool AllowsCopy() const { return true; }
@@ -69,7 +75,8 @@ private:
     QWidget* Owner() const;
 
     QString m_lastText;  // the text as of the last change, to find what a user edit inserted
-    bool m_filtering = false;
+    bool m_unfiltered = false;  // the change under way is left as it is (undo, redo, own paste)
+    bool m_pasting = false;     // the change under way is pasted or dropped text
     bool m_frontQueued = false;
     QObject* m_contextMenuFront = nullptr;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// The program's filtering edit field: only the characters its dialog allows can be typed or
-// pasted (a character mask with mode bits, or the local characters of the device's UI language),
-// "," and "-" can be kept from the start of the field and from following one another, copying can
-// be refused, and Tab, Enter and Esc are handed on to the dialog.
+// The program's filtering edit field: only the characters its dialog allows can be typed (a
+// character mask with mode bits, or the local characters of the device's UI language), "," and "-"
+// can be kept from the start of the field and from following one another, copying can be refused,
+// and Tab, Enter and Esc are handed on to the dialog. Pasted text is not filtered: the dialog's
+// validation (IsValidInputText with m_nInputType) tests it.
 //
 // Templates use it by promotion: <customwidget><class>CMyEdit</class><extends>QLineEdit</extends>
 // <header>app/my_edit.h</header></customwidget>. The owning dialog sets the fields before use.

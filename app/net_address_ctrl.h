@@ -1,7 +1,8 @@
 #pragma once
 // The edit field of a server address (IPv4, IPv6 or host name): only the characters of the class
-// mask can be typed or pasted; Tab, Enter and Esc are handed on to the dialog as in CMyEdit.
-// ValidateServerAddress (app/input_check.h) checks the whole text against m_nAllowedForms.
+// mask can be typed; Tab, Enter and Esc are handed on to the dialog as in CMyEdit. Pasted text is
+// not filtered: ValidateServerAddress (app/input_check.h) checks the whole text against
+// m_nAllowedForms.
 //
 // Templates use it by promotion: <class>CMyNetAddressCtrl</class><extends>QLineEdit</extends>
 // <header>app/net_address_ctrl.h</header>.

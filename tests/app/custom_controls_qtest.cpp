@@ -1,5 +1,5 @@
-// The custom controls driven as the user drives them: typed and pasted characters against masks,
-// modes and the device language, the sign rule, refused copying, Tab, Enter and Esc handed to
+// The custom controls driven as the user drives them: typed characters against masks, modes and
+// the device language, pasted text left to the dialog's validation, the sign rule, refused copying, Tab, Enter and Esc handed to
 // the dialog, the value combo box over the shared item list, the IPv4 address control and the
 // server address edit. The controls come from a template by promotion, as in the program.
 #include <QAbstractItemView>
@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
@@ -133,33 +134,36 @@ private:
 
     void addCharRows()
     {
+        // Pasted text arrives whole (the dialog's validation tests it) unless told otherwise.
         const auto row = [](const char* name, quint32 mask, int mode, int language, bool local, bool sign,
-                            const QString& input, const QString& typed, const QString& pasted) {
-            QTest::newRow(name) << mask << mode << language << local << sign << input << typed << pasted;
+                            const QString& input, const QString& typed, const QString& pasted = QString()) {
+            QTest::newRow(name) << mask << mode << language << local << sign << input << typed
+                                << (pasted.isNull() ? input : pasted);
         };
         const QString u0100 = QString(QChar(0x0100));
-        row("digits", 0x40000000, 0, 0, false, false, "12a-3 ", "123", "123");
-        row("digits and hyphen", 0x40001000, 0, 0, false, false, "1-2+3", "1-23", "1-23");
-        row("dial pause allowed by mode 2", 0x40001209, CHARMODE_ALLOW_PAUSE, 0, false, false, "1 P#*-p", "1 P#*-", "1 P#*-");
-        row("dial pause refused without mode", 0x40001209, 0, 0, false, false, "1P2", "12", "12");
-        row("tilde refused for language 11 by mode 1", 0x7FBCFFFB, CHARMODE_NO_TILDE_JAPANESE, 11, false, false, "a~b", "ab", "ab");
-        row("tilde kept for language 0", 0x7FBCFFFB, CHARMODE_NO_TILDE_JAPANESE, 0, false, false, "a~b", "a~b", "a~b");
-        row("type 7 refuses quote ; < > backslash", 0x7FBCFFFB, 1, 0, false, false, "a\"b;c<d>e\\f", "abcdef", "abcdef");
-        row("letters", 0x20000000, 0, 0, false, false, "aZ1-", "aZ", "aZ");
-        row("hexadecimal digits", 0x80000000, 0, 0, false, false, "0fg:A", "0fA", "0fA");
-        row("nothing allowed", 0, 0, 0, false, false, "a1 ", "", "");
-        row("non-ASCII never by mask", 0x7FFFFFFF, 0, 0, false, false, QString::fromUtf8("a\xC3\xA9" "b"), "ab", "ab");
-        row("low byte 0 drops the next typed character too", 0x7FFFFFFF, 0, 0, false, false, u0100 + "12", "2", "12");
+        row("digits", 0x40000000, 0, 0, false, false, "12a-3 ", "123");
+        row("digits and hyphen", 0x40001000, 0, 0, false, false, "1-2+3", "1-23");
+        row("dial pause allowed by mode 2", 0x40001209, CHARMODE_ALLOW_PAUSE, 0, false, false, "1 P#*-p", "1 P#*-");
+        row("dial pause refused without mode", 0x40001209, 0, 0, false, false, "1P2", "12");
+        row("tilde refused for language 11 by mode 1", 0x7FBCFFFB, CHARMODE_NO_TILDE_JAPANESE, 11, false, false, "a~b", "ab");
+        row("tilde kept for language 0", 0x7FBCFFFB, CHARMODE_NO_TILDE_JAPANESE, 0, false, false, "a~b", "a~b");
+        row("type 7 refuses quote ; < > backslash", 0x7FBCFFFB, 1, 0, false, false, "a\"b;c<d>e\\f", "abcdef");
+        row("letters", 0x20000000, 0, 0, false, false, "aZ1-", "aZ");
+        row("hexadecimal digits", 0x80000000, 0, 0, false, false, "0fg:A", "0fA");
+        row("nothing allowed", 0, 0, 0, false, false, "a1 ", "");
+        row("non-ASCII never by mask", 0x7FFFFFFF, 0, 0, false, false, QString::fromUtf8("a\xC3\xA9" "b"), "ab");
+        row("low byte 0 drops the next typed character too", 0x7FFFFFFF, 0, 0, false, false, u0100 + "12", "2");
+        // A one-line field holds no control codes, pasted or not.
         row("control characters never pasted", 0x7FFFFFFF, 0, 0, false, false, "a\tb\nc", "abc", "abc");
-        row("sign rule", 0x40001800, 0, 0, false, true, "-1,-2,,3", "1,2,3", "1,2,3");
-        row("no sign rule", 0x40001800, 0, 0, false, false, "-1,-2", "-1,-2", "-1,-2");
-        row("sign rule after a hyphen", 0x40001800, 0, 0, false, true, "1-,2", "1-2", "1-2");
-        row("local Latin", 0, 0, 0, true, false, QString::fromUtf8("A \xC3\x84\xC4\x80z"), QString::fromUtf8("A \xC3\x84z"), QString::fromUtf8("A \xC3\x84z"));
+        row("sign rule", 0x40001800, 0, 0, false, true, "-1,-2,,3", "1,2,3");
+        row("no sign rule", 0x40001800, 0, 0, false, false, "-1,-2", "-1,-2");
+        row("sign rule after a hyphen", 0x40001800, 0, 0, false, true, "1-,2", "1-2");
+        row("local Latin", 0, 0, 0, true, false, QString::fromUtf8("A \xC3\x84\xC4\x80z"), QString::fromUtf8("A \xC3\x84z"));
         row("local Cyrillic takes Б, refuses the look-alike А", 0, 0, 6, true, false, QString::fromUtf8("\xD0\x91\xD0\x90" "A"),
-            QString::fromUtf8("\xD0\x91" "A"), QString::fromUtf8("\xD0\x91" "A"));
+            QString::fromUtf8("\xD0\x91" "A"));
         row("local Japanese refuses backslash and tilde", 0, 0, 11, true, false, QString::fromUtf8("a\\~\xEF\xBD\xB1"),
-            QString::fromUtf8("a\xEF\xBD\xB1"), QString::fromUtf8("a\xEF\xBD\xB1"));
-        row("local mode outside the languages", 0, 0, 40, true, false, "ab c", " ", " ");
+            QString::fromUtf8("a\xEF\xBD\xB1"));
+        row("local mode outside the languages", 0, 0, 40, true, false, "ab c", " ");
     }
 
     void configure(CMyEdit* edit)
@@ -242,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(dlg.ui.editValue->text(), pasted);
     }
 
-    void pasteThroughEveryPathIsFiltered()
+    void pasteThroughEveryPathArrivesWithinTheLimit()
     {
         ControlsDialog dlg;
         dlg.Initialise();
@@ -255,10 +259,12 @@ private Q_SLOTS:
         qnk::LimitText(edit, 6);
         QCoreApplication::processEvents();
         Paste(edit, QStringLiteral("3a4b5c6d7"));
-        // Refused characters are left out before the limit counts.
-        QCOMPARE(edit->text(), QStringLiteral("123456"));
-        QCOMPARE(dlg.changes, 1);  // one change, reporting the filtered text
-        QCOMPARE(dlg.changedTexts, QStringList{QStringLiteral("123456")});
+        // Not held to the mask, only cut to the room the limit leaves.
+        QCOMPARE(edit->text(), QStringLiteral("123a4b"));
+        QCOMPARE(dlg.changes, 1);  // one change, reporting the pasted text
+        QCOMPARE(dlg.changedTexts, QStringList{QStringLiteral("123a4b")});
+        Paste(edit, QStringLiteral("8"));
+        QCOMPARE(edit->text(), QStringLiteral("123a4b"));  // no room left
         // The context menu's Paste.
         edit->setText(QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("9x8"));
@@ -266,7 +272,18 @@ private Q_SLOTS:
         QAction* paste = ActionFor(menu.get(), QKeySequence::Paste);
         QVERIFY(paste);
         paste->trigger();
-        QCOMPARE(edit->text(), QStringLiteral("98"));
+        QCOMPARE(edit->text(), QStringLiteral("9x8"));
+        // A drop (the limit lets it through when it fits).
+        edit->setText(QStringLiteral("1"));
+        edit->end(false);
+        QMimeData mime;
+        mime.setText(QStringLiteral("y\t2"));
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QCOMPARE(edit->text(), QStringLiteral("1y2"));
         // Undo brings back what was there before, filtered or not.
         edit->setText(QString::fromUtf8("\xC3\x9C;"));
         edit->selectAll();
@@ -274,6 +291,21 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("5"));
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString::fromUtf8("\xC3\x9C;"));
+    }
+
+    void pastedRefusedCharacterIsLeftToTheDialogsValidation()
+    {
+        ControlsDialog dlg;
+        dlg.Initialise();
+        CMyEdit* edit = dlg.ui.editValue;
+        edit->m_nInputType = INPUT_TYPE_DIGITS;
+        edit->m_dwCharMask = GetInputTypeCharMask(INPUT_TYPE_DIGITS);
+        Type(edit, QStringLiteral("1a"));
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+        QVERIFY(IsValidInputText(edit->text(), edit->m_nInputType));
+        Paste(edit, QStringLiteral("a2"));
+        QCOMPARE(edit->text(), QStringLiteral("1a2"));
+        QVERIFY(!IsValidInputText(edit->text(), edit->m_nInputType));
     }
 
     void programSetTextIsNeverFiltered()
@@ -650,9 +682,11 @@ private Q_SLOTS:
         edit->m_dwClassMask = mask;
         Type(edit, input);
         QCOMPARE(edit->text(), expected);
+        // Pasted text arrives whole; ValidateServerAddress tests it.
         edit->clear();
         Paste(edit, input);
-        QCOMPARE(edit->text(), expected);
+        QCOMPARE(edit->text(), input);
+        edit->setText(expected);
         // Backspace and the editing keys always pass.
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), expected.left(expected.size() - 1));
