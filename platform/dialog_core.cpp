@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -40,10 +41,41 @@ private:
     int m_id;
 };
 
+// A control made of several fields (the IPv4 address control) reports its change as a whole
+// through a changed() signal of its own.
+constexpr const char* kChangedSignal = "changed()";
+
+bool HasChangedSignal(const QWidget* control)
+{
+    return control && control->metaObject()->indexOfSignal(kChangedSignal) >= 0;
+}
+
 bool SendsChange(const QWidget* control)
 {
     return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
-           qobject_cast<const QTextEdit*>(control);
+           qobject_cast<const QTextEdit*>(control) || HasChangedSignal(control);
+}
+
+// Receives a changed() signal known only by name; a lambda cannot be connected to one.
+class ChangeRelay : public QObject {
+    Q_OBJECT
+
+public:
+    ChangeRelay(QObject* parent, std::function<void()> notify) : QObject(parent), m_notify(std::move(notify)) {}
+
+public Q_SLOTS:
+    void Relay() { m_notify(); }
+
+private:
+    std::function<void()> m_notify;
+};
+
+void ConnectChangedSignal(QWidget* control, QObject* context, std::function<void()> notify)
+{
+    const QMetaMethod signal = control->metaObject()->method(control->metaObject()->indexOfSignal(kChangedSignal));
+    auto* relay = new ChangeRelay(context, std::move(notify));
+    const QMetaMethod slot = relay->metaObject()->method(relay->metaObject()->indexOfSlot("Relay()"));
+    QObject::connect(control, signal, relay, slot);
 }
 
 }  // namespace
@@ -129,6 +161,8 @@ void DialogCore::ConnectNotifications(QWidget* control, int id)
         // setValue; the slider position already holds where the action leads.
         QObject::connect(slider, &QAbstractSlider::actionTriggered, m_self,
                          [this, id, slider] { m_map.DispatchScroll(id, slider->sliderPosition()); });
+    } else if (HasChangedSignal(control)) {
+        ConnectChangedSignal(control, m_self, [this, id] { m_map.Dispatch(Notification::Change, id); });
     }
 }
 
@@ -391,3 +425,5 @@ void DialogCore::Warn(const char* what, int id) const
 }
 
 }  // namespace qnk
+
+#include "dialog_core.moc"

@@ -25,6 +25,7 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "platform/dialog_base.h"
+#include "platform/dlg_item.h"
 #include "platform/limit_text.h"
 #include "platform/message_box.h"
 #include "platform/page_base.h"
@@ -127,6 +128,35 @@ protected:
         ++initCount;
         return true;
     }
+};
+
+// A control of several fields that reports its change as a whole, as the IPv4 address control does.
+class FieldGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+Q_SIGNALS:
+    void changed();
+};
+
+class FieldGroupDialog : public qnk::DialogBase {
+public:
+    static constexpr int kFieldsId = 1030;
+
+    FieldGroupDialog() : fields(new FieldGroup(this))
+    {
+        qnk::SetCtrlId(fields, kFieldsId);
+        AdoptTemplate();
+    }
+
+    FieldGroup* fields;
+    bool handlerTaken = false;
+    int changes = 0;
+
+protected:
+    void DeclareHandlers() override { handlerTaken = OnChange(kFieldsId, [this] { ++changes; }); }
 };
 
 // On the indicator: a radio takes clicks only there and on its text.
@@ -284,6 +314,17 @@ private Q_SLOTS:
         QVERIFY(!dlg.OnCommand(IDC_MODE_B, [] {}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("OnChange: no edit with id 1022"));
         QVERIFY(!dlg.OnChange(IDC_SIZE, [] {}));
+    }
+
+    void changedSignalOfAControlIsItsChangeNotification()
+    {
+        FieldGroupDialog dlg;
+        dlg.Initialise();
+        QVERIFY(dlg.handlerTaken);
+        QCOMPARE(dlg.changes, 0);
+        Q_EMIT dlg.fields->changed();
+        Q_EMIT dlg.fields->changed();
+        QCOMPARE(dlg.changes, 2);
     }
 
     void limitTextBoundsTypingAndPastingOnly()
