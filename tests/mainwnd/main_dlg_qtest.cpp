@@ -69,6 +69,17 @@ void ShowDialPanel(CQNKDlg& dlg)
     QVERIFY(dlg.PageHost().isHidden());
 }
 
+// With device data present, the window active and a dial page selected (key routing needs focus).
+void ActivateOnDialPage(CQNKDlg& dlg)
+{
+    theApp.m_dwState = STATE_DEVICE_DATA;
+    dlg.RebuildTree();
+    dlg.UpdateControlVisibility();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    ShowDialPanel(dlg);
+}
+
 // The states of the toolbar rows as the widgets show them (separators: shown or hidden).
 QList<int> ToolbarShape(CMyToolBar& bar)
 {
@@ -271,12 +282,7 @@ private Q_SLOTS:
     void enterPressesOnlyThePanelButtonsAndEscNeverCloses()
     {
         CQNKDlg& dlg = m_rig->Open();
-        theApp.m_dwState = STATE_DEVICE_DATA;
-        dlg.RebuildTree();
-        dlg.UpdateControlVisibility();
-        dlg.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        ShowDialPanel(dlg);
+        ActivateOnDialPage(dlg);
         auto* newButton = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_NEW);
         auto* editButton = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_EDIT);
         auto* radio = dlg.GetDlgItemAs<QRadioButton>(IDC_RADIO_FAX_EMAIL);
@@ -308,12 +314,7 @@ private Q_SLOTS:
     void tabLeavesTheTree()
     {
         CQNKDlg& dlg = m_rig->Open();
-        theApp.m_dwState = STATE_DEVICE_DATA;
-        dlg.RebuildTree();
-        dlg.UpdateControlVisibility();
-        dlg.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        ShowDialPanel(dlg);
+        ActivateOnDialPage(dlg);
         dlg.m_pTree->setFocus();
         QCOMPARE(QApplication::focusWidget(), dlg.m_pTree);
         QTest::keyClick(dlg.m_pTree, Qt::Key_Tab);
