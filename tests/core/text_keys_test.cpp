@@ -24,10 +24,16 @@ QString SourceDir()
     return QString::fromUtf8(QNK_SOURCE_DIR);
 }
 
+// The tables as the build ships them (some are made from another at build time).
+QString ShippedTablePath(const char* name)
+{
+    return QStringLiteral(QNK_BINARY_DIR "/bin/") + QString::fromLatin1(name);
+}
+
 std::map<QString, QString> LoadShippedTable(const char* name)
 {
     std::map<QString, QString> table;
-    QFile f(QDir(SourceDir()).filePath(QStringLiteral("resources/text/") + QString::fromLatin1(name)));
+    QFile f(ShippedTablePath(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     std::vector<TextTableEntry> entries;
     const TextTableParseResult result = ParseTextTable(f.readAll(), entries);
@@ -77,7 +83,7 @@ TEST(TextKeys, EveryKeyInTheSourcesIsInEachShippedTable)
 TEST(TextKeys, ShippedTablesEndWithALineFeedAndHaveNoEmptyTexts)
 {
     for (const char* name : kShippedTables) {
-        QFile f(QDir(SourceDir()).filePath(QStringLiteral("resources/text/") + QString::fromLatin1(name)));
+        QFile f(ShippedTablePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         const QByteArray bytes = f.readAll();
         ASSERT_FALSE(bytes.isEmpty());

@@ -204,7 +204,7 @@ private Q_SLOTS:
         Log().clear();
         g_nPageScrollX = 0;
         g_nPageScrollY = 0;
-        const QString table = QStringLiteral(QNK_SOURCE_DIR "/resources/text/W71QNKSTR.tbl");
+        const QString table = QStringLiteral(QNK_BINARY_DIR "/bin/W71QNKSTR.tbl");
         QCOMPARE(LoadStringTableFromFileForTest(table), 0);
     }
 
