@@ -19,6 +19,53 @@ if(QNK_SANITIZE)
   add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
 
+# The linker: lld when it is there (it links the debug and sanitizer binaries in a fraction of
+# the time the default one takes).
+find_program(QNK_LLD ld.lld)
+option(QNK_USE_LLD "Link with lld when it is installed" ON)
+if(QNK_USE_LLD AND QNK_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Precompiled headers: one per family of targets whose compile flags match, built by the
+# family's first target and reused by the others. "core" is for the folders that know nothing
+# of widgets (model/, device/), so the headers they are given stay the ones they may use.
+option(QNK_PCH "Precompile the Qt and GoogleTest headers" ON)
+set(QNK_PCH_core <QByteArray> <QDir> <QFile> <QString> <QStringList> <QVariant>
+    <algorithm> <cstdint> <functional> <map> <memory> <string> <vector>)
+set(QNK_PCH_widgets ${QNK_PCH_core} <QApplication> <QComboBox> <QDialog> <QKeyEvent> <QLabel>
+    <QLineEdit> <QPushButton> <QTreeWidget> <QWidget>)
+set(QNK_PCH_tests ${QNK_PCH_widgets} <QtTest> <gtest/gtest.h>)
+
+# The compiler uses a precompiled header only where the macros it was made with are defined the
+# same way, so each family's header is made by a target of its own that has no more than the
+# macros every member shares; the members reuse it.
+set(QNK_PCH_LINK_core Qt6::Core)
+set(QNK_PCH_LINK_widgets Qt6::Widgets Qt6::PrintSupport)
+set(QNK_PCH_LINK_tests Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
+
+# qnk_precompile(target family)
+function(qnk_precompile target family)
+  if(NOT QNK_PCH)
+    return()
+  endif()
+  set(owner qnk_pch_${family})
+  if(NOT TARGET ${owner})
+    set(src ${PROJECT_BINARY_DIR}/generated/${owner}.cpp)
+    if(NOT EXISTS ${src})
+      file(WRITE ${src} "// Makes the precompiled header of the ${family} targets.\n")
+    endif()
+    add_library(${owner} OBJECT ${src})
+    target_link_libraries(${owner} PRIVATE ${QNK_PCH_LINK_${family}})
+    qnk_target_defaults(${owner})
+    target_precompile_headers(${owner} PRIVATE ${QNK_PCH_${family}})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
+
+# The program's folders that must stay free of widgets.
+set(QNK_NON_WIDGET_LIBS qnk_model qnk_device)
+
 # A fuzz build instruments every target for coverage and checks it with ASan and UBSan; only
 # the fuzz executables link the fuzzer's own main (tests/fuzz).
 if(QNK_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -39,4 +86,9 @@ function(qnk_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources/ui)
   qnk_target_defaults(${name})
+  if(name IN_LIST QNK_NON_WIDGET_LIBS)
+    qnk_precompile(${name} core)
+  else()
+    qnk_precompile(${name} widgets)
+  endif()
 endfunction()
