@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
-  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
+  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libusb-1.0-0-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
