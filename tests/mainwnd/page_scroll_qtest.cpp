@@ -249,6 +249,20 @@ private Q_SLOTS:
         QCOMPARE(w.Pos(Qt::Vertical), 160);
         VerifyBarsMatchTheContent(w);
         VerifyBarsAtTheEdges(w);
+
+        // Dragging the thumb down from the top: the content follows every move.
+        ScrollPage(w.page.Scroller(), Qt::Vertical, qnk::SB_TOP, 0);
+        const QPoint grip(t / 2, t + 5);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(bar, grip + QPoint(0, 20));
+        const int halfway = w.Pos(Qt::Vertical);
+        QVERIFY(halfway > 0);
+        VerifyBarsMatchTheContent(w);
+        QTest::mouseMove(bar, grip + QPoint(0, 40));
+        QVERIFY(w.Pos(Qt::Vertical) > halfway);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, 40));
+        VerifyBarsMatchTheContent(w);
+        VerifyBarsAtTheEdges(w);
     }
 
     void wheelPagesTheVerticalBarElseTheHorizontal_data()
