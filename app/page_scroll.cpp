@@ -93,6 +93,29 @@ EdgeMarks ComputeEdgeMarks(const ScrollBarState& h, const ScrollBarState& v)
     return marks;
 }
 
+std::optional<Qt::Orientation> WheelScrollBar(const ScrollBarState& h, const ScrollBarState& v)
+{
+    if (CanScroll(v))
+        return Qt::Vertical;
+    if (CanScroll(h))
+        return Qt::Horizontal;
+    return std::nullopt;
+}
+
+PageClientLayout ComputePageClient(const QSize& content, const QSize& page, int barThickness)
+{
+    PageClientLayout layout;
+    // Bars only ever get added here, so two rounds settle it: a second bar can follow from the
+    // first, never a third change from the second.
+    for (int round = 0; round < 2; ++round) {
+        layout.vertical = content.height() > page.height() - (layout.horizontal ? barThickness : 0);
+        layout.horizontal = content.width() > page.width() - (layout.vertical ? barThickness : 0);
+    }
+    layout.client = QSize(page.width() - (layout.vertical ? barThickness : 0),
+                          page.height() - (layout.horizontal ? barThickness : 0));
+    return layout;
+}
+
 void PageScroller::InitBars(const QSize& content)
 {
     m_content = content;
@@ -132,8 +155,8 @@ void PageScroller::MoveTo(Qt::Orientation bar, int newPos)
     ScrollBarState& state = MutableBar(bar);
     const int shift = state.pos - newPos;
     state.pos = newPos;
-    BarsChanged();
     ShiftContent(bar, shift);
+    BarsChanged();
     if (m_page)
         m_page->repaint();
 }
@@ -190,7 +213,8 @@ void PageScroller::Reset()
 
 void PageScroller::HandleWheel(int delta)
 {
-    Scroll(Qt::Vertical, delta > 0 ? SB_PAGEUP : SB_PAGEDOWN);
+    if (const std::optional<Qt::Orientation> bar = WheelScrollBar(m_horizontal, m_vertical))
+        Scroll(*bar, delta > 0 ? SB_PAGEUP : SB_PAGEDOWN);
 }
 
 void PageScroller::BarsChanged()

@@ -77,6 +77,21 @@ struct EdgeMarks {
 };
 EdgeMarks ComputeEdgeMarks(const ScrollBarState& horizontal, const ScrollBarState& vertical);
 
+// The bar the wheel pages: the vertical bar while it is shown (its content does not fit), else the
+// horizontal bar while it is shown; none while the page fits.
+std::optional<Qt::Orientation> WheelScrollBar(const ScrollBarState& horizontal, const ScrollBarState& vertical);
+
+// Which bars a page of a given size shows, and the client area they leave for the content. A bar
+// shows only while its axis's content does not fit the client; the room one bar takes can make
+// the other axis need a bar too.
+struct PageClientLayout {
+    QSize client;
+    bool horizontal = false;
+    bool vertical = false;
+    friend bool operator==(const PageClientLayout&, const PageClientLayout&) = default;
+};
+PageClientLayout ComputePageClient(const QSize& content, const QSize& page, int barThickness);
+
 // The scroll state of one page and the operations on it.
 class PageScroller {
 public:
@@ -88,11 +103,15 @@ public:
     // position 0.
     void InitBars(const QSize& content);
     QSize Content() const { return m_content; }
+    // A page that lays itself out again gets a new content extent; the ranges follow at the next
+    // UpdateRange.
+    void SetContent(const QSize& content) { m_content = content; }
     const ScrollBarState& Bar(Qt::Orientation bar) const;
 
     // Algorithms of ScrollPage, UpdatePageScrollRange (both bars, vertical first),
     // ScrollRectIntoView, HandlePageScrollKey (true for its eight keys), ResetPageScroll and the
-    // shared wheel handler (one page up for a positive delta, else one page down).
+    // shared wheel handler (one page up or left for a positive delta, else one page down or right,
+    // on the bar WheelScrollBar picks).
     void Scroll(Qt::Orientation bar, int code, int thumb = 0);
     void UpdateRange(const QSize& client);
     void ScrollRectIntoView(const QRect& rect);
@@ -100,7 +119,7 @@ public:
     void Reset();
     void HandleWheel(int delta);
 
-    // Called after every bar change (a host showing the bars mirrors them).
+    // Called after every bar change, once the content has moved (the page's bars mirror them).
     std::function<void()> onBarsChanged;
 
 private:

@@ -129,6 +129,11 @@ int CQNKDlg::ApplyLinkResult(int command, int resetSelection)
         RecalcLayout();
         UpdateMenuAndToolbar();
         update();
+        // Their rows depend on what the device has just reported.
+        for (int pageType : {PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG, PAGE_TYPE_PAPER}) {
+            if (CTreePage* page = m_pageHost.PageOfType(pageType))
+                page->Relayout();
+        }
         SelectTreeRoot();
         break;
     default:

@@ -79,7 +79,16 @@ void CTreePage::InitScrollBars()
 {
     m_rcWindow = geometry();
     m_scroller.InitBars(size());
+    m_bars.Create();
     m_barsReady = true;
+}
+
+void CTreePage::SetContentExtent(const QSize& content)
+{
+    m_rcWindow.setSize(content);
+    m_scroller.SetContent(content);
+    if (m_barsReady)
+        m_bars.Layout();
 }
 
 bool CTreePage::PreTranslateKey(QObject* target, QKeyEvent* key)
@@ -148,7 +157,7 @@ void CTreePage::resizeEvent(QResizeEvent* event)
 {
     qnk::PageBase::resizeEvent(event);
     if (m_barsReady)
-        UpdatePageScrollRange(event->size(), m_scroller);
+        m_bars.Layout();
 }
 
 void CTreePage::wheelEvent(QWheelEvent* event)

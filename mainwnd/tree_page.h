@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/page_scroll.h"
+#include "app/page_scroll_bars.h"
 #include "core/result_codes.h"
 #include "mainwnd/page_tables.h"
 #include "platform/page_base.h"
@@ -50,6 +51,10 @@ public:
     virtual QnkResult SaveSettings(QWidget** failingControl);
     // Runs right after StoreAllPages stored this page (not after StorePage).
     virtual void OnStoredByStoreAll() {}
+    // Lays the page out again for new data from the device: the main window calls it after a
+    // download on the pages whose rows depend on what the device has (counter, configuration,
+    // paper). A page whose height changes with it tells SetContentExtent. The base does nothing.
+    virtual void Relayout() {}
 
     // The failing field of a failing address control, -1 none (the TCP/IP page), and how that
     // field takes the focus.
@@ -63,11 +68,14 @@ public:
     // into, through and out of the page, Enter and Esc consumed, Ctrl+keys scroll. True consumes.
     // The host calls it for a Tab that comes from outside the page.
     bool PreTranslatePageKey(QObject* target, QKeyEvent* key);
-    // The shared wheel handler: one page up for a positive delta, else one page down; true.
+    // The shared wheel handler: one page up (left) for a positive delta, else one page down
+    // (right), on the vertical bar while it is shown, else on the horizontal bar; true.
     bool OnPageWheel(int delta);
 
     qnk::PageScroller& Scroller() { return m_scroller; }
     const qnk::PageScroller& Scroller() const { return m_scroller; }
+    // The bars on screen (they exist once the page is set up).
+    const qnk::PageScrollBars& ScrollBars() const { return m_bars; }
     // The page's window rectangle after set-up (its content extent at scale).
     QRect SavedWindowRect() const { return m_rcWindow; }
     double ScaleRatio() const { return m_dRatio; }
@@ -90,6 +98,8 @@ protected:
     void ApplyTextItems();
     void ApplyScale();
     void InitScrollBars();
+    // The content's new extent after the page laid itself out again; bars and ranges follow.
+    void SetContentExtent(const QSize& content);
 
     bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -99,6 +109,7 @@ private:
     void ScrollFocusIntoView();
 
     qnk::PageScroller m_scroller;
+    qnk::PageScrollBars m_bars{m_scroller};
     QRect m_rcWindow;
     double m_dRatio = 1.0;
     bool m_barsReady = false;

@@ -163,6 +163,56 @@ TEST(ScrollEdgeMarks, LeaveOutTheSidesWithContentBeyond)
     }
 }
 
+TEST(PageClient, BarsShowOnlyWhereTheContentDoesNotFit)
+{
+    using qnk::PageClientLayout;
+    const QSize content(640, 520);
+    constexpr int t = 16;
+    const struct {
+        QSize page;
+        PageClientLayout layout;  // client, horizontal, vertical
+    } cases[] = {
+        {{700, 600}, {{700, 600}, false, false}},
+        {{640, 520}, {{640, 520}, false, false}},        // exactly the content: fits
+        {{700, 300}, {{684, 300}, false, true}},          // taller
+        {{656, 300}, {{640, 300}, false, true}},          // taller; the bar leaves just enough width
+        {{650, 300}, {{634, 284}, true, true}},           // taller; the bar leaves too little width
+        {{400, 600}, {{400, 584}, true, false}},          // wider
+        {{400, 536}, {{400, 520}, true, false}},          // wider; the bar leaves just enough height
+        {{400, 530}, {{384, 514}, true, true}},           // wider; the bar leaves too little height
+        {{400, 300}, {{384, 284}, true, true}},           // both
+        {{10, 10}, {{-6, -6}, true, true}},               // smaller than the bars themselves
+    };
+    for (const auto& c : cases) {
+        const PageClientLayout layout = qnk::ComputePageClient(content, c.page, t);
+        EXPECT_EQ(layout.client, c.layout.client) << c.page.width() << "x" << c.page.height();
+        EXPECT_EQ(layout.horizontal, c.layout.horizontal) << c.page.width() << "x" << c.page.height();
+        EXPECT_EQ(layout.vertical, c.layout.vertical) << c.page.width() << "x" << c.page.height();
+    }
+}
+
+TEST(PageWheel, PagesTheVerticalBarElseTheHorizontal)
+{
+    const ScrollBarState fits{0, 300, 301, 0};
+    const ScrollBarState scrolls{0, 600, 300, 0};
+    EXPECT_EQ(qnk::WheelScrollBar(fits, scrolls), Qt::Vertical);
+    EXPECT_EQ(qnk::WheelScrollBar(scrolls, scrolls), Qt::Vertical);
+    EXPECT_EQ(qnk::WheelScrollBar(scrolls, fits), Qt::Horizontal);
+    EXPECT_EQ(qnk::WheelScrollBar(fits, fits), std::nullopt);
+
+    // A page only wider than its client: the wheel goes sideways, a page at a time.
+    qnk::PageScroller wide;
+    wide.InitBars(QSize(640, 520));
+    wide.UpdateRange(QSize(300, 600));
+    wide.HandleWheel(-120);
+    EXPECT_EQ(wide.Bar(Qt::Horizontal).pos, 300);
+    EXPECT_EQ(wide.Bar(Qt::Vertical).pos, 0);
+    wide.HandleWheel(120);
+    EXPECT_EQ(wide.Bar(Qt::Horizontal).pos, 0);
+    g_nPageScrollX = 0;
+    g_nPageScrollY = 0;
+}
+
 TEST(ScaleByDpi, TruncatesTheProduct)
 {
     EXPECT_EQ(qnk::ScaleByDpiValue(100, 96), 100);
