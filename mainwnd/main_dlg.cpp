@@ -1,7 +1,6 @@
 #include "mainwnd/main_dlg.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -95,13 +94,7 @@ bool CQNKDlg::OnInitDialog()
     CreateAccelerators();
     LoadImages();
     // 5: images of the panel buttons, built again while a button had to be widened.
-    int retry = -1;
-    CreateButtonImages(&retry);
-    for (int rounds = 0; retry != -1 && rounds < 8; ++rounds) {
-        FreeButtonImages();
-        retry = -1;
-        CreateButtonImages(&retry);
-    }
+    BuildButtonImagesUntilTheyFit();
     // 6: menu texts.
     ApplyMenuTexts();
     // 7: the window icon.
@@ -210,7 +203,6 @@ std::vector<qnk::LayoutControl> CQNKDlg::LayoutRows() const
 void CQNKDlg::MeasureColumns()
 {
     std::vector<qnk::LayoutControl> rows;
-    int captionWidth = 0;
     for (DialRegLayoutItem& row : DialRegLayoutRows()) {
         if (row.controlId == 0)
             continue;
@@ -219,22 +211,24 @@ void CQNKDlg::MeasureColumns()
             m_nSetupResult = E_WINDOW_SETUP;
             continue;
         }
-        if (row.controlId == qnk::kPathCaptionId)
-            captionWidth = QFontMetrics(row.control->font()).horizontalAdvance(row.text);
         rows.push_back({row.controlId, row.anchor, row.stretch, row.control->geometry()});
     }
-    m_columns = qnk::MeasureLayoutColumns(rows, CalcTreeWidth(), captionWidth, ScreenDpi());
-    for (const qnk::LayoutControl& measured : rows) {
-        if (DialRegLayoutItem* row = FindDialRegLayoutRow(measured.controlId))
-            row->rect = measured.rect;
+    ApplyColumnWidths(rows);
+}
+
+void CQNKDlg::changeEvent(QEvent* event)
+{
+    DialogBase::changeEvent(event);
+    // A new application font or palette reaches the window as its own font or palette change.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+        OnSysColorChange();
+        break;
+    default:
+        break;
     }
-    m_nLeftWidth = m_columns.leftWidth;
-    m_nRightWidth = m_columns.rightWidth;
-    m_nLabelWidth = m_columns.labelWidth;
-    m_nMinWidth = m_columns.minWidth;
-    setMinimumSize(ScaleByDpi(m_nMinWidth), ScaleByDpi(m_nMinHeight));
-    if (width() < m_nMinWidth)
-        resize(m_nMinWidth, height());
 }
 
 void RunMainDialog()

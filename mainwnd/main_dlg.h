@@ -87,6 +87,9 @@ public:
     void CreateButtonImages(int* retry);
     void FreeButtonImages();
     void ApplyKeyboardCues(int show);
+    // After a font, style or palette change: columns measured again, the layout redone and the
+    // panel buttons' images and captions built again.
+    void OnSysColorChange();
     // TVN_SELCHANGING: false refuses the change (the old page failed to store; the report is
     // posted). TVN_SELCHANGED: the new item's page becomes the current page.
     bool OnTreeSelChanging(QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem);
@@ -150,6 +153,9 @@ public:
     // Where the Help command opens the help file; tests install their own.
     using HelpOpener = std::function<void(const QString& path)>;
     static void SetHelpOpenerForTest(HelpOpener opener);
+    // The screen resolution the window measures with; 0, 0 goes back to the screen's own.
+    static void SetScreenDpiForTest(int dpiX, int dpiY);
+    int ButtonImageBuilds() const { return m_nButtonImageBuilds; }
 
     // ---- members used by other parts ----
     QIcon m_hIcon;
@@ -183,6 +189,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -200,7 +207,11 @@ private:
     // The layout table's controls as the geometry rules see them.
     std::vector<qnk::LayoutControl> LayoutRows() const;
     int ToolbarHeight() const;
-    static int ScreenDpi();
+    static int ScreenDpi();   // horizontal
+    static int ScreenDpiY();
+    // The column widths and minimum size from the layout controls' rectangles (rows in table order).
+    void ApplyColumnWidths(std::vector<qnk::LayoutControl>& rows);
+    void BuildButtonImagesUntilTheyFit();
     // Runs a command from the menu, toolbar or an accelerator (the accelerator only while its
     // menu item, when present, is enabled).
     void RunMenuCommand(int commandId);
@@ -253,6 +264,8 @@ private:
     bool m_bQuitPosted = false;
     int m_nTreeChangeGuard = 0;
     bool m_bButtonImagesBuilt = false;
+    int m_nButtonImageBuilds = 0;
+    bool m_bRestyling = false;
     std::vector<QIcon> m_toolbarIcons;  // one per toolbar button row
     std::vector<QIcon> m_buttonIcons;   // buttons 309, 310, 311
 };

@@ -1,6 +1,7 @@
 // Which controls show on which page, where everything goes in the client area, and the window's
 // own painting and sizing.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "app/page_helpers.h"
 #include "app/window_table_state.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
@@ -26,10 +28,80 @@ bool IsDialPage(int pageType) { return pageType >= kFirstDialPage && pageType <=
 
 }  // namespace
 
+namespace {
+
+// The resolution tests measure with (0: the screen's own).
+int g_dpiXForTest = 0;
+int g_dpiYForTest = 0;
+
+}  // namespace
+
+void CQNKDlg::SetScreenDpiForTest(int dpiX, int dpiY)
+{
+    g_dpiXForTest = dpiX;
+    g_dpiYForTest = dpiY;
+}
+
 int CQNKDlg::ScreenDpi()
 {
+    if (g_dpiXForTest > 0)
+        return g_dpiXForTest;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInchX()) : 96;
+}
+
+int CQNKDlg::ScreenDpiY()
+{
+    if (g_dpiYForTest > 0)
+        return g_dpiYForTest;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
+}
+
+void CQNKDlg::ApplyColumnWidths(std::vector<qnk::LayoutControl>& rows)
+{
+    int captionWidth = 0;
+    if (const DialRegLayoutItem* caption = FindDialRegLayoutRow(qnk::kPathCaptionId); caption && caption->control)
+        captionWidth = QFontMetrics(caption->control->font()).horizontalAdvance(caption->text);
+    m_columns = qnk::MeasureLayoutColumns(rows, CalcTreeWidth(), captionWidth, ScreenDpi());
+    for (const qnk::LayoutControl& measured : rows) {
+        if (DialRegLayoutItem* row = FindDialRegLayoutRow(measured.controlId))
+            row->rect = measured.rect;
+    }
+    m_nLeftWidth = m_columns.leftWidth;
+    m_nRightWidth = m_columns.rightWidth;
+    m_nLabelWidth = m_columns.labelWidth;
+    m_nMinWidth = m_columns.minWidth;
+    setMinimumSize(qnk::ScaleByDpiValue(m_nMinWidth, ScreenDpi()), qnk::ScaleByDpiValue(m_nMinHeight, ScreenDpiY()));
+    if (width() < m_nMinWidth)
+        resize(m_nMinWidth, height());
+}
+
+void CQNKDlg::OnSysColorChange()
+{
+    // Before set-up has measured anything there is nothing to measure again; and the rebuild
+    // itself must not start another one.
+    if (!m_bLayoutReady || m_bRestyling)
+        return;
+    m_bRestyling = true;
+    // The rows hold the rectangles measuring left relative to the tree and the middle column:
+    // measuring them again changes only what the new font changes (tree and caption widths).
+    std::vector<qnk::LayoutControl> rows;
+    for (const DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (row.controlId != 0 && row.control)
+            rows.push_back({row.controlId, row.anchor, row.stretch, row.rect});
+    }
+    ApplyColumnWidths(rows);
+    RecalcLayout();
+    FreeButtonImages();
+    BuildButtonImagesUntilTheyFit();
+    ApplyKeyboardCues(m_bCuesShown);
+    for (QTreeWidget* view : {m_pTree, m_pDialList, m_pGroupList}) {
+        if (view)
+            view->viewport()->update();
+    }
+    update();
+    m_bRestyling = false;
 }
 
 QRect CQNKDlg::ClientRect() const

@@ -7,10 +7,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <map>
 #include <set>
+#include <span>
 
+#include "core/coded_message.h"
 #include "core/text_table_parser.h"
+#include "mainwnd/page_tables.h"
+#include "model/machine_info_tables.h"
+#include "model/window_tables.h"
 #include "platform/number_parse.h"
 
 namespace {
@@ -43,40 +49,195 @@ std::map<QString, QString> LoadShippedTable(const char* name)
     return table;
 }
 
-// Key -> one file that names it.
-std::map<QString, QString> KeysInSources()
+// Key -> where it is named (a file, or a table and its row).
+using KeyUses = std::map<QString, QString>;
+
+// Calls visit(file relative to the source root, its text) for every program source.
+void ForEachSourceFile(const std::function<void(const QString&, const QString&)>& visit)
 {
-    static const QRegularExpression literal(QStringLiteral("\"(STR_[A-Za-z0-9_ ]*)\""));
-    std::map<QString, QString> keys;
     for (const char* folder : kSourceFolders) {
         const QString root = QDir(SourceDir()).filePath(QString::fromLatin1(folder));
         QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(f.readAll());
-            auto matches = literal.globalMatch(text);
-            while (matches.hasNext()) {
-                const QString key = matches.next().captured(1);
-                if (key.endsWith(QLatin1Char('_')))
-                    continue;  // a prefix that code completes, such as "STR_RATIO_DLG_"
-                keys.emplace(key, QDir(SourceDir()).relativeFilePath(path));
-            }
+            if (f.open(QIODevice::ReadOnly))
+                visit(QDir(SourceDir()).relativeFilePath(path), QString::fromUtf8(f.readAll()));
         }
     }
+}
+
+// Every key written out as a literal, and every scale key a literal name completes
+// (TreePageScaleKey("AM_USB_SETTING") asks for "STR_RATIO_TREE_AM_USB_SETTING").
+KeyUses KeysInSources()
+{
+    static const QRegularExpression literal(QStringLiteral("\"(STR_[A-Za-z0-9_ ]*)\""));
+    static const QRegularExpression scaleName(
+        QStringLiteral("\\b(TreePageScaleKey|DialogScaleKey)\\s*\\(\\s*(?:QStringLiteral\\s*\\(|QLatin1String\\s*\\(|"
+                       "QString::fromLatin1\\s*\\()?\\s*\"([A-Za-z0-9_]+)\""));
+    KeyUses keys;
+    ForEachSourceFile([&](const QString& file, const QString& text) {
+        auto matches = literal.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString key = matches.next().captured(1);
+            if (key.endsWith(QLatin1Char('_')))
+                continue;  // a prefix that code completes, such as "STR_RATIO_DLG_"
+            keys.emplace(key, file);
+        }
+        auto calls = scaleName.globalMatch(text);
+        while (calls.hasNext()) {
+            const auto call = calls.next();
+            const QString prefix = call.captured(1) == QLatin1String("TreePageScaleKey")
+                                       ? QStringLiteral("STR_RATIO_TREE_")
+                                       : QStringLiteral("STR_RATIO_DLG_");
+            keys.emplace(prefix + call.captured(2), file);
+        }
+    });
     return keys;
+}
+
+QString RowPlace(const char* table, std::size_t row)
+{
+    return QStringLiteral("%1 row %2").arg(QString::fromLatin1(table)).arg(row + 1);
+}
+
+void AddKey(KeyUses& keys, const char* key, const char* table, std::size_t row)
+{
+    if (key && key[0] != '\0')
+        keys.emplace(QString::fromLatin1(key), RowPlace(table, row));
+}
+
+void AddKey(KeyUses& keys, QLatin1String key, const char* table, std::size_t row)
+{
+    if (!key.isEmpty())
+        keys.emplace(QString(key), RowPlace(table, row));
+}
+
+// The key column of every row of a table.
+template <typename Row, typename Owner, typename Key>
+void AddRowKeys(KeyUses& keys, std::span<Row> rows, Key Owner::*key, const char* table)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        AddKey(keys, rows[i].*key, table, i);
+}
+
+// A page's or dialog's text table: rows up to the one with control id -1.
+void AddDlgTextKeys(KeyUses& keys, const DlgTextItem* rows, const char* table)
+{
+    for (std::size_t i = 0; rows && !IsDlgTextEnd(rows[i]); ++i)
+        AddKey(keys, rows[i].key, table, i);
+}
+
+// A choice table of either row type: rows up to a mask of -1 or an empty key.
+template <typename Row>
+void AddComboKeys(KeyUses& keys, const Row* rows, const char* table)
+{
+    for (std::size_t i = 0; rows && static_cast<int>(rows[i].variantMask) != -1 && rows[i].key && rows[i].key[0]; ++i)
+        AddKey(keys, rows[i].key, table, i);
+}
+
+// The text tables of the pages and dialogs, each listed once here by its name. A table defined
+// in the program's sources but missing from these lists fails TablesOfPagesAndDialogsAreListed,
+// so that every row of every table is read below; rows added to a listed table need nothing here.
+struct NamedDlgTextTable {
+    const char* name;
+    const DlgTextItem* rows;
+};
+struct NamedComboTable {
+    const char* name;
+    const ComboValueItem* rows;
+};
+#define QNK_KEY_TABLE(table) {#table, table}
+const std::vector<NamedDlgTextTable> kDlgTextTables = {};
+const std::vector<NamedComboTable> kPageComboTables = {};
+#undef QNK_KEY_TABLE
+
+// Every key the program's tables name, read from the tables themselves: the window tables, the
+// message table, the machine-information and counter tables and the pages' and dialogs' tables.
+KeyUses KeysInTables()
+{
+    KeyUses keys;
+    AddRowKeys(keys, TreeTableRows(), &TreeTableItem::textKey, "g_TreeTable");
+    AddRowKeys(keys, MenuTableRows(), &MenuTableItem::textKey, "g_MenuTable");
+    AddRowKeys(keys, ToolbarButtonRows(), &ToolbarButtonItem::textKey, "g_ToolbarButtons");
+    AddRowKeys(keys, DialRegLayoutRows(), &DialRegLayoutItem::textKey, "g_DialRegLayout");
+    AddRowKeys(keys, DialListColumnRows(), &ListColumnItem::textKey, "g_DialListColumns");
+    std::size_t messageCount = 0;
+    const CodedMessageRow* messages = CodedMessageTable(messageCount);
+    AddRowKeys(keys, std::span(messages, messageCount), &CodedMessageRow::messageKey, "the message table");
+    AddKey(keys, kCaptionKey, "the message table's captions", 0);
+    AddKey(keys, kServiceManCaptionKey, "the message table's captions", 1);
+    AddRowKeys(keys, std::span(g_MachineInfoTable, g_MachineInfoCount), &MachineInfoItem::textKey, "g_MachineInfoTable");
+    AddRowKeys(keys, std::span(g_CounterTable, kCounterRowCount), &CounterItem::textKey, "g_CounterTable");
+    for (const NamedDlgTextTable& table : kDlgTextTables)
+        AddDlgTextKeys(keys, table.rows, table.name);
+    for (const NamedComboTable& table : kPageComboTables)
+        AddComboKeys(keys, table.rows, table.name);
+    return keys;
+}
+
+void ExpectEveryKeyShipped(const KeyUses& keys)
+{
+    for (const char* name : kShippedTables) {
+        const auto table = LoadShippedTable(name);
+        for (const auto& [key, where] : keys)
+            EXPECT_TRUE(table.count(key)) << name << " lacks " << qPrintable(key) << " (named in " << qPrintable(where) << ")";
+    }
 }
 
 TEST(TextKeys, EveryKeyInTheSourcesIsInEachShippedTable)
 {
     const auto keys = KeysInSources();
     EXPECT_GT(keys.size(), 60u);  // the message table alone names more
+    ExpectEveryKeyShipped(keys);
+}
+
+TEST(TextKeys, EveryKeyOfTheProgramsTablesIsInEachShippedTable)
+{
+    const auto keys = KeysInTables();
+    // The window tables, the message table and the two information tables name well over 150.
+    EXPECT_GT(keys.size(), 150u);
+    ExpectEveryKeyShipped(keys);
+}
+
+TEST(TextKeys, TablesOfPagesAndDialogsAreListed)
+{
+    static const QRegularExpression definition(
+        QStringLiteral("\\b(?:DlgTextItem|ComboValueItem)\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\[[^\\]]*\\]\\s*="));
+    std::set<QString> listed;
+    for (const auto& t : kDlgTextTables)
+        listed.insert(QString::fromLatin1(t.name));
+    for (const auto& t : kPageComboTables)
+        listed.insert(QString::fromLatin1(t.name));
+    ForEachSourceFile([&](const QString& file, const QString& text) {
+        auto matches = definition.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString name = matches.next().captured(1);
+            EXPECT_TRUE(listed.count(name)) << "the text table " << qPrintable(name) << " of " << qPrintable(file)
+                                            << " is not read by the key check: add it to its list";
+        }
+    });
+}
+
+TEST(TextKeys, TheFileDialogsHaveTheirTitles)
+{
     for (const char* name : kShippedTables) {
         const auto table = LoadShippedTable(name);
-        for (const auto& [key, file] : keys)
-            EXPECT_TRUE(table.count(key)) << name << " lacks " << qPrintable(key) << " (named in " << qPrintable(file) << ")";
+        for (const char* key : {"STR_DLG_DIALIMPORT", "STR_DLG_DIALEXPORT"})
+            EXPECT_TRUE(table.count(QString::fromLatin1(key))) << name << " lacks " << key;
+    }
+}
+
+// The exit question is asked whenever there is data and a connection, changed or not, so its
+// text must not claim that anything was changed.
+TEST(TextKeys, TheExitQuestionDoesNotClaimChanges)
+{
+    for (const char* name : kShippedTables) {
+        const auto table = LoadShippedTable(name);
+        const auto it = table.find(QStringLiteral("STR_MSG_TERMINATION_UPDATE"));
+        ASSERT_NE(it, table.end()) << name;
+        EXPECT_FALSE(it->second.contains(QStringLiteral("chang"), Qt::CaseInsensitive)) << name << ": " << qPrintable(it->second);
+        EXPECT_TRUE(it->second.contains(QStringLiteral("machine"), Qt::CaseInsensitive)) << name;
     }
 }
 

@@ -1,13 +1,17 @@
 // The main window on real widgets, offscreen: what its set-up builds, which menu items and
 // toolbar buttons exist and are enabled in each state, variant and mode, the selection rules of
-// the tree, and the routing of Enter, Esc, Tab, right clicks and accelerators.
+// the tree, the routing of Enter, Esc, Tab, right clicks and accelerators, and what a change of
+// font, style, palette or screen resolution does to the columns, the buttons and the minimum size.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -93,6 +97,32 @@ QList<int> ToolbarShape(CMyToolBar& bar)
     return shape;
 }
 
+struct ColumnFigures {
+    int leftWidth;
+    int labelWidth;
+    int minWidth;
+    int minimumWidth;  // the window's own limit
+};
+
+ColumnFigures FiguresOf(const CQNKDlg& dlg)
+{
+    return {dlg.m_nLeftWidth, dlg.m_nLabelWidth, dlg.m_nMinWidth, dlg.minimumWidth()};
+}
+
+QFont Enlarged(const QFont& font)
+{
+    QFont big = font;
+    big.setPixelSize(std::max(font.pixelSize(), 10) * 2);
+    return big;
+}
+
+QString PlainCaption(const QPushButton* button)
+{
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
 }  // namespace
 
 class MainDlgTest : public QObject {
@@ -109,6 +139,7 @@ private Q_SLOTS:
     {
         m_rig.reset();
         qnk::SetPrinterEnumeratorForTest(nullptr);
+        CQNKDlg::SetScreenDpiForTest(0, 0);
         ResetProgramState();
     }
 
@@ -477,6 +508,106 @@ private Q_SLOTS:
             QCOMPARE(dlg.PageHost().geometry().right() + 1, client.right() + 1 - 5);
             QCOMPARE(dlg.ToolBar().width(), client.width());
         }
+    }
+
+    void aLargerFontWidensTheColumnsAndTheButtons_data()
+    {
+        QTest::addColumn<bool>("applicationWide");
+        QTest::newRow("the window's font") << false;
+        QTest::newRow("the application's font") << true;
+    }
+    void aLargerFontWidensTheColumnsAndTheButtons()
+    {
+        QFETCH(bool, applicationWide);
+        CQNKDlg& dlg = m_rig->Open();
+        const ColumnFigures before = FiguresOf(dlg);
+        const int buildsBefore = dlg.ButtonImageBuilds();
+        const QFont appFont = QApplication::font();
+        if (applicationWide) {
+            QApplication::setFont(Enlarged(appFont));
+            QCoreApplication::processEvents();
+        } else {
+            dlg.setFont(Enlarged(dlg.font()));
+        }
+        const ColumnFigures after = FiguresOf(dlg);
+        if (applicationWide)
+            QApplication::setFont(appFont);
+
+        QVERIFY2(after.leftWidth > before.leftWidth, "the tree column kept its width");
+        QVERIFY2(after.labelWidth > before.labelWidth, "the list caption kept its width");
+        QCOMPARE(after.minWidth - before.minWidth,
+                 (after.leftWidth - before.leftWidth) + (after.labelWidth - before.labelWidth));
+        QVERIFY(after.minimumWidth > before.minimumWidth);
+        QVERIFY(dlg.width() >= after.minimumWidth);
+        QVERIFY(dlg.ButtonImageBuilds() > buildsBefore);
+        // The layout follows at once: the tree fills its new column.
+        QCOMPARE(dlg.m_pTree->width(), after.leftWidth);
+        if (!applicationWide) {
+            // Every panel button fits its caption in the new font.
+            for (int id : {IDC_BUTTON_NEW, IDC_BUTTON_EDIT, IDC_BUTTON_DELETE}) {
+                const auto* button = dlg.GetDlgItemAs<QPushButton>(id);
+                QVERIFY(button);
+                QVERIFY(!button->icon().isNull());
+                const int needed = QFontMetrics(button->font()).horizontalAdvance(PlainCaption(button)) + 22;
+                QVERIFY2(button->width() >= needed, qPrintable(button->text()));
+            }
+        }
+    }
+
+    void paletteAndStyleChangesRebuildTheButtonImages_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("palette") << 0;
+        QTest::newRow("style") << 1;
+    }
+    void paletteAndStyleChangesRebuildTheButtonImages()
+    {
+        QFETCH(int, change);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(style);
+        {
+            CQNKDlg& dlg = m_rig->Open();
+            const ColumnFigures before = FiguresOf(dlg);
+            const int buildsBefore = dlg.ButtonImageBuilds();
+            if (change == 0) {
+                QPalette palette = dlg.palette();
+                palette.setColor(QPalette::Button, Qt::darkCyan);
+                dlg.setPalette(palette);
+            } else {
+                dlg.setStyle(style.get());
+            }
+            QCOMPARE(dlg.ButtonImageBuilds(), buildsBefore + 1);
+            const auto* button = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_NEW);
+            QVERIFY(button && !button->icon().isNull());
+            QCOMPARE(button->text(), FindDialRegLayoutRow(IDC_BUTTON_NEW)->text);
+            if (change == 0) {
+                // The same font measures the same columns: measuring again is not cumulative.
+                QCOMPARE(FiguresOf(dlg).leftWidth, before.leftWidth);
+                QCOMPARE(FiguresOf(dlg).labelWidth, before.labelWidth);
+                QCOMPARE(FiguresOf(dlg).minWidth, before.minWidth);
+            }
+            m_rig.reset();  // the window goes before the style it uses
+        }
+    }
+
+    void theMinimumSizeFollowsEachDirectionsResolution_data()
+    {
+        QTest::addColumn<int>("dpiX");
+        QTest::addColumn<int>("dpiY");
+        QTest::newRow("96 x 96") << 96 << 96;
+        QTest::newRow("96 x 192") << 96 << 192;
+        QTest::newRow("144 x 96") << 144 << 96;
+    }
+    void theMinimumSizeFollowsEachDirectionsResolution()
+    {
+        QFETCH(int, dpiX);
+        QFETCH(int, dpiY);
+        CQNKDlg::SetScreenDpiForTest(dpiX, dpiY);
+        CQNKDlg& dlg = m_rig->Open();
+        QCOMPARE(dlg.m_nMinHeight, 400);
+        QCOMPARE(dlg.minimumHeight(), 400 * dpiY / 96);
+        QCOMPARE(dlg.minimumWidth(), dlg.m_nMinWidth * dpiX / 96);
+        QVERIFY(dlg.height() >= dlg.minimumHeight());
     }
 
 private:
