@@ -56,6 +56,23 @@ private Q_SLOTS:
         QCOMPARE(script.records()[0].options, kListOptions);
     }
 
+    void aFileThatIsNoPdfReadsAsNothing()
+    {
+        if (!CanReadPdfText())
+            QSKIP("pdftotext and pdfinfo are not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString notPdf = dir.filePath(QStringLiteral("list.pdf"));
+        QFile f(notPdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1,Name\n");
+        f.close();
+        for (const QString& path : {notPdf, dir.filePath(QStringLiteral("missing.pdf"))}) {
+            QVERIFY(PdfText(path).isNull());
+            QCOMPARE(PdfPageCount(path), -1);
+        }
+    }
+
     void aPrinterAnswerChoosesThePrinterByName()
     {
         const QStringList installed = QPrinterInfo::availablePrinterNames();
