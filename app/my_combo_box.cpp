@@ -119,14 +119,14 @@ void CMyComboBox::keyPressEvent(QKeyEvent* key)
         QComboBox::keyPressEvent(key);
         return;
     }
-    // An empty neighbour is selected first, so that the move itself lands one item further.
+    // Empty items are separator lines: the move steps over them to the next item with a text, and
+    // where no such item lies that way, nothing moves (a separator is never the selection).
     const int before = currentIndex();
-    int index = before;
-    const int neighbour = index + step;
-    if (neighbour >= 0 && neighbour < count() && itemText(neighbour).isEmpty())
-        index = neighbour;
-    if (index + step >= 0 && index + step < count())
+    int index = before + step;
+    while (index >= 0 && index < count() && itemText(index).isEmpty())
         index += step;
+    if (index < 0 || index >= count())
+        index = before;
     key->accept();
     if (index == before)
         return;

@@ -542,10 +542,23 @@ private Q_SLOTS:
         QTest::keyClick(combo, Qt::Key_Up);  // already first: nothing
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(dlg.selChanges, 4);
-        // An empty last item is selected first and nothing lies beyond it.
-        combo->setCurrentIndex(2);
+        // Nothing but a separator lies beyond the last choice: the key does nothing.
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(dlg.selChanges, 5);
+
+        // Two separators in a row are stepped over together.
+        AddComboItemByKey(0, QStringLiteral("STR_T_LEVEL_OFF"), 0);
+        AddComboItemByKey(1, QStringLiteral("STR_T_LEVEL_SEP"), -1);
+        AddComboItemByKey(1, QStringLiteral("STR_T_LEVEL_SEP"), -1);
+        AddComboItemByKey(1, QStringLiteral("STR_T_LEVEL_LOW"), 1);
+        combo->FillFromItemList();
+        combo->SelectByItemData(0);
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 3);
+        QTest::keyClick(combo, Qt::Key_Left);
+        QCOMPARE(combo->currentIndex(), 0);
     }
 
     void comboEmptyItemsAreSeparatorsTheOpenListCannotChoose()
@@ -597,6 +610,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(dlg.selChanges, 0);
+
+        // The wheel over the focused box steps over it too.
+        QTRY_VERIFY(combo->hasFocus());
+        const QPoint centre = combo->rect().center();
+        QWheelEvent down(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &down);
+        QCOMPARE(combo->currentIndex(), 2);
     }
 
     void comboReselectsAfterAnEmptySelection()
