@@ -11,7 +11,7 @@ namespace qnk {
 
 enum class Notification {
     Command,    // BN_CLICKED of a button (user click, or SendCommand), or a command without control
-    Change,     // EN_CHANGE: every text change of an edit, and every text the program sets
+    Change,     // EN_CHANGE: every text change of an edit, and every SetDlgItemText, equal or not
     KillFocus,  // EN_KILLFOCUS: an edit lost the keyboard focus (see DialogCore::OnKillFocus)
     SelChange,  // CBN_SELCHANGE: the user chose an item (never a program-set selection)
     Scroll,     // a slider moved by the user (drag, keys, clicks on the groove)
