@@ -2,15 +2,33 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStandardItemModel>
 #include <QStyle>
 
 #include "app/combo_items.h"
+#include "app/combo_separator_delegate.h"
 #include "platform/wheel_guard.h"
 
 CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    setItemDelegate(new ComboSeparatorDelegate(itemDelegate(), this));
+    // After the list's own filter, so that this one sees the clicks first.
+    view()->viewport()->installEventFilter(this);
     qnk::GuardWheel(this);
+}
+
+bool CMyComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A release over a separator would close the list with the item last under the mouse chosen;
+    // a separator is no choice, so the list stays open.
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (ComboSeparatorDelegate::IsSeparator(view()->indexAt(pos)))
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 int CMyComboBox::ItemData(int index) const
@@ -34,8 +52,17 @@ int CMyComboBox::FillFromItemList()
         return 0;
     }
     clear();
-    for (const ComboItem& item : g_ComboItemList)
-        insertItem(count(), item.text, item.data);
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    for (const ComboItem& item : g_ComboItemList) {
+        const int index = count();
+        insertItem(index, item.text, item.data);
+        // A separator line (ComboSeparatorDelegate): neither the mouse nor the keys of the open
+        // list can choose it.
+        if (item.text.isEmpty() && items) {
+            if (QStandardItem* row = items->item(index))
+                row->setFlags(row->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        }
+    }
     setCurrentIndex(-1);  // as after the list was filled in Win32: no selection until one is made
     FitDroppedWidth();
     if (QWidget* parent = parentWidget())
@@ -92,14 +119,14 @@ void CMyComboBox::keyPressEvent(QKeyEvent* key)
         QComboBox::keyPressEvent(key);
         return;
     }
-    // An empty neighbour is selected first, so that the move itself lands one item further.
+    // Empty items are separator lines: the move steps over them to the next item with a text, and
+    // where no such item lies that way, nothing moves (a separator is never the selection).
     const int before = currentIndex();
-    int index = before;
-    const int neighbour = index + step;
-    if (neighbour >= 0 && neighbour < count() && itemText(neighbour).isEmpty())
-        index = neighbour;
-    if (index + step >= 0 && index + step < count())
+    int index = before + step;
+    while (index >= 0 && index < count() && itemText(index).isEmpty())
         index += step;
+    if (index < 0 || index >= count())
+        index = before;
     key->accept();
     if (index == before)
         return;

@@ -1,8 +1,9 @@
 #pragma once
 // The program's drop-down list: filled from g_ComboItemList (app/combo_items.h) in the order of a
-// choice table and selected by stored value; the arrow keys skip items with an empty text; a
-// drop-down that closes with nothing selected selects again the item last selected by value; the
-// wheel turns it only while it has the focus.
+// choice table and selected by stored value; items with an empty text are separator lines, which
+// the mouse and the keys of the open list cannot choose and the arrow keys of the closed box skip;
+// a drop-down that closes with nothing selected selects again the item last selected by value;
+// the wheel turns it only while it has the focus.
 //
 // Templates use it by promotion: <class>CMyComboBox</class><extends>QComboBox</extends>
 // <header>app/my_combo_box.h</header>. Its user choice is the dialog's OnSelChange (activated).
@@ -31,5 +32,6 @@ public:
     void hidePopup() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* key) override;
 };

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,10 +51,15 @@ bool HasChangedSignal(const QWidget* control)
     return control && control->metaObject()->indexOfSignal(kChangedSignal) >= 0;
 }
 
-bool SendsChange(const QWidget* control)
+bool IsTextEdit(const QWidget* control)
 {
     return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
-           qobject_cast<const QTextEdit*>(control) || HasChangedSignal(control);
+           qobject_cast<const QTextEdit*>(control);
+}
+
+bool SendsChange(const QWidget* control)
+{
+    return IsTextEdit(control) || HasChangedSignal(control);
 }
 
 // Receives a changed() signal known only by name; a lambda cannot be connected to one.
@@ -80,17 +86,25 @@ void ConnectChangedSignal(QWidget* control, QObject* context, std::function<void
 
 }  // namespace
 
-// Hands every key press of the dialog's controls to PreTranslateKey before the control sees it.
-class KeyPreviewFilter : public QObject {
+// Hands every key press of the dialog's controls to PreTranslateKey before the control sees it,
+// and reports every focus loss of a control.
+class ControlEventFilter : public QObject {
 public:
-    KeyPreviewFilter(DialogCore* core, QObject* parent) : QObject(parent), m_core(core) {}
+    ControlEventFilter(DialogCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return m_core->PreTranslateKey(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusOut:
+            if (watched->isWidgetType())
+                m_core->ControlLostFocus(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+            return false;  // the control still does its own focus-out handling
+        default:
             return false;
-        return m_core->PreTranslateKey(watched, static_cast<QKeyEvent*>(event));
+        }
     }
 
 private:
@@ -99,16 +113,21 @@ private:
 
 DialogCore::DialogCore(QWidget* self) : m_self(self) {}
 
-DialogCore::~DialogCore() = default;
+DialogCore::~DialogCore()
+{
+    // The controls outlive this part of the dialog: the focus control loses its focus while the
+    // window deletes it, and that must reach no handler of a dialog that is half gone.
+    delete m_controlFilter;
+}
 
 void DialogCore::AdoptTemplate()
 {
     m_controls.clear();
     m_byId.clear();
     m_duplicateIds.clear();
-    if (!m_keyPreview) {
-        m_keyPreview = new KeyPreviewFilter(this, m_self);
-        m_self->installEventFilter(m_keyPreview);
+    if (!m_controlFilter) {
+        m_controlFilter = new ControlEventFilter(this, m_self);
+        m_self->installEventFilter(m_controlFilter);
     }
     for (QObject* child : m_self->children()) {
         auto* control = qobject_cast<QWidget*>(child);
@@ -130,7 +149,7 @@ void DialogCore::AdoptTemplate()
             group->setAttribute(Qt::WA_TransparentForMouseEvents);  // as HTTRANSPARENT: clicks reach the controls it frames
         if (NeedsWheelGuard(control))
             GuardWheel(control);
-        control->installEventFilter(m_keyPreview);
+        control->installEventFilter(m_controlFilter);
     }
     m_radioGroups = BuildRadioGroups(m_controls, m_self);
     for (QWidget* control : m_controls) {
@@ -158,9 +177,13 @@ void DialogCore::ConnectNotifications(QWidget* control, int id)
         QObject::connect(combo, &QComboBox::activated, m_self, [this, id] { m_map.Dispatch(Notification::SelChange, id); });
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
         // actionTriggered comes from the user's drag, keys, wheel and groove clicks, never from
-        // setValue; the slider position already holds where the action leads.
-        QObject::connect(slider, &QAbstractSlider::actionTriggered, m_self,
-                         [this, id, slider] { m_map.DispatchScroll(id, slider->sliderPosition()); });
+        // setValue. It comes after the action moved the slider position but before the slider
+        // takes that position as its value; the value is settled first, so that the handler reads
+        // the new position from the control, as a trackbar's position reads inside WM_HSCROLL.
+        QObject::connect(slider, &QAbstractSlider::actionTriggered, m_self, [this, id, slider] {
+            slider->setValue(slider->sliderPosition());
+            m_map.DispatchScroll(id, slider->value());
+        });
     } else if (HasChangedSignal(control)) {
         ConnectChangedSignal(control, m_self, [this, id] { m_map.Dispatch(Notification::Change, id); });
     }
@@ -297,6 +320,8 @@ bool DialogCore::HasNotifier(Notification kind, int id) const
         return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QGroupBox*>(control);
     case Notification::Change:
         return SendsChange(control);
+    case Notification::KillFocus:
+        return IsTextEdit(control);
     case Notification::SelChange:
         return qobject_cast<const QComboBox*>(control) != nullptr;
     case Notification::Scroll:
@@ -314,30 +339,32 @@ bool DialogCore::OnCommand(int id, Handler handler)
     return true;  // commands need no control (menu commands, SendCommand)
 }
 
-bool DialogCore::OnChange(int id, Handler handler)
+bool DialogCore::AddHandler(Notification kind, int id, Handler handler, const char* noControl)
 {
-    if (!HasNotifier(Notification::Change, id)) {
-        Warn("OnChange: no edit with id", id);
+    if (!HasNotifier(kind, id)) {
+        Warn(noControl, id);
         return false;
     }
-    if (!m_map.Add(Notification::Change, id, std::move(handler))) {
-        Warn("second change handler for id", id);
+    if (!m_map.Add(kind, id, std::move(handler))) {
+        Warn("second handler of the notification for id", id);
         return false;
     }
     return true;
 }
 
+bool DialogCore::OnChange(int id, Handler handler)
+{
+    return AddHandler(Notification::Change, id, std::move(handler), "OnChange: no edit with id");
+}
+
+bool DialogCore::OnKillFocus(int id, Handler handler)
+{
+    return AddHandler(Notification::KillFocus, id, std::move(handler), "OnKillFocus: no edit with id");
+}
+
 bool DialogCore::OnSelChange(int id, Handler handler)
 {
-    if (!HasNotifier(Notification::SelChange, id)) {
-        Warn("OnSelChange: no combo box with id", id);
-        return false;
-    }
-    if (!m_map.Add(Notification::SelChange, id, std::move(handler))) {
-        Warn("second selection handler for id", id);
-        return false;
-    }
-    return true;
+    return AddHandler(Notification::SelChange, id, std::move(handler), "OnSelChange: no combo box with id");
 }
 
 bool DialogCore::OnScroll(int id, ScrollHandler handler)
@@ -360,6 +387,17 @@ bool DialogCore::OnMessage(int msg, MessageHandler handler)
         return false;
     }
     return true;
+}
+
+void DialogCore::ControlLostFocus(QWidget* control, Qt::FocusReason reason)
+{
+    // A popup (the edit's own context menu) does not take the focus from a Win32 edit.
+    if (reason == Qt::PopupFocusReason)
+        return;
+    const int id = CtrlId(control);
+    const auto it = m_byId.find(id);
+    if (it != m_byId.end() && it->second == control)
+        m_map.Dispatch(Notification::KillFocus, id);
 }
 
 bool DialogCore::SendCommand(int id)

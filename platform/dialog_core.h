@@ -89,8 +89,27 @@ public:
     // Register in DeclareHandlers(). Each returns false, and warns, when the template has no
     // control of the id that sends this notification (OnCommand still registers the handler, for
     // menu commands and commands sent by id), or when the id already has a handler.
+    //
+    // What raises each notification, as the dialogs are written for Win32:
+    // - OnCommand: a click on the button (never setChecked), SendCommand, PostCommand.
+    // - OnChange: every change of an edit's text, typed or set, and every text the program sets
+    //   through SetDlgItemText or qnk::SetWindowText, even one equal to the text already there.
+    //   A handler that sets its own edit's text therefore runs again inside itself: it returns
+    //   early when the text is already what it wants (the usual "put back the last valid text"
+    //   handler does, since the text it puts back is valid), or uses a ReentryGuard. Text set
+    //   with QLineEdit::setText directly notifies only when it differs.
+    // - OnKillFocus: the edit lost the keyboard focus - to another control (Tab, a click, the
+    //   program's setFocus, a control hidden or disabled while it had the focus), or to another
+    //   window (a message box, the user switching windows); also the focus loss an Enter in the
+    //   program's filtering edits stands for. Not when a popup opens over the edit (its context
+    //   menu), as a menu never takes the focus from a Win32 edit. The handler runs before the edit
+    //   does its own focus-out handling, and never while the dialog is being destroyed.
+    // - OnSelChange: the user chose an item (click, keys, wheel); never setCurrentIndex.
+    // - OnScroll: the user moved the slider (drag, keys, wheel, groove clicks); never setValue.
+    //   The slider's value() is already the new position when the handler runs.
     bool OnCommand(int id, Handler handler);
     bool OnChange(int id, Handler handler);
+    bool OnKillFocus(int id, Handler handler);
     bool OnSelChange(int id, Handler handler);
     bool OnScroll(int id, ScrollHandler handler);
     // A posted or sent user message (QEvent::User + n, see platform/posted_message.h).
@@ -101,6 +120,8 @@ public:
     template <class T>
     bool OnChange(int id, void (T::*fn)()) { return OnChange(id, BindMember(fn)); }
     template <class T>
+    bool OnKillFocus(int id, void (T::*fn)()) { return OnKillFocus(id, BindMember(fn)); }
+    template <class T>
     bool OnSelChange(int id, void (T::*fn)()) { return OnSelChange(id, BindMember(fn)); }
 
     // Runs the command of id now, as a click on its button would (a disabled or hidden button
@@ -109,7 +130,7 @@ public:
     // Queues the command of id for the event loop (PostMessage WM_COMMAND).
     void PostCommand(int id);
     // Runs the notification's handler as the control would (for custom controls built of several
-    // widgets that raise EN_CHANGE themselves).
+    // widgets that raise EN_CHANGE or EN_KILLFOCUS themselves).
     bool Notify(Notification kind, int id);
 
     // ---- life cycle ------------------------------------------------------------------------
@@ -140,7 +161,7 @@ protected:
     QWidget* Self() const { return m_self; }
 
 private:
-    friend class KeyPreviewFilter;
+    friend class ControlEventFilter;
 
     template <class T>
     Handler BindMember(void (T::*fn)())
@@ -151,7 +172,9 @@ private:
     }
 
     bool HasNotifier(Notification kind, int id) const;
+    bool AddHandler(Notification kind, int id, Handler handler, const char* noControl);
     void ConnectNotifications(QWidget* control, int id);
+    void ControlLostFocus(QWidget* control, Qt::FocusReason reason);
     void Warn(const char* what, int id) const;
 
     QWidget* m_self;
@@ -160,7 +183,7 @@ private:
     std::vector<int> m_duplicateIds;
     std::vector<QButtonGroup*> m_radioGroups;
     MessageMap m_map;
-    QObject* m_keyPreview = nullptr;
+    QObject* m_controlFilter = nullptr;  // key preview and focus loss of every control
     bool m_initialised = false;
     bool m_initResult = false;
 };

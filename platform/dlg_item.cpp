@@ -53,7 +53,12 @@ bool SetWindowText(QWidget* widget, const QString& text)
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // A Win32 edit reports every text set into it, also one equal to its text; QLineEdit
+        // reports changes only. The caret and selection are reset either way.
+        const bool same = edit->text() == text;
         edit->setText(text);
+        if (same)
+            Q_EMIT edit->textChanged(edit->text());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         plain->setPlainText(text);
     } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {

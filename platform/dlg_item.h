@@ -14,6 +14,7 @@ void SetCtrlId(QWidget* control, int id);
 // The direct child of dialog with this id (controls are direct children of their dialog), or nullptr.
 QWidget* GetDlgItem(const QWidget* dialog, int id);
 // A window's title, a label's, button's, group box's or edit's text; true when the widget takes text.
+// An edit reports every text set here as a change (textChanged), even one equal to its text.
 bool SetWindowText(QWidget* widget, const QString& text);
 QString GetWindowText(const QWidget* widget);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The handler tables of one dialog or page: what runs for a command (BN_CLICKED or a menu
-// command), an edit change (EN_CHANGE), a selection change (CBN_SELCHANGE), a slider move and a
-// posted or sent user message. Each id or message has at most one handler; the first registration
+// command), an edit change (EN_CHANGE), an edit losing the focus (EN_KILLFOCUS), a selection
+// change (CBN_SELCHANGE), a slider move and a posted or sent user message. Each id or message has at most one handler; the first registration
 // stands, as the first matching row of a message map does.
 #include <QtGlobal>
 #include <functional>
@@ -11,7 +11,8 @@ namespace qnk {
 
 enum class Notification {
     Command,    // BN_CLICKED of a button (user click, or SendCommand), or a command without control
-    Change,     // EN_CHANGE: every text change of an edit, program-set ones included
+    Change,     // EN_CHANGE: every text change of an edit, and every SetDlgItemText, equal or not
+    KillFocus,  // EN_KILLFOCUS: an edit lost the keyboard focus (see DialogCore::OnKillFocus)
     SelChange,  // CBN_SELCHANGE: the user chose an item (never a program-set selection)
     Scroll,     // a slider moved by the user (drag, keys, clicks on the groove)
 };

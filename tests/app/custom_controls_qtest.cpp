@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ public:
     int changes = 0;
     QStringList changedTexts;
     int selChanges = 0;
+    QStringList events;     // focus losses and OK commands, in order
+    bool keepOpenOnOk = false;
 
 protected:
     void DeclareHandlers() override
@@ -47,7 +50,13 @@ protected:
             ++changes;
             changedTexts << ui.editValue->text();
         });
+        OnKillFocus(IDC_VALUE, [this] { events << QStringLiteral("left %1").arg(ui.editValue->text()); });
         OnSelChange(IDC_LEVEL, [this] { ++selChanges; });
+        OnCommand(IDOK, [this] {
+            events << QStringLiteral("ok");
+            if (!keepOpenOnOk)
+                EndDialog(IDOK);
+        });
     }
 };
 
@@ -403,6 +412,22 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);  // left and entered again before Enter reaches the dialog
     }
 
+    void enterInAFilteringEditIsAFocusLossBeforeTheDialogsEnter()
+    {
+        ControlsDialog dlg;
+        dlg.keepOpenOnOk = true;
+        dlg.Initialise();
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        dlg.ui.editValue->m_dwCharMask = CHARMASK_DIGITS;
+        dlg.ui.editValue->setFocus();
+        QTRY_VERIFY(dlg.ui.editValue->hasFocus());
+        Type(dlg.ui.editValue, QStringLiteral("5"));
+        QTest::keyClick(dlg.ui.editValue, Qt::Key_Return);
+        QTRY_COMPARE(dlg.events, (QStringList{"left 5", "ok"}));
+        QVERIFY(dlg.ui.editValue->hasFocus());  // entered again: the next Enter is one more loss
+    }
+
     void tabTargetReceivesTab()
     {
         ControlsDialog dlg;
@@ -517,10 +542,82 @@ private Q_SLOTS:
         QTest::keyClick(combo, Qt::Key_Up);  // already first: nothing
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(dlg.selChanges, 4);
-        // An empty last item is selected first and nothing lies beyond it.
-        combo->setCurrentIndex(2);
+        // Nothing but a separator lies beyond the last choice: the key does nothing.
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(dlg.selChanges, 5);
+
+        // Two separators in a row are stepped over together.
+        AddComboItemByKey(0, QStringLiteral("STR_T_LEVEL_OFF"), 0);
+        AddComboItemByKey(1, QStringLiteral("STR_T_LEVEL_SEP"), -1);
+        AddComboItemByKey(1, QStringLiteral("STR_T_LEVEL_SEP"), -1);
+        AddComboItemByKey(1, QStringLiteral("STR_T_LEVEL_LOW"), 1);
+        combo->FillFromItemList();
+        combo->SelectByItemData(0);
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 3);
+        QTest::keyClick(combo, Qt::Key_Left);
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+
+    void comboEmptyItemsAreSeparatorsTheOpenListCannotChoose()
+    {
+        ControlsDialog dlg;
+        dlg.Initialise();
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        CMyComboBox* combo = dlg.ui.comboLevel;
+        QCOMPARE(FillCombo(*combo, kLevelChoices, 0x400, 0), 4);  // Off, separator, High, Maximum
+        QCOMPARE(combo->ItemData(1), -1);
+        const Qt::ItemFlags choosable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        auto* model = combo->model();
+        QCOMPARE(model->flags(model->index(1, 0)) & choosable, Qt::ItemFlags{});
+        QCOMPARE(model->flags(model->index(2, 0)) & choosable, choosable);
+
+        combo->setFocus();
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QImage shot = list->viewport()->grab().toImage();
+        QVERIFY(shot.save(QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/combo_separator.png")));
+        const QRect row = list->visualRect(model->index(1, 0)) & list->viewport()->rect();
+        QCOMPARE(row.height(), list->visualRect(model->index(2, 0)).height());  // a row like the others
+        // A line across the middle of the row, where a blank row would be one colour throughout.
+        const qreal ratio = shot.devicePixelRatio();
+        auto pixel = [&](int x, int y) { return shot.pixel(qRound(x * ratio), qRound(y * ratio)); };
+        const QRgb background = pixel(row.left() + 1, row.top());
+        int lineRows = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            bool across = true;
+            for (int x = row.left() + row.width() / 4; across && x <= row.left() + row.width() * 3 / 4; ++x)
+                across = pixel(x, y) != background;
+            lineRows += across ? 1 : 0;
+        }
+        QCOMPARE(lineRows, 1);
+
+        // A click on the separator keeps the list open and the selection as it was.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QVERIFY(list->isVisible());
+        QCOMPARE(combo->currentIndex(), 0);
+        // The list's own Down steps over it.
+        list->setCurrentIndex(model->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex().row(), 0);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(dlg.selChanges, 0);
+
+        // The wheel over the focused box steps over it too.
+        QTRY_VERIFY(combo->hasFocus());
+        const QPoint centre = combo->rect().center();
+        QWheelEvent down(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &down);
+        QCOMPARE(combo->currentIndex(), 2);
     }
 
     void comboReselectsAfterAnEmptySelection()

@@ -11,13 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest>
+#include <memory>
 #include <thread>
 
 #include "app/modal_scope.h"
@@ -66,6 +71,12 @@ public:
     bool upperCaseName = false;
     qnk::ReentryGuard nameGuard;
     QWidget* modalWndDuringInit = nullptr;
+    QStringList focusLog;             // the focus-loss notifications, with the edit's text then
+    int* focusLossCount = nullptr;    // outlives the dialog
+    QStringList speedLog;             // the texts the speed edit's change handler saw
+    QString lastValidSpeed;
+    QList<int> scrollPositions;       // what the slider's handler was given ...
+    QList<int> scrollValues;          // ... and what it read from the slider
 
     using DialogCore::AdoptTemplate;
 
@@ -74,8 +85,15 @@ protected:
     {
         OnCommand(IDC_MODE_B, [this] { log << QStringLiteral("clicked B"); });
         OnChange(IDC_NAME, &SampleDialog::OnNameChange);
+        OnChange(IDC_SPEED_VALUE, &SampleDialog::OnSpeedChange);
+        OnKillFocus(IDC_NAME, [this] { LostFocus(ui.editName); });
+        OnKillFocus(IDC_SPEED_VALUE, &SampleDialog::OnSpeedKillFocus);
         OnSelChange(IDC_SIZE, [this] { log << QStringLiteral("selchange %1").arg(ui.comboSize->currentIndex()); });
-        OnScroll(IDC_LEVEL, [this](int pos) { log << QStringLiteral("scroll %1").arg(pos); });
+        OnScroll(IDC_LEVEL, [this](int pos) {
+            log << QStringLiteral("scroll %1").arg(pos);
+            scrollPositions << pos;
+            scrollValues << ui.sliderLevel->value();
+        });
         OnMessage(WM_SAMPLE, [this](quintptr w, qintptr l) {
             log << QStringLiteral("message %1 %2").arg(w).arg(l);
             return qintptr(42);
@@ -108,6 +126,35 @@ private:
             return;
         qnk::ReentryGuard::Scope scope(nameGuard);
         SetDlgItemText(IDC_NAME, ui.editName->text().toUpper());
+    }
+
+    // The speed takes up to two digits; anything else puts the last valid text back, which runs
+    // this handler again with that text.
+    void OnSpeedChange()
+    {
+        const QString text = ui.editSpeedValue->text();
+        speedLog << text;
+        static const QRegularExpression valid(QStringLiteral("^[0-9]{0,2}$"));
+        if (valid.match(text).hasMatch()) {
+            lastValidSpeed = text;
+            return;
+        }
+        SetDlgItemText(IDC_SPEED_VALUE, lastValidSpeed);
+    }
+
+    // A single digit is padded to two when the edit is left.
+    void OnSpeedKillFocus()
+    {
+        LostFocus(ui.editSpeedValue);
+        if (ui.editSpeedValue->text().size() == 1)
+            SetDlgItemText(IDC_SPEED_VALUE, QLatin1Char('0') + ui.editSpeedValue->text());
+    }
+
+    void LostFocus(QLineEdit* edit)
+    {
+        focusLog << QStringLiteral("%1 %2").arg(qnk::CtrlId(edit)).arg(edit->text());
+        if (focusLossCount)
+            ++*focusLossCount;
     }
 };
 
@@ -159,6 +206,65 @@ protected:
     void DeclareHandlers() override { handlerTaken = OnChange(kFieldsId, [this] { ++changes; }); }
 };
 
+// One edit of a given kind, added after the template as a custom control would be.
+class OneEditDialog : public qnk::DialogBase {
+public:
+    static constexpr int kEditId = 1040;
+
+    explicit OneEditDialog(QWidget* edit) : edit(edit)
+    {
+        edit->setParent(this);
+        qnk::SetCtrlId(edit, kEditId);
+        AdoptTemplate();
+    }
+
+    QWidget* edit;
+    QStringList texts;
+
+protected:
+    void DeclareHandlers() override { OnChange(kEditId, [this] { texts << GetDlgItemText(kEditId); }); }
+};
+
+enum class EditKind { Line, Plain, Rich };
+
+QWidget* MakeEdit(EditKind kind)
+{
+    switch (kind) {
+    case EditKind::Line: return new QLineEdit;
+    case EditKind::Plain: return new QPlainTextEdit;
+    case EditKind::Rich: return new QTextEdit;
+    }
+    return nullptr;
+}
+
+// How the focus leaves the name edit.
+enum class FocusLoss { Tab, Click, SetFocus, Hide, Disable, OtherWindow, ContextMenu };
+
+QRect SliderHandle(const QSlider* slider)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.singleStep = slider->singleStep();
+    opt.pageStep = slider->pageStep();
+    opt.tickPosition = slider->tickPosition();
+    opt.upsideDown = slider->invertedAppearance();
+    if (slider->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
 // On the indicator: a radio takes clicks only there and on its text.
 void ClickButton(QAbstractButton* button)
 {
@@ -173,6 +279,9 @@ QWheelEvent WheelDown(QWidget* target)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(EditKind)
+Q_DECLARE_METATYPE(FocusLoss)
 
 class DialogBaseTest : public QObject {
     Q_OBJECT
@@ -301,6 +410,187 @@ private Q_SLOTS:
         dlg.SetDlgItemText(IDC_NAME, QStringLiteral("ab"));
         QCOMPARE(dlg.ui.editName->text(), QStringLiteral("AB"));
         QCOMPARE(dlg.log, (QStringList{QStringLiteral("change ab"), QStringLiteral("change AB")}));
+    }
+
+    void programSetTextNotifiesEvenWhenEqual_data()
+    {
+        QTest::addColumn<EditKind>("kind");
+        QTest::newRow("line edit") << EditKind::Line;
+        QTest::newRow("plain text edit") << EditKind::Plain;
+        QTest::newRow("rich text edit") << EditKind::Rich;
+    }
+    void programSetTextNotifiesEvenWhenEqual()
+    {
+        QFETCH(EditKind, kind);
+        OneEditDialog dlg(MakeEdit(kind));
+        dlg.Initialise();
+        for (const char* text : {"12", "12", "", ""})
+            QVERIFY(dlg.SetDlgItemText(OneEditDialog::kEditId, QString::fromLatin1(text)));
+        QCOMPARE(dlg.texts, (QStringList{"12", "12", "", ""}));
+    }
+
+    void changeHandlerPutsTheLastValidTextBack_data()
+    {
+        QTest::addColumn<QStringList>("programTexts");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("handlerSaw");
+        QTest::newRow("third digit typed") << QStringList{} << "123" << "12" << QStringList{"1", "12", "123", "12"};
+        QTest::newRow("letter typed") << QStringList{} << "1a" << "1" << QStringList{"1", "1a", "1"};
+        QTest::newRow("letter set") << QStringList{"4", "4x"} << "" << "4" << QStringList{"4", "4x", "4"};
+        QTest::newRow("valid text set twice") << QStringList{"12", "12"} << "" << "12" << QStringList{"12", "12"};
+        QTest::newRow("last valid text set back by the program") << QStringList{"3", "3"} << "x" << "3"
+                                                                  << QStringList{"3", "3", "3x", "3"};
+    }
+    void changeHandlerPutsTheLastValidTextBack()
+    {
+        QFETCH(QStringList, programTexts);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QStringList, handlerSaw);
+        SampleDialog dlg;
+        dlg.Initialise();
+        dlg.show();
+        for (const QString& t : programTexts)
+            dlg.SetDlgItemText(IDC_SPEED_VALUE, t);
+        dlg.ui.editSpeedValue->setFocus();
+        dlg.ui.editSpeedValue->end(false);
+        QTest::keyClicks(dlg.ui.editSpeedValue, typed);
+        QCOMPARE(dlg.ui.editSpeedValue->text(), text);
+        QCOMPARE(dlg.speedLog, handlerSaw);  // each put-back ran the handler once more, no further
+        QCOMPARE(dlg.lastValidSpeed, text);
+    }
+
+    void killFocusReportsTheEditLosingTheFocus_data()
+    {
+        QTest::addColumn<FocusLoss>("way");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("Tab") << FocusLoss::Tab << true;
+        QTest::newRow("click on another control") << FocusLoss::Click << true;
+        QTest::newRow("program moves the focus") << FocusLoss::SetFocus << true;
+        QTest::newRow("edit hidden") << FocusLoss::Hide << true;
+        QTest::newRow("edit disabled") << FocusLoss::Disable << true;
+        QTest::newRow("another window activated") << FocusLoss::OtherWindow << true;
+        QTest::newRow("context menu opened") << FocusLoss::ContextMenu << false;
+    }
+    void killFocusReportsTheEditLosingTheFocus()
+    {
+        QFETCH(FocusLoss, way);
+        QFETCH(bool, reported);
+        SampleDialog dlg;
+        dlg.Initialise();
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        dlg.SetDlgItemText(IDC_NAME, QStringLiteral("abc"));
+        dlg.ui.editName->setFocus();
+        QTRY_VERIFY(dlg.ui.editName->hasFocus());
+        QVERIFY(dlg.focusLog.isEmpty());  // gaining the focus is no focus loss
+
+        QWidget other;
+        switch (way) {
+        case FocusLoss::Tab:
+            QTest::keyClick(dlg.ui.editName, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.ui.comboSize));
+            break;
+        case FocusLoss::Click:
+            QTest::mouseClick(dlg.ui.editSpeedValue, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.ui.editSpeedValue));
+            break;
+        case FocusLoss::SetFocus:
+            dlg.ui.sliderLevel->setFocus();
+            break;
+        case FocusLoss::Hide:
+            dlg.ShowItem(IDC_NAME, false);
+            break;
+        case FocusLoss::Disable:
+            dlg.EnableItem(IDC_NAME, false);
+            break;
+        case FocusLoss::OtherWindow:
+            other.show();
+            QApplication::setActiveWindow(&other);
+            break;
+        case FocusLoss::ContextMenu: {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), dlg.ui.editName->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(dlg.ui.editName, &menuEvent);
+            QVERIFY(QApplication::activePopupWidget());
+            QApplication::activePopupWidget()->close();
+            QTRY_VERIFY(dlg.ui.editName->hasFocus());
+            break;
+        }
+        }
+        QCOMPARE(dlg.focusLog, reported ? QStringList{QStringLiteral("1021 abc")} : QStringList{});
+        QVERIFY(dlg.log.count(QStringLiteral("change abc")) == 1);  // the focus loss changed no text
+    }
+
+    void killFocusHandlerMaySetTheText()
+    {
+        SampleDialog dlg;
+        dlg.Initialise();
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        dlg.ui.editSpeedValue->setFocus();
+        QTest::keyClicks(dlg.ui.editSpeedValue, QStringLiteral("7"));
+        QTest::keyClick(dlg.ui.editSpeedValue, Qt::Key_Tab);
+        QCOMPARE(dlg.ui.editSpeedValue->text(), QStringLiteral("07"));
+        QCOMPARE(dlg.focusLog, QStringList{QStringLiteral("1012 7")});
+        QCOMPARE(dlg.speedLog, (QStringList{"7", "07"}));  // the padding is a change like any other
+        QCOMPARE(dlg.lastValidSpeed, QStringLiteral("07"));
+        dlg.ui.editSpeedValue->setFocus();
+        dlg.ui.editName->setFocus();
+        QCOMPARE(dlg.focusLog.size(), 2);  // one notification per loss, a padded text stays
+        QCOMPARE(dlg.ui.editSpeedValue->text(), QStringLiteral("07"));
+    }
+
+    void killFocusNeedsAnEditAndReachesNoDialogBeingDestroyed()
+    {
+        int losses = 0;
+        auto dlg = std::make_unique<SampleDialog>();
+        dlg->focusLossCount = &losses;
+        dlg->Initialise();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("OnKillFocus: no edit with id 1022"));
+        QVERIFY(!dlg->OnKillFocus(IDC_SIZE, [] {}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("second handler of the notification for id 1021"));
+        QVERIFY(!dlg->OnKillFocus(IDC_NAME, [] {}));
+
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        dlg->ui.editName->setFocus();
+        QTRY_VERIFY(dlg->ui.editName->hasFocus());
+        dlg.reset();
+        QCOMPARE(losses, 0);
+    }
+
+    void scrollHandlerReadsTheNewPositionFromTheSlider()
+    {
+        SampleDialog dlg;
+        dlg.Initialise();
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QSlider* slider = dlg.ui.sliderLevel;
+        slider->setFocus();
+        QTRY_VERIFY(slider->hasFocus());
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTest::keyClick(slider, Qt::Key_End);
+        QTest::keyClick(slider, Qt::Key_PageDown);  // a page down from the end
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(dlg.scrollPositions, (QList<int>{1, 10, 0, 0}));
+        QCOMPARE(dlg.scrollValues, dlg.scrollPositions);
+
+        dlg.scrollPositions.clear();
+        dlg.scrollValues.clear();
+        const QPoint grip = SliderHandle(slider).center();
+        SendMouse(slider, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        SendMouse(slider, QEvent::MouseMove, grip + QPoint(slider->width() / 2, 0), Qt::LeftButton);
+        SendMouse(slider, QEvent::MouseMove, grip + QPoint(slider->width(), 0), Qt::LeftButton);
+        SendMouse(slider, QEvent::MouseButtonRelease, grip + QPoint(slider->width(), 0), Qt::NoButton);
+        QVERIFY(dlg.scrollPositions.size() >= 2);
+        QCOMPARE(dlg.scrollPositions.last(), 10);
+        QCOMPARE(dlg.scrollValues, dlg.scrollPositions);
+        QCOMPARE(slider->value(), 10);
+
+        dlg.scrollPositions.clear();
+        slider->setValue(3);  // the program's move is no notification
+        QVERIFY(dlg.scrollPositions.isEmpty());
     }
 
     void sendCommandRunsTheHandlerOfTheId()
