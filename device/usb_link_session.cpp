@@ -1,7 +1,6 @@
 // The link session: start and end, the status poll, the bracket that keeps exchanges apart, the
 // sense thread that watches the device while a session is open, and the command dispatch of the
 // main dialog.
-#include <QWidget>
 #include <chrono>
 #include <system_error>
 
@@ -246,7 +245,7 @@ void CUsbLink::EndSenseThreadAfterFailedPoll(QnkResult result)
         theApp.SetSensePolling(0);
         return;
     }
-    QObject* mainWindow = theApp.m_pMainWnd;
+    QObject* mainWindow = qnk::MessageTarget(theApp.m_pMainWnd);
     theApp.SetSensePolling(0);
     if (!mainWindow)
         return;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QWidget>
 
 namespace qnk {
 
@@ -30,6 +31,11 @@ qintptr SendMessage(QObject* target, int msg, quintptr wParam, qintptr lParam)
     PostedMessage message(msg, wParam, lParam);
     QCoreApplication::sendEvent(target, &message);
     return message.result();
+}
+
+QObject* MessageTarget(QWidget* window)
+{
+    return window;
 }
 
 }  // namespace qnk

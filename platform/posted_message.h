@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QObject;
+class QWidget;
 
 namespace qnk {
 
@@ -38,5 +39,9 @@ bool PostMessage(QObject* target, int msg, quintptr wParam = 0, qintptr lParam =
 // Delivers the message at once (same thread only) and returns the receiver's result; 0 for a null
 // target or a message outside the user range.
 qintptr SendMessage(QObject* target, int msg, quintptr wParam = 0, qintptr lParam = 0);
+
+// A window as the target of a message, for code that knows windows only by name (the device
+// code posts to the main window and includes no widget header).
+QObject* MessageTarget(QWidget* window);
 
 }  // namespace qnk

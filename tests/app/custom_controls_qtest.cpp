@@ -26,6 +26,7 @@
 #include "platform/limit_text.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
+#include "support/scratch_text_table.h"
 #include "ui_custom_controls_sample.h"
 
 namespace {
@@ -192,13 +193,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        const QString path = m_dir.filePath(QStringLiteral("test.tbl"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kTable);
-        f.close();
-        QCOMPARE(LoadStringTableFromFileForTest(path), 0);
+        QCOMPARE(qnk::test::LoadScratchTextTable(m_dir, kTable), 0);
     }
 
     void init()

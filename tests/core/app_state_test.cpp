@@ -15,7 +15,7 @@ protected:
     void TearDown() override { theApp.ResetForTest(); }
 };
 
-TEST_F(AppStateTest, StartValuesAreTheDocumentedOnes)
+TEST_F(AppStateTest, StartsAsTheShippedModelWithNothingConnected)
 {
     EXPECT_EQ(theApp.m_wModelCode, 0x3A51);
     EXPECT_EQ(theApp.m_dwVariantMask, 0x800u);
@@ -74,6 +74,7 @@ TEST_F(AppStateTest, PauseFlagIsTakenOnlyOnce)
     EXPECT_TRUE(theApp.TestAndSetSensePaused());
 }
 
+// A race here shows only under ThreadSanitizer, which runs this test (tests/CMakeLists.txt).
 TEST_F(AppStateTest, FlagsWrittenOnOneThreadAreSeenOnAnother)
 {
     std::thread sense([] {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <set>
@@ -10,6 +8,7 @@
 #include "core/coded_message.h"
 #include "core/text_table.h"
 #include "support/gui_app.h"
+#include "support/scratch_text_table.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
 
@@ -21,11 +20,8 @@ protected:
     {
         theApp.ResetForTest();
         ClearStringTableForTest();
-        ASSERT_TRUE(m_dir.isValid());
-        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("table.tbl"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("STR_CAPTION=Normal caption\n"
+        ASSERT_EQ(qnk::test::LoadScratchTextTable(m_dir,
+                                                  "STR_CAPTION=Normal caption\n"
                 "STR_SERVICEMAN_CAPTION=Service caption\n"
                 "STR_MSG_CONNECT_CUT=cut\n"
                 "STR_MSG_CONNECT_USB=usb\n"
@@ -33,9 +29,8 @@ protected:
                 "STR_MSG_TERMINATION_SAVE=Save %s now? 100%%\n"
                 "STR_MSG_USE_PC_DATA=Upload?\n"
                 "STR_MSG_NUMBER_ERR=%s%s%n%d\n"
-                "STR_MSG_SM_PASSWORD_ERR=bad password\n");
-        f.close();
-        ASSERT_EQ(LoadStringTableFromFileForTest(path), 0);
+                                                  "STR_MSG_SM_PASSWORD_ERR=bad password\n"),
+                  0);
     }
     void TearDown() override
     {
@@ -48,9 +43,7 @@ protected:
         return m_boxes.records().back();
     }
 
-    struct GuiFirst {
-        GuiFirst() { qnk::test::EnsureGuiApplication(); }
-    } m_gui;  // before the widgets below
+    qnk::test::GuiApplicationFirst m_gui;
     QTemporaryDir m_dir;
     qnk::MessageBoxScript m_boxes;
     QWidget m_caller;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,6 +9,7 @@
 #include "platform/dlg_item.h"
 #include "platform/message_box.h"
 #include "support/gui_app.h"
+#include "support/scratch_text_table.h"
 
 namespace {
 
@@ -19,13 +18,7 @@ protected:
     void SetUp() override
     {
         ClearStringTableForTest();
-        ASSERT_TRUE(m_dir.isValid());
-        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("t.tbl"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("STR_TITLE=Window title\nSTR_LABEL=Label\\ttext\nSTR_EMPTY=\n");
-        f.close();
-        ASSERT_EQ(LoadStringTableFromFileForTest(path), 0);
+        ASSERT_EQ(qnk::test::LoadScratchTextTable(m_dir, "STR_TITLE=Window title\nSTR_LABEL=Label\\ttext\nSTR_EMPTY=\n"), 0);
         qnk::SetCtrlId(m_label, 1001);
         qnk::SetCtrlId(m_button, 1002);
         m_label->setText(QStringLiteral("old label"));
@@ -33,9 +26,7 @@ protected:
     }
     void TearDown() override { ClearStringTableForTest(); }
 
-    struct GuiFirst {
-        GuiFirst() { qnk::test::EnsureGuiApplication(); }
-    } m_gui;
+    qnk::test::GuiApplicationFirst m_gui;
     QTemporaryDir m_dir;
     qnk::MessageBoxScript m_boxes;
     QDialog m_dialog;

@@ -30,6 +30,7 @@
 #include "platform/usb/sim_firmware.h"
 #include "platform/usb/sim_host.h"
 #include "platform/win_types.h"
+#include "record_test_util.h"
 #include "support/gui_app.h"
 
 namespace linktest {
@@ -131,20 +132,13 @@ protected:
     // messages themselves show up as boxes.
     void LoadTextTable()
     {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString path = m_dir.filePath(QStringLiteral("link.tbl"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("STR_CAPTION=Settings\n"
-                   "STR_MSG_CONNECT_CUT=Connection cut\nSTR_MSG_CONNECTION_ERR=Connection error\n"
-                   "STR_MSG_TIME_OUT=Time out\nSTR_MSG_MACHINE_PROBLEM=Machine problem\n"
-                   "STR_MIC_TXT_MB=MB\n"
-                   "STR_MITC_TXT_TRAY_1=Tray 1\nSTR_MITC_TXT_TRAY_2=Tray 2\nSTR_MITC_TXT_TRAY_3=Tray 3\n"
-                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_NEAR_FULL=Near full\n"
-                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_FULL=Full\n"
-                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_READY=Ready\n");
-        file.close();
-        ASSERT_EQ(LoadStringTableFromFileForTest(path), 0);
+        ASSERT_EQ(qnk::test::LoadScratchTextTable(m_dir, QByteArray("STR_CAPTION=Settings\n"
+                                                                    "STR_MSG_CONNECT_CUT=Connection cut\n"
+                                                                    "STR_MSG_CONNECTION_ERR=Connection error\n"
+                                                                    "STR_MSG_TIME_OUT=Time out\n"
+                                                                    "STR_MSG_MACHINE_PROBLEM=Machine problem\n") +
+                                                         rectest::kInformationTexts),
+                  0);
     }
 
     // The texts of the message boxes shown so far.

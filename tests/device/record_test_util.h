@@ -3,7 +3,6 @@
 // never produced by the program's own encoder.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +16,8 @@
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
 #include "platform/message_box.h"
+#include "support/scratch_text_table.h"
+#include "support/sim_device_fixture.h"
 
 namespace rectest {
 
@@ -41,12 +42,7 @@ inline void Put(Bytes& data, std::size_t offset, const char* text)
 // {id, length} little-endian, then the data.
 inline Bytes Record(std::uint32_t id, const Bytes& data)
 {
-    Bytes out;
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>(id >> shift));
-    const auto length = static_cast<std::uint32_t>(data.size());
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>(length >> shift));
+    Bytes out = qnk::test::LeWords({id, static_cast<std::uint32_t>(data.size())});
     out.insert(out.end(), data.begin(), data.end());
     return out;
 }
@@ -59,32 +55,14 @@ inline Bytes Stream(std::initializer_list<Bytes> records)
     return out;
 }
 
-struct SplitRecord {
-    std::uint32_t id;
-    Bytes data;
-};
+using SplitRecord = qnk::usb::SimRecord;
 
 // The tests' own reader: framing only.
 inline std::vector<SplitRecord> Split(const Bytes& stream)
 {
     std::vector<SplitRecord> records;
-    std::size_t offset = 0;
-    const auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(stream[at] | stream[at + 1] << 8 | stream[at + 2] << 16 | stream[at + 3] << 24);
-    };
-    while (offset + 8 <= stream.size()) {
-        const std::uint32_t id = u32(offset);
-        const std::uint32_t length = u32(offset + 4);
-        offset += 8;
-        if (length > stream.size() - offset) {
-            ADD_FAILURE() << "record 0x" << std::hex << id << " runs past the stream";
-            break;
-        }
-        records.push_back({id, Bytes(stream.begin() + static_cast<std::ptrdiff_t>(offset),
-                                     stream.begin() + static_cast<std::ptrdiff_t>(offset + length))});
-        offset += length;
-    }
-    EXPECT_EQ(offset, stream.size()) << "stream does not end on a record boundary";
+    EXPECT_TRUE(qnk::test::SplitRecordStream(stream, &records))
+        << "a record runs past the stream, or the stream does not end on a record boundary";
     return records;
 }
 
@@ -96,6 +74,14 @@ inline const SplitRecord* FindRecord(const std::vector<SplitRecord>& records, st
     }
     return nullptr;
 }
+
+// The texts the downloaded information uses.
+inline constexpr char kInformationTexts[] =
+    "STR_MIC_TXT_MB=MB\n"
+    "STR_MITC_TXT_TRAY_1=Tray 1\nSTR_MITC_TXT_TRAY_2=Tray 2\nSTR_MITC_TXT_TRAY_3=Tray 3\n"
+    "STR_MIC_TXT_WASTE_TONER_BOTTLE_NEAR_FULL=Near full\n"
+    "STR_MIC_TXT_WASTE_TONER_BOTTLE_FULL=Full\n"
+    "STR_MIC_TXT_WASTE_TONER_BOTTLE_READY=Ready\n";
 
 inline constexpr std::uint16_t kFixedToday = (24 << 9) | (5 << 5) | 17;  // 2024-05-17
 
@@ -109,17 +95,7 @@ protected:
         theApp.ResetForTest();
         ResetRecordStreamStateForTest();
         SetPackedDateForTest(kFixedToday);
-        ASSERT_TRUE(m_dir.isValid());
-        const QString path = m_dir.filePath(QStringLiteral("test.tbl"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("STR_MIC_TXT_MB=MB\n"
-                   "STR_MITC_TXT_TRAY_1=Tray 1\nSTR_MITC_TXT_TRAY_2=Tray 2\nSTR_MITC_TXT_TRAY_3=Tray 3\n"
-                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_NEAR_FULL=Near full\n"
-                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_FULL=Full\n"
-                   "STR_MIC_TXT_WASTE_TONER_BOTTLE_READY=Ready\n");
-        file.close();
-        ASSERT_EQ(LoadStringTableFromFileForTest(path), 0);
+        ASSERT_EQ(qnk::test::LoadScratchTextTable(m_dir, kInformationTexts), 0);
     }
     void TearDown() override
     {

@@ -318,7 +318,7 @@ protected:
     }
 
     // The window needs the application, so it is made after it.
-    bool m_guiReady = (qnk::test::EnsureGuiApplication(), true);
+    qnk::test::GuiApplicationFirst m_gui;
     LinkErrorReceiver m_window;
 };
 

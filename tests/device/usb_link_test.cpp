@@ -7,25 +7,17 @@
 #include "core/app.h"
 #include "device/usb_link.h"
 #include "support/fake_usb_host.h"
+#include "support/sim_device_fixture.h"
 
 using qnk::test::FakeRead;
 using qnk::test::FakeUsbBus;
 using qnk::test::FakeUsbDevice;
 using qnk::test::FakeWrite;
+using qnk::test::LeWords;
 using qnk::usb::UsbStatus;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-Bytes Words(std::initializer_list<std::uint32_t> words)
-{
-    Bytes out;
-    for (std::uint32_t w : words) {
-        for (int shift = 0; shift < 32; shift += 8)
-            out.push_back(static_cast<std::uint8_t>(w >> shift));
-    }
-    return out;
-}
 
 Bytes Sequence(std::size_t count)
 {
@@ -290,7 +282,7 @@ TEST_F(UsbLinkTest, MessageIsHeaderThenPayloadInPacketSizedChunks)
     EXPECT_EQ(link.SendLinkMessage(LINK_CMD_WRITE, payload.data(), 150), QNK_OK);
 
     EXPECT_EQ(WriteSizes(), (std::vector<std::size_t>{8, 64, 64, 22}));
-    EXPECT_EQ(m_bus->writes[0], Words({0x102, 150}));
+    EXPECT_EQ(m_bus->writes[0], LeWords({0x102, 150}));
     Bytes sent = m_bus->AllWritten();
     EXPECT_EQ(Bytes(sent.begin() + 8, sent.end()), payload);
 }
@@ -300,8 +292,8 @@ TEST_F(UsbLinkTest, SessionMessageIsTwoWritesOfEightBytes)
     CUsbLink& link = OpenedLink(4);  // even with packets smaller than the payload
     EXPECT_EQ(link.SendSessionMessage(SESSION_OP_START), QNK_OK);
     ASSERT_EQ(m_bus->writes.size(), 2u);
-    EXPECT_EQ(m_bus->writes[0], Words({0x302, 8}));
-    EXPECT_EQ(m_bus->writes[1], Words({2, 0}));
+    EXPECT_EQ(m_bus->writes[0], LeWords({0x302, 8}));
+    EXPECT_EQ(m_bus->writes[1], LeWords({2, 0}));
 }
 
 TEST_F(UsbLinkTest, SendingStopsAtTheFirstFailedWrite)
@@ -348,7 +340,7 @@ TEST_F(UsbLinkTest, ReplySplitOverReadsAsksOnlyForWhatIsMissing)
 {
     CUsbLink& link = OpenedLink();
     const Bytes body = Sequence(100);
-    Bytes header = Words({0xDEAD, 100});
+    Bytes header = LeWords({0xDEAD, 100});
     m_bus->reads = {{header}, {Bytes(body.begin(), body.begin() + 30)}, {Bytes(body.begin() + 30, body.end())}};
 
     std::vector<std::uint8_t> received;
@@ -361,7 +353,7 @@ TEST_F(UsbLinkTest, ReplySplitOverReadsAsksOnlyForWhatIsMissing)
 TEST_F(UsbLinkTest, ReplyThatStopsShortIsAnError)
 {
     CUsbLink& link = OpenedLink();
-    Bytes partial = Words({0, 100});
+    Bytes partial = LeWords({0, 100});
     const Bytes body = Sequence(40);
     partial.insert(partial.end(), body.begin(), body.end());
     m_bus->reads = {{partial}, {Bytes{}}, {Sequence(60)}};
@@ -381,7 +373,7 @@ TEST_F(UsbLinkTest, ReplyLengthBeyondTheLimitIsRefusedUnread)
         bus->AddLinkDevice(theApp.m_wModelCode);
         CUsbLink link(qnk::test::MakeFakeUsbHost(bus));
         ASSERT_EQ(link.Open(), QNK_OK);
-        bus->reads = {{Words({0, length})}, {Sequence(64)}};
+        bus->reads = {{LeWords({0, length})}, {Sequence(64)}};
         std::vector<std::uint8_t> received;
         EXPECT_EQ(link.ReadLinkReply(&received), LINK_E_TRANSFER);
         EXPECT_EQ(bus->readRequests.size(), 1u);
@@ -442,10 +434,10 @@ TEST_F(UsbLinkTest, MissingOrOddStatusHeaderCountsAsReady)
     m_bus->reads = {{Bytes{}}};
     EXPECT_EQ(link.ReadStatusReply(), QNK_OK);  // nothing at all
 
-    m_bus->reads = {{Words({0, 0xFFFFFFFE})}};
+    m_bus->reads = {{LeWords({0, 0xFFFFFFFE})}};
     EXPECT_EQ(link.ReadStatusReply(), QNK_OK);  // a negative length
 
-    m_bus->reads = {{Words({0, 4})}, {Bytes{}}};
+    m_bus->reads = {{LeWords({0, 4})}, {Bytes{}}};
     EXPECT_EQ(link.ReadStatusReply(), QNK_OK);  // a header and no body
 }
 
@@ -468,24 +460,24 @@ TEST_F(UsbLinkTest, StatusPacketArrivingInPiecesIsCompletedFirst)
     CUsbLink& link = OpenedLink(64);
     Bytes body(64, 0);
     body[63] = DEVICE_STATUS_BUSY;
-    Bytes firstPiece = Words({0, 64});
+    Bytes firstPiece = LeWords({0, 64});
     firstPiece.insert(firstPiece.end(), body.begin(), body.begin() + 56);
     m_bus->reads = {{firstPiece}, {Bytes(body.begin() + 56, body.end())}};
 
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
     EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 8}));
 
-    m_bus->reads = {{Words({0, 64})}, {Bytes{0, 0, DEVICE_STATUS_MACHINE}}, {Bytes{}}};
+    m_bus->reads = {{LeWords({0, 64})}, {Bytes{0, 0, DEVICE_STATUS_MACHINE}}, {Bytes{}}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);  // the body ended early: its last byte
 }
 
 TEST_F(UsbLinkTest, StatusReplyReadFailureIsPassedOn)
 {
     CUsbLink& link = OpenedLink(64);
-    m_bus->reads = {{Words({0, 1})}, {{}, UsbStatus::IoError}};
+    m_bus->reads = {{LeWords({0, 1})}, {{}, UsbStatus::IoError}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_IO);
 
-    Bytes longBody = Words({0, 100});
+    Bytes longBody = LeWords({0, 100});
     longBody.resize(8 + 64, 0);
     m_bus->reads = {{longBody}, {Bytes{}}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_TRANSFER);  // the rest of the body never came

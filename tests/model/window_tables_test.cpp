@@ -15,7 +15,7 @@ constexpr std::uint32_t kDevice = 0x40;
 constexpr std::uint32_t kDat = 0x80;
 constexpr std::uint32_t kServiceMan = 0x1000;
 
-// Row numbers (1-based, as the tree is usually described) that PlanTree inserts.
+// The rows PlanTree inserts, numbered from 1 down the full tree.
 std::vector<int> ShownTreeRows(std::uint32_t variantMask, bool serviceMan) {
     std::vector<int> rows;
     for (const TreeNodePlan& node : PlanTree(variantMask, serviceMan)) rows.push_back(node.row + 1);

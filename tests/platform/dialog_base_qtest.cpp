@@ -37,6 +37,7 @@
 #include "platform/posted_message.h"
 #include "platform/reentry_guard.h"
 #include "platform/win_types.h"
+#include "support/scratch_text_table.h"
 #include "ui_dialog_base_sample.h"
 #include "ui_page_base_sample.h"
 
@@ -813,12 +814,7 @@ private Q_SLOTS:
     void scalingMultipliesWindowAndDirectChildren()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ScaleQNKSTR.tbl"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("STR_RATIO_DLG_SAMPLE=1.5\nSTR_RATIO_DLG_LETTERS=abc\n");
-        file.close();
-        QCOMPARE(LoadStringTableFromFileForTest(path), 0);
+        QCOMPARE(qnk::test::LoadScratchTextTable(dir, "STR_RATIO_DLG_SAMPLE=1.5\nSTR_RATIO_DLG_LETTERS=abc\n"), 0);
 
         SampleDialog dlg;
         QCOMPARE(ScaleByTextTable(&dlg, DialogScaleKey(QStringLiteral("SAMPLE"))), 1.5);
@@ -944,12 +940,7 @@ private Q_SLOTS:
     void groupCheckListHasTwentyNumberedRows()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("GroupQNKSTR.tbl"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("STR_DR_LST_GROUP=Group\nSTR_DR_LST_ITEM_GROUP=Group %d (100%%)\n");
-        file.close();
-        QCOMPARE(LoadStringTableFromFileForTest(path), 0);
+        QCOMPARE(qnk::test::LoadScratchTextTable(dir, "STR_DR_LST_GROUP=Group\nSTR_DR_LST_ITEM_GROUP=Group %d (100%%)\n"), 0);
         QTreeWidget list;
         list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("old")}));
         FillGroupCheckList(&list);

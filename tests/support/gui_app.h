@@ -7,4 +7,9 @@ namespace qnk::test {
 
 QApplication& EnsureGuiApplication();
 
+// The first member of a fixture that holds widgets: the application is made before them.
+struct GuiApplicationFirst {
+    GuiApplicationFirst() { EnsureGuiApplication(); }
+};
+
 }  // namespace qnk::test

@@ -16,6 +16,12 @@ std::uint32_t Le32(const SimBytes& b, std::size_t at) {
 
 }  // namespace
 
+SimBytes LeWords(std::initializer_list<std::uint32_t> words) {
+    SimBytes out;
+    for (std::uint32_t w : words) PutLe32(out, w);
+    return out;
+}
+
 SimBytes LinkMessage(std::uint32_t command, const SimBytes& payload) {
     SimBytes out;
     PutLe32(out, command);

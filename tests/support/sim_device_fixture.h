@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace qnk::test {
 using usb::SimBytes;
 using usb::SimRecord;
 
+// Little-endian 32-bit words back to back, as the link writes its headers and requests.
+SimBytes LeWords(std::initializer_list<std::uint32_t> words);
 // {command, payload length} + payload.
 SimBytes LinkMessage(std::uint32_t command, const SimBytes& payload);
 // {0x302, 8}{op, 0}.

@@ -10,8 +10,10 @@
 #include "device/usb_link.h"
 #include "platform/usb/libusb_host.h"
 #include "platform/usb/sim_firmware.h"
+#include "support/sim_device_fixture.h"
 #include "support/umockdev/mock_usb_bed.h"
 
+using qnk::test::LeWords;
 using qnk::test::MockUsbBed;
 using qnk::test::MockUsbDevice;
 using qnk::test::MockUsbIdentity;
@@ -22,16 +24,6 @@ namespace {
 
 // Short, so the silent-device case does not hold the suite up; long enough for a loaded machine.
 constexpr std::chrono::milliseconds kTestTransferTimeout{1500};
-
-Bytes Words(std::initializer_list<std::uint32_t> words)
-{
-    Bytes out;
-    for (std::uint32_t w : words) {
-        for (int shift = 0; shift < 32; shift += 8)
-            out.push_back(static_cast<std::uint8_t>(w >> shift));
-    }
-    return out;
-}
 
 class LibusbLinkTest : public ::testing::Test {
 protected:
@@ -184,12 +176,12 @@ TEST_F(LibusbLinkTest, ReadRequestAndItsReplyCrossThePipesWhole)
     ASSERT_GT(image.Size(), 0u);
     const auto& [id, data] = *image.Records().begin();
 
-    const Bytes request = Words({id, 0});
+    const Bytes request = LeWords({id, 0});
     ASSERT_EQ(link.SendLinkMessage(LINK_CMD_READ, request.data(), static_cast<std::uint32_t>(request.size())), QNK_OK);
     std::vector<std::uint8_t> body;
     ASSERT_EQ(link.ReadLinkReply(&body), QNK_OK);
 
-    Bytes expected = Words({id, static_cast<std::uint32_t>(data.size())});
+    Bytes expected = LeWords({id, static_cast<std::uint32_t>(data.size())});
     expected.insert(expected.end(), data.begin(), data.end());
     EXPECT_EQ(body, expected);
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{id}}));
@@ -199,7 +191,7 @@ TEST_F(LibusbLinkTest, ReadRequestAndItsReplyCrossThePipesWhole)
 TEST_F(LibusbLinkTest, WriteMessageArrivesInPacketSizedChunks)
 {
     CUsbLink& link = OpenedLink();
-    Bytes payload = Words({0x7F001, 142});
+    Bytes payload = LeWords({0x7F001, 142});
     for (int i = 0; i < 142; ++i)
         payload.push_back(static_cast<std::uint8_t>(i));
 
@@ -226,7 +218,7 @@ TEST_F(LibusbLinkTest, SmallReadsLoseNothingOfAPacket)
         reply.insert(reply.end(), piece, piece + received);
     }
     ASSERT_EQ(reply.size(), 28u);
-    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 8), Words({0x302, 20}));
+    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 8), LeWords({0x302, 20}));
     EXPECT_EQ(reply.back(), DEVICE_STATUS_MACHINE);
     for (int length : m_device->Traffic().inLengths)
         EXPECT_EQ(length % 64, 0);  // libusb was only ever asked for whole packets

@@ -1,0 +1,274 @@
+// The dialog templates against the code that names their controls: a control is found by its
+// "ctrlId" alone, so a duplicate id, a missing one or a control of another class fails
+// silently (the code gets nothing, or the wrong control, and the window just looks wrong).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <vector>
+
+#include "mainwnd/main_dlg.h"
+#include "mainwnd/main_item_dlg.h"
+#include "mainwnd/main_layout.h"
+#include "model/window_tables.h"
+
+namespace {
+
+QDir SourceDir()
+{
+    return QDir(QString::fromUtf8(QNK_SOURCE_DIR));
+}
+
+struct TemplateControl {
+    QString className;  // as the template writes it; a promoted class counts as its base too
+    QString baseClass;  // the class a promoted control extends, else empty
+    QString name;
+};
+
+// One template read: id -> control, and every id seen more than once.
+struct TemplateIds {
+    bool readable = false;
+    QString error;
+    std::map<int, TemplateControl> controls;
+    std::vector<int> duplicates;
+};
+
+TemplateIds ReadTemplate(const QString& path)
+{
+    TemplateIds result;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("cannot open");
+        return result;
+    }
+    QXmlStreamReader xml(&f);
+    std::vector<TemplateControl> widgets;  // the open <widget> elements, innermost last
+    std::map<QString, QString> promotedBases;
+    std::vector<std::pair<int, std::size_t>> ids;  // id, index into seen
+    std::vector<TemplateControl> seen;
+    QString customClass;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto tag = xml.name();
+            if (tag == QStringLiteral("widget")) {
+                widgets.push_back({xml.attributes().value(QStringLiteral("class")).toString(), {},
+                                   xml.attributes().value(QStringLiteral("name")).toString()});
+            } else if (tag == QStringLiteral("property") && !widgets.empty() &&
+                       xml.attributes().value(QStringLiteral("name")) == QStringLiteral("ctrlId")) {
+                if (xml.readNextStartElement() && xml.name() == QStringLiteral("number")) {
+                    bool ok = false;
+                    const int id = xml.readElementText().toInt(&ok);
+                    if (!ok) {
+                        result.error = QStringLiteral("ctrlId of %1 is not a number").arg(widgets.back().name);
+                        return result;
+                    }
+                    seen.push_back(widgets.back());
+                    ids.emplace_back(id, seen.size() - 1);
+                }
+            } else if (tag == QStringLiteral("class") && !customClass.isNull()) {
+                customClass = xml.readElementText();
+            } else if (tag == QStringLiteral("customwidget")) {
+                customClass = QStringLiteral("");
+            } else if (tag == QStringLiteral("extends") && !customClass.isEmpty()) {
+                promotedBases[customClass] = xml.readElementText();
+            }
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QStringLiteral("widget") && !widgets.empty())
+                widgets.pop_back();
+            else if (xml.name() == QStringLiteral("customwidget"))
+                customClass = QString();
+        }
+    }
+    if (xml.hasError()) {
+        result.error = xml.errorString();
+        return result;
+    }
+    result.readable = true;
+    for (const auto& [id, index] : ids) {
+        TemplateControl control = seen[index];
+        if (const auto base = promotedBases.find(control.className); base != promotedBases.end())
+            control.baseClass = base->second;
+        if (!result.controls.emplace(id, control).second)
+            result.duplicates.push_back(id);
+    }
+    return result;
+}
+
+// Every template: the program's and the tests' own.
+QStringList AllTemplates()
+{
+    QStringList files;
+    for (const char* folder : {"resources/ui", "tests"}) {
+        QDirIterator it(SourceDir().filePath(QString::fromLatin1(folder)), {QStringLiteral("*.ui")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.push_back(SourceDir().relativeFilePath(it.next()));
+    }
+    files.sort();
+    return files;
+}
+
+TemplateIds ProgramTemplate(const char* name)
+{
+    return ReadTemplate(SourceDir().filePath(QStringLiteral("resources/ui/") + QString::fromLatin1(name)));
+}
+
+// The ids the code names, each with the template it belongs to and the class the code takes
+// it for. Every id constant the program's headers define must have its row here.
+struct NamedControl {
+    const char* constant;
+    int id;
+    const char* templateFile;
+    const char* className;
+};
+
+const NamedControl kNamedControls[] = {
+    {"IDC_TREE", IDC_TREE, "main_dlg.ui", "QTreeWidget"},
+    {"IDC_DIAL_KIND_FRAME", IDC_DIAL_KIND_FRAME, "main_dlg.ui", "QGroupBox"},
+    {"IDC_RADIO_FAX_EMAIL", IDC_RADIO_FAX_EMAIL, "main_dlg.ui", "QRadioButton"},
+    {"IDC_RADIO_SCAN_TO_SERVER", IDC_RADIO_SCAN_TO_SERVER, "main_dlg.ui", "QRadioButton"},
+    {"IDC_DIAL_LIST", IDC_DIAL_LIST, "main_dlg.ui", "QTreeWidget"},
+    {"IDC_BUTTON_NEW", IDC_BUTTON_NEW, "main_dlg.ui", "QPushButton"},
+    {"IDC_BUTTON_EDIT", IDC_BUTTON_EDIT, "main_dlg.ui", "QPushButton"},
+    {"IDC_BUTTON_DELETE", IDC_BUTTON_DELETE, "main_dlg.ui", "QPushButton"},
+    {"IDC_GROUP_LIST_CAPTION", IDC_GROUP_LIST_CAPTION, "main_dlg.ui", "QLabel"},
+    {"IDC_GROUP_LIST", IDC_GROUP_LIST, "main_dlg.ui", "QTreeWidget"},
+    {"kTreeId", qnk::kTreeId, "main_dlg.ui", "QTreeWidget"},
+    {"kPathCaptionId", qnk::kPathCaptionId, "main_dlg.ui", "QLabel"},
+    {"kPathTextId", qnk::kPathTextId, "main_dlg.ui", "QLabel"},
+    {"kPanelLineId", qnk::kPanelLineId, "main_dlg.ui", "QFrame"},
+    {"kToolbarLowerLineId", qnk::kToolbarLowerLineId, "main_dlg.ui", "QFrame"},
+    {"kToolbarUpperLineId", qnk::kToolbarUpperLineId, "main_dlg.ui", "QFrame"},
+    {"IDC_HOST_STATE_TEXT", IDC_HOST_STATE_TEXT, "main_item_dlg.ui", "QLabel"},
+    {"IDC_HOST_FRAME", IDC_HOST_FRAME, "main_item_dlg.ui", "QFrame"},
+};
+
+// Folders whose headers define control ids.
+const char* const kProgramFolders[] = {"platform", "core", "model", "device", "app", "mainwnd", "dial", "pages"};
+
+TEST(TemplateAudit, EveryTemplateReadsAndHasUniqueControlIds)
+{
+    const QStringList files = AllTemplates();
+    EXPECT_GE(files.size(), 5);
+    for (const QString& file : files) {
+        const TemplateIds ids = ReadTemplate(SourceDir().filePath(file));
+        EXPECT_TRUE(ids.readable) << qPrintable(file) << ": " << qPrintable(ids.error);
+        for (int id : ids.duplicates)
+            ADD_FAILURE() << qPrintable(file) << ": more than one control has ctrlId " << id;
+    }
+}
+
+TEST(TemplateAudit, EveryIdTheCodeNamesIsAControlOfItsClass)
+{
+    std::map<QString, TemplateIds> templates;
+    for (const NamedControl& named : kNamedControls) {
+        auto it = templates.find(QString::fromLatin1(named.templateFile));
+        if (it == templates.end())
+            it = templates.emplace(QString::fromLatin1(named.templateFile), ProgramTemplate(named.templateFile)).first;
+        ASSERT_TRUE(it->second.readable) << named.templateFile;
+        const auto control = it->second.controls.find(named.id);
+        if (control == it->second.controls.end()) {
+            ADD_FAILURE() << named.constant << " (" << named.id << ") is no control of " << named.templateFile;
+            continue;
+        }
+        const QString expected = QString::fromLatin1(named.className);
+        EXPECT_TRUE(control->second.className == expected || control->second.baseClass == expected)
+            << named.constant << " in " << named.templateFile << " is " << qPrintable(control->second.name) << ", a "
+            << qPrintable(control->second.className) << ", not a " << named.className;
+    }
+}
+
+TEST(TemplateAudit, EveryControlIdConstantOfTheProgramIsAudited)
+{
+    static const QRegularExpression constant(
+        QStringLiteral(R"(constexpr\s+int\s+(IDC_\w+|k\w+Id)\s*=\s*(-?\d+)\s*;)"));
+    int found = 0;
+    for (const char* folder : kProgramFolders) {
+        QDirIterator it(SourceDir().filePath(QString::fromLatin1(folder)), {QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+            auto matches = constant.globalMatch(QString::fromUtf8(f.readAll()));
+            while (matches.hasNext()) {
+                const QRegularExpressionMatch m = matches.next();
+                ++found;
+                const QByteArray name = m.captured(1).toLatin1();
+                const NamedControl* row = nullptr;
+                for (const NamedControl& named : kNamedControls) {
+                    if (name == named.constant)
+                        row = &named;
+                }
+                if (!row) {
+                    ADD_FAILURE() << name.constData() << " (" << qPrintable(SourceDir().relativeFilePath(path))
+                                  << ") has no row in the template audit";
+                    continue;
+                }
+                EXPECT_EQ(row->id, m.captured(2).toInt()) << name.constData();
+            }
+        }
+    }
+    EXPECT_GE(found, static_cast<int>(std::size(kNamedControls)));
+}
+
+// The main window's tables name controls by id as well: the layout, the button images.
+TEST(TemplateAudit, EveryControlTheWindowTablesNameIsInTheMainTemplate)
+{
+    const TemplateIds main = ProgramTemplate("main_dlg.ui");
+    ASSERT_TRUE(main.readable) << qPrintable(main.error);
+    std::vector<int> ids;
+    for (const DialRegLayoutItem& row : DialRegLayoutRows()) {
+        if (row.controlId > 0)
+            ids.push_back(row.controlId);
+    }
+    for (const ButtonBitmapItem& row : ButtonBitmapRows())
+        ids.push_back(row.controlId);
+    for (const ButtonImageItem& row : ButtonImageListRows())
+        ids.push_back(row.controlId);
+    EXPECT_GE(ids.size(), 13u);
+    for (int id : ids)
+        EXPECT_TRUE(main.controls.count(id)) << "a window table names control " << id << ", which main_dlg.ui lacks";
+}
+
+// The reader on a made-up template: a duplicate, a promoted control, a nested one.
+TEST(TemplateAudit, ReaderFindsDuplicatesAndPromotedClasses)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sample.ui"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <widget class="QDialog" name="Sample">
+  <widget class="QPushButton" name="one"><property name="ctrlId" stdset="0"><number>7</number></property></widget>
+  <widget class="CMyEdit" name="edit"><property name="ctrlId" stdset="0"><number>8</number></property></widget>
+  <widget class="QGroupBox" name="box">
+   <widget class="QLabel" name="inner"><property name="ctrlId" stdset="0"><number>9</number></property></widget>
+  </widget>
+  <widget class="QLabel" name="again"><property name="ctrlId" stdset="0"><number>7</number></property></widget>
+ </widget>
+ <customwidgets>
+  <customwidget><class>CMyEdit</class><extends>QLineEdit</extends><header>app/my_edit.h</header></customwidget>
+ </customwidgets>
+</ui>
+)");
+    f.close();
+    const TemplateIds ids = ReadTemplate(path);
+    ASSERT_TRUE(ids.readable) << qPrintable(ids.error);
+    EXPECT_EQ(ids.duplicates, std::vector<int>{7});
+    ASSERT_EQ(ids.controls.size(), 3u);
+    EXPECT_EQ(ids.controls.at(7).name, QStringLiteral("one"));
+    EXPECT_EQ(ids.controls.at(8).className, QStringLiteral("CMyEdit"));
+    EXPECT_EQ(ids.controls.at(8).baseClass, QStringLiteral("QLineEdit"));
+    EXPECT_EQ(ids.controls.at(9).className, QStringLiteral("QLabel"));
+}
+
+}  // namespace
