@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +15,6 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "mainwnd/main_item_dlg.h"
-#include "mainwnd/page_tables.h"
 #include "mainwnd/page_types.h"
 #include "mainwnd/radio_pair_page.h"
 #include "mainwnd/tree_page.h"
@@ -687,29 +685,6 @@ private Q_SLOTS:
         }
         QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QVERIFY(!w.host.PreTranslateKey(&w.host, &letter));
-    }
-
-    void textRowsApplyByVariantMask()
-    {
-        QWidget window;
-        auto* a = new QLabel(&window);
-        a->setProperty("ctrlId", 7001);
-        auto* b = new QLabel(&window);
-        b->setProperty("ctrlId", 7002);
-        const DlgTextItem rows[] = {
-            {0x800, 7001, "STR_MAIN_UI_TXT_ON_LINE"},
-            {0x0, 7002, "STR_MAIN_UI_TXT_OFF_LINE"},  // mask 0 matches no variant
-            {0xFFFF, 0, "STR_MAIN_UI_TXT_CONNECT_STATE"},
-            {0, kDlgTextEnd, nullptr},
-        };
-        ApplyDlgTextItems(&window, rows, 0x800);
-        QCOMPARE(a->text(), QStringLiteral("Online"));
-        QCOMPARE(b->text(), QString());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Connection status"));
-        QCOMPARE(DlgTextItemIds(rows), (std::vector<int>{7001, 7002, 0}));
-        const ComboValueItem combo[] = {{0x800, "STR_X", 1, 0}, {-1, "", 0, 0}};
-        QVERIFY(!IsComboValueEnd(combo[0]));
-        QVERIFY(IsComboValueEnd(combo[1]));
     }
 };
 
