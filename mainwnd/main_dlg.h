@@ -10,8 +10,8 @@
 //   main_dlg_images.cpp         the images of the tree, lists, toolbar and panel buttons
 //   main_dlg_commands.cpp       connect, disconnect, download, upload, reports, help, print, about
 //   main_dlg_exit.cpp           the exit sequence
-//   main_dlg_later.cpp          the flows other parts of the program take over (CSV, .DAT, print
-//                               job, password dialogs, about box, the dial panel)
+//   main_dlg_hooks.cpp          the flows the feature libraries provide through their hooks (CSV,
+//                               .DAT, print job, password dialogs, about box, the dial panel)
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -123,10 +123,10 @@ public:
     void SyncConnectedState();
     // Service-man mode after an accepted password.
     void EnterServiceManMode();
-    // Writes the settings file (the settings-file code takes this over).
+    // Writes the settings file through the settings-file hook; E_WRITE_FILE without one.
     QnkResult WriteDatFile(const QString& path);
 
-    // ---- the dial panel (its own code takes these over) ----
+    // ---- the dial panel, through its hooks (nothing without them) ----
     void AddDialTreeItems(int nodeType);
     void SetupDialListColumns();
     void FillDialList();
@@ -227,14 +227,15 @@ private:
     void PostReportError(QnkResult code, QWidget* failingControl);
     QnkResult StoreCurrentPage(QWidget** failingControl);
 
-    // The flows other parts of the program take over: each returns 0 and does nothing yet.
+    // The flows of the feature libraries, through their hooks: without a hook each returns 0 and
+    // does nothing.
     QnkResult RunDialImportFlow();
     QnkResult RunDialExportFlow();
     QnkResult RunPrintDialListsFlow();
     QnkResult RunOpenDatFileFlow();
     QnkResult RunSaveDatFileFlow();
     QnkResult RunSaveDatFileAsFlow();
-    // IDOK when the service-man password was accepted; IDCANCEL until the dialog exists.
+    // IDOK when the service-man password was accepted; IDCANCEL without a password hook.
     int RunServiceManPasswordDialog();
     int RunChangePasswordDialog();
     int RunAboutBox();
