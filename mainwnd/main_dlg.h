@@ -133,6 +133,21 @@ public:
     void UpdateDialPanel(int itemData);
     void CheckGroupsOfNumber(int number);
 
+    // ---- steps the feature libraries' flows share with the window's own ----
+    // Tree changes made by the program itself, which do not run the selection rules: no item
+    // selected; the root item selected and the tree focused.
+    void ClearTreeSelection();
+    void SelectTreeRoot();
+    // The current page scrolled back to its origin.
+    void ResetCurrentPageScroll();
+    // A tree item's data (0 for none), and that of the caret item.
+    int TreeItemData(const QTreeWidgetItem* item) const;
+    int CaretItemData() const;
+    // Stores the current page: its code and failing control (a flow stops on a code and posts it).
+    QnkResult StoreCurrentPage(QWidget** failingControl);
+    // Posts WM_REPORT_ERROR: the message is shown and the control focused after the flow returns.
+    void PostReportError(QnkResult code, QWidget* failingControl);
+
     // ---- what tests and other parts look at ----
     QMenuBar* MenuBar() const { return m_menuBar; }
     QMenu* FileMenu() const { return m_fileMenu; }
@@ -207,13 +222,8 @@ private:
     bool AcceleratorAllowed(int commandId) const;
 
     // Tree helpers: changes made by the program itself do not run the selection rules.
-    void ClearTreeSelection();
-    void SelectTreeRoot();
     void OnCurrentTreeItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     int PageTypeOfItemData(int itemData) const;
-    void ResetCurrentPageScroll();
-    int TreeItemData(const QTreeWidgetItem* item) const;
-    int CaretItemData() const;
 
     // Keys and mouse.
     bool RouteTab(QObject* target, QKeyEvent* key);
@@ -224,8 +234,6 @@ private:
     // Shows a code's message (owner the main window) and tells the program to end when it is fatal.
     void ShowResult(QnkResult code);
     void PostQuit();
-    void PostReportError(QnkResult code, QWidget* failingControl);
-    QnkResult StoreCurrentPage(QWidget** failingControl);
 
     // The flows of the feature libraries, through their hooks: without a hook each returns 0 and
     // does nothing.
