@@ -61,6 +61,10 @@ inline constexpr int ID_APP_EXIT = 32796;
 inline constexpr int ID_HELP_TOPICS = 32797;
 inline constexpr int IDM_ABOUTBOX = 16;  // the About command (the system menu's on Windows)
 
+// The role under which every tree item holds its data (a page type, or a dial item's kind and
+// number); the dial panel's items use it too.
+inline constexpr int kTreeItemDataRole = Qt::UserRole;
+
 // Item data kinds of the dial sub-items of the tree.
 inline constexpr int DIAL_ITEM_KIND_MASK = 0xF00000;
 inline constexpr int DIAL_ITEM_FAVORITE = 0x100000;

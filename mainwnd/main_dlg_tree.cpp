@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kLastFaxEmailNumber = 220;
 
 // Holds a counter up for one scope: tree changes the program makes itself.
@@ -48,7 +47,7 @@ const TreeTableItem* TreeRowByText(const QString& text)
 
 int CQNKDlg::TreeItemData(const QTreeWidgetItem* item) const
 {
-    return item ? item->data(0, kItemDataRole).toInt() : 0;
+    return item ? item->data(0, kTreeItemDataRole).toInt() : 0;
 }
 
 int CQNKDlg::CaretItemData() const
@@ -70,7 +69,7 @@ void CQNKDlg::BuildTree()
         item->setText(0, row.text);
         if (row.image >= 0 && static_cast<std::size_t>(row.image) < m_treeImages.size())
             item->setIcon(0, m_treeImages[static_cast<std::size_t>(row.image)]);
-        item->setData(0, kItemDataRole, row.nodeId);
+        item->setData(0, kTreeItemDataRole, row.nodeId);
         QTreeWidgetItem* parent = node.parent >= 0 ? itemOfRow[static_cast<std::size_t>(node.parent)] : nullptr;
         if (parent)
             parent->addChild(item);

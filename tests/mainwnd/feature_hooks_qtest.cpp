@@ -208,6 +208,30 @@ private Q_SLOTS:
         QCOMPARE(log.window, &dlg);
     }
 
+    void aDialPanelHookAddsItemsTheWindowThenSelects()
+    {
+        QStringList calls;
+        DialPanelHooks hooks;
+        hooks.addDialTreeItems = [](CQNKDlg& window, int nodeType) {
+            if (nodeType != PAGE_TYPE_FAX_EMAIL)
+                return;
+            auto* item = new QTreeWidgetItem(window.FindTreeItem(nodeType), {QStringLiteral("005 Lab")});
+            item->setData(0, kTreeItemDataRole, DIAL_ITEM_SPEED_DIAL | 5);
+        };
+        hooks.updateDialPanel = [&calls](CQNKDlg&, int itemData) { calls << QStringLiteral("panel ") + Hex(itemData); };
+        hooks.checkGroupsOfNumber = [&calls](CQNKDlg&, int number) { calls << QStringLiteral("groups ") + Hex(number); };
+        RegisterDialPanelHooks(std::move(hooks));
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.RebuildTree();
+        QTreeWidgetItem* speedDial = dlg.FindTreeItem(DIAL_ITEM_SPEED_DIAL | 5);
+        QVERIFY(speedDial);
+        calls.clear();
+        dlg.m_pTree->setCurrentItem(speedDial);
+        QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_FAX_EMAIL);  // numbers up to 220 are fax and e-mail
+        QCOMPARE(calls, (QStringList{QStringLiteral("groups 5"), QStringLiteral("panel ") + Hex(DIAL_ITEM_SPEED_DIAL | 5)}));
+    }
+
     void exitWritesTheSettingsFileThroughItsHook()
     {
         HookLog log;
