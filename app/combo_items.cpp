@@ -29,11 +29,6 @@ void ClearComboItemList()
     g_ComboItemList.clear();
 }
 
-bool IsComboTableEnd(const ComboValueItem& row)
-{
-    return row.variantMask == kComboTableEnd || row.key == nullptr || row.key[0] == '\0';
-}
-
 namespace {
 
 int FillComboRows(CMyComboBox& combo, const ComboValueItem* rows, bool allRows, std::uint32_t mask, int storedValue)
@@ -41,7 +36,7 @@ int FillComboRows(CMyComboBox& combo, const ComboValueItem* rows, bool allRows, 
     ClearComboItemList();
     int keep = 0;
     for (const ComboValueItem* row = rows; row && !IsComboTableEnd(*row); ++row) {
-        if (!allRows && (row->variantMask & mask) == 0)
+        if (!allRows && !ComboRowApplies(*row, mask))
             continue;
         AddComboItemByKey(keep, QString::fromLatin1(row->key), row->value);
         keep = 1;

@@ -2,10 +2,12 @@
 // The shared item list that fills the program's combo boxes, and the choice tables the pages fill
 // it from. A page adds its choices (the first with keep 0), moves them into the combo box with
 // CMyComboBox::FillFromItemList and selects the stored value with SelectByItemData; FillCombo
-// does the three steps over a choice table.
+// does the three steps over a choice table (ComboValueItem rows).
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+#include "model/dialog_rows.h"
 
 class CMyComboBox;
 
@@ -25,17 +27,6 @@ void AddComboItem(const QString& text, int keep, int data);
 void AddComboItemByKey(int keep, const QString& key, int data);
 void ClearComboItemList();
 
-// A row of a choice table; a table ends with a row of mask -1 (0xFFFFFFFF) or an empty key.
-struct ComboValueItem {
-    std::uint32_t variantMask;  // or a media mask, for the pages that say so
-    const char* key;
-    int value;
-    int extra;
-};
-
-inline constexpr std::uint32_t kComboTableEnd = 0xFFFFFFFFu;
-
-bool IsComboTableEnd(const ComboValueItem& row);
 // Adds every row whose mask shares a bit with mask, in table order (the first added with keep 0),
 // fills the combo box and selects storedValue (the first item when no row has it). Returns what
 // SelectByItemData returns.

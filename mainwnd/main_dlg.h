@@ -10,8 +10,8 @@
 //   main_dlg_images.cpp         the images of the tree, lists, toolbar and panel buttons
 //   main_dlg_commands.cpp       connect, disconnect, download, upload, reports, help, print, about
 //   main_dlg_exit.cpp           the exit sequence
-//   main_dlg_later.cpp          the flows other parts of the program take over (CSV, .DAT, print
-//                               job, password dialogs, about box, the dial panel)
+//   main_dlg_hooks.cpp          the flows the feature libraries provide through their hooks (CSV,
+//                               .DAT, print job, password dialogs, about box, the dial panel)
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -60,6 +60,10 @@ inline constexpr int ID_FILE_PRINT = 32795;
 inline constexpr int ID_APP_EXIT = 32796;
 inline constexpr int ID_HELP_TOPICS = 32797;
 inline constexpr int IDM_ABOUTBOX = 16;  // the About command (the system menu's on Windows)
+
+// The role under which every tree item holds its data (a page type, or a dial item's kind and
+// number); the dial panel's items use it too.
+inline constexpr int kTreeItemDataRole = Qt::UserRole;
 
 // Item data kinds of the dial sub-items of the tree.
 inline constexpr int DIAL_ITEM_KIND_MASK = 0xF00000;
@@ -126,15 +130,30 @@ public:
     void SyncConnectedState();
     // Service-man mode after an accepted password.
     void EnterServiceManMode();
-    // Writes the settings file (the settings-file code takes this over).
+    // Writes the settings file through the settings-file hook; E_WRITE_FILE without one.
     QnkResult WriteDatFile(const QString& path);
 
-    // ---- the dial panel (its own code takes these over) ----
+    // ---- the dial panel, through its hooks (nothing without them) ----
     void AddDialTreeItems(int nodeType);
     void SetupDialListColumns();
     void FillDialList();
     void UpdateDialPanel(int itemData);
     void CheckGroupsOfNumber(int number);
+
+    // ---- steps the feature libraries' flows share with the window's own ----
+    // Tree changes made by the program itself, which do not run the selection rules: no item
+    // selected; the root item selected and the tree focused.
+    void ClearTreeSelection();
+    void SelectTreeRoot();
+    // The current page scrolled back to its origin.
+    void ResetCurrentPageScroll();
+    // A tree item's data (0 for none), and that of the caret item.
+    int TreeItemData(const QTreeWidgetItem* item) const;
+    int CaretItemData() const;
+    // Stores the current page: its code and failing control (a flow stops on a code and posts it).
+    QnkResult StoreCurrentPage(QWidget** failingControl);
+    // Posts WM_REPORT_ERROR: the message is shown and the control focused after the flow returns.
+    void PostReportError(QnkResult code, QWidget* failingControl);
 
     // ---- what tests and other parts look at ----
     QMenuBar* MenuBar() const { return m_menuBar; }
@@ -218,13 +237,8 @@ private:
     bool AcceleratorAllowed(int commandId) const;
 
     // Tree helpers: changes made by the program itself do not run the selection rules.
-    void ClearTreeSelection();
-    void SelectTreeRoot();
     void OnCurrentTreeItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     int PageTypeOfItemData(int itemData) const;
-    void ResetCurrentPageScroll();
-    int TreeItemData(const QTreeWidgetItem* item) const;
-    int CaretItemData() const;
 
     // Keys and mouse.
     bool RouteTab(QObject* target, QKeyEvent* key);
@@ -235,17 +249,16 @@ private:
     // Shows a code's message (owner the main window) and tells the program to end when it is fatal.
     void ShowResult(QnkResult code);
     void PostQuit();
-    void PostReportError(QnkResult code, QWidget* failingControl);
-    QnkResult StoreCurrentPage(QWidget** failingControl);
 
-    // The flows other parts of the program take over: each returns 0 and does nothing yet.
+    // The flows of the feature libraries, through their hooks: without a hook each returns 0 and
+    // does nothing.
     QnkResult RunDialImportFlow();
     QnkResult RunDialExportFlow();
     QnkResult RunPrintDialListsFlow();
     QnkResult RunOpenDatFileFlow();
     QnkResult RunSaveDatFileFlow();
     QnkResult RunSaveDatFileAsFlow();
-    // IDOK when the service-man password was accepted; IDCANCEL until the dialog exists.
+    // IDOK when the service-man password was accepted; IDCANCEL without a password hook.
     int RunServiceManPasswordDialog();
     int RunChangePasswordDialog();
     int RunAboutBox();

@@ -15,7 +15,7 @@
 #include "app/window_table_state.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
-#include "mainwnd/page_types.h"
+#include "model/page_types.h"
 #include "model/window_tables.h"
 
 namespace {

@@ -14,17 +14,12 @@
 #include "app/window_table_state.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
-#include "mainwnd/page_types.h"
 #include "mainwnd/tree_page.h"
+#include "model/page_types.h"
 #include "model/window_tables.h"
 
 namespace {
 
-constexpr int kItemDataRole = Qt::UserRole;
-constexpr int kDialNodeAddressBook = 0x1000001;
-constexpr int kDialNodeFaxEmail = 0x1000004;
-constexpr int kDialNodeScanToServer = 0x1000008;
-constexpr int kDialNodeGroups = 0x1000010;
 constexpr int kLastFaxEmailNumber = 220;
 
 // Holds a counter up for one scope: tree changes the program makes itself.
@@ -52,7 +47,7 @@ const TreeTableItem* TreeRowByText(const QString& text)
 
 int CQNKDlg::TreeItemData(const QTreeWidgetItem* item) const
 {
-    return item ? item->data(0, kItemDataRole).toInt() : 0;
+    return item ? item->data(0, kTreeItemDataRole).toInt() : 0;
 }
 
 int CQNKDlg::CaretItemData() const
@@ -74,7 +69,7 @@ void CQNKDlg::BuildTree()
         item->setText(0, row.text);
         if (row.image >= 0 && static_cast<std::size_t>(row.image) < m_treeImages.size())
             item->setIcon(0, m_treeImages[static_cast<std::size_t>(row.image)]);
-        item->setData(0, kItemDataRole, row.nodeId);
+        item->setData(0, kTreeItemDataRole, row.nodeId);
         QTreeWidgetItem* parent = node.parent >= 0 ? itemOfRow[static_cast<std::size_t>(node.parent)] : nullptr;
         if (parent)
             parent->addChild(item);
@@ -96,10 +91,10 @@ void CQNKDlg::RebuildTree()
     if ((theApp.m_dwState & STATE_ANY_DATA) == 0)
         return;
     BuildTree();
-    AddDialTreeItems(kDialNodeAddressBook);
-    AddDialTreeItems(kDialNodeFaxEmail);
-    AddDialTreeItems(kDialNodeScanToServer);
-    AddDialTreeItems(kDialNodeGroups);
+    AddDialTreeItems(PAGE_TYPE_ADDRESS_BOOK);
+    AddDialTreeItems(PAGE_TYPE_FAX_EMAIL);
+    AddDialTreeItems(PAGE_TYPE_SCAN_TO_SERVER);
+    AddDialTreeItems(PAGE_TYPE_GROUP_DIAL);
 }
 
 int CQNKDlg::CalcTreeWidth()
@@ -238,11 +233,11 @@ int CQNKDlg::PageTypeOfItemData(int itemData) const
         return itemData;
     switch (itemData & DIAL_ITEM_KIND_MASK) {
     case DIAL_ITEM_FAVORITE:
-        return kDialNodeAddressBook;
+        return PAGE_TYPE_ADDRESS_BOOK;
     case DIAL_ITEM_SPEED_DIAL:
-        return (itemData & 0xFF) <= kLastFaxEmailNumber ? kDialNodeFaxEmail : kDialNodeScanToServer;
+        return (itemData & 0xFF) <= kLastFaxEmailNumber ? PAGE_TYPE_FAX_EMAIL : PAGE_TYPE_SCAN_TO_SERVER;
     case DIAL_ITEM_GROUP:
-        return kDialNodeGroups;
+        return PAGE_TYPE_GROUP_DIAL;
     default:
         return PAGE_TYPE_NO_PAGE;
     }

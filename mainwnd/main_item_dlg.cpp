@@ -11,134 +11,26 @@
 #include <QResizeEvent>
 #include <QTextEdit>
 #include <QWheelEvent>
-#include <algorithm>
-#include <initializer_list>
 
 #include "app/page_scroll.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "mainwnd/page_types.h"
 #include "mainwnd/tree_page.h"
 #include "mainwnd/tree_page_registry.h"
+#include "model/page_types.h"
 #include "ui_main_item_dlg.h"
 
-PageEntry g_PageTable[kPageTableRows + 1] = {
-    {PAGE_GROUP_SETTINGS, nullptr},
-    {PAGE_TYPE_ACCESSIBILITY, nullptr},
-    {PAGE_TYPE_SOUND, nullptr},
-    {PAGE_TYPE_LCD_CONTRAST, nullptr},
-    {PAGE_TYPE_KEY_SPEED, nullptr},
-    {PAGE_TYPE_MACHINE, nullptr},
-    {PAGE_TYPE_PAPER, nullptr},
-    {PAGE_TYPE_ADMIN_GROUP, nullptr},
-    {PAGE_TYPE_ADMIN_NUMBER, nullptr},
-    {PAGE_TYPE_REMOTE_MONITOR, nullptr},
-    {PAGE_TYPE_TCPIP, nullptr},
-    {PAGE_TYPE_EMAIL, nullptr},
-    {PAGE_TYPE_LDAP, nullptr},
-    {PAGE_TYPE_MEMORY_DIRECT, nullptr},
-    {PAGE_TYPE_CAMERA_DIRECT, nullptr},
-    {PAGE_TYPE_USB, nullptr},
-    {PAGE_TYPE_COMMUNICATION, nullptr},
-    {PAGE_TYPE_USER, nullptr},
-    {PAGE_TYPE_AUTO_REDIAL, nullptr},
-    {PAGE_TYPE_COPY, nullptr},
-    {PAGE_TYPE_FAX_TX, nullptr},
-    {PAGE_TYPE_FAX_RX, nullptr},
-    {PAGE_TYPE_REPORT, nullptr},
-    {PAGE_TYPE_SCAN, nullptr},
-    {PAGE_TYPE_CAMERA_DIRECT_PRINT, nullptr},
-    {PAGE_GROUP_INFO, nullptr},
-    {PAGE_TYPE_COUNTER, nullptr},
-    {PAGE_TYPE_MACHINE_CONFIG, nullptr},
-    {PAGE_TYPE_NO_PAGE, nullptr},
-};
-
 namespace {
-
-using S = PageSlot;
-
-// Page type of each slot, in member order.
-constexpr int kSlotPageTypes[kPageSlotCount] = {
-    PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST, PAGE_TYPE_KEY_SPEED, PAGE_TYPE_MACHINE, PAGE_TYPE_PAPER,
-    PAGE_TYPE_ADMIN_NUMBER, PAGE_TYPE_REMOTE_MONITOR, PAGE_TYPE_TCPIP, PAGE_TYPE_EMAIL, PAGE_TYPE_LDAP,
-    PAGE_TYPE_MEMORY_DIRECT, PAGE_TYPE_CAMERA_DIRECT, PAGE_TYPE_USB, PAGE_TYPE_COMMUNICATION, PAGE_TYPE_USER,
-    PAGE_TYPE_AUTO_REDIAL, PAGE_TYPE_COPY, PAGE_TYPE_FAX_RX, PAGE_TYPE_FAX_TX, PAGE_TYPE_REPORT, PAGE_TYPE_SCAN,
-    PAGE_TYPE_CAMERA_DIRECT_PRINT, PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG,
-};
-
-// Settings pages in the order they are created (fax transmit before fax receive).
-constexpr S kCreateOrder[] = {
-    S::SoundSet, S::LcdContrast, S::KeySpeed, S::MachineSet, S::PaperSet, S::AdminNumber, S::RemoteMonitor,
-    S::TcpIpSet, S::EmailSet, S::LdapSet, S::MemoryDirect, S::CameraDirect, S::UsbSet, S::CommunicateSet,
-    S::UserSet, S::AutoRedial, S::CopySet, S::FaxTxSet, S::FaxRxSet, S::ReportSet, S::ScanSet,
-    S::CameraDirectPrint,
-};
-
-// Member order, with the USB pair last and the configuration page's fill before it; the counter
-// page lays itself out and is not loaded.
-constexpr S kLoadOrder[] = {
-    S::SoundSet, S::LcdContrast, S::KeySpeed, S::MachineSet, S::PaperSet, S::AdminNumber, S::RemoteMonitor,
-    S::TcpIpSet, S::EmailSet, S::LdapSet, S::MemoryDirect, S::CameraDirect, S::CommunicateSet, S::UserSet,
-    S::AutoRedial, S::CopySet, S::FaxRxSet, S::FaxTxSet, S::ReportSet, S::ScanSet, S::CameraDirectPrint,
-    S::MachineConf, S::UsbSet,
-};
-
-constexpr S kStoreOrder[] = {
-    S::SoundSet, S::LcdContrast, S::KeySpeed, S::MachineSet, S::PaperSet, S::AdminNumber, S::RemoteMonitor,
-    S::TcpIpSet, S::EmailSet, S::LdapSet, S::MemoryDirect, S::CameraDirect, S::CommunicateSet, S::UserSet,
-    S::AutoRedial, S::CopySet, S::FaxRxSet, S::FaxTxSet, S::ReportSet, S::ScanSet, S::CameraDirectPrint,
-    S::UsbSet,
-};
-
-// The pages whose failing control takes the focus.
-constexpr int kFocusOnErrorTypes[] = {
-    PAGE_TYPE_MACHINE, PAGE_TYPE_ADMIN_NUMBER, PAGE_TYPE_TCPIP, PAGE_TYPE_EMAIL, PAGE_TYPE_LDAP,
-    PAGE_TYPE_COMMUNICATION, PAGE_TYPE_USER, PAGE_TYPE_AUTO_REDIAL, PAGE_TYPE_FAX_RX,
-};
-
-// Nodes without a page of their own.
-constexpr int kNoPageTypes[] = {
-    PAGE_TYPE_NONE, PAGE_GROUP_DIAL, PAGE_GROUP_SETTINGS, PAGE_TYPE_ADMIN_GROUP, PAGE_TYPE_ACCESSIBILITY,
-    PAGE_GROUP_INFO, PAGE_TYPE_NO_PAGE,
-};
-
-template <class Range>
-bool Contains(const Range& range, int value)
-{
-    return std::find(std::begin(range), std::end(range), value) != std::end(range);
-}
 
 std::size_t Index(PageSlot slot)
 {
     return static_cast<std::size_t>(slot);
 }
 
-bool IsSettingsPageType(int pageType)
-{
-    for (PageSlot slot : kCreateOrder) {
-        if (PageTypeOfSlot(slot) == pageType)
-            return true;
-    }
-    return false;
-}
-
-// The first row whose type has the page's group bit and its own page bit.
-PageEntry* RowForPageType(int pageType)
-{
-    const int group = pageType & PAGE_GROUP_MASK;
-    const int bit = pageType & 0xFFFFFF;
-    for (PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
-        if ((row->pageType & group) != 0 && (row->pageType & bit) != 0)
-            return row;
-    }
-    return nullptr;
-}
-
 // The group byte and at least one page bit in common.
 bool SharesGroupAndPage(int a, int b)
 {
-    return (a & 0xFF000000) == (b & 0xFF000000) && (a & b & 0xFFFFFF) != 0;
+    return (a & 0xFF000000) == (b & 0xFF000000) && (a & b & PAGE_BITS_MASK) != 0;
 }
 
 void SelectWholeText(QWidget* control)
@@ -160,11 +52,6 @@ void SelectWholeText(QWidget* control)
 
 }  // namespace
 
-int PageTypeOfSlot(PageSlot slot)
-{
-    return kSlotPageTypes[Index(slot)];
-}
-
 CMainItemDlg::CMainItemDlg(QWidget* parent) : qnk::PageBase(parent), m_ui(std::make_unique<Ui::MainItemDlg>())
 {
     SetupTemplate(*m_ui);
@@ -181,9 +68,7 @@ bool CMainItemDlg::OnInitDialog()
         placeholder->hide();
         m_rcStateText = placeholder->geometry();
     }
-    m_nInitResult = QNK_OK;
-    if (!CreatePage(PageSlot::TotalCount) || !CreatePage(PageSlot::MachineConf))
-        m_nInitResult = E_WINDOW_SETUP;
+    m_nInitResult = CreatePages(PageCreation::AtSetUp) ? QNK_OK : E_WINDOW_SETUP;
     m_pFrame = GetDlgItem(IDC_HOST_FRAME);
     if (!m_pFrame)
         m_nInitResult = E_WINDOW_SETUP;
@@ -196,29 +81,33 @@ bool CMainItemDlg::CreatePage(PageSlot slot)
     std::unique_ptr<CTreePage>& held = m_pages[Index(slot)];
     if (held)
         return true;
-    const int pageType = PageTypeOfSlot(slot);
-    PageEntry* row = RowForPageType(pageType);
-    if (!row)
+    const std::size_t row = PageTableRowOfSlot(slot);
+    if (row >= kPageTableRows)
         return false;
-    std::unique_ptr<CTreePage> page = MakeTreePage(pageType);
+    std::unique_ptr<CTreePage> page = MakeTreePage(PageTypeOfSlot(slot));
     if (!page)
         return false;
     page->Create(this);
-    row->page = page.get();
+    g_PageTable[row].page = page.get();
     page->raise();
     held = std::move(page);
     return true;
 }
 
+bool CMainItemDlg::CreatePages(PageCreation creation)
+{
+    for (PageSlot slot : SlotsCreated(creation)) {
+        if (!CreatePage(slot))
+            return false;
+    }
+    return true;
+}
+
 void CMainItemDlg::CreateSettingsPages()
 {
-    for (PageSlot slot : kCreateOrder) {
-        if (!CreatePage(slot)) {
-            m_nInitResult = E_WINDOW_SETUP;
-            break;
-        }
-    }
-    for (PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+    if (!CreatePages(PageCreation::ServiceMan))
+        m_nInitResult = E_WINDOW_SETUP;
+    for (PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (row->page)
             row->page->hide();
     }
@@ -226,7 +115,7 @@ void CMainItemDlg::CreateSettingsPages()
 
 void CMainItemDlg::ShowCurrentPage()
 {
-    for (PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+    for (PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (!row->page)
             continue;
         if (row->pageType == theApp.m_nCurPageType) {
@@ -252,7 +141,7 @@ QRect CMainItemDlg::FrameClientRect() const
 void CMainItemDlg::SizePages()
 {
     const QRect area = FrameClientRect();
-    for (PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+    for (PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (row->page && IsShown(row->page))
             row->page->setGeometry(area);
     }
@@ -262,7 +151,7 @@ void CMainItemDlg::SizePages()
 
 void CMainItemDlg::LoadAllPages()
 {
-    for (PageSlot slot : kLoadOrder) {
+    for (PageSlot slot : SlotsInLoadOrder()) {
         if (CTreePage* page = m_pages[Index(slot)].get())
             page->LoadSettings();
     }
@@ -270,7 +159,7 @@ void CMainItemDlg::LoadAllPages()
 
 void CMainItemDlg::StoreAllPages()
 {
-    for (PageSlot slot : kStoreOrder) {
+    for (PageSlot slot : SlotsInStoreOrder()) {
         if (CTreePage* page = m_pages[Index(slot)].get()) {
             page->SaveSettings(nullptr);
             page->OnStoredByStoreAll();
@@ -282,7 +171,8 @@ QnkResult CMainItemDlg::StorePage(QWidget** failingControl, int pageType)
 {
     if (failingControl)
         *failingControl = nullptr;
-    if (!IsSettingsPageType(pageType))
+    const PageDescriptor* descriptor = DescriptorOfType(pageType);
+    if (!descriptor || descriptor->creation != PageCreation::ServiceMan)
         return QNK_OK;
     CTreePage* page = PageOfType(pageType);
     if (!page)
@@ -294,7 +184,8 @@ void CMainItemDlg::FocusErrorControl(QWidget* failingControl)
 {
     const int pageType = theApp.m_nCurPageType;
     CTreePage* page = PageOfType(pageType);
-    if (!page || !Contains(kFocusOnErrorTypes, pageType))
+    const PageDescriptor* descriptor = DescriptorOfType(pageType);
+    if (!page || !descriptor || !descriptor->focusOnError)
         return;
     if (!failingControl) {
         page->setFocus(Qt::OtherFocusReason);
@@ -326,7 +217,7 @@ void CMainItemDlg::DestroyPages()
 
 void CMainItemDlg::UnregisterPage(const CTreePage* page)
 {
-    for (PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+    for (PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (row->page == page)
             row->page = nullptr;
     }
@@ -336,7 +227,7 @@ CTreePage* CMainItemDlg::PageOfType(int pageType) const
 {
     if (pageType == PAGE_TYPE_NO_PAGE)
         return nullptr;
-    for (const PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+    for (const PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (row->pageType == pageType)
             return row->page;
     }
@@ -350,7 +241,7 @@ CTreePage* CMainItemDlg::PageInSlot(PageSlot slot) const
 
 bool CMainItemDlg::ShowsConnectionState(int pageType, unsigned state)
 {
-    return (state & STATE_ANY_DATA) == 0 || Contains(kNoPageTypes, pageType);
+    return (state & STATE_ANY_DATA) == 0 || IsNodeWithoutPage(pageType);
 }
 
 bool CMainItemDlg::PreTranslateKey(QObject* target, QKeyEvent* key)
@@ -424,7 +315,7 @@ void CMainItemDlg::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     QRegion region(area);
-    for (const PageEntry* row = g_PageTable; row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+    for (const PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (row->page && IsShown(row->page) && SharesGroupAndPage(row->pageType, pageType))
             region -= QRegion(row->page->geometry());
     }

@@ -9,10 +9,10 @@
 #include <QRect>
 #include <QString>
 #include <array>
-#include <cstddef>
 #include <memory>
 
 #include "core/result_codes.h"
+#include "mainwnd/page_descriptors.h"
 #include "platform/page_base.h"
 
 class CTreePage;
@@ -24,24 +24,6 @@ class QWheelEvent;
 namespace Ui {
 class MainItemDlg;
 }
-
-struct PageEntry {
-    int pageType;
-    CTreePage* page;  // null until the host creates that page's window
-};
-inline constexpr std::size_t kPageTableRows = 28;
-// The 28 rows and the end row (type -1).
-extern PageEntry g_PageTable[kPageTableRows + 1];
-
-// The host's page objects, in member order.
-enum class PageSlot {
-    SoundSet, LcdContrast, KeySpeed, MachineSet, PaperSet, AdminNumber, RemoteMonitor, TcpIpSet,
-    EmailSet, LdapSet, MemoryDirect, CameraDirect, UsbSet, CommunicateSet, UserSet, AutoRedial,
-    CopySet, FaxRxSet, FaxTxSet, ReportSet, ScanSet, CameraDirectPrint, TotalCount, MachineConf,
-};
-inline constexpr std::size_t kPageSlotCount = 24;
-// The page type of a slot.
-int PageTypeOfSlot(PageSlot slot);
 
 inline constexpr int IDC_HOST_STATE_TEXT = 1830;  // hidden placeholder: where the state text goes
 inline constexpr int IDC_HOST_FRAME = 1831;       // the frame whose client area every page fills
@@ -109,6 +91,8 @@ protected:
 private:
     // Creates the slot's page as a child, registered in the page table; false when it has none.
     bool CreatePage(PageSlot slot);
+    // Creates the pages of one kind in table order, each only while every earlier one succeeded.
+    bool CreatePages(PageCreation creation);
     void UnregisterPage(const CTreePage* page);
 
     std::unique_ptr<Ui::MainItemDlg> m_ui;

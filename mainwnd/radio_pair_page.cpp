@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mainwnd/page_types.h"
+#include "model/page_types.h"
 #include "model/setting_store.h"
 #include "platform/dialog_core.h"
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "app/dlg_text_items.h"
 #include "app/page_helpers.h"
 #include "core/app.h"
 

@@ -27,7 +27,7 @@
 #include "app/page_scroll.h"
 #include "app/page_scroll_bars.h"
 #include "core/result_codes.h"
-#include "mainwnd/page_tables.h"
+#include "model/dialog_rows.h"
 #include "platform/page_base.h"
 
 class QKeyEvent;

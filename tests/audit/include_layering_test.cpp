@@ -54,7 +54,7 @@ const std::vector<LayerRule>& Rules()
           QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial")},
          kAnyQt},
         // The program's entry point sits on top of everything.
-        {QStringLiteral("app/main.cpp"),
+        {QStringLiteral("program"),
          {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
           QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/machine"),
           QStringLiteral("pages/network")},

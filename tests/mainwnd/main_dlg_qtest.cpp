@@ -18,8 +18,8 @@
 
 #include "app/window_table_state.h"
 #include "main_window_rig.h"
-#include "mainwnd/page_types.h"
 #include "mainwnd/tree_page.h"
+#include "model/page_types.h"
 #include "platform/dlg_item.h"
 #include "platform/posted_message.h"
 #include "platform/printers.h"

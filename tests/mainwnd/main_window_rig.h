@@ -12,6 +12,7 @@
 #include "core/text_table.h"
 #include "core/variant_names.h"
 #include "device/record_stream.h"
+#include "mainwnd/feature_hooks.h"
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/tree_page_registry.h"
 #include "model/setting_store.h"
@@ -21,10 +22,12 @@
 #include "platform/message_box.h"
 #include "platform/usb/sim_firmware.h"
 #include "platform/usb/sim_host.h"
+#include "program/feature_registration.h"
 
 namespace qnk::test {
 
-// Every shared state back to a fresh program's, with the shipped English table loaded.
+// Every shared state back to a fresh program's, with the program's features registered as it
+// registers them (tests then replace what they stand in for).
 inline void ResetProgramState()
 {
     theApp.ResetForTest();
@@ -33,6 +36,8 @@ inline void ResetProgramState()
     ResetUiTableRuntimeFields();
     ClearStringTableForTest();
     ClearTreePageFactoriesForTest();
+    ClearFeatureHooksForTest();
+    RegisterAllFeatures();
     qnk::DialogBase::ClearModalScriptsForTest();
     CQNKDlg::SetHelpOpenerForTest({});
 }

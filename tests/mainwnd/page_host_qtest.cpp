@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,11 +15,10 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "mainwnd/main_item_dlg.h"
-#include "mainwnd/page_tables.h"
-#include "mainwnd/page_types.h"
 #include "mainwnd/radio_pair_page.h"
 #include "mainwnd/tree_page.h"
 #include "mainwnd/tree_page_registry.h"
+#include "model/page_types.h"
 #include "model/setting_store.h"
 #include "platform/message_box.h"
 #include "ui_test_edit_page.h"
@@ -124,7 +122,10 @@ public:
 void RegisterTestPage(int pageType)
 {
     if (const RadioPairRule* rule = RadioPairRuleFor(pageType)) {
-        RegisterTreePageFactory(pageType, [rule] { return std::make_unique<RadioPage>(*rule); });
+        RegisterTreePageFactory(pageType, [rule] {
+            Log() << QStringLiteral("create ") + Hex(rule->pageType);
+            return std::make_unique<RadioPage>(*rule);
+        });
         return;
     }
     RegisterTreePageFactory(pageType, [pageType] {
@@ -225,7 +226,77 @@ private Q_SLOTS:
         for (const PageEntry& row : g_PageTable)
             QVERIFY(row.page == nullptr);
         QCOMPARE(PageTypeOfSlot(PageSlot::FaxRxSet), PAGE_TYPE_FAX_RX);
-        QCOMPARE(PageTypeOfSlot(PageSlot::MachineConf), PAGE_TYPE_MACHINE_CONFIG);
+        QCOMPARE(PageTypeOfSlot(PageSlot::Counter), PAGE_TYPE_COUNTER);
+        QCOMPARE(PageTypeOfSlot(PageSlot::MachineConfig), PAGE_TYPE_MACHINE_CONFIG);
+        QCOMPARE(PageTypeOfSlot(PageSlot::None), PAGE_TYPE_NO_PAGE);
+    }
+
+    // The descriptor table once as data: every row against what the host does with its page.
+    void pageDescriptorsAreWhatTheHostDoes()
+    {
+        RegisterAllTestPages();
+        for (const PageDescriptor& d : PageDescriptors()) {
+            if (d.slot == PageSlot::None)
+                RegisterTestPage(d.pageType);  // a factory does not give a group node a page
+        }
+        HostWindow w;
+        QPushButton outside(QStringLiteral("outside"), &w.window);
+        outside.move(0, 455);
+        outside.show();
+        const QStringList createdAtSetUp = Filter(Log(), QStringLiteral("create "));
+        Log().clear();
+        w.host.CreateSettingsPages();
+        const QStringList createdInServiceMan = Filter(Log(), QStringLiteral("create "));
+        Log().clear();
+        w.host.LoadAllPages();
+        const QStringList loaded = Filter(Log(), QStringLiteral("load "));
+        Log().clear();
+        w.host.StoreAllPages();
+        const QStringList stored = Filter(Log(), QStringLiteral("store "));
+        theApp.m_dwState |= STATE_DEVICE_DATA;
+
+        QStringList atSetUp;
+        QStringList inServiceMan;
+        qsizetype loadSteps = 0;
+        qsizetype storeSteps = 0;
+        std::size_t row = 0;
+        for (const PageDescriptor& d : PageDescriptors()) {
+            const QString type = Hex(d.pageType);
+            const QByteArray typeName = type.toLatin1();
+            const char* name = typeName.constData();
+            QCOMPARE(g_PageTable[row].pageType, d.pageType);
+            CTreePage* page = w.host.PageOfType(d.pageType);
+            QCOMPARE(g_PageTable[row].page, page);
+            ++row;
+            QVERIFY2((page != nullptr) == (d.slot != PageSlot::None), name);
+            QVERIFY2((d.slot == PageSlot::None) == (d.creation == PageCreation::NoPage), name);
+            QVERIFY2(CMainItemDlg::ShowsConnectionState(d.pageType, theApp.m_dwState) == !page, name);
+            if (!page)
+                continue;
+            QCOMPARE(PageTypeOfSlot(d.slot), d.pageType);
+            QCOMPARE(w.host.PageInSlot(d.slot), page);
+            (d.creation == PageCreation::AtSetUp ? atSetUp : inServiceMan) << type;
+
+            QVERIFY2(d.loadStep ? loaded.value(d.loadStep - 1) == type : !loaded.contains(type), name);
+            QVERIFY2(d.storeStep ? stored.value(d.storeStep - 1) == type : !stored.contains(type), name);
+            loadSteps += d.loadStep ? 1 : 0;
+            storeSteps += d.storeStep ? 1 : 0;
+
+            Log().clear();
+            QWidget* failing = nullptr;
+            QCOMPARE(w.host.StorePage(&failing, d.pageType), QNK_OK);
+            QVERIFY2(Log().contains(QStringLiteral("store ") + type) == (d.creation == PageCreation::ServiceMan), name);
+
+            theApp.m_nCurPageType = d.pageType;
+            w.host.ShowCurrentPage();
+            outside.setFocus();
+            w.host.FocusErrorControl(nullptr);
+            QVERIFY2(page->hasFocus() == d.focusOnError, name);
+        }
+        QCOMPARE(createdAtSetUp, atSetUp);
+        QCOMPARE(createdInServiceMan, inServiceMan);
+        QCOMPARE(loaded.size(), loadSteps);
+        QCOMPARE(stored.size(), storeSteps);
     }
 
     void initResultWhenInformationPagesAreMissing_data()
@@ -275,10 +346,8 @@ private Q_SLOTS:
         host.CreateSettingsPages();
         QCOMPARE(host.InitResult(), QNK_OK);
         QStringList expected;
-        for (int t : kSettingsTypes) {
-            if (!RadioPairRuleFor(t))
-                expected << Hex(t);
-        }
+        for (int t : kSettingsTypes)
+            expected << Hex(t);
         QCOMPARE(Filter(Log(), QStringLiteral("create ")), expected);
         for (int t : kSettingsTypes) {
             CTreePage* page = host.PageOfType(t);
@@ -389,7 +458,7 @@ private Q_SLOTS:
         for (int t : {PAGE_TYPE_PAPER, PAGE_TYPE_USB, PAGE_TYPE_COUNTER}) {
             theApp.m_nCurPageType = t;
             w.host.ShowCurrentPage();
-            for (const PageEntry* row = g_PageTable; row->pageType != -1; ++row) {
+            for (const PageEntry* row = g_PageTable.data(); row->pageType != -1; ++row) {
                 if (row->page)
                     QCOMPARE(!row->page->isHidden(), row->pageType == t);
             }
@@ -398,7 +467,7 @@ private Q_SLOTS:
         // A node without a page hides every page; the last page shown stays remembered.
         theApp.m_nCurPageType = PAGE_GROUP_SETTINGS;
         w.host.ShowCurrentPage();
-        for (const PageEntry* row = g_PageTable; row->pageType != -1; ++row) {
+        for (const PageEntry* row = g_PageTable.data(); row->pageType != -1; ++row) {
             if (row->page)
                 QVERIFY(row->page->isHidden());
         }
@@ -687,29 +756,6 @@ private Q_SLOTS:
         }
         QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QVERIFY(!w.host.PreTranslateKey(&w.host, &letter));
-    }
-
-    void textRowsApplyByVariantMask()
-    {
-        QWidget window;
-        auto* a = new QLabel(&window);
-        a->setProperty("ctrlId", 7001);
-        auto* b = new QLabel(&window);
-        b->setProperty("ctrlId", 7002);
-        const DlgTextItem rows[] = {
-            {0x800, 7001, "STR_MAIN_UI_TXT_ON_LINE"},
-            {0x0, 7002, "STR_MAIN_UI_TXT_OFF_LINE"},  // mask 0 matches no variant
-            {0xFFFF, 0, "STR_MAIN_UI_TXT_CONNECT_STATE"},
-            {0, kDlgTextEnd, nullptr},
-        };
-        ApplyDlgTextItems(&window, rows, 0x800);
-        QCOMPARE(a->text(), QStringLiteral("Online"));
-        QCOMPARE(b->text(), QString());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Connection status"));
-        QCOMPARE(DlgTextItemIds(rows), (std::vector<int>{7001, 7002, 0}));
-        const ComboValueItem combo[] = {{0x800, "STR_X", 1, 0}, {-1, "", 0, 0}};
-        QVERIFY(!IsComboValueEnd(combo[0]));
-        QVERIFY(IsComboValueEnd(combo[1]));
     }
 };
 

@@ -8,7 +8,16 @@ inline constexpr int PAGE_GROUP_MASK = 0x7000000;
 inline constexpr int PAGE_GROUP_DIAL = 0x1000000;
 inline constexpr int PAGE_GROUP_SETTINGS = 0x2000000;
 inline constexpr int PAGE_GROUP_INFO = 0x4000000;
+inline constexpr int PAGE_BITS_MASK = 0xFFFFFF;  // the page's own bits below the group byte
 
+// Dial registration: the dial panel shows these (the host has no page for them).
+inline constexpr int PAGE_TYPE_ADDRESS_BOOK = 0x1000001;
+inline constexpr int PAGE_TYPE_SPEED_DIAL = 0x1000002;
+inline constexpr int PAGE_TYPE_FAX_EMAIL = 0x1000004;
+inline constexpr int PAGE_TYPE_SCAN_TO_SERVER = 0x1000008;
+inline constexpr int PAGE_TYPE_GROUP_DIAL = 0x1000010;
+
+// Machine settings.
 inline constexpr int PAGE_TYPE_ACCESSIBILITY = 0x2100000;
 inline constexpr int PAGE_TYPE_SOUND = 0x2200000;
 inline constexpr int PAGE_TYPE_LCD_CONTRAST = 0x2400000;
@@ -33,5 +42,7 @@ inline constexpr int PAGE_TYPE_REPORT = 0x2010000;
 inline constexpr int PAGE_TYPE_SCAN = 0x2020000;
 inline constexpr int PAGE_TYPE_CAMERA_DIRECT_PRINT = 0x2040000;
 inline constexpr int PAGE_TYPE_USB = 0x2080000;
+
+// Machine information.
 inline constexpr int PAGE_TYPE_COUNTER = 0x4000001;
 inline constexpr int PAGE_TYPE_MACHINE_CONFIG = 0x4000002;
