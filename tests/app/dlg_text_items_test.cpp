@@ -24,7 +24,7 @@ class DlgTextItemsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadStringTableFromFileForTest(QStringLiteral(QNK_SOURCE_DIR "/resources/text/W71QNKSTR.tbl")), 0);
+        ASSERT_EQ(LoadStringTableFromFileForTest(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl")), 0);
         qnk::SetCtrlId(m_label, IDC_NAME_LABEL);
         qnk::SetCtrlId(m_ok, IDC_OK);
         qnk::SetCtrlId(m_cancel, IDC_CANCEL);

@@ -233,7 +233,7 @@ TEST(IncludeLayering, ChecksFoldersModulesAndLibraries)
         {"platform/x.cpp", "core/app.h", false, "core/"},
         {"core/x.cpp", "platform/dlg_item.h", false, ""},
         {"app/x.cpp", "mainwnd/main_dlg.h", false, "mainwnd/"},
-        {"app/main.cpp", "mainwnd/main_dlg.h", false, ""},
+        {"program/main.cpp", "mainwnd/main_dlg.h", false, ""},
         {"mainwnd/x.cpp", "pages/machine/sound_set.h", false, "pages/machine/"},
         {"pages/machine/x.cpp", "pages/network/tcp_ip.h", false, "pages/network/"},
         {"pages/machine/x.cpp", "pages/machine/sub/y.h", false, ""},

@@ -14,7 +14,7 @@
 
 #include "core/coded_message.h"
 #include "core/text_table_parser.h"
-#include "mainwnd/page_tables.h"
+#include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/window_tables.h"
 #include "platform/number_parse.h"
@@ -128,11 +128,10 @@ void AddDlgTextKeys(KeyUses& keys, const DlgTextItem* rows, const char* table)
         AddKey(keys, rows[i].key, table, i);
 }
 
-// A choice table of either row type: rows up to a mask of -1 or an empty key.
-template <typename Row>
-void AddComboKeys(KeyUses& keys, const Row* rows, const char* table)
+// A choice table: rows up to its end row.
+void AddComboKeys(KeyUses& keys, const ComboValueItem* rows, const char* table)
 {
-    for (std::size_t i = 0; rows && static_cast<int>(rows[i].variantMask) != -1 && rows[i].key && rows[i].key[0]; ++i)
+    for (std::size_t i = 0; rows && !IsComboTableEnd(rows[i]); ++i)
         AddKey(keys, rows[i].key, table, i);
 }
 

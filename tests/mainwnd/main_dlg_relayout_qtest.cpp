@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "main_window_rig.h"
-#include "mainwnd/page_types.h"
+#include "model/page_types.h"
 #include "mainwnd/tree_page.h"
 
 using namespace qnk::test;

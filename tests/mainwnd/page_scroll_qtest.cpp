@@ -13,7 +13,7 @@
 #include "app/page_scroll.h"
 #include "main_window_rig.h"
 #include "mainwnd/main_item_dlg.h"
-#include "mainwnd/page_types.h"
+#include "model/page_types.h"
 #include "mainwnd/tree_page.h"
 #include "ui_test_scroll_page.h"
 
