@@ -3,21 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
 #include <QtGlobal>
-#include <iterator>
 
 #include "platform/win_types.h"
 
 namespace qnk {
 
 namespace {
-
-// The script in force; a newer script hides an older one until it goes (scripts are stack
-// objects of a test, so they nest).
-MessageBoxScript* g_script = nullptr;
-MessageBoxScript* g_hiddenScripts[16] = {};
-int g_hiddenCount = 0;
 
 enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
 
@@ -111,37 +103,10 @@ int ShowBox(QWidget* owner, const QString& text, const QString& caption, unsigne
 
 }  // namespace
 
-MessageBoxScript::MessageBoxScript()
-{
-    if (g_script) {
-        Q_ASSERT(g_hiddenCount < int(std::size(g_hiddenScripts)));
-        if (g_hiddenCount < int(std::size(g_hiddenScripts)))
-            g_hiddenScripts[g_hiddenCount++] = g_script;
-    }
-    g_script = this;
-}
-
-MessageBoxScript::~MessageBoxScript()
-{
-    if (g_script == this) {
-        g_script = g_hiddenCount > 0 ? g_hiddenScripts[--g_hiddenCount] : nullptr;
-        return;
-    }
-    // Destroyed out of order: just forget it.
-    for (int i = 0; i < g_hiddenCount; ++i) {
-        if (g_hiddenScripts[i] == this) {
-            for (int j = i + 1; j < g_hiddenCount; ++j)
-                g_hiddenScripts[j - 1] = g_hiddenScripts[j];
-            --g_hiddenCount;
-            break;
-        }
-    }
-}
-
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
 {
     const Buttons kind = ButtonsOf(style);
-    if (MessageBoxScript* script = g_script) {
+    if (MessageBoxScript* script = MessageBoxScript::Current()) {
         script->m_records.push_back({owner, text, caption, style});
         if (script->m_answers.empty())
             return DefaultAnswer(kind);
@@ -151,8 +116,7 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     }
     // A box needs the widget application and its thread; anywhere else nobody can answer, so
     // the box counts as dismissed rather than confirmed.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
-        || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    if (!CanShowModalDialogs()) {
         qWarning("MessageBox without a user interface: %s", qUtf8Printable(text));
         return EscapeAnswer(kind);
     }

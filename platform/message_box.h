@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "platform/script_stack.h"
+
 class QWidget;
 
 namespace qnk {
@@ -21,13 +23,8 @@ struct MessageBoxRecord {
 
 // While a script is installed no box is shown: each call records itself and takes the next
 // scripted answer (IDOK, or the box's default button, when the script has run dry).
-class MessageBoxScript {
+class MessageBoxScript : public InstalledScript<MessageBoxScript> {
 public:
-    MessageBoxScript();  // installs itself
-    ~MessageBoxScript(); // removes itself
-    MessageBoxScript(const MessageBoxScript&) = delete;
-    MessageBoxScript& operator=(const MessageBoxScript&) = delete;
-
     void pushAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<MessageBoxRecord>& records() const { return m_records; }
     void clear() { m_records.clear(); m_answers.clear(); }
