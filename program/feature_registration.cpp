@@ -1,9 +1,12 @@
 #include "program/feature_registration.h"
 
+#include "dial/dial_feature_registration.h"
+#include "pages/machine/machine_pages_registration.h"
+
 void RegisterAllFeatures()
 {
-    // Each feature library adds its registration call here (the dial panel, the machine and
-    // network pages, the settings file, the password dialogs, the about box). Until one exists,
-    // the main window and its page host run with their safe defaults: no pages beyond the empty
-    // host, no dial panel contents, no password accepted.
+    // Each feature library adds its registration call here. What is not registered runs with the
+    // main window's safe defaults: no page beyond the empty host, no password accepted.
+    RegisterDialFeatures();
+    RegisterMachinePages();
 }

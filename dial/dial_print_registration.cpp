@@ -1,0 +1,5 @@
+#include "dial/dial_feature_registration.h"
+
+void RegisterDialPrintFeature()
+{
+}

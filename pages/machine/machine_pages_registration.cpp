@@ -1,0 +1,5 @@
+#include "pages/machine/machine_pages_registration.h"
+
+void RegisterMachinePages()
+{
+}
