@@ -1,24 +1,27 @@
 #pragma once
-// The stored form of the service-man password: a salted PBKDF2-HMAC-SHA256 hash encoded as
-// "$pbkdf2-sha256$<iterations>$<salt, base64>$<hash, base64>". Passwords are letters and digits
-// only, so a stored text starting with "$" is never a plain password.
-#include <QByteArray>
+// The stored form of the service-man password: libsodium's Argon2id string
+// ("$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>", salt and cost inside it).
+// Passwords are letters and digits only, so a stored text starting with "$" is never a plain
+// password.
 #include <QString>
 
-inline constexpr int kServiceManPasswordIterations = 100000;
-
-// A new random 16-byte salt on every call.
+// A new random salt on every call, at the interactive cost. A null QString when the hash could
+// not be computed (out of memory): never store that.
 QString HashServiceManPassword(const QString& password);
-// The same with a chosen work factor (tests; the program always uses the default).
-QString HashServiceManPasswordWithIterations(const QString& password, int iterations);
 
-// True when entered is the password of stored: a hashed form is verified with its salt, a plain
-// stored password (written before passwords were hashed) is compared directly, and a damaged
-// hashed form matches nothing.
+// True when entered is the password of stored: a hashed form is verified by libsodium in
+// constant time, a plain stored password (written before passwords were hashed) is compared
+// directly, and a damaged hashed form, or one whose cost is beyond what this program ever
+// writes, matches nothing.
 bool CheckServiceManPassword(const QString& stored, const QString& entered);
 
 // True when stored is in the hashed form (well formed or not).
 bool IsHashedServiceManPassword(const QString& stored);
 
-// PBKDF2-HMAC-SHA256 (RFC 8018), exposed for its test vectors.
-QByteArray Pbkdf2HmacSha256(const QByteArray& password, const QByteArray& salt, int iterations, int length);
+// Tests: HashServiceManPassword at libsodium's lowest cost instead (same code, same form), so
+// that a test hashing many passwords stays fast. The program never calls it.
+void SetLowestServiceManPasswordCostForTest(bool lowest);
+
+// The password a fresh installation accepts until one is set (a build setting): one for the
+// known models, one for any other.
+QString DefaultServiceManPassword(bool knownModel);

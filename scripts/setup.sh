@@ -7,10 +7,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libusb-1.0-0-dev libcups2-dev
+  libusb-1.0-0-dev libcups2-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
-  xvfb xauth fonts-dejavu-core poppler-utils
+  xvfb xauth fonts-dejavu-core poppler-utils desktop-file-utils
 )
 
 missing=()

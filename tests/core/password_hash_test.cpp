@@ -5,36 +5,25 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include "build_config.h"
+
 namespace {
 
-struct Pbkdf2Vector {
-    const char* password;
-    const char* salt;
-    int iterations;
-    int length;
-    const char* hex;
-};
-
-// Published PBKDF2-HMAC-SHA256 vectors, plus a key longer than the hash block (hashed first).
-const Pbkdf2Vector kVectors[] = {
-    {"password", "salt", 1, 32, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
-    {"password", "salt", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
-    {"passwd", "salt", 1, 64,
-     "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
-     "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
-    {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40,
-     "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
-    {"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
-     "salt", 2, 32, "2c1357648009149f57e4d5544c3435bbca87a6b231300fa3abb2a89b50f56ec3"},
-};
-
-TEST(Pbkdf2HmacSha256, MatchesPublishedVectors)
-{
-    for (const Pbkdf2Vector& v : kVectors) {
-        SCOPED_TRACE(v.password);
-        EXPECT_EQ(Pbkdf2HmacSha256(v.password, v.salt, v.iterations, v.length).toHex(), QByteArray(v.hex));
+// The program's own cost takes a tenth of a second a hash: the cases that are not about the cost
+// hash at the lowest one, through the same code.
+class ServiceManPasswordLowCost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetLowestServiceManPasswordCostForTest(true);
+        m_abc1 = HashServiceManPassword(QStringLiteral("abc1"));
+        ASSERT_TRUE(m_abc1.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$"))) << m_abc1.toStdString();
     }
-}
+    void TearDown() override { SetLowestServiceManPasswordCostForTest(false); }
+    const QString& StoredAbc1() const { return m_abc1; }
+
+    QString m_abc1;
+};
 
 TEST(ServiceManPassword, HashedFormChecksTheRightPasswordOnly)
 {
@@ -43,38 +32,39 @@ TEST(ServiceManPassword, HashedFormChecksTheRightPasswordOnly)
     const QString stored = HashServiceManPassword(QStringLiteral("quintoberalsk"));
     RecordProperty("hash_ms", std::to_string(timer.elapsed()));
 
-    EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$100000$"))) << stored.toStdString();
+    // Argon2id at the interactive cost, salt and cost inside the string.
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << stored.toStdString();
     EXPECT_FALSE(stored.contains(QStringLiteral("quintoberalsk")));
     EXPECT_TRUE(IsHashedServiceManPassword(stored));
     EXPECT_TRUE(CheckServiceManPassword(stored, QStringLiteral("quintoberalsk")));
     EXPECT_FALSE(CheckServiceManPassword(stored, QStringLiteral("Quintoberalsk")));
 }
 
-TEST(ServiceManPassword, NearMissesAreRefused)
+TEST_F(ServiceManPasswordLowCost, NearMissesAreRefused)
 {
-    const QString stored = HashServiceManPasswordWithIterations(QStringLiteral("quintoberalsk"), 10);
-    const QString misses[] = {QStringLiteral("quintoberals"), QStringLiteral("quintoberalskx"),
-                              QStringLiteral("QUINTOBERALSK"), QString(), stored};
+    const QString stored = HashServiceManPassword(QStringLiteral("quintoberalsk"));
+    EXPECT_TRUE(CheckServiceManPassword(stored, QStringLiteral("quintoberalsk")));
+    const QString misses[] = {QStringLiteral("Quintoberalsk"), QStringLiteral("quintoberals"),
+                              QStringLiteral("quintoberalskx"), QString(), stored};
     for (const QString& entered : misses) {
         SCOPED_TRACE(entered.toStdString());
         EXPECT_FALSE(CheckServiceManPassword(stored, entered));
     }
-    EXPECT_TRUE(CheckServiceManPassword(stored, QStringLiteral("quintoberalsk")));
 }
 
-TEST(ServiceManPassword, EverySaltIsNew)
+TEST_F(ServiceManPasswordLowCost, EverySaltIsNew)
 {
-    const QString a = HashServiceManPasswordWithIterations(QStringLiteral("abc1"), 10);
-    const QString b = HashServiceManPasswordWithIterations(QStringLiteral("abc1"), 10);
-    EXPECT_NE(a, b);
-    EXPECT_TRUE(CheckServiceManPassword(a, QStringLiteral("abc1")));
-    EXPECT_TRUE(CheckServiceManPassword(b, QStringLiteral("abc1")));
+    const QString again = HashServiceManPassword(QStringLiteral("abc1"));
+    EXPECT_NE(StoredAbc1(), again);
+    EXPECT_TRUE(CheckServiceManPassword(StoredAbc1(), QStringLiteral("abc1")));
+    EXPECT_TRUE(CheckServiceManPassword(again, QStringLiteral("abc1")));
 }
 
-TEST(ServiceManPassword, EmptyPasswordCanBeHashed)
+TEST_F(ServiceManPasswordLowCost, EmptyPasswordCanBeHashed)
 {
     // A known model accepts an empty new password.
-    const QString stored = HashServiceManPasswordWithIterations(QString(), 10);
+    const QString stored = HashServiceManPassword(QString());
+    ASSERT_FALSE(stored.isEmpty());
     EXPECT_TRUE(CheckServiceManPassword(stored, QString()));
     EXPECT_FALSE(CheckServiceManPassword(stored, QStringLiteral("a")));
 }
@@ -97,28 +87,49 @@ TEST(ServiceManPassword, PlainStoredPasswordIsComparedDirectly)
     }
 }
 
-TEST(ServiceManPassword, DamagedHashedFormMatchesNothing)
+TEST_F(ServiceManPasswordLowCost, CostIsPartOfTheStoredForm)
 {
-    const QString good = HashServiceManPasswordWithIterations(QStringLiteral("abc1"), 10);
-    const QStringList parts = good.split(QLatin1Char('$'));  // "", name, iterations, salt, hash
-    ASSERT_EQ(parts.size(), 5);
-    const QString salt = parts[3];
-    const QString hash = parts[4];
+    // The check hashes with the cost the string names, so the cost cannot be changed alone.
+    const QString stored = StoredAbc1();
+    const QStringList parts = stored.split(QLatin1Char('$'));  // "", id, version, cost, salt, hash
+    ASSERT_EQ(parts.size(), 6);
+    EXPECT_EQ(parts[1], QStringLiteral("argon2id"));
+    // Same salt and hash under another cost no longer match.
+    const QString recosted = QStringLiteral("$argon2id$v=19$m=8,t=2,p=1$") + parts[4] + QLatin1Char('$') + parts[5];
+    EXPECT_FALSE(CheckServiceManPassword(recosted, QStringLiteral("abc1")));
+}
+
+TEST_F(ServiceManPasswordLowCost, DamagedHashedFormMatchesNothingAndCostsNothing)
+{
+    const QString good = StoredAbc1();
+    const QStringList parts = good.split(QLatin1Char('$'));
+    ASSERT_EQ(parts.size(), 6);
+    const QString saltAndHash = parts[4] + QLatin1Char('$') + parts[5];
+    const QString flipped = good.left(good.size() - 2) + (good.endsWith(QLatin1Char('A')) ? QStringLiteral("BB") : QStringLiteral("AA"));
     const QString cases[] = {
         QStringLiteral("$"),
-        QStringLiteral("$pbkdf2-sha256$"),
-        QStringLiteral("$pbkdf2-sha256$10$") + salt,
-        QStringLiteral("$pbkdf2-sha256$10$") + salt + QLatin1Char('$') + hash + QStringLiteral("$x"),
-        QStringLiteral("$pbkdf2-sha256$0$") + salt + QLatin1Char('$') + hash,
-        QStringLiteral("$pbkdf2-sha256$-5$") + salt + QLatin1Char('$') + hash,
-        QStringLiteral("$pbkdf2-sha256$ 10$") + salt + QLatin1Char('$') + hash,
-        QStringLiteral("$pbkdf2-sha256$99999999999$") + salt + QLatin1Char('$') + hash,
-        QStringLiteral("$pbkdf2-sha256$10000001$") + salt + QLatin1Char('$') + hash,  // would hang the check
-        QStringLiteral("$pbkdf2-sha256$10$!!!!$") + hash,
-        QStringLiteral("$pbkdf2-sha256$10$$") + hash,
-        QStringLiteral("$pbkdf2-sha256$10$") + salt + QStringLiteral("$AAAA"),
-        QStringLiteral("$pbkdf2-sha1$10$") + salt + QLatin1Char('$') + hash,
+        QStringLiteral("$argon2id$"),
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$") + parts[4],
+        good + QStringLiteral("$x"),
+        good.left(good.size() - 1),
+        flipped,
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$!!!!$") + parts[5],
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$$") + parts[5],
+        QStringLiteral("$argon2id$v=18$m=8,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$argon2i$v=19$m=8,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=0,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=8,t=0,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=0$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=-5,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m= 8,t=1,p=1$") + saltAndHash,
+        // Costs no value of ours has: gigabytes of memory, thousands of passes, many lanes.
+        QStringLiteral("$argon2id$v=19$m=4194304,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=8,t=4000,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=8$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=99999999999,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$pbkdf2-sha256$100000$c2FsdA==$AAAA"),
         QStringLiteral("$abc1"),
+        good + QString(200, QLatin1Char('A')),
     };
     QElapsedTimer timer;
     timer.start();
@@ -130,6 +141,13 @@ TEST(ServiceManPassword, DamagedHashedFormMatchesNothing)
     }
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_TRUE(CheckServiceManPassword(good, QStringLiteral("abc1")));
+}
+
+TEST(ServiceManPassword, DefaultPasswordsAreTheBuildSettings)
+{
+    EXPECT_EQ(DefaultServiceManPassword(true), QString::fromUtf8(qnk::build::kServiceManPasswordKnownModel));
+    EXPECT_EQ(DefaultServiceManPassword(false), QString::fromUtf8(qnk::build::kServiceManPasswordOtherModel));
+    EXPECT_NE(DefaultServiceManPassword(true), DefaultServiceManPassword(false));
 }
 
 }  // namespace

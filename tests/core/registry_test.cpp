@@ -260,7 +260,9 @@ TEST_F(RegistryTest, ServiceManPasswordStoredHashedOrPlain)
                                     RegistryValueType::Binary), 0);
     EXPECT_TRUE(CheckServiceManPassword(stored, QStringLiteral("geheim12")));
 
-    const QString hashed = HashServiceManPasswordWithIterations(QStringLiteral("neu34"), 10);
+    SetLowestServiceManPasswordCostForTest(true);
+    const QString hashed = HashServiceManPassword(QStringLiteral("neu34"));
+    SetLowestServiceManPasswordCostForTest(false);
     ASSERT_EQ(m_registry.WriteString(hashed, QStringLiteral("ServiceManPass"), RegistryValueType::Binary), 0);
     ASSERT_EQ(m_registry.ReadString(QStringLiteral("ServiceManPass"), stored, QStringLiteral("quintoberalsk"),
                                     RegistryValueType::Binary), 0);
