@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <vector>
 
 #include "core/text_format.h"
+#include "core/text_table_file.h"
 #include "core/text_table_parser.h"
 #include "platform/dlg_item.h"
 #include "platform/message_box.h"
@@ -37,24 +37,27 @@ void ShowFrameworkMessage(const QString& text)
 
 int LoadFromPath(const QString& path, const QString& shortName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)),
-                     qUtf8Printable(file.errorString()));
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const TextTableFile file = ReadTextTableFile(path);
+    switch (file.status) {
+    case TextTableFileStatus::Ok:
+        break;
+    case TextTableFileStatus::CannotOpen:
+    case TextTableFileStatus::NotAFile:
+        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(shownPath), qUtf8Printable(file.reason));
         ShowFrameworkMessage(qnk::FillPlaceholder(QStringLiteral("Can not find %sQNKSTR.tbl."), shortName));
         return -1;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        std::fprintf(stderr, "qnk: %s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)),
-                     qUtf8Printable(file.errorString()));
+    case TextTableFileStatus::TooLarge:
+    case TextTableFileStatus::ReadError:
+        // Like a malformed table: the program ends, and this line says why.
+        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(shownPath), qUtf8Printable(file.reason));
         return -1;
     }
-    const TextTableParseResult result = ParseTextTable(bytes, StringTable());
+    const TextTableParseResult result = ParseTextTable(file.bytes, StringTable());
     if (result.status != TextTableParseStatus::Ok) {
         // The table is the product's own file, so no message box: the program just ends, and this
         // line says why.
-        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)),
+        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(shownPath),
                      qUtf8Printable(TextTableParseReason(result)));
         return -1;
     }

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "core/text_table.h"
+#include "core/text_table_file.h"
 #include "core/text_table_parser.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
@@ -249,6 +258,133 @@ TEST_F(TextTableLoad, LookupKeyGoesThroughTheCodePageToo)
     EXPECT_TRUE(GetStringByKey(QStringLiteral("STR_?"), out));
     EXPECT_TRUE(GetStringByKey(QString::fromUtf8("STR_\xE5\x9B\xBD"), out));
     EXPECT_EQ(out, QStringLiteral("v"));
+}
+
+// The text table's file is read with a bound: nothing in its place can block start-up or fill
+// memory.
+const QString kTable = QStringLiteral("W71QNKSTR.tbl");
+
+QString TablePath(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).filePath(kTable);
+}
+
+// Loads the W71 table, returning the result and what went to stderr.
+int LoadCapturingStderr(std::string& err)
+{
+    testing::internal::CaptureStderr();
+    const int result = LoadStringTable(QStringLiteral("W71"), 0x01);
+    err = testing::internal::GetCapturedStderr();
+    return result;
+}
+
+// A table of valid comment lines, just over size bytes.
+QByteArray CommentLines(qsizetype size)
+{
+    const QByteArray line = ";" + QByteArray(98, 'c') + "\n";
+    QByteArray bytes;
+    bytes.reserve(size + line.size());
+    while (bytes.size() <= size)
+        bytes += line;
+    return bytes;
+}
+
+TEST_F(TextTableLoad, SymlinkToAnEndlessSourceIsRefusedAtOnce)
+{
+    for (const char* target : {"/dev/zero", "/dev/urandom"}) {
+        SCOPED_TRACE(target);
+        QFile::remove(TablePath(m_dir));
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(target), TablePath(m_dir)));
+        std::string err;
+        EXPECT_EQ(LoadCapturingStderr(err), -1);
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    }
+    ASSERT_EQ(m_boxes.records().size(), 2u);
+    EXPECT_EQ(m_boxes.records()[0].text, QStringLiteral("Can not find W71QNKSTR.tbl."));
+}
+
+TEST_F(TextTableLoad, FifoInItsPlaceDoesNotBlock)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(TablePath(m_dir)).constData(), 0600), 0);
+    // Should the load wait for a writer, this one opens and closes the other end after a while,
+    // so that the test ends (and fails) instead of hanging.
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread rescuer([&] {
+        std::unique_lock lock(mutex);
+        while (!cv.wait_for(lock, std::chrono::seconds(3), [&] { return done; })) {
+            const int fd = ::open(QFile::encodeName(TablePath(m_dir)).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    std::string err;
+    const int result = LoadCapturingStderr(err);
+    const qint64 elapsed = timer.elapsed();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    cv.notify_all();
+    rescuer.join();
+    EXPECT_EQ(result, -1);
+    EXPECT_LT(elapsed, 1000);
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].text, QStringLiteral("Can not find W71QNKSTR.tbl."));
+}
+
+TEST_F(TextTableLoad, DirectoryInItsPlaceIsNotATable)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(kTable));
+    std::string err;
+    EXPECT_EQ(LoadCapturingStderr(err), -1);
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    EXPECT_EQ(m_boxes.records().size(), 1u);
+}
+
+TEST_F(TextTableLoad, FileFarLargerThanATableFailsWithoutABox)
+{
+    // Well-formed lines all the way, so only the size can refuse it.
+    Write(kTable, CommentLines(kTextTableMaxFileBytes) + "STR_A=alpha\n");
+    std::string err;
+    EXPECT_EQ(LoadCapturingStderr(err), -1);
+    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+    EXPECT_TRUE(m_boxes.records().empty());
+    QString out;
+    EXPECT_FALSE(GetStringByKey(QStringLiteral("STR_A"), out));
+}
+
+TEST_F(TextTableLoad, TheCapIsExact)
+{
+    struct Case { qsizetype size; TextTableFileStatus status; };
+    const qsizetype cap = 1000;
+    const Case cases[] = {
+        {0, TextTableFileStatus::Ok},
+        {cap - 1, TextTableFileStatus::Ok},
+        {cap, TextTableFileStatus::Ok},
+        {cap + 1, TextTableFileStatus::TooLarge},
+        {10 * cap, TextTableFileStatus::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        Write(kTable, QByteArray(c.size, 'x'));
+        const TextTableFile file = ReadTextTableFile(TablePath(m_dir), cap);
+        EXPECT_EQ(file.status, c.status);
+        EXPECT_EQ(file.bytes.size(), c.status == TextTableFileStatus::Ok ? c.size : 0);
+    }
+    EXPECT_EQ(ReadTextTableFile(TablePath(m_dir) + QStringLiteral(".none")).status, TextTableFileStatus::CannotOpen);
+}
+
+TEST_F(TextTableLoad, RealTableIsFarBelowTheCap)
+{
+    const TextTableFile file =
+        ReadTextTableFile(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl"));
+    ASSERT_EQ(file.status, TextTableFileStatus::Ok) << file.reason.toStdString();
+    EXPECT_LT(file.bytes.size() * 16, kTextTableMaxFileBytes);
 }
 
 }  // namespace
