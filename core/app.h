@@ -33,7 +33,8 @@ public:
 
     // Start-up and exit. InitInstance runs the main dialog modally and returns false when done.
     bool InitInstance();
-    // 0, or 1 when the start-up was abandoned because the UI text table could not be loaded.
+    // 0, or 1 when the start-up was abandoned because the UI text table could not be loaded or the
+    // single-instance lock could not be made.
     int ExitInstance();
 
     // Creates the main dialog, points m_pMainWnd and m_pModalWnd at it and runs it modally.

@@ -2,12 +2,15 @@
 // the main dialog.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "core/app.h"
 #include "core/instance_mutex.h"
 #include "core/switch_settings.h"
 #include "core/text_table.h"
 #include "core/variant_names.h"
+#include "platform/message_box.h"
+#include "platform/win_types.h"
 
 int GetOsVersionClass()
 {
@@ -29,6 +32,15 @@ QString HelpFilePath(std::uint16_t modelCode)
     return QFileInfo(program).absolutePath() + QLatin1Char('/') + qnk::HelpNameForModel(modelCode) + QStringLiteral(".chm");
 }
 
+// The text table is not loaded yet, so the message is the program's own, like the table's.
+void ReportLockFailure(const QString& reason)
+{
+    std::fprintf(stderr, "qnk: single-instance lock %s\n", qUtf8Printable(reason));
+    const QString caption = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    qnk::MessageBox(nullptr, QStringLiteral("Can not create the single-instance lock %1.").arg(reason), caption,
+                    MB_OK | MB_ICONERROR);
+}
+
 }  // namespace
 
 bool CQNKApp::InitInstance()
@@ -39,8 +51,15 @@ bool CQNKApp::InitInstance()
     m_nOsVersionClass = GetOsVersionClass();
 
     InstanceMutex mutex;
-    if (!CreateInstanceMutex(qnk::InstanceMutexNameForModel(m_wModelCode), mutex))
-        return false;  // another copy of this variant runs: end silently
+    if (!CreateInstanceMutex(qnk::InstanceMutexNameForModel(m_wModelCode), mutex)) {
+        if (mutex.errorString().isEmpty())
+            return false;  // another copy of this variant runs: end silently
+        // Not knowing whether another copy runs is no reason to stay silent: the user would see
+        // nothing happen at all.
+        ReportLockFailure(mutex.errorString());
+        m_startupFailed = true;
+        return false;
+    }
 
     if (LoadStringTable(qnk::ShortNameForModel(m_wModelCode), m_dwVariantMask) != 0) {
         ReleaseInstanceMutex(mutex);

@@ -9,7 +9,7 @@ using InstanceMutex = qnk::SingleInstanceLock;
 // True when another process holds the lock of this name.
 bool InstanceMutexExists(const QString& name);
 // Takes the lock of this name into mutex; false when another process holds it or it cannot be
-// made.
+// made (mutex.errorString() then says why; empty when another process holds it).
 bool CreateInstanceMutex(const QString& name, InstanceMutex& mutex);
 // Releases a held lock; nothing when none is held.
 void ReleaseInstanceMutex(InstanceMutex& mutex);

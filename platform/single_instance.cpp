@@ -3,11 +3,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qnk {
@@ -23,15 +26,31 @@ bool IsSafeFileChar(QChar c)
         || u == '-';
 }
 
-QString LockDirectory()
+QString ErrnoText(int error)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty() || !QDir(dir).exists())
-        dir = QDir::tempPath();
-    return dir;
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder only this user can change: owned by them, no write bit for group or others.
+bool IsPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 }  // namespace
+
+QString SingleInstanceLock::LockDirectory()
+{
+    // Read directly: Qt's own runtime location falls back to a folder under /tmp.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QLatin1String("/qnk");
+}
 
 QString SingleInstanceLock::LockFilePath(const QString& name)
 {
@@ -68,13 +87,39 @@ SingleInstanceLock::~SingleInstanceLock()
 SingleInstanceLock::Result SingleInstanceLock::tryAcquire(const QString& name)
 {
     release();
-    if (name.isEmpty())
+    m_error.clear();
+    if (name.isEmpty()) {
+        m_error = QStringLiteral("the lock has no name");
         return Result::InvalidName;
-    const QString path = LockFilePath(name);
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    }
+    if (LockDirectory().isEmpty()) {
+        m_error = QStringLiteral("no folder of this user's to hold the lock file");
         return Result::CannotCreate;
+    }
+    const QString path = LockFilePath(name);
+    const auto cannotCreate = [&](const QString& why) {
+        m_error = path + QLatin1String(": ") + why;
+        return Result::CannotCreate;
+    };
+    // The fallback folder may not exist yet; it is made private to this user.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            return cannotCreate(QStringLiteral("cannot create the folder"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    if (fd < 0)
+        return cannotCreate(ErrnoText(errno));
+    // A file left there by someone else is not ours to lock: whoever holds it could keep this
+    // user out for ever.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return cannotCreate(S_ISREG(info.st_mode) ? QStringLiteral("the file belongs to another user")
+                                                  : QStringLiteral("not a regular file"));
+    }
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -82,7 +127,9 @@ SingleInstanceLock::Result SingleInstanceLock::tryAcquire(const QString& name)
     if (rc != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? Result::HeldElsewhere : Result::CannotCreate;
+        if (error == EWOULDBLOCK)
+            return Result::HeldElsewhere;
+        return cannotCreate(ErrnoText(error));
     }
     m_fd = fd;
     m_path = path;

@@ -2,6 +2,7 @@
 // ends silently, and the built program behaves the same from outside.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QProcess>
@@ -112,6 +113,37 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardError().trimmed(), QByteArray());
+    }
+
+    void programTellsWhenItCannotMakeItsLock()
+    {
+        if (!QFile::exists(ProgramPath()))
+            QSKIP("the program was not built");
+        // A runtime folder of its own, with a directory where the lock file goes.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString lockPath = InstanceMutex::LockFilePath(kThisBuildMutex);
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        QVERIFY(lockPath.startsWith(runtime.path()));
+        QVERIFY(QDir().mkpath(lockPath));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        // The message box of a real run waits for the user: answer it from outside by ending the
+        // program once it has said why on stderr.
+        program.start(ProgramPath(), {});
+        QVERIFY(program.waitForStarted(10000));
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(lockPath.toUtf8()), 10000);
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            QVERIFY(program.waitForFinished(10000));
+        }
+        QVERIFY(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0);
     }
 
     void programKeepsItsWindowOpen()

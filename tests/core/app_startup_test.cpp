@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/app.h"
@@ -8,6 +10,7 @@
 #include "core/variant_names.h"
 #include "model/setting_store.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 
 namespace {
 
@@ -102,6 +105,26 @@ TEST_F(AppStartupTest, AnotherVariantStartsBesideThisOne)
     EXPECT_EQ(m_dialogRuns, 1);
     EXPECT_TRUE(m_lockHeldWhileRunning);
     EXPECT_TRUE(m_boxes.records().empty());
+}
+
+TEST_F(AppStartupTest, LockThatCannotBeMadeIsToldAndEndsWithAFailure)
+{
+    // A directory where the lock file goes: nobody else runs, but the lock cannot be taken.
+    const QString lockPath = InstanceMutex::LockFilePath(kThisBuildMutex);
+    QFile::remove(lockPath);  // the file an earlier start left
+    ASSERT_TRUE(QDir().mkpath(lockPath));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(theApp.InitInstance());
+    const std::string err = testing::internal::GetCapturedStderr();
+    QDir(lockPath).removeRecursively();
+    EXPECT_EQ(m_dialogRuns, 0);
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_TRUE(m_boxes.records()[0].text.startsWith(QStringLiteral("Can not create the single-instance lock ")))
+        << m_boxes.records()[0].text.toStdString();
+    EXPECT_TRUE(m_boxes.records()[0].text.contains(lockPath));
+    EXPECT_EQ(m_boxes.records()[0].style & 0xF0u, MB_ICONERROR);
+    EXPECT_NE(err.find(lockPath.toStdString()), std::string::npos) << err;
+    EXPECT_EQ(theApp.ExitInstance(), 1);
 }
 
 class AppStartupWithoutTable : public AppStartupTest {

@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,13 +122,81 @@ TEST_F(SingleInstanceTest, KilledHolderDoesNotBlockTheNextStart)
     EXPECT_EQ(afterKill.tryAcquire(kName), Lock::Result::Acquired);
 }
 
-TEST_F(SingleInstanceTest, FailuresAreReported)
+TEST_F(SingleInstanceTest, FailuresAreReportedWithTheirReason)
 {
     Lock lock;
     EXPECT_EQ(lock.tryAcquire(QString()), Lock::Result::InvalidName);
+    EXPECT_FALSE(lock.errorString().isEmpty());
     ASSERT_TRUE(QDir().mkpath(Lock::LockFilePath(kName)));  // a directory in the way
     EXPECT_EQ(lock.tryAcquire(kName), Lock::Result::CannotCreate);
     EXPECT_FALSE(lock.isHeld());
+    EXPECT_TRUE(lock.errorString().startsWith(Lock::LockFilePath(kName))) << lock.errorString().toStdString();
+}
+
+TEST_F(SingleInstanceTest, LockFileOfAnotherUserIsNotTaken)
+{
+    // Whoever owns the file could hold its lock for ever and keep this user out.
+    const QByteArray path = QFile::encodeName(Lock::LockFilePath(kName));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    if (::chown(path.constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "cannot give a file to another user here";
+    Lock lock;
+    EXPECT_EQ(lock.tryAcquire(kName), Lock::Result::CannotCreate);
+    EXPECT_TRUE(lock.errorString().contains(QStringLiteral("another user"))) << lock.errorString().toStdString();
+    // A file of one's own is fine.
+    ASSERT_EQ(::chown(path.constData(), ::geteuid(), ::getegid()), 0);
+    EXPECT_EQ(lock.tryAcquire(kName), Lock::Result::Acquired);
+    EXPECT_TRUE(lock.errorString().isEmpty());
+}
+
+// Where the lock goes when the runtime folder is missing or not private: a folder of the user's
+// own cache, never a shared one.
+TEST_F(SingleInstanceTest, WithoutAPrivateRuntimeFolderTheLockStaysInTheUsersOwnFolder)
+{
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QTemporaryDir foreign;
+    ASSERT_TRUE(foreign.isValid());
+    const bool canChown = ::chown(QFile::encodeName(foreign.path()).constData(), 65534, 65534) == 0;
+    QTemporaryDir open;
+    ASSERT_TRUE(open.isValid());
+    QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::WriteOther | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    struct Case { const char* name; std::optional<QString> runtime; };
+    std::vector<Case> cases = {
+        {"unset", std::nullopt},
+        {"missing", m_runtime.path() + QStringLiteral("/gone")},
+        {"relative", QStringLiteral("runtime")},
+        {"shared temporary folder", QDir::tempPath()},
+        {"writable by others", open.path()},
+    };
+    if (canChown)
+        cases.push_back({"another user's", foreign.path()});
+    const QString expected = cache.path() + QStringLiteral("/qnk");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runtime)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*c.runtime));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(Lock::LockDirectory(), expected);
+        Lock lock;
+        ASSERT_EQ(lock.tryAcquire(kName), Lock::Result::Acquired) << lock.errorString().toStdString();
+        EXPECT_TRUE(lock.filePath().startsWith(expected + QLatin1Char('/')));
+        // The folder it made is the user's alone.
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(expected).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 077, 0u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+    }
+    // The private runtime folder is still the first choice.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    EXPECT_EQ(Lock::LockDirectory(), m_runtime.path());
+    qputenv("XDG_CACHE_HOME", savedCache);
 }
 
 }  // namespace
