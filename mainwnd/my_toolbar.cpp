@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/page_helpers.h"
 #include "model/window_tables.h"
@@ -124,6 +127,17 @@ bool CMyToolBar::eventFilter(QObject* watched, QEvent* event)
         auto* button = qobject_cast<QToolButton*>(watched);
         if (button && !button->isEnabled())
             return true;
+        if (button) {
+            // A tip is shown as rich text whenever it looks like markup; the table's text is
+            // shown as written instead (no tags obeyed, no image fetched).
+            const QString tip = button->toolTip();
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                                   Qt::convertFromPlainText(tip, Qt::WhiteSpacePre), button);
+            return true;
+        }
     }
     return QToolBar::eventFilter(watched, event);
 }
