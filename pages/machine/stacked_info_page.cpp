@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
 
 #include "app/page_helpers.h"
 #include "core/app.h"
@@ -122,8 +123,15 @@ void CStackedInfoPage::paintEvent(QPaintEvent* event)
     // is more to scroll to.
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus))) {
+        // Inside the area the scroll bars leave.
+        QRect client = rect();
+        const int bar = ScrollBars().Thickness();
+        if (ScrollBars().Bar(Qt::Vertical) && IsShown(ScrollBars().Bar(Qt::Vertical)))
+            client.setRight(client.right() - bar);
+        if (ScrollBars().Bar(Qt::Horizontal) && IsShown(ScrollBars().Bar(Qt::Horizontal)))
+            client.setBottom(client.bottom() - bar);
         QPainter painter(this);
-        DrawScrollEdgeMarks(painter, Scroller(), rect());
+        DrawScrollEdgeMarks(painter, Scroller(), client);
     }
 }
 

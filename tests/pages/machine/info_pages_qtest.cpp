@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "app/page_scaling.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/machine_info_tables.h"
 #include "model/page_types.h"
@@ -34,6 +35,26 @@ void SetTrays(qnk::usb::SimFirmware& firmware, std::uint8_t trays)
     qnk::usb::SimBytes info = *image.Find(0x21002);
     info[1] = trays;
     firmware.SetRecord(0x21002, info);
+}
+
+// Every shown control's text fits its width, and no two shown controls overlap.
+void ExpectReadable(const CStackedInfoPage* page)
+{
+    std::vector<const QLabel*> shown;
+    for (const QWidget* control : page->TemplateControls()) {
+        if (qnk::DialogCore::IsShown(control))
+            shown.push_back(qobject_cast<const QLabel*>(control));
+    }
+    for (const QLabel* label : shown) {
+        QVERIFY(label);
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(textWidth <= label->width(), qPrintable(label->text() + QStringLiteral(" needs %1 of %2").arg(textWidth).arg(label->width())));
+        QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->text()));
+        for (const QLabel* other : shown) {
+            QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
+                     qPrintable(label->text() + QStringLiteral(" / ") + other->text()));
+        }
+    }
 }
 
 int TopOf(const CStackedInfoPage* page, int id)
@@ -236,6 +257,34 @@ private Q_SLOTS:
         }
     }
 
+    void bothPagesReadCleanlyAtTheTablesScale()
+    {
+        m_rig->Open();
+        SetTrays(*m_rig->firmware, 3);
+        m_rig->ConnectAndDownload();
+        QCOMPARE(Config()->ScaleRatio(), ReadScaleFactor(QStringLiteral("STR_RATIO_DLG_CONFIGURATION")));
+        QCOMPARE(Counter()->ScaleRatio(), ReadScaleFactor(QStringLiteral("STR_RATIO_DLG_TOTAL_COUNTER")));
+        ExpectReadable(Config());
+        ExpectReadable(Counter());
+    }
+
+    void anotherVariantShowsItsOwnLines()
+    {
+        theApp.SetIdentityForTest(0x3A62, 0x200);
+        QVERIFY(LoadShippedTable());
+        m_rig->Open();
+        for (int shown : {2518, 2520, 2522, 2550, 2551})
+            QVERIFY2(Config()->IsLineShown(shown), qPrintable(QString::number(shown)));
+        for (int hidden : {2511, 2524, 2526})
+            QVERIFY2(!Config()->IsLineShown(hidden), qPrintable(QString::number(hidden)));
+        for (int shown : {2305, 2307, 2342, 2377, 2379})
+            QVERIFY2(Counter()->IsLineShown(shown), qPrintable(QString::number(shown)));
+        for (int hidden : {2286, 2264, 2303, 2348, 2381, 2408})
+            QVERIFY2(!Counter()->IsLineShown(hidden), qPrintable(QString::number(hidden)));
+        ExpectReadable(Config());
+        ExpectReadable(Counter());
+    }
+
     void deviceTextsShowAsPlainText()
     {
         m_rig->Open();
@@ -272,13 +321,17 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = m_rig->Open();
         dlg.resize(900, 620);
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         m_rig->ConnectAndDownload();
         const QString dir = QString::fromUtf8(QNK_BINARY_DIR);
         const std::pair<int, const char*> pages[] = {{PAGE_TYPE_MACHINE_CONFIG, "machine_config"},
                                                      {PAGE_TYPE_COUNTER, "counter"}};
         for (const auto& [type, name] : pages) {
             SelectPage(type);
+            // Focused, the page shows its dotted frame, open at the bottom where more lines are.
+            dlg.PageHost().PageOfType(type)->setFocus();
+            QCoreApplication::processEvents();
             const QString window = dir + QStringLiteral("/main_window_%1_page.png").arg(QString::fromLatin1(name));
             QVERIFY(dlg.grab().toImage().save(window));
             // The whole page, every line of it: the page at its content size.
