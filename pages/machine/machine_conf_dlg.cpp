@@ -12,6 +12,13 @@ CMachineConfDlg::CMachineConfDlg(QWidget* parent) : CStackedInfoPage(parent), m_
 
 CMachineConfDlg::~CMachineConfDlg() = default;
 
+void CMachineConfDlg::LoadSettings()
+{
+    FillMachineInfoFromSettings();
+    if (!LayoutRows().empty())  // set-up lays the page out itself once its rows are read
+        Relayout();
+}
+
 void CMachineConfDlg::FillMachineInfoFromSettings()
 {
     qnk::info::FillMachineInfoTexts(theApp.m_dwVariantMask, theApp.m_bHasTray3 == 1);

@@ -18,8 +18,10 @@ public:
     explicit CMachineConfDlg(QWidget* parent = nullptr);
     ~CMachineConfDlg() override;
 
-    // The page's load step in the page host.
-    void LoadSettings() override { FillMachineInfoFromSettings(); }
+    // The page's load step in the page host (after a download and after a settings file was
+    // opened): the fill, and the lines show it at once, so an opened file's name and paper do
+    // not wait for the next download to appear.
+    void LoadSettings() override;
     // Puts the values that come from the setting tables into the machine-information table.
     void FillMachineInfoFromSettings();
     // Shows or hides the tray-3 line at the next relayout.

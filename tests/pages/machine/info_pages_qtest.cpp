@@ -285,12 +285,25 @@ private Q_SLOTS:
         ExpectReadable(Counter());
     }
 
+    void loadingThePagesAgainShowsTheNewSettingsAtOnce()
+    {
+        // What a settings file's open does: new settings, then every page loaded, no download.
+        m_rig->Open();
+        m_rig->ConnectAndDownload();
+        SetSettingString(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("MACHINE_DEVICE_NAME_EDT"), QStringLiteral("From file"));
+        SetSettingInt(QStringLiteral("PAPER_SET_DLG"), QStringLiteral("PAPER_TRAY1_PAPER_SIZE"), 2);
+        m_rig->dlg->PageHost().LoadAllPages();
+        CompareConfigLine(2501, {QStringLiteral("From file")});
+        CompareConfigLine(2541, {QStringLiteral("A4"), QStringLiteral("Plain paper")});
+        CompareConfigLine(2505, {QStringLiteral("AY4K012345")});  // the download's values stay
+        QCOMPARE(Counter()->GetDlgItemText(2253), QStringLiteral("18342"));
+    }
+
     void deviceTextsShowAsPlainText()
     {
         m_rig->Open();
         SetSettingString(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("MACHINE_DEVICE_NAME_EDT"), QStringLiteral("<b>Sales</b> &amp;"));
         Config()->LoadSettings();
-        Config()->Relayout();
         auto* value = qobject_cast<QLabel*>(Config()->GetDlgItem(2502));
         QVERIFY(value);
         QCOMPARE(value->text(), QStringLiteral("<b>Sales</b> &amp;"));
