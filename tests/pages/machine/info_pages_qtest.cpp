@@ -3,6 +3,7 @@
 // device with and without tray 3, the scroll range, keyboard focus, and screenshots of both pages.
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/page_scaling.h"
@@ -266,6 +267,30 @@ private Q_SLOTS:
         QCOMPARE(Counter()->ScaleRatio(), ReadScaleFactor(QStringLiteral("STR_RATIO_DLG_TOTAL_COUNTER")));
         ExpectReadable(Config());
         ExpectReadable(Counter());
+    }
+
+    void bothPagesStillReadCleanlyWhenTheTableScalesThem()
+    {
+        QFile shipped(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray table = shipped.readAll();
+        table.replace("STR_RATIO_DLG_CONFIGURATION=1.0", "STR_RATIO_DLG_CONFIGURATION=1.5");
+        table.replace("STR_RATIO_DLG_TOTAL_COUNTER=1.0", "STR_RATIO_DLG_TOTAL_COUNTER=1.5");
+        QTemporaryDir dir;
+        QFile scaled(dir.filePath(QStringLiteral("RN-QT52QNRSTR.tbl")));
+        QVERIFY(scaled.open(QIODevice::WriteOnly) && scaled.write(table) == table.size());
+        scaled.close();
+        ClearStringTableForTest();
+        QCOMPARE(LoadStringTableFromFileForTest(scaled.fileName()), 0);
+        m_rig->Open();
+        SetTrays(*m_rig->firmware, 3);
+        m_rig->ConnectAndDownload();
+        for (CStackedInfoPage* page : {static_cast<CStackedInfoPage*>(Config()), static_cast<CStackedInfoPage*>(Counter())}) {
+            QCOMPARE(page->ScaleRatio(), 1.5);
+            QCOMPARE(page->ContentExtent().width(), 750);
+            QCOMPARE(page->GetDlgItem(page == Config() ? 2500 : 2250)->geometry().top(), 12);  // the margin scales too
+            ExpectReadable(page);
+        }
     }
 
     void anotherVariantShowsItsOwnLines()
