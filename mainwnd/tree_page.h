@@ -66,8 +66,9 @@ public:
 
     // The page's key handling (PreTranslateMessage without the accelerators): Tab and Shift+Tab
     // into, through and out of the page, Enter and Esc consumed, Ctrl+keys scroll. True consumes.
-    // The host calls it for a Tab that comes from outside the page.
-    bool PreTranslatePageKey(QObject* target, QKeyEvent* key);
+    // The host calls it for a Tab that comes from outside the page. A page without tab stops of
+    // its own may take the focus itself instead.
+    virtual bool PreTranslatePageKey(QObject* target, QKeyEvent* key);
     // The shared wheel handler: one page up (left) for a positive delta, else one page down
     // (right), on the vertical bar while it is shown, else on the horizontal bar; true.
     bool OnPageWheel(int delta);

@@ -16,6 +16,8 @@
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/main_layout.h"
 #include "model/window_tables.h"
+#include "pages/machine/info_row_rules.h"
+#include "pages/machine/machine_conf_values.h"
 
 namespace {
 
@@ -147,6 +149,10 @@ const NamedControl kNamedControls[] = {
     {"kToolbarUpperLineId", qnk::kToolbarUpperLineId, "main_dlg.ui", "QFrame"},
     {"IDC_HOST_STATE_TEXT", IDC_HOST_STATE_TEXT, "main_item_dlg.ui", "QLabel"},
     {"IDC_HOST_FRAME", IDC_HOST_FRAME, "main_item_dlg.ui", "QFrame"},
+    {"IDC_MIC_TRAY3", IDC_MIC_TRAY3, "machine_conf_dlg.ui", "QLabel"},
+    {"IDC_MIC_HARD_DISK", IDC_MIC_HARD_DISK, "machine_conf_dlg.ui", "QLabel"},
+    {"IDC_MIC_MEMORY_CARD", IDC_MIC_MEMORY_CARD, "machine_conf_dlg.ui", "QLabel"},
+    {"IDC_TC_TRAY3", IDC_TC_TRAY3, "total_count_dlg.ui", "QLabel"},
 };
 
 // Folders whose headers define control ids.

@@ -16,6 +16,7 @@
 #include "core/text_table_parser.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
+#include "model/mic_tray_tables.h"
 #include "model/window_tables.h"
 #include "platform/number_parse.h"
 
@@ -148,7 +149,10 @@ struct NamedComboTable {
 };
 #define QNK_KEY_TABLE(table) {#table, table}
 const std::vector<NamedDlgTextTable> kDlgTextTables = {};
-const std::vector<NamedComboTable> kPageComboTables = {};
+const std::vector<NamedComboTable> kPageComboTables = {
+    QNK_KEY_TABLE(g_MicPaperSizeTable),
+    QNK_KEY_TABLE(g_MicPaperTypeTable),
+};
 #undef QNK_KEY_TABLE
 
 // Every key the program's tables name, read from the tables themselves: the window tables, the
