@@ -52,6 +52,8 @@ void SetUpCsvPath(CQNKDlg& window)
         return;
     }
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return;  // no data folder: the dialog starts where the window's paths say
     const QString folder = QDir(base).filePath(DataSubPathForModel(theApp.m_wModelCode));
     CreateDirectoryPath(folder);
     window.m_strCsvName = QStringLiteral("NewFile.csv");
