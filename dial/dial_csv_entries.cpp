@@ -54,7 +54,7 @@ int SpeedValue(const QString& text)
 }
 
 // A batch-time part: at most two digits and within 0..maximum (empty counts 0).
-bool BatchPart(const QString& text, int maximum, int& value)
+bool BatchTimeValue(const QString& text, int maximum, int& value)
 {
     if (text.size() > 2 || !IsValidInputText(text, INPUT_TYPE_DIGITS))
         return false;
@@ -118,7 +118,8 @@ bool AddImportedSpeedDial(int number, const SpeedDialImport& fields, std::vector
         entry.m_nSpeed = SpeedValue(fields.speed);
         int hour = 0;
         int minute = 0;
-        if (fields.hasBatch && BatchPart(fields.batchHour, 23, hour) && BatchPart(fields.batchMinute, 59, minute)) {
+        if (fields.hasBatch && BatchTimeValue(fields.batchHour, 23, hour) &&
+            BatchTimeValue(fields.batchMinute, 59, minute)) {
             entry.m_nBatchHour = hour;
             entry.m_nBatchMinute = minute;
         }

@@ -27,8 +27,8 @@ const CFavoriteEntry* FindFavoriteInSlot(const std::vector<CFavoriteEntry>& list
 
 struct SpeedDialImport {
     QString name;
-    QString type;      // "Fax", "Mail" or "E-mail"; anything else adds nothing
-    QString address;   // without any "TEL" prefix
+    QString type;     // "Fax", "Mail" or "E-mail"; anything else adds nothing
+    QString address;  // without any "TEL" prefix
     QString speed;
     bool hasBatch = false;
     QString batchHour;

@@ -14,8 +14,8 @@
 
 // What the variant mask decides about the file.
 struct CsvLayout {
-    bool named = false;             // the named-variant layout (mask has a bit of 0xff00)
-    bool mailWord = false;          // e-mail speed dials are typed "Mail" (else "E-mail")
+    bool named = false;               // the named-variant layout (mask has a bit of 0xff00)
+    bool mailWord = false;            // e-mail speed dials are typed "Mail" (else "E-mail")
     bool standardResolution = false;  // resolution 2 (fine) is not offered: read back as 1
 };
 
@@ -42,10 +42,10 @@ struct ServerDestFieldTexts {
     QString proxy;      // named "0"/"1", generic "off"/"on"
     QString port;
     QString passive;
-    QString notify;  // as proxy
+    QString notify;                                 // as proxy
     QString notifyAddress[kServerDestNotifyCount];  // quoted
     QString account;
-    QString user;  // named: quoted for a named user, else ""; generic: quoted or empty
+    QString user;      // named: quoted for a named user, else ""; generic: quoted or empty
     QString password;  // named: as user; generic: the text itself (written with the offset)
     QString color, resolution, mode, format, coding, scanArea;
 };

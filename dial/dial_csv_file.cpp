@@ -11,8 +11,7 @@
 
 CDialCsvFile::CDialCsvFile(DialLists& lists, std::uint32_t variantMask)
     : m_lists(lists), m_layout(CsvLayoutForMask(variantMask))
-{
-}
+{}
 
 QnkResult CDialCsvFile::Execute(const QString& path, int kind)
 {
@@ -43,8 +42,7 @@ QnkResult CDialCsvFile::FileBytes(QByteArray& out) const
 QnkResult CDialCsvFile::ReadBytes(const QByteArray& bytes)
 {
     DialLists built;
-    const QnkResult result =
-        m_layout.named ? ImportSdGrpAb(bytes, built) : ImportOtdSpdDhd(bytes, built);
+    const QnkResult result = m_layout.named ? ImportSdGrpAb(bytes, built) : ImportOtdSpdDhd(bytes, built);
     if (result != QNK_OK)
         return result;
     ConsolidateImport(built, m_layout.named);

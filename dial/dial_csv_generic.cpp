@@ -236,10 +236,10 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
             continue;
         }
         const auto& a = entry->m_astrNotify;
-        if (!AllWritable({DialFieldText(entry->m_szName, kDialNameSize), entry->m_strAddress, entry->m_strDirectory,
-                          a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9],
-                          entry->m_nAccount == 1 ? entry->m_strUser : QString()},
-                         m_layout))
+        if (!AllWritable(
+                {DialFieldText(entry->m_szName, kDialNameSize), entry->m_strAddress, entry->m_strDirectory, a[0], a[1],
+                 a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], entry->m_nAccount == 1 ? entry->m_strUser : QString()},
+                m_layout))
             return E_WRITE_FILE;
         const ServerDestFieldTexts t = FormatServerDestFields(*entry, m_layout);
         QStringList fields = {CsvKey("SPD", n, 3), t.protocol, t.name, t.address, t.directory};

@@ -128,8 +128,7 @@ QnkResult ImportFlow(CQNKDlg& window)
         window.PostReportError(stored, failing);
         return QNK_OK;
     }
-    if ((theApp.m_dwState & STATE_ANY_DATA) &&
-        theApp.ShowCodedMessage(Q_USE_FILE_DATA, &window, MB_OKCANCEL) != IDOK)
+    if ((theApp.m_dwState & STATE_ANY_DATA) && theApp.ShowCodedMessage(Q_USE_FILE_DATA, &window, MB_OKCANCEL) != IDOK)
         return QNK_OK;
     SetUpCsvPath(window);
     QString path;

@@ -35,8 +35,8 @@ TEST_P(DialCsvExportPath, GetsTheExtensionUnlessItHasItInAnyCase)
 
 INSTANTIATE_TEST_SUITE_P(Paths, DialCsvExportPath,
                          ::testing::Values(SuffixCase{"lists", "lists.csv"}, SuffixCase{"lists.Csv", "lists.Csv"},
-                                           SuffixCase{"lists.CSV", "lists.CSV"}, SuffixCase{"lists.txt", "lists.txt.csv"},
-                                           SuffixCase{"csv", "csv.csv"}));
+                                           SuffixCase{"lists.CSV", "lists.CSV"},
+                                           SuffixCase{"lists.txt", "lists.txt.csv"}, SuffixCase{"csv", "csv.csv"}));
 
 mode_t FileMode(const QString& path)
 {

@@ -17,10 +17,11 @@ inline QString FullListName(int n)
 {
     // Ä, Ö, Ü, ğ, €, £ and µ have rows in the device character table.
     static const QStringList forms = {
-        QStringLiteral("Desk %1"),       QStringLiteral("A,B %1"),         QStringLiteral("Say \"hi\" %1"),
-        QStringLiteral("Ärger, Öl %1"),  QStringLiteral("x,\"\",y %1"),    QStringLiteral("\"Q\" %1"),
-        QStringLiteral("ğ€£µÜ %1"),     QStringLiteral("%1,"),            QStringLiteral(",%1\""),
-        QString(),
+        QStringLiteral("Desk %1"),       QStringLiteral("A,B %1"),
+        QStringLiteral("Say \"hi\" %1"), QStringLiteral("Ärger, Öl %1"),
+        QStringLiteral("x,\"\",y %1"),   QStringLiteral("\"Q\" %1"),
+        QStringLiteral("ğ€£µÜ %1"),      QStringLiteral("%1,"),
+        QStringLiteral(",%1\""),         QString(),
     };
     QString name = forms.at(n % forms.size());
     return name.isEmpty() ? name : name.arg(n);

@@ -121,8 +121,8 @@ TEST(DialCsvGenericWriter, LinesOfEachKind)
     EXPECT_EQ(lines[Line("S", 221)], "SPD221,SMB,Scan Share,SERVER01,SCANS,0,1,1,2,1,0,4,off,,,,,,,,,,,0,,,");
     EXPECT_EQ(lines[Line("S", 222)], "SPD222,FTP,Upload Host,SERVER02,IN,on,2121,0,0,1,2,1,0,4,off,,,,,,,,,,,0,,,");
     // A named user's password: each byte raised by the offset, raw.
-    EXPECT_EQ(lines[Line("S", 223)], QByteArray("SPD223,FTP,,h,,off,21,0,0,1,2,1,0,4,off,,,,,,,,,,,1,\au,1\a,") +
-                                         "\xc1\xe2\xb1" + ",");
+    EXPECT_EQ(lines[Line("S", 223)],
+              QByteArray("SPD223,FTP,,h,,off,21,0,0,1,2,1,0,4,off,,,,,,,,,,,1,\au,1\a,") + "\xc1\xe2\xb1" + ",");
     EXPECT_EQ(lines[Line("D", 1)], "DHD01,SPEED,1,");
     EXPECT_EQ(lines[Line("D", 2)], "DHD02,GROUP,1,");
     EXPECT_EQ(lines[Line("D", 3)], "DHD03,NA,");

@@ -111,8 +111,7 @@ TEST(DialCsvNamedWriter, LinesOfEachKind)
 {
     DialLists lists;
     lists.m_vecSpeedDial = {Fax(1, "Harbour Desk", "0451234567", 3), Fax(2, "Night Line", "0459876543", 1, 23, 5),
-                            Mail(3, "Accounts", "acc@example.com"), Fax(5, "A\"B", "1", 0, 7, 5),
-                            Fax(7, "", "2", 2)};
+                            Mail(3, "Accounts", "acc@example.com"), Fax(5, "A\"B", "1", 0, 7, 5), Fax(7, "", "2", 2)};
     CServerDestEntry smb = Dest(221, 1, "Scan Share", "SERVER01", "SCANS");
     smb.m_nColor = 1;
     smb.m_nCoding = 0;
@@ -140,8 +139,9 @@ TEST(DialCsvNamedWriter, LinesOfEachKind)
     EXPECT_EQ(lines[4], QStringLiteral("SD004,"));
     EXPECT_EQ(lines[5], QStringLiteral("SD005,\"A\"\"B\",Fax,\"TEL1\",,07:05"));
     EXPECT_EQ(lines[7], QStringLiteral("SD007,\"\",Fax,\"TEL2\",14.4K,,"));
-    EXPECT_EQ(lines[221], QStringLiteral("SD221,\"Scan Share\",SMB,\"SERVER01\",\"SCANS\",0,0,0,0,\"\",\"\",\"\",\"\",\"\","
-                                         "\"\",\"\",\"\",\"\",\"\",0,\"\",\"\",1,1,2,1,0,4"));
+    EXPECT_EQ(lines[221],
+              QStringLiteral("SD221,\"Scan Share\",SMB,\"SERVER01\",\"SCANS\",0,0,0,0,\"\",\"\",\"\",\"\",\"\","
+                             "\"\",\"\",\"\",\"\",\"\",0,\"\",\"\",1,1,2,1,0,4"));
     EXPECT_EQ(lines[222], QStringLiteral("SD222,\"Upload Host\",FTP,\"SERVER02\",\"IN\",1,2121,1,0,\"\",\"\",\"\",\"\","
                                          "\"\",\"\",\"\",\"\",\"\",\"\",0,\"\",\"\",0,1,2,1,0,4"));
     EXPECT_TRUE(lines[223].contains(QStringLiteral(",1,\"u\"\"1\",\"p,w\",")));
@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedDialLineCase{"SD007,\"Branch\",Fax,\"TEL123\",9.6K,7", true, 0, "Branch", "123", 1, 0, 0},
         SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL1\",fast,99999999999999999999:5", true, 0, "B", "1", 0, -1, -1},
         SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL1\",,1:-5", true, 0, "B", "1", 0, -1, -1},
-        SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL\",,", false, 0, "", "", 0, -1, -1},            // no number left
-        SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL12a\",,", false, 0, "", "", 0, -1, -1},         // a letter in the number
+        SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL\",,", false, 0, "", "", 0, -1, -1},     // no number left
+        SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL12a\",,", false, 0, "", "", 0, -1, -1},  // a letter in the number
         SpeedDialLineCase{"SD007,\"B\",Fax", false, 0, "", "", 0, -1, -1},
         SpeedDialLineCase{"SD007,\"M\",Mail,\"a@b.c\"", true, 1, "M", "a@b.c", 0, -1, -1},
         // Either word, whichever variant wrote the file.
@@ -267,24 +267,24 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, DialCsvNamedServerLine,
     ::testing::Values(
         // The editor's texts for an anonymous account, whatever the file holds.
-        ServerLineCase{"anonymous", 0x800, "\"S\",FTP,\"h\",\"d\",0,2121,1,0" DEST_TAIL "0,\"x\",\"y\",0,1,2,1,0,4", true,
-                       2121, 1, 0, "Anonymous", "varno", "h"},
+        ServerLineCase{"anonymous", 0x800, "\"S\",FTP,\"h\",\"d\",0,2121,1,0" DEST_TAIL "0,\"x\",\"y\",0,1,2,1,0,4",
+                       true, 2121, 1, 0, "Anonymous", "varno", "h"},
         ServerLineCase{"named", 0x800, "\"S\",FTP,\"h\",\"d\",0,21,1,0" DEST_TAIL "1,\"u\",\"p\",0,1,2,1,0,4", true, 21,
                        1, 1, "u", "p", "h"},
-        ServerLineCase{"fine0x800", 0x800, "\"S\",FTP,\"h\",\"d\",0,21,1,0" DEST_TAIL "0,\"\",\"\",0,2,2,1,0,4", true, 21,
+        ServerLineCase{"fine0x800", 0x800, "\"S\",FTP,\"h\",\"d\",0,21,1,0" DEST_TAIL "0,\"\",\"\",0,2,2,1,0,4", true,
+                       21, 1, 0, "Anonymous", "varno", "h"},
+        ServerLineCase{"fine0x100", 0x100, "\"S\",FTP,\"h\",\"d\",0,21,1,0" DEST_TAIL "0,\"\",\"\",0,2,2,1,0,4", true,
+                       21, 2, 0, "Anonymous", "varno", "h"},
+        ServerLineCase{"portZero", 0x800, "\"S\",FTP,\"h\",\"d\",0,0,1,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4", true, 21,
                        1, 0, "Anonymous", "varno", "h"},
-        ServerLineCase{"fine0x100", 0x100, "\"S\",FTP,\"h\",\"d\",0,21,1,0" DEST_TAIL "0,\"\",\"\",0,2,2,1,0,4", true, 21,
-                       2, 0, "Anonymous", "varno", "h"},
-        ServerLineCase{"portZero", 0x800, "\"S\",FTP,\"h\",\"d\",0,0,1,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4", true, 21, 1,
-                       0, "Anonymous", "varno", "h"},
-        ServerLineCase{"portHuge", 0x800,
-                       "\"S\",FTP,\"h\",\"d\",0,4294968317,1,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4", true, 21, 1, 0,
-                       "Anonymous", "varno", "h"},
-        ServerLineCase{"smbCapitals", 0x800, "\"S\",SMB,\"srv\",\"d\",0,0,0,0" DEST_TAIL "0,\"\",\"\",0,9,2,1,0,4", true,
-                       21, 1, 0, "Anonymous", "varno", "SRV"},
+        ServerLineCase{"portHuge", 0x800, "\"S\",FTP,\"h\",\"d\",0,4294968317,1,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4",
+                       true, 21, 1, 0, "Anonymous", "varno", "h"},
+        ServerLineCase{"smbCapitals", 0x800, "\"S\",SMB,\"srv\",\"d\",0,0,0,0" DEST_TAIL "0,\"\",\"\",0,9,2,1,0,4",
+                       true, 21, 1, 0, "Anonymous", "varno", "SRV"},
         ServerLineCase{"ftpBadAddress", 0x800, "\"S\",FTP,\"h_h\",\"d\",0,21,0,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4",
                        false, 0, 0, 0, "", "", ""},
-        ServerLineCase{"protocol", 0x800, "\"S\",HTTP,\"h\",\"d\",0,21,0,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4", false, 0, 0, 0, "", "", ""}),
+        ServerLineCase{"protocol", 0x800, "\"S\",HTTP,\"h\",\"d\",0,21,0,0" DEST_TAIL "0,\"\",\"\",0,1,2,1,0,4", false,
+                       0, 0, 0, "", "", ""}),
     [](const auto& info) { return std::string(info.param.what); });
 #undef DEST_TAIL
 
@@ -331,13 +331,14 @@ TEST(DialCsvNamedReader, AGroupWithAnUnusableNameKeepsItsMembersAndItsSlot)
 
 TEST(DialCsvNamedReader, GroupsAndSlotsWithoutTargetsGoAndTheSlotsCloseUp)
 {
-    std::map<QString, QString> lines = {{QStringLiteral("SD001"), QStringLiteral("SD001,\"a\",Fax,\"TEL1\",,")},
-                                        {QStringLiteral("SD002"), QStringLiteral("SD002,\"m\",Mail,\"m@x\"")},
-                                        {QStringLiteral("SD230"), QStringLiteral("SD230,\"S\",SMB,\"H\",\"\",0,0,0,0,"
-                                                                                 "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-                                                                                 "\"\",\"\",0,\"\",\"\",0,1,2,1,0,4")},
-                                        {QStringLiteral("GRP01"), QStringLiteral("GRP01,\"F\",Fax,2")},
-                                        {QStringLiteral("GRP02"), QStringLiteral("GRP02,\"E\",Mail,2")}};
+    std::map<QString, QString> lines = {
+        {QStringLiteral("SD001"), QStringLiteral("SD001,\"a\",Fax,\"TEL1\",,")},
+        {QStringLiteral("SD002"), QStringLiteral("SD002,\"m\",Mail,\"m@x\"")},
+        {QStringLiteral("SD230"), QStringLiteral("SD230,\"S\",SMB,\"H\",\"\",0,0,0,0,"
+                                                 "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                                 "\"\",\"\",0,\"\",\"\",0,1,2,1,0,4")},
+        {QStringLiteral("GRP01"), QStringLiteral("GRP01,\"F\",Fax,2")},
+        {QStringLiteral("GRP02"), QStringLiteral("GRP02,\"E\",Mail,2")}};
     const DialLists lists =
         Read(NamedFile(lines, {QStringLiteral("AB01,GRP01"), QStringLiteral("AB02,SD230"), QStringLiteral("AB03,SD009"),
                                QStringLiteral("AB04,GRP02"), QStringLiteral("AB05,SD"), QStringLiteral("AB06,what"),
@@ -416,12 +417,15 @@ QByteArray GenericFile()
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DialCsvNamedRefusedFile,
-    ::testing::Values(RefusedFileCase{"empty", [] { return QByteArray(""); }}, RefusedFileCase{"headerOnly", [] { return QByteArray("No,Name,Type,Address,Speed\n"); }},
+    ::testing::Values(RefusedFileCase{"empty", [] { return QByteArray(""); }},
+                      RefusedFileCase{"headerOnly", [] { return QByteArray("No,Name,Type,Address,Speed\n"); }},
                       RefusedFileCase{"onlyLineFeeds", [] { return QByteArray("\n\n"); }},
-                      RefusedFileCase{"byteOrderMark", [] { return QByteArray("\xef\xbb\xbfNo,Name,Type,Address,Speed\nSD001,\n"); }},
+                      RefusedFileCase{"byteOrderMark",
+                                      [] { return QByteArray("\xef\xbb\xbfNo,Name,Type,Address,Speed\nSD001,\n"); }},
                       RefusedFileCase{"emptyLine", [] { return QByteArray("SD001,\n\nSD002,\n"); }},
                       RefusedFileCase{"lineWithoutComma", [] { return QByteArray("SD001,\nSD002\n"); }},
-                      RefusedFileCase{"commaLessLineAfterTheEnd", [] { return QByteArray(NamedFile({}, {"AB01,SD001"}) + "trailer\n"); }},
+                      RefusedFileCase{"commaLessLineAfterTheEnd",
+                                      [] { return QByteArray(NamedFile({}, {"AB01,SD001"}) + "trailer\n"); }},
                       RefusedFileCase{"keyOutOfOrder", [] { return QByteArray("SD001,\nSD003,\n"); }},
                       RefusedFileCase{"lowerCaseKey", [] { return QByteArray("sd001,\n"); }},
                       RefusedFileCase{"addressBookFirst", [] { return QByteArray("AB01,SD001\n"); }},

@@ -13,8 +13,14 @@ namespace qnk::test {
 struct NotHeldFields {
     bool passiveMode = false;  // an FTP destination's passive mode
 };
-inline NotHeldFields NotHeldByNamedLayout() { return {}; }
-inline NotHeldFields NotHeldByGenericLayout() { return {true}; }
+inline NotHeldFields NotHeldByNamedLayout()
+{
+    return {};
+}
+inline NotHeldFields NotHeldByGenericLayout()
+{
+    return {true};
+}
 
 inline QByteArray ReadWholeFile(const QString& path)
 {
@@ -24,7 +30,10 @@ inline QByteArray ReadWholeFile(const QString& path)
     return f.readAll();
 }
 
-inline QString Name(const char* field) { return DialFieldText(field, kDialNameSize); }
+inline QString Name(const char* field)
+{
+    return DialFieldText(field, kDialNameSize);
+}
 
 // Every field but the dates (an import stamps today's), the byte kept from a device record and
 // the editor's password copy (neither is in a file).
