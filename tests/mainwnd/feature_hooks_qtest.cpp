@@ -151,6 +151,7 @@ private Q_SLOTS:
 
     void withoutHooksEveryCommandIsSafe()
     {
+        ClearFeatureHooksForTest();  // the program registers its own; this case is about none
         CQNKDlg& dlg = m_rig->Open();
         for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT, ID_TB_SM_SYSTEM})
             m_rig->Command(command);

@@ -1,0 +1,263 @@
+// Imported dial entries: the checks each field passes and what a failing field leaves behind.
+#include "dial/dial_csv_entries.h"
+
+#include <algorithm>
+
+#include "app/input_check.h"
+#include "platform/number_parse.h"
+
+namespace {
+
+constexpr int kInputTypeFaxNumber = 5;
+constexpr int kInputTypeMailText = 7;
+constexpr int kInputTypeFtpAddress = 9;
+constexpr int kInputTypeSmbAddress = 15;
+constexpr int kMaxNameLength = 20;
+constexpr int kMaxFaxNumberLength = 50;
+constexpr int kMaxAddressLength = 64;
+constexpr int kMaxDirectoryLength = 128;
+constexpr int kMaxAccountTextLength = 20;
+
+// The editor shows these for the anonymous account and sends them with it.
+constexpr QLatin1String kAnonymousUser("Anonymous");
+constexpr QLatin1String kAnonymousPassword("varno");
+
+// An optional text: kept when it passes the check and fits, else empty.
+QString CheckedOrEmpty(const QString& text, int inputType, int maxLength)
+{
+    if (text.size() <= maxLength && IsValidInputText(text, inputType))
+        return text;
+    return QString();
+}
+
+QString CheckedName(const QString& name)
+{
+    if (name.size() <= kMaxNameLength && IsValidImportText(name, INPUT_TYPE_LOCAL_CHARS))
+        return name;
+    return QString();
+}
+
+bool IsRequiredText(const QString& text, int inputType, int maxLength)
+{
+    return !text.isEmpty() && text.size() <= maxLength && IsValidInputText(text, inputType);
+}
+
+int SpeedValue(const QString& text)
+{
+    if (text == QLatin1String("33.6K"))
+        return 3;
+    if (text == QLatin1String("14.4K"))
+        return 2;
+    if (text == QLatin1String("9.6K"))
+        return 1;
+    return 0;
+}
+
+// A batch-time part: at most two digits and within 0..maximum (empty counts 0).
+bool BatchTimeValue(const QString& text, int maximum, int& value)
+{
+    if (text.size() > 2 || !IsValidInputText(text, INPUT_TYPE_DIGITS))
+        return false;
+    value = qnk::ParseIntLenient(text);
+    return value >= 0 && value <= maximum;
+}
+
+// Takes value when it lies in 0..maximum; otherwise the default stays.
+void TakeInRange(int value, int maximum, int& field)
+{
+    if (value >= 0 && value <= maximum)
+        field = value;
+}
+
+bool HasSpeedDial(const DialLists& lists, int number, int kind)
+{
+    return std::any_of(lists.m_vecSpeedDial.begin(), lists.m_vecSpeedDial.end(), [&](const CSpeedDialEntry& e) {
+        return e.m_nNumber == number && (kind < 0 || e.m_nKind == kind);
+    });
+}
+
+int KindOfFirstRegisteredMember(const DialLists& lists, const CGroupDialEntry& group)
+{
+    for (int i = 0; i < group.MemberCount(); ++i) {
+        for (const CSpeedDialEntry& e : lists.m_vecSpeedDial) {
+            if (e.m_nNumber == group.m_anMembers[i])
+                return e.m_nKind;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+const CGroupDialEntry* FindGroupWithMembers(const std::vector<CGroupDialEntry>& list, int number)
+{
+    for (const CGroupDialEntry& entry : list) {
+        if (entry.m_nNumber == number && entry.MemberCount() > 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const CFavoriteEntry* FindFavoriteInSlot(const std::vector<CFavoriteEntry>& list, int slot)
+{
+    for (const CFavoriteEntry& entry : list) {
+        if (entry.m_nSlot == slot)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool AddImportedSpeedDial(int number, const SpeedDialImport& fields, std::vector<CSpeedDialEntry>& list)
+{
+    CSpeedDialEntry entry;
+    entry.m_nNumber = number;
+    if (fields.type == QLatin1String("Fax")) {
+        if (!IsRequiredText(fields.address, kInputTypeFaxNumber, kMaxFaxNumberLength))
+            return false;
+        entry.m_nKind = 0;
+        entry.m_nSpeed = SpeedValue(fields.speed);
+        int hour = 0;
+        int minute = 0;
+        if (fields.hasBatch && BatchTimeValue(fields.batchHour, 23, hour) &&
+            BatchTimeValue(fields.batchMinute, 59, minute)) {
+            entry.m_nBatchHour = hour;
+            entry.m_nBatchMinute = minute;
+        }
+    } else if (fields.type == QLatin1String("Mail") || fields.type == QLatin1String("E-mail")) {
+        // Both words: which one a file holds depends on the variant that wrote it.
+        if (!IsRequiredText(fields.address, kInputTypeMailText, kMaxAddressLength))
+            return false;
+        entry.m_nKind = 1;
+    } else {
+        return false;
+    }
+    SetDialFieldText(entry.m_szName, kDialNameSize, CheckedName(fields.name));
+    SetDialFieldText(entry.m_szAddress, kDialAddressSize, fields.address);
+    entry.m_wDate = GetPackedDate();
+    list.push_back(entry);
+    return true;
+}
+
+bool AddImportedServerDest(int number, const ServerDestImport& fields, const CsvLayout& layout,
+                           std::vector<CServerDestEntry>& list)
+{
+    CServerDestEntry entry;
+    entry.m_nNumber = number;
+    if (fields.protocol == QLatin1String("FTP"))
+        entry.m_nProtocol = 0;
+    else if (fields.protocol == QLatin1String("SMB"))
+        entry.m_nProtocol = 1;
+    else
+        return false;
+    const bool smb = entry.m_nProtocol == 1;
+    entry.m_nPort = 21;
+    entry.m_nColor = 0;
+    entry.m_nResolution = 1;
+    entry.m_nMode = 2;
+    entry.m_nFormat = 1;
+    entry.m_nCoding = 0;
+    entry.m_nScanArea = 4;
+
+    // The named variants' editor keeps SMB addresses and directories in capitals.
+    const bool upper = smb && layout.named;
+    const QString address = upper ? fields.address.toUpper() : fields.address;
+    if (!IsRequiredText(address, smb ? kInputTypeSmbAddress : kInputTypeFtpAddress, kMaxAddressLength))
+        return false;
+    entry.m_strAddress = address;
+    entry.m_strDirectory =
+        CheckedOrEmpty(upper ? fields.directory.toUpper() : fields.directory, kInputTypeMailText, kMaxDirectoryLength);
+    if (!smb) {
+        entry.m_bProxy = fields.proxy != 0 ? 1 : 0;
+        if (fields.port >= 1 && fields.port <= 65535)
+            entry.m_nPort = fields.port;
+        entry.m_bPassive = fields.passive != 0 ? 1 : 0;
+    }
+    entry.m_bNotify = fields.notify != 0 ? 1 : 0;
+    for (int i = 0; i < kServerDestNotifyCount; ++i)
+        entry.m_astrNotify[i] = CheckedOrEmpty(fields.notifyAddress[i], kInputTypeMailText, kMaxAddressLength);
+    if (fields.account == 1) {
+        entry.m_nAccount = 1;
+        entry.m_strUser = CheckedOrEmpty(fields.user, kInputTypeMailText, kMaxAccountTextLength);
+        entry.m_strPassword = CheckedOrEmpty(fields.password, kInputTypeMailText, kMaxAccountTextLength);
+    } else {
+        entry.m_nAccount = 0;
+        entry.m_strUser = kAnonymousUser;
+        entry.m_strPassword = kAnonymousPassword;
+    }
+    TakeInRange(fields.color, 1, entry.m_nColor);
+    if (fields.resolution == 2 && layout.standardResolution)
+        entry.m_nResolution = 1;
+    else
+        TakeInRange(fields.resolution, 2, entry.m_nResolution);
+    TakeInRange(fields.mode, 2, entry.m_nMode);
+    TakeInRange(fields.format, 2, entry.m_nFormat);
+    TakeInRange(fields.coding, 2, entry.m_nCoding);
+    TakeInRange(fields.scanArea, 5, entry.m_nScanArea);
+    SetDialFieldText(entry.m_szName, kDialNameSize, CheckedName(fields.name));
+    entry.m_nDate = GetPackedDate();
+    list.push_back(entry);
+    return true;
+}
+
+void AddImportedGroupDial(int number, const QString& name, int kind, const std::vector<int>& members,
+                          std::vector<CGroupDialEntry>& list)
+{
+    CGroupDialEntry entry;
+    entry.m_nNumber = number;
+    entry.m_nKind = kind;
+    std::vector<int> kept;
+    for (int member : members) {
+        if (member < 1 || member > kSpeedDialCount)
+            continue;
+        if (std::find(kept.begin(), kept.end(), member) != kept.end())
+            continue;
+        if (static_cast<int>(kept.size()) == kGroupMaxMembers)
+            break;
+        kept.push_back(member);
+    }
+    std::sort(kept.begin(), kept.end());
+    std::copy(kept.begin(), kept.end(), entry.m_anMembers);
+    SetDialFieldText(entry.m_szName, kDialNameSize, CheckedName(name));
+    entry.m_wDate = GetPackedDate();
+    list.push_back(entry);
+}
+
+void ConsolidateImport(DialLists& built, bool renumberFavorites)
+{
+    std::vector<CGroupDialEntry> groups;
+    for (CGroupDialEntry group : built.m_vecGroupDial) {
+        if (group.m_nKind == kGroupKindFromMembers)
+            group.m_nKind = KindOfFirstRegisteredMember(built, group);
+        int kept = 0;
+        const int count = group.MemberCount();
+        for (int i = 0; i < count; ++i) {
+            if (HasSpeedDial(built, group.m_anMembers[i], group.m_nKind))
+                group.m_anMembers[kept++] = group.m_anMembers[i];
+        }
+        std::fill(group.m_anMembers + kept, group.m_anMembers + kGroupMemberSlots, 0);
+        if (kept > 0)
+            groups.push_back(group);
+    }
+    built.m_vecGroupDial = std::move(groups);
+
+    std::vector<CFavoriteEntry> favorites;
+    for (const CFavoriteEntry& favorite : built.m_vecFavorite) {
+        bool exists = false;
+        if (favorite.m_nKind == 1) {
+            exists = HasSpeedDial(built, favorite.m_nNumber, -1) ||
+                     std::any_of(built.m_vecServerDest.begin(), built.m_vecServerDest.end(),
+                                 [&](const CServerDestEntry& e) { return e.m_nNumber == favorite.m_nNumber; });
+        } else if (favorite.m_nKind == 0) {
+            exists = std::any_of(built.m_vecGroupDial.begin(), built.m_vecGroupDial.end(),
+                                 [&](const CGroupDialEntry& e) { return e.m_nNumber == favorite.m_nNumber; });
+        }
+        if (!exists)
+            continue;
+        CFavoriteEntry kept = favorite;
+        if (renumberFavorites)
+            kept.m_nSlot = static_cast<int>(favorites.size()) + 1;
+        favorites.push_back(kept);
+    }
+    built.m_vecFavorite = std::move(favorites);
+    SortDialLists(built);
+}

@@ -1,0 +1,83 @@
+// The dial CSV job: the layout by variant mask, the file read whole and checked before any list
+// changes, and the file written through a save file that replaces the old one only when
+// complete.
+#include "dial/dial_csv_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <utility>
+
+#include "dial/dial_csv_entries.h"
+
+CDialCsvFile::CDialCsvFile(DialLists& lists, std::uint32_t variantMask)
+    : m_lists(lists), m_layout(CsvLayoutForMask(variantMask))
+{}
+
+QnkResult CDialCsvFile::Execute(const QString& path, int kind)
+{
+    m_strPath = path;
+    if (kind == DIAL_CSV_EXPORT) {
+        if (m_strPath.right(4).toUpper() != QLatin1String(".CSV"))
+            m_strPath += QStringLiteral(".csv");
+        return Export();
+    }
+    if (kind == DIAL_CSV_IMPORT)
+        return Import();
+    return static_cast<QnkResult>(-1);
+}
+
+QnkResult CDialCsvFile::FileBytes(QByteArray& out) const
+{
+    out.clear();
+    if (m_layout.named)
+        return WriteSdGrpAb(out);
+    QnkResult result = WriteOtd(out);
+    if (result == QNK_OK)
+        result = WriteSpd(out);
+    if (result == QNK_OK)
+        result = WriteDhd(out);
+    return result;
+}
+
+QnkResult CDialCsvFile::ReadBytes(const QByteArray& bytes)
+{
+    DialLists built;
+    const QnkResult result = m_layout.named ? ImportSdGrpAb(bytes, built) : ImportOtdSpdDhd(bytes, built);
+    if (result != QNK_OK)
+        return result;
+    ConsolidateImport(built, m_layout.named);
+    m_lists.m_vecSpeedDial = std::move(built.m_vecSpeedDial);
+    m_lists.m_vecServerDest = std::move(built.m_vecServerDest);
+    m_lists.m_vecGroupDial = std::move(built.m_vecGroupDial);
+    m_lists.m_vecFavorite = std::move(built.m_vecFavorite);
+    return QNK_OK;
+}
+
+QnkResult CDialCsvFile::Export()
+{
+    QByteArray bytes;
+    if (FileBytes(bytes) != QNK_OK)
+        return E_WRITE_FILE;
+    QSaveFile file(m_strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return E_WRITE_FILE;
+    // Named users' passwords are in the file: only its owner may read it.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return E_WRITE_FILE;
+    if (file.write(bytes) != bytes.size())
+        return E_WRITE_FILE;  // the save file is discarded: the old file stays whole
+    return file.commit() ? QNK_OK : E_WRITE_FILE;
+}
+
+QnkResult CDialCsvFile::Import()
+{
+    QFile file(m_strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return E_READ_FILE;
+    if (file.size() > kMaxDialCsvFileBytes)
+        return E_READ_FILE;
+    const QByteArray bytes = file.read(kMaxDialCsvFileBytes + 1);
+    if (bytes.size() > kMaxDialCsvFileBytes || file.error() != QFileDevice::NoError)
+        return E_READ_FILE;
+    return ReadBytes(bytes);
+}

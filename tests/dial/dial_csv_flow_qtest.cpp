@@ -1,0 +1,181 @@
+// The main window's import and export commands with the real CSV job: the question before an
+// import replaces data, the file dialogs and where they start, the registry values of the file
+// used, the window rebuilt after an import, and the messages of refused files.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "dial/dial_csv_file.h"
+#include "dial_csv_full_lists.h"
+#include "mainwnd/main_window_rig.h"
+#include "platform/file_dialog.h"
+#include "platform/win_types.h"
+
+using namespace qnk::test;
+
+namespace {
+
+QString RegistryValue(const char* name)
+{
+    QString value;
+    theApp.m_registry.ReadString(QString::fromLatin1(name), value, QString(), RegistryValueType::String);
+    return value;
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class DialCsvFlowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        QVERIFY(LoadShippedTable());
+        theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
+        theApp.m_registry.WriteString(QString(), QStringLiteral("CsvFilePath"), RegistryValueType::String);
+        theApp.m_registry.WriteString(QString(), QStringLiteral("CsvFileName"), RegistryValueType::String);
+        SetPackedDateForTest(kCsvTestDate);
+        m_rig = std::make_unique<MainWindowRig>();
+        m_dlg = &m_rig->Open();
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup()
+    {
+        m_rig.reset();
+        SetPackedDateForTest(0);
+        ResetProgramState();
+    }
+
+    void exportWritesWhereTheSaveDialogSaysAndRemembersIt()
+    {
+        static_cast<DialLists&>(m_dlg->m_link) = FullDialLists(true);
+        qnk::FileDialogScript files;
+        files.pushPath(m_dir.filePath(QStringLiteral("branch lists")));  // typed without extension
+        m_rig->Command(ID_DIAL_EXPORT);
+
+        QCOMPARE(files.records().size(), std::size_t(1));
+        const qnk::FileDialogRecord& asked = files.records().front();
+        QCOMPARE(asked.kind, qnk::FileDialogKind::Save);
+        QCOMPARE(asked.request.owner, static_cast<QWidget*>(m_dlg));
+        QCOMPARE(asked.request.defaultSuffix, QStringLiteral("csv"));
+        QCOMPARE(asked.request.caption, StringByKey(QStringLiteral("STR_DLG_DIALEXPORT")));
+        QCOMPARE(asked.request.filter, qnk::FileDialogFilter(QStringLiteral("CSV"), QStringLiteral("*.csv")));
+        QVERIFY(asked.request.path.endsWith(QStringLiteral("/NewFile.csv")));  // nothing used before
+        QVERIFY(m_rig->boxes.records().empty());
+
+        const QString written = m_dir.filePath(QStringLiteral("branch lists.csv"));
+        QVERIFY(ReadWholeFile(written).startsWith("No,Name,Type,Address,Speed\nSD001,"));
+        QCOMPARE(RegistryValue("CsvFilePath"), written);
+        QCOMPARE(RegistryValue("CsvFileName"), QStringLiteral("branch lists.csv"));
+        QCOMPARE(m_dlg->m_strCsvName, QStringLiteral("branch lists.csv"));
+        QCOMPARE(theApp.m_dwState & STATE_CSV_DATA, 0u);
+        QCOMPARE(theApp.m_bHelpEnabled, 1);
+        QCOMPARE(theApp.GetSensePaused(), 0);
+
+        // The next dialog starts at that file.
+        files.pushCancel();
+        m_rig->Command(ID_DIAL_EXPORT);
+        QCOMPARE(files.records().back().request.path, written);
+    }
+
+    void aFailedExportIsReportedAndRemembersNothing()
+    {
+        qnk::FileDialogScript files;
+        files.pushPath(m_dir.filePath(QStringLiteral("missing/lists.csv")));
+        m_rig->Command(ID_DIAL_EXPORT);
+        QVERIFY(m_rig->ShowedText("STR_MSG_WRITE_FILE_ERROR"));
+        QCOMPARE(RegistryValue("CsvFilePath"), QString());
+    }
+
+    void importAsksFirstWhenDataIsPresentAndCancelChangesNothing()
+    {
+        theApp.m_dwState |= STATE_DEVICE_DATA;
+        m_dlg->m_link.m_vecFavorite = {{1, 1, 5}};
+        qnk::FileDialogScript files;
+        m_rig->boxes.pushAnswer(IDCANCEL);
+        m_rig->Command(ID_DIAL_IMPORT);
+        QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
+        QCOMPARE(m_rig->boxes.records().front().text, StringByKey(QStringLiteral("STR_MSG_USE_FILE_DATA")));
+        QCOMPARE(m_rig->boxes.records().front().style, unsigned(MB_OKCANCEL));
+        QVERIFY(files.records().empty());
+        QCOMPARE(m_dlg->m_link.m_vecFavorite.size(), std::size_t(1));
+    }
+
+    void importReplacesTheListsAndRebuildsTheWindow()
+    {
+        DialLists full = FullDialLists(true);
+        QByteArray bytes;
+        QCOMPARE(CDialCsvFile(full, theApp.m_dwVariantMask).FileBytes(bytes), QNK_OK);
+        const QString path = m_dir.filePath(QStringLiteral("in.csv"));
+        WriteFile(path, bytes);
+        theApp.m_dwState |= STATE_DEVICE_DATA;
+        m_dlg->m_link.m_vecFavorite = {{1, 1, 5}};
+        m_rig->boxes.pushAnswer(IDOK);
+        qnk::FileDialogScript files;
+        files.pushPath(path);
+        m_rig->Command(ID_DIAL_IMPORT);
+
+        QCOMPARE(files.records().size(), std::size_t(1));
+        QCOMPARE(files.records().front().kind, qnk::FileDialogKind::Open);
+        QCOMPARE(files.records().front().request.caption, StringByKey(QStringLiteral("STR_DLG_DIALIMPORT")));
+        QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));  // the question, no result
+        QCOMPARE(m_dlg->m_link.m_vecSpeedDial.size(), std::size_t(220));
+        QCOMPARE(m_dlg->m_link.m_vecServerDest.size(), std::size_t(30));
+        QCOMPARE(m_dlg->m_link.m_vecGroupDial.size(), std::size_t(20));
+        QCOMPARE(m_dlg->m_link.m_vecFavorite.size(), std::size_t(20));
+        QVERIFY(theApp.m_dwState & STATE_CSV_DATA);
+        QCOMPARE(RegistryValue("CsvFilePath"), path);
+        QCOMPARE(m_dlg->m_strCsvPath, path);
+        QVERIFY(m_dlg->m_pTree->topLevelItemCount() > 0);
+        QCOMPARE(m_dlg->m_pTree->currentItem(), m_dlg->m_pTree->topLevelItem(0));
+    }
+
+    void aRefusedFileIsReportedAndChangesNothing()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("bad.csv"));
+        WriteFile(path, "No,Name,Type,Address,Speed\n");
+        m_dlg->m_link.m_vecFavorite = {{1, 1, 5}};
+        qnk::FileDialogScript files;
+        files.pushPath(path);
+        m_rig->Command(ID_DIAL_IMPORT);  // no data yet: no question
+        QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
+        QVERIFY(m_rig->ShowedText("STR_MSG_READ_FILE_ERROR"));
+        QCOMPARE(m_dlg->m_link.m_vecFavorite.size(), std::size_t(1));
+        QCOMPARE(theApp.m_dwState & STATE_CSV_DATA, 0u);
+        QCOMPARE(RegistryValue("CsvFilePath"), QString());
+        QCOMPARE(m_dlg->m_pTree->topLevelItemCount(), 0);
+    }
+
+    void aCancelledOpenDialogChangesNothing()
+    {
+        qnk::FileDialogScript files;
+        files.pushCancel();
+        m_rig->Command(ID_DIAL_IMPORT);
+        QCOMPARE(files.records().size(), std::size_t(1));
+        QVERIFY(m_rig->boxes.records().empty());
+        QCOMPARE(theApp.m_dwState & STATE_CSV_DATA, 0u);
+        QCOMPARE(theApp.m_bHelpEnabled, 1);
+    }
+
+private:
+    std::unique_ptr<MainWindowRig> m_rig;
+    CQNKDlg* m_dlg = nullptr;
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(DialCsvFlowTest)
+#include "dial_csv_flow_qtest.moc"
