@@ -132,8 +132,9 @@ public:
     QnkResult ReadLinkReply(std::vector<std::uint8_t>* body);
     // The reply to SESSION_OP_STATUS, mapped to a result: after the header, one read of
     // min(n, m_wOutPacketSize) body bytes, whose last byte is the status; no header, an empty
-    // body or an unknown status counts as ready (0). Whatever else of the body the device
-    // announced is not waited for: the IN pipe is drained before the next exchange.
+    // body or an unknown status counts as ready (0). A piece of that packet that is late is
+    // waited for only LINK_DRAIN_TIME_LIMIT, never the exchange's limit; whatever else of the
+    // body came is drained.
     QnkResult ReadStatusReply();
     // Reads and drops whatever the device has sent and nobody asked for, until a read finds the
     // IN pipe empty for LINK_DRAIN_TIME_LIMIT (at most LINK_MAX_DRAIN_LENGTH bytes). Returns the

@@ -206,27 +206,36 @@ QnkResult CUsbLink::ReadStatusReply()
         return LINK_E_TRANSFER;
     }
 
-    // The body is one read of its first packet. Bytes of it that have already arrived are taken
-    // even when the pipe hands them out in pieces, but nothing more is waited for: a device that
-    // announces more than it sends has ended its transfer with a short packet, and waiting for
-    // the rest would only wait out the time limit.
+    // The body is one read of its first packet. A packet may reach the pipe in pieces (the
+    // header and the start of the body share one USB packet), so what is missing of it is read
+    // on, but only for as long as a drain would wait: a device that announces more than it sends
+    // has ended its transfer with a short packet, and waiting for the rest would only wait out
+    // the time limit.
     std::vector<std::uint8_t> first(std::min<std::uint32_t>(length, m_wOutPacketSize), 0);
-    std::size_t firstBytes = 0;
-    do {
-        int received = 0;
-        const QnkResult result =
-            ReadPipe(first.data() + firstBytes, static_cast<int>(first.size() - firstBytes), &received);
-        if (result != QNK_OK) {
-            m_bDrainNeeded = true;
-            return result;
+    int received = 0;
+    const QnkResult result = ReadPipe(first.data(), static_cast<int>(first.size()), &received);
+    if (result != QNK_OK) {
+        m_bDrainNeeded = true;
+        return result;
+    }
+    std::size_t firstBytes = static_cast<std::size_t>(std::max(received, 0));
+    bool pipeEmpty = firstBytes == 0;
+    if (firstBytes > 0 && firstBytes < first.size()) {
+        m_hReadPipe->SetTimeLimit(LINK_DRAIN_TIME_LIMIT);
+        while (firstBytes < first.size()) {
+            std::size_t count = 0;
+            if (m_hReadPipe->Read(first.data() + firstBytes, first.size() - firstBytes, &count) !=
+                    qnk::usb::UsbStatus::Ok
+                || count == 0) {
+                pipeEmpty = true;
+                break;
+            }
+            firstBytes += std::min(count, first.size() - firstBytes);
         }
-        if (received <= 0)
-            break;
-        firstBytes += static_cast<std::size_t>(received);
-    } while (firstBytes < first.size() && m_hReadPipe->PendingBytes() > 0);
+    }
     // The rest of a long body, or bytes beyond what was announced, would be taken for the start
     // of the next reply.
-    if (firstBytes < length || m_hReadPipe->PendingBytes() > 0)
+    if (!pipeEmpty && (firstBytes < length || m_hReadPipe->PendingBytes() > 0))
         DrainReadPipe();
     if (firstBytes == 0)
         return QNK_OK;  // nothing of the body: ready

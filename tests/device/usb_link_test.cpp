@@ -467,9 +467,9 @@ TEST_F(UsbLinkTest, LongStatusReplyTakesTheFirstPacketAndDropsTheRest)
     EXPECT_EQ(link.ReadStatusReply(), QNK_OK);  // the next reply is read from its own header
 }
 
-// The body is one read of its first packet: bytes of it that have already arrived are taken even
-// when they come out in pieces, but nothing that has not arrived is waited for.
-TEST_F(UsbLinkTest, StatusBodyIsOneReadOfWhatHasArrived)
+// The body is one read of its first packet, completed when the packet reaches the pipe in pieces,
+// but a body that stops short of its announced length is not waited for.
+TEST_F(UsbLinkTest, StatusBodyIsOneReadOfItsFirstPacket)
 {
     CUsbLink& link = OpenedLink(64);
     Bytes reply = LeWords({0, 64});
@@ -479,15 +479,21 @@ TEST_F(UsbLinkTest, StatusBodyIsOneReadOfWhatHasArrived)
     m_bus->reads = {{reply}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
 
-    // Announced 64, sent 3 and a short packet: the status is the last byte that came, and the
-    // link does not wait out a time limit for the other 61 (the scripted time-out after them
-    // would be the next read's answer).
+    // The packet in two pieces (header and body start share one USB packet): completed.
     m_bus->readRequests.clear();
+    m_bus->reads = {{Bytes(reply.begin(), reply.begin() + 8 + 56)}, {Bytes(reply.begin() + 8 + 56, reply.end())}};
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
+    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 8}));
+
+    // Announced 64, sent 3 and a short packet: the status is the last byte that came, and the
+    // link waits for the other 61 only as long as a drain would, not for a time limit.
+    m_bus->readRequests.clear();
+    m_bus->readLimits.clear();
     m_bus->reads = {{LeWords({0, 64})}, {Bytes{0, 0, DEVICE_STATUS_MACHINE}}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);
-    ASSERT_EQ(m_bus->readRequests.size(), 3u);  // header, body, one short look for left-overs
-    EXPECT_EQ(m_bus->readRequests[1], 64u);
+    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 61}));
     EXPECT_EQ(m_bus->readLimits.back(), LINK_DRAIN_TIME_LIMIT);
+    EXPECT_FALSE(link.LastExchangeFailed());
 }
 
 TEST_F(UsbLinkTest, StatusReplyReadFailureIsPassedOn)
