@@ -3,6 +3,7 @@
 
 #include "core/text_table.h"
 #include "device/ansi_text.h"
+#include "device/record_bytes.h"
 
 #include <QStringList>
 
@@ -42,7 +43,7 @@ bool MachineInfoText(std::uint32_t id, std::span<const std::uint8_t> data, QStri
     std::uint32_t number = 0;
     if (id == MAC_ADDRESS_RECORD) {
         QStringList parts;
-        for (const std::uint8_t byte : data)
+        for (const std::uint8_t byte : RecordTextBytes(data))
             parts.append(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')));
         text = parts.join(QLatin1Char(':'));
         return true;
@@ -77,7 +78,8 @@ bool MachineInfoText(std::uint32_t id, std::span<const std::uint8_t> data, QStri
         }
         return true;
     }
-    text = AnsiToString(data.data(), data.size());
+    const std::span<const std::uint8_t> bytes = RecordTextBytes(data);
+    text = AnsiToString(bytes.data(), bytes.size());
     if (id == 0x20905) {
         text = WithoutSpaces(text);
     } else if (id == 0x20915) {

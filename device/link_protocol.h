@@ -1,6 +1,7 @@
 #pragma once
 // What the program and the device agree on: how the device is recognised on the bus, and the
 // framing of every message on its two bulk pipes (all integers little-endian).
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,6 +49,17 @@ inline constexpr std::size_t LINK_SESSION_PAYLOAD_SIZE = 8;
 // The longest reply body accepted. A length word beyond it is a broken reply, not a reason to
 // allocate gigabytes. The device's largest reply (every record at once) is far below this.
 inline constexpr std::uint32_t LINK_MAX_REPLY_LENGTH = 16u * 1024u * 1024u;
+
+// How long one transfer of an exchange may wait for the device. A status answer is a few bytes the
+// device has ready at once, so a status exchange (connect, poll, disconnect, the check before a
+// command) that hears nothing for a few seconds has failed; a read reply may need the device to
+// gather every record first, so a data exchange waits longer.
+inline constexpr std::chrono::milliseconds LINK_STATUS_TIME_LIMIT{3000};
+inline constexpr std::chrono::milliseconds LINK_DATA_TIME_LIMIT{30000};
+// Left-over bytes are drained until the IN pipe stays empty this long, and at most this many are
+// taken (a device that never stops sending is not waited out for ever).
+inline constexpr std::chrono::milliseconds LINK_DRAIN_TIME_LIMIT{50};
+inline constexpr std::size_t LINK_MAX_DRAIN_LENGTH = LINK_MAX_REPLY_LENGTH;
 
 // Device status, the last byte of a status reply body.
 inline constexpr std::uint8_t DEVICE_STATUS_READY = 0;

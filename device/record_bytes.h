@@ -7,6 +7,18 @@
 #include <span>
 #include <vector>
 
+// The longest text taken from one record. Records whose texts have no width of their own (some
+// setting rows, the machine information, the MAC address) could otherwise make one record of
+// many megabytes cost seconds and hundreds of megabytes to turn into text; no real text comes
+// near it. Bytes beyond it are ignored.
+inline constexpr std::size_t RECORD_TEXT_LIMIT = 256;
+
+// The first RECORD_TEXT_LIMIT bytes of a text record.
+inline std::span<const std::uint8_t> RecordTextBytes(std::span<const std::uint8_t> data)
+{
+    return data.first(std::min(data.size(), RECORD_TEXT_LIMIT));
+}
+
 // Record data as received. Reading past its end gives 0 (fields missing from a short record),
 // never a read past the buffer.
 class RecordView {

@@ -48,10 +48,12 @@ enum DialListKinds : unsigned {
 // Reads a stream into the setting tables, the dial lists (appended, then the three numbered lists
 // sorted), the device item rows, the switch block (and the dial mode derived from it), the device
 // information block, the tray and energy-save flags, the counters and the machine information.
-// All or nothing: QNK_OK after every change has been applied, or LINK_E_TRANSFER (a null or empty
-// stream, a record that runs past the end of the stream, an integer record over 4 bytes, a count
-// inside a record that runs past the record) with nothing changed. The kinds in clearOnSuccess
-// are emptied just before the new entries go in, so a failed parse keeps the old lists.
+// All or nothing: QNK_OK after every change has been applied, or LINK_E_TRANSFER (a null stream,
+// a header or record that runs past the end of the stream, an integer record over 4 bytes, a
+// count inside a record that runs past the record) with nothing changed. The kinds in
+// clearOnSuccess are emptied just before the new entries go in, so a failed parse keeps the old
+// lists. An empty stream (length 0, stream not null) holds no records and changes nothing, the
+// lists of clearOnSuccess included. Texts are bounded (RECORD_TEXT_LIMIT).
 QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length,
                               unsigned clearOnSuccess = DIAL_LIST_NONE);
 

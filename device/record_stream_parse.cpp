@@ -68,6 +68,7 @@ bool ParseSettingRow(const DeviceItem& row, StagedRow& staged, std::span<const s
         return true;
     }
     case DEVICE_ITEM_TEXT: {
+        data = RecordTextBytes(data);
         staged.data.assign(data.begin(), data.end());
         QString text;
         if (IsLengthPrefixedText(row)) {
@@ -252,8 +253,10 @@ void Commit(StagedParse& parse, DialLists& lists, unsigned clearOnSuccess)
 
 QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length, unsigned clearOnSuccess)
 {
-    if (stream == nullptr || length == 0)
+    if (stream == nullptr)
         return LINK_E_TRANSFER;
+    if (length == 0)
+        return QNK_OK;  // no records: nothing to replace
     StagedParse parse;
     std::size_t offset = 0;
     while (offset < length) {

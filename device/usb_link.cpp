@@ -36,5 +36,8 @@ QnkResult CUsbLink::Close()
     m_hReadPipe.reset();
     m_strWritePipePath.clear();
     m_strReadPipePath.clear();
+    // The next device starts with nothing failed and nothing left over.
+    m_bDrainNeeded = false;
+    m_bExchangeFailed = false;
     return QNK_OK;
 }

@@ -19,6 +19,8 @@
 // polls the device status. Exchanges of the two never overlap: each runs between BeginTransfer
 // and EndTransfer.
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -59,14 +61,20 @@ public:
     // ---- session ----
     // Opens the device and starts a session, the idle event and the sense thread. LINK_E_BUSY
     // (busy at open or by status), LINK_E_NOT_OPEN (no device), LINK_E_MACHINE,
-    // LINK_E_INCOMPATIBLE, or the failure of a transfer; a time-out status is accepted. When the
-    // sense thread cannot be started the session still runs, without status polls.
+    // LINK_E_INCOMPATIBLE, or the failure of a transfer; a time-out status is accepted. Bytes left
+    // on the IN pipe from before are drained first. A transfer that times out or fails (the
+    // device takes the request and never answers) is not a status: the link is closed and the
+    // transfer's code returned. When the sense thread cannot be started the session still runs,
+    // without status polls.
     QnkResult Connect();
     // Ends the session and closes the device; afterwards the link is not connected, whatever
-    // the device answered.
+    // the device answered. After an exchange whose transfer failed (LastExchangeFailed) nothing
+    // more is asked of the device: the link is closed at once and the result is 0. A status
+    // exchange whose transfer fails closes the link and gives that transfer's code.
     QnkResult Disconnect();
-    // One status exchange: 0 (ready), LINK_E_BUSY, LINK_E_TIMEOUT, LINK_E_MACHINE,
-    // LINK_E_INCOMPATIBLE, or the failing transfer's code.
+    // One status exchange (transfers limited to LINK_STATUS_TIME_LIMIT): 0 (ready), LINK_E_BUSY,
+    // LINK_E_TIMEOUT, LINK_E_MACHINE, LINK_E_INCOMPATIBLE, or the failing transfer's code
+    // (LastExchangeFailed tells a transfer's time-out from the device's time-out status).
     QnkResult QueryStatus();
     // Bracket every exchange on an open session: one exchange at a time; nothing while there is
     // no idle event (no session).
@@ -107,7 +115,8 @@ public:
 
     // One transfer on a pipe. 0, LINK_E_NOT_OPEN, LINK_E_TRANSFER (bad arguments), LINK_E_IO
     // (the transfer failed or made no progress, the device is gone) or LINK_E_TIMEOUT (the
-    // device did not take or send anything within the transfer time limit).
+    // device did not take or send anything within the exchange's time limit). LINK_E_IO and
+    // LINK_E_TIMEOUT mark the exchange as failed.
     QnkResult WritePipe(const void* data, int length);
     QnkResult ReadPipe(void* buffer, int length, int* received);
 
@@ -118,13 +127,23 @@ public:
     QnkResult SendSessionMessage(std::uint32_t op);
     // A reply: 8-byte header {ignored, n}, then n bytes of body, each read asking only for the
     // bytes still missing. A reply that stops short or announces more than
-    // LINK_MAX_REPLY_LENGTH is LINK_E_TRANSFER.
+    // LINK_MAX_REPLY_LENGTH is LINK_E_TRANSFER. After a failed or refused reply, and after one
+    // whose device sent more than it announced, the IN pipe is drained before the next exchange.
     QnkResult ReadLinkReply(std::vector<std::uint8_t>* body);
-    // The reply to SESSION_OP_STATUS, mapped to a result: the status is the last byte of the
-    // body's first min(n, m_wOutPacketSize) bytes (or of what came, if the body ends sooner);
-    // no header, an empty body or an unknown status counts as ready (0). Body bytes beyond
-    // that first piece are read and dropped so the next reply starts where it should.
+    // The reply to SESSION_OP_STATUS, mapped to a result: after the header, one read of
+    // min(n, m_wOutPacketSize) body bytes, whose last byte is the status; no header, an empty
+    // body or an unknown status counts as ready (0). A piece of that packet that is late is
+    // waited for only LINK_DRAIN_TIME_LIMIT, never the exchange's limit; whatever else of the
+    // body came is drained.
     QnkResult ReadStatusReply();
+    // Reads and drops whatever the device has sent and nobody asked for, until a read finds the
+    // IN pipe empty for LINK_DRAIN_TIME_LIMIT (at most LINK_MAX_DRAIN_LENGTH bytes). Returns the
+    // bytes dropped. Run at Connect and before the exchange that follows a refused, failed or
+    // over-long reply.
+    std::size_t DrainReadPipe();
+    // The last exchange (status, read, write or session message) ended on a failed transfer: the
+    // device timed out or went away. Cleared when the next exchange begins and by Open.
+    bool LastExchangeFailed() const { return m_bExchangeFailed.load(); }
 
     // Where the pipes were found: "<device interface path>\<pipe index>"; empty when closed.
     const QString& WritePipePath() const { return m_strWritePipePath; }
@@ -149,6 +168,11 @@ private:
     qnk::usb::UsbHost* Host();
     // Reads exactly length bytes; LINK_E_TRANSFER when a read brings nothing before the end.
     QnkResult ReadExact(std::uint8_t* buffer, std::size_t length);
+    // Starts one exchange on the pipes: drains them when the last reply left bytes behind, clears
+    // the failed mark and gives both pipes this time limit.
+    void BeginExchange(std::chrono::milliseconds timeLimit);
+    // Closes the link after a status exchange whose transfer failed; gives that transfer's code.
+    QnkResult CloseAfterFailedExchange(QnkResult result);
 
     // Holds BeginTransfer to EndTransfer for one scope.
     class TransferScope {
@@ -197,4 +221,7 @@ private:
     qnk::Clock* m_senseClock = nullptr;
     qnk::Clock* m_commandClock = nullptr;
     bool m_senseThreadStartFailsForTest = false;
+    // Set by a refused, failed or over-long reply: the IN pipe may hold bytes of no reply.
+    std::atomic<bool> m_bDrainNeeded{false};
+    std::atomic<bool> m_bExchangeFailed{false};
 };

@@ -76,11 +76,11 @@ bool ForEachRecord(const std::vector<std::uint8_t>& reply, Visit visit)
     return true;
 }
 
-// A download reply must be a whole record stream of its own: an empty reply, or one whose last
-// record is cut off, is a failed transfer.
+// A download reply must be a whole record stream of its own: one whose last record is cut off is
+// a failed transfer. An empty reply is a stream of no records.
 bool IsWholeRecordStream(const std::vector<std::uint8_t>& reply)
 {
-    return !reply.empty() && ForEachRecord(reply, [](std::uint32_t, std::span<const std::uint8_t>) { return true; });
+    return ForEachRecord(reply, [](std::uint32_t, std::span<const std::uint8_t>) { return true; });
 }
 
 }  // namespace
@@ -90,6 +90,7 @@ QnkResult CUsbLink::ReadRecords(const std::vector<std::uint32_t>& ids, std::vect
     std::vector<std::uint8_t> request(ids.size() * 8, 0);
     for (std::size_t i = 0; i < ids.size(); ++i)
         PutLinkWord(request.data() + i * 8, ids[i]);
+    BeginExchange(LINK_DATA_TIME_LIMIT);
     QnkResult result = SendLinkMessage(LINK_CMD_READ, request.data(), static_cast<std::uint32_t>(request.size()));
     if (result == QNK_OK)
         result = ReadLinkReply(reply);
@@ -117,10 +118,13 @@ QnkResult CUsbLink::Download()
         std::vector<std::uint8_t> second;
         if (ReadRecords(SecondRequestIds(), &second) != QNK_OK || !IsWholeRecordStream(second))
             return LINK_E_TRANSFER;
+        // Each request replaces the lists it asks for; an empty reply replaces nothing.
+        const unsigned replaced = (stream.empty() ? 0u : DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP)
+                                  | (second.empty() ? 0u : DIAL_LIST_SERVER_DEST);
         stream.insert(stream.end(), second.begin(), second.end());
         second = {};
 
-        if (ParseSettingRecords(stream.data(), *this, stream.size(), DIAL_LIST_ALL) != QNK_OK)
+        if (!stream.empty() && ParseSettingRecords(stream.data(), *this, stream.size(), replaced) != QNK_OK)
             return LINK_E_TRANSFER;
         CommandClock().sleepFor(kReplyPause);
     } catch (const std::bad_alloc&) {
@@ -189,6 +193,7 @@ QnkResult CUsbLink::Upload()
     } catch (const std::bad_alloc&) {
         return QNK_OK;
     }
+    BeginExchange(LINK_DATA_TIME_LIMIT);
     if (SendLinkMessage(LINK_CMD_WRITE, stream.data(), static_cast<std::uint32_t>(stream.size())) != QNK_OK)
         return LINK_E_TRANSFER;
     CommandClock().sleepFor(kUploadPause);

@@ -1,6 +1,7 @@
 // Transfers on the two pipes and the framing of messages and replies.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "device/usb_link.h"
 
@@ -22,8 +23,13 @@ QnkResult ResultFromUsbStatus(qnk::usb::UsbStatus status)
     return LINK_E_IO;
 }
 
-// Bytes of an over-long status reply are dropped in pieces of this size.
+// Left-over bytes are dropped in pieces of this size.
 constexpr std::size_t kDrainPieceSize = 4096;
+
+bool IsTransportFailure(QnkResult result)
+{
+    return result == LINK_E_TIMEOUT || result == LINK_E_IO;
+}
 
 }  // namespace
 
@@ -41,10 +47,10 @@ QnkResult CUsbLink::WritePipe(const void* data, int length)
     while (done < total) {
         std::size_t written = 0;
         const QnkResult result = ResultFromUsbStatus(m_hWritePipe->Write(bytes + done, total - done, &written));
-        if (result != QNK_OK)
-            return result;
-        if (written == 0)
-            return LINK_E_IO;
+        if (result != QNK_OK || written == 0) {
+            m_bExchangeFailed = true;  // no argument was wrong here: the transfer itself failed
+            return result != QNK_OK ? result : LINK_E_IO;
+        }
         done += std::min(written, total - done);
     }
     return QNK_OK;
@@ -62,7 +68,37 @@ QnkResult CUsbLink::ReadPipe(void* buffer, int length, int* received)
     const QnkResult result =
         ResultFromUsbStatus(m_hReadPipe->Read(static_cast<std::uint8_t*>(buffer), static_cast<std::size_t>(length), &count));
     *received = static_cast<int>(std::min(count, static_cast<std::size_t>(length)));
+    if (IsTransportFailure(result))
+        m_bExchangeFailed = true;
     return result;
+}
+
+void CUsbLink::BeginExchange(std::chrono::milliseconds timeLimit)
+{
+    if (m_bDrainNeeded)
+        DrainReadPipe();
+    m_bExchangeFailed = false;
+    if (m_hWritePipe)
+        m_hWritePipe->SetTimeLimit(timeLimit);
+    if (m_hReadPipe)
+        m_hReadPipe->SetTimeLimit(timeLimit);
+}
+
+std::size_t CUsbLink::DrainReadPipe()
+{
+    m_bDrainNeeded = false;
+    if (!m_hReadPipe)
+        return 0;
+    m_hReadPipe->SetTimeLimit(LINK_DRAIN_TIME_LIMIT);
+    std::vector<std::uint8_t> piece(kDrainPieceSize);
+    std::size_t dropped = 0;
+    while (dropped < LINK_MAX_DRAIN_LENGTH) {
+        std::size_t count = 0;
+        if (m_hReadPipe->Read(piece.data(), piece.size(), &count) != qnk::usb::UsbStatus::Ok || count == 0)
+            break;
+        dropped += std::min(count, piece.size());
+    }
+    return dropped;
 }
 
 QnkResult CUsbLink::SendLinkMessage(std::uint32_t command, const std::uint8_t* payload, std::uint32_t length)
@@ -120,16 +156,25 @@ QnkResult CUsbLink::ReadLinkReply(std::vector<std::uint8_t>* body)
     body->clear();
     std::array<std::uint8_t, LINK_REPLY_HEADER_SIZE> header{};
     QnkResult result = ReadExact(header.data(), header.size());
-    if (result != QNK_OK)
+    if (result != QNK_OK) {
+        m_bDrainNeeded = true;  // a late reply would be taken for the next one
         return result;
+    }
     const std::uint32_t length = GetLinkWord(header.data() + 4);
-    if (length > LINK_MAX_REPLY_LENGTH)
+    if (length > LINK_MAX_REPLY_LENGTH) {
+        DrainReadPipe();  // refused unread: its body is still on the pipe
         return LINK_E_TRANSFER;
+    }
     body->assign(length, 0);
     result = ReadExact(body->data(), body->size());
-    if (result != QNK_OK)
+    if (result != QNK_OK) {
         body->clear();
-    return result;
+        m_bDrainNeeded = true;
+        return result;
+    }
+    if (m_hReadPipe->PendingBytes() > 0)
+        DrainReadPipe();  // the device sent more than it announced
+    return QNK_OK;
 }
 
 QnkResult CUsbLink::ReadStatusReply()
@@ -140,49 +185,59 @@ QnkResult CUsbLink::ReadStatusReply()
         int received = 0;
         const QnkResult result =
             ReadPipe(header.data() + headerBytes, static_cast<int>(header.size() - headerBytes), &received);
-        if (result != QNK_OK)
+        if (result != QNK_OK) {
+            m_bDrainNeeded = true;
             return result;
+        }
         if (received <= 0)
             break;
         headerBytes += static_cast<std::size_t>(received);
     }
-    if (headerBytes < header.size())
-        return QNK_OK;  // no reply header: ready
     const auto announced = static_cast<std::int32_t>(GetLinkWord(header.data() + 4));
-    if (announced <= 0)
-        return QNK_OK;  // empty body: ready
-    const auto length = static_cast<std::uint32_t>(announced);
-    if (length > LINK_MAX_REPLY_LENGTH || m_wOutPacketSize == 0)
-        return LINK_E_TRANSFER;
-
-    // The first piece of the body may come in several reads (part of it can already have
-    // arrived with the header); each asks only for what is still missing of it.
-    std::vector<std::uint8_t> first(std::min<std::uint32_t>(length, m_wOutPacketSize), 0);
-    std::size_t firstBytes = 0;
-    while (firstBytes < first.size()) {
-        int received = 0;
-        const QnkResult result =
-            ReadPipe(first.data() + firstBytes, static_cast<int>(first.size() - firstBytes), &received);
-        if (result != QNK_OK)
-            return result;
-        if (received <= 0)
-            break;
-        firstBytes += static_cast<std::size_t>(received);
+    if (headerBytes < header.size() || announced <= 0) {
+        // No reply header or an empty body: ready. Whatever else came belongs to no reply.
+        if (headerBytes > 0 && (announced < 0 || m_hReadPipe->PendingBytes() > 0))
+            DrainReadPipe();
+        return QNK_OK;
     }
+    const auto length = static_cast<std::uint32_t>(announced);
+    if (length > LINK_MAX_REPLY_LENGTH || m_wOutPacketSize == 0) {
+        DrainReadPipe();
+        return LINK_E_TRANSFER;
+    }
+
+    // The body is one read of its first packet. A packet may reach the pipe in pieces (the
+    // header and the start of the body share one USB packet), so what is missing of it is read
+    // on, but only for as long as a drain would wait: a device that announces more than it sends
+    // has ended its transfer with a short packet, and waiting for the rest would only wait out
+    // the time limit.
+    std::vector<std::uint8_t> first(std::min<std::uint32_t>(length, m_wOutPacketSize), 0);
+    int received = 0;
+    const QnkResult result = ReadPipe(first.data(), static_cast<int>(first.size()), &received);
+    if (result != QNK_OK) {
+        m_bDrainNeeded = true;
+        return result;
+    }
+    std::size_t firstBytes = static_cast<std::size_t>(std::max(received, 0));
+    bool pipeEmpty = firstBytes == 0;
+    if (firstBytes > 0 && firstBytes < first.size()) {
+        m_hReadPipe->SetTimeLimit(LINK_DRAIN_TIME_LIMIT);
+        while (firstBytes < first.size()) {
+            std::size_t count = 0;
+            if (m_hReadPipe->Read(first.data() + firstBytes, first.size() - firstBytes, &count) !=
+                    qnk::usb::UsbStatus::Ok
+                || count == 0) {
+                pipeEmpty = true;
+                break;
+            }
+            firstBytes += std::min(count, first.size() - firstBytes);
+        }
+    }
+    // The rest of a long body, or bytes beyond what was announced, would be taken for the start
+    // of the next reply.
+    if (!pipeEmpty && (firstBytes < length || m_hReadPipe->PendingBytes() > 0))
+        DrainReadPipe();
     if (firstBytes == 0)
         return QNK_OK;  // nothing of the body: ready
-    const QnkResult status = LinkResultFromDeviceStatus(first[firstBytes - 1]);
-    if (firstBytes < first.size())
-        return status;  // the body ended early: nothing is left to drop
-
-    // The rest of a long body would otherwise be taken for the start of the next reply.
-    std::vector<std::uint8_t> rest(std::min<std::size_t>(length - firstBytes, kDrainPieceSize));
-    for (std::size_t left = length - firstBytes; left > 0;) {
-        const std::size_t piece = std::min(left, rest.size());
-        const QnkResult result = ReadExact(rest.data(), piece);
-        if (result != QNK_OK)
-            return result;
-        left -= piece;
-    }
-    return status;
+    return LinkResultFromDeviceStatus(first[firstBytes - 1]);
 }

@@ -128,6 +128,7 @@ void CUsbLink::EndTransfer()
 QnkResult CUsbLink::QueryStatus()
 {
     TransferScope transfer(*this);
+    BeginExchange(LINK_STATUS_TIME_LIMIT);
     const QnkResult result = SendSessionMessage(SESSION_OP_STATUS);
     if (result != QNK_OK)
         return result;
@@ -139,12 +140,19 @@ QnkResult CUsbLink::Connect()
     QnkResult result = Open();
     if (result == LINK_E_BUSY)
         return result;
+    // Whatever an earlier session or program left unread would be taken for the first reply.
+    DrainReadPipe();
     // Other results of the search are not checked: without a device the status exchange fails
     // with LINK_E_NOT_OPEN.
     result = QueryStatus();
+    if (LastExchangeFailed())
+        return CloseAfterFailedExchange(result);
     if (result != QNK_OK && result != LINK_E_TIMEOUT)
-        return result;
+        return result;  // a time-out here is the device's own status, which lets a session start
+    BeginExchange(LINK_STATUS_TIME_LIMIT);
     result = SendSessionMessage(SESSION_OP_START);
+    if (LastExchangeFailed())
+        return CloseAfterFailedExchange(result);
     if (result != QNK_OK)
         return result;
     SetConnected(1);
@@ -179,7 +187,15 @@ QnkResult CUsbLink::Disconnect()
         Close();
         return QNK_OK;
     }
+    // A device that has just failed to answer is not asked again: that would only wait out
+    // another time limit before the same end.
+    if (LastExchangeFailed()) {
+        CloseAfterFailedExchange(QNK_OK);
+        return QNK_OK;
+    }
     QnkResult result = QueryStatus();
+    if (LastExchangeFailed())
+        return CloseAfterFailedExchange(result);
     if (result != QNK_OK && result != LINK_E_TIMEOUT && result != LINK_E_MACHINE) {
         SetConnected(0);
         Close();
@@ -187,9 +203,17 @@ QnkResult CUsbLink::Disconnect()
     }
     {
         TransferScope transfer(*this);
+        BeginExchange(LINK_STATUS_TIME_LIMIT);
         result = SendSessionMessage(SESSION_OP_END);
         SetConnected(0);
     }
+    Close();
+    return result;
+}
+
+QnkResult CUsbLink::CloseAfterFailedExchange(QnkResult result)
+{
+    SetConnected(0);
     Close();
     return result;
 }

@@ -158,9 +158,18 @@ class LibusbPipe final : public UsbPipe {
 public:
     LibusbPipe(std::shared_ptr<SharedHandle> handle, std::uint8_t endpoint, std::uint16_t maxPacketSize,
                std::chrono::milliseconds timeout)
-        : m_handle(std::move(handle)), m_endpoint(endpoint), m_maxPacketSize(maxPacketSize), m_timeout(timeout)
+        : m_handle(std::move(handle)), m_endpoint(endpoint), m_maxPacketSize(maxPacketSize), m_longestWait(timeout),
+          m_timeout(timeout)
     {
     }
+
+    // The host's time limit is the longest any transfer waits; the link asks for less per exchange.
+    void SetTimeLimit(std::chrono::milliseconds limit) override
+    {
+        m_timeout = std::clamp(limit, std::chrono::milliseconds(1), m_longestWait);
+    }
+
+    std::size_t PendingBytes() const override { return m_carry.size() - m_carryOffset; }
 
     UsbStatus Write(const std::uint8_t* data, std::size_t length, std::size_t* written) override
     {
@@ -234,6 +243,7 @@ private:
     std::shared_ptr<SharedHandle> m_handle;
     std::uint8_t m_endpoint;
     std::uint16_t m_maxPacketSize;
+    const std::chrono::milliseconds m_longestWait;
     std::chrono::milliseconds m_timeout;
     std::vector<std::uint8_t> m_carry;
     std::size_t m_carryOffset = 0;

@@ -12,8 +12,9 @@ namespace qnk::usb {
 // with.
 inline constexpr std::uint16_t kLibusbDescribedVendor = 0x1F3C;
 
-// Every transfer ends after this long. A device that stops answering then gives
-// UsbStatus::Timeout instead of hanging the program.
+// No transfer waits longer than this. A device that stops answering then gives
+// UsbStatus::Timeout instead of hanging the program; the link sets shorter limits for the
+// exchanges that need no more (UsbPipe::SetTimeLimit), and those are cut to this one.
 inline constexpr std::chrono::milliseconds kLibusbTransferTimeout{30000};
 
 // A libusb-backed host. When libusb cannot be initialised, Enumerate fails and Open gives

@@ -337,6 +337,11 @@ bool SimFirmware::Connected() const {
     return !m_dropped;
 }
 
+void SimFirmware::QueueStrayBytes(const SimBytes& bytes) {
+    std::lock_guard lock(m_mutex);
+    m_output.insert(m_output.end(), bytes.begin(), bytes.end());
+}
+
 void SimFirmware::ClearFaults() {
     std::lock_guard lock(m_mutex);
     m_statusFaults.clear();

@@ -141,6 +141,9 @@ public:
     // the next step (Pass lets one through).
     void QueueFault(SimReplyKind kind, SimFaultStep step);
     std::size_t QueuedFaults(SimReplyKind kind) const;
+    // Bytes the device sends unasked: they go behind whatever is queued on the IN pipe, as a
+    // stray or left-over reply would lie in a device's IN buffer.
+    void QueueStrayBytes(const SimBytes& bytes);
     void SetReadPieceSize(std::size_t bytes);     // each Read hands out at most this many; 0 = no limit
     void SetSilent(bool silent);                  // no replies at all while set
     // While set, a read that finds nothing queued completes with 0 bytes (a zero-length packet)

@@ -16,12 +16,20 @@ public:
     UsbStatus Read(std::uint8_t* buffer, std::size_t length, std::size_t* received) override {
         if (received) *received = 0;
         if (!m_in) return UsbStatus::InvalidArgument;
-        return m_slot->firmware->Read(buffer, length, received);
+        const UsbStatus status = m_slot->firmware->Read(buffer, length, received);
+        if (status == UsbStatus::Timeout && m_slot->config.timeLimitClock)
+            m_slot->config.timeLimitClock->sleepFor(m_timeLimit);
+        return status;
     }
+    void SetTimeLimit(std::chrono::milliseconds limit) override {
+        m_timeLimit = limit;
+    }
+    std::size_t PendingBytes() const override { return m_in ? m_slot->firmware->PendingReplyBytes() : 0; }
 
 private:
     std::shared_ptr<SimHost::Slot> m_slot;
     bool m_in;
+    std::chrono::milliseconds m_timeLimit = m_slot->config.initialTimeLimit;
 };
 
 class SimDevice final : public UsbDevice {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/usb/sim_firmware.h"
 #include "platform/usb/usb_host.h"
 
@@ -31,6 +32,12 @@ struct SimDeviceConfig {
     bool openFails = false;             // Open gives nullptr
     bool descriptorFails = false;       // GetDeviceDescriptor gives false
     bool pipeConfigurationFails = false;
+    // When set, a read that finds nothing to hand out first waits out the pipe's time limit
+    // (UsbPipe::SetTimeLimit) on this clock, as a real pipe would, before it gives Timeout; when
+    // null it gives Timeout at once. The clock must outlive the pipes.
+    Clock* timeLimitClock = nullptr;
+    // The time limit of a new pipe, until the program sets one.
+    std::chrono::milliseconds initialTimeLimit{30000};
 
     QString Description() const { return description.isEmpty() ? QStringLiteral("TARVO ") + productString : description; }
     std::vector<PipeInfo> Pipes() const;

@@ -2,6 +2,7 @@
 // The USB services the device search and the link need, behind one small interface so the same
 // search runs over libusb and over the simulated device.
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     virtual ~UsbPipe() = default;
     virtual UsbStatus Write(const std::uint8_t* data, std::size_t length, std::size_t* written) = 0;
     virtual UsbStatus Read(std::uint8_t* buffer, std::size_t length, std::size_t* received) = 0;
+    // How long the next transfers may wait for the device before they give UsbStatus::Timeout.
+    // A pipe may hold a shorter longest wait of its own; a pipe without time limits ignores it.
+    virtual void SetTimeLimit(std::chrono::milliseconds limit) { static_cast<void>(limit); }
+    // Bytes that have already arrived and not been handed out by Read (a carry buffer's rest).
+    virtual std::size_t PendingBytes() const { return 0; }
 };
 
 // One opened device.

@@ -3,6 +3,7 @@
 
 #include "record_test_util.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -111,6 +112,39 @@ TEST_F(DialRecordsTest, FaxSpeedDialWithBatchTimeBothWays)
     std::vector<std::uint8_t> out;
     AppendSpeedDialRecord(out, 9, &decoded);
     EXPECT_EQ(OnlyRecord(out, 0x12058), data);
+}
+
+// A batch time needs both parts; one that has only its hour or only its minute still goes out as a
+// batch time (flag 0x10 in byte 2), the missing part as 0, rather than being dropped.
+TEST_F(DialRecordsTest, BatchTimeWithOnePartMissingSendsThatPartAsZero)
+{
+    struct Case {
+        const char* what;
+        int hour;
+        int minute;
+        std::uint16_t time;  // hour << 11 | minute << 5
+    };
+    const Case cases[] = {
+        {"no minute", 13, -1, 13 << 11},
+        {"no hour", -1, 30, 30 << 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpeedDialEntry entry = FaxEntry(5, "Office", "1");
+        entry.m_nBatchHour = c.hour;
+        entry.m_nBatchMinute = c.minute;
+        std::vector<std::uint8_t> out;
+        AppendSpeedDialRecord(out, 5, &entry);
+        const Bytes sent = OnlyRecord(out, 0x12054);
+        ASSERT_EQ(sent.size(), 120u);
+        EXPECT_EQ(sent[2] & 0x10, 0x10);
+        EXPECT_EQ(sent[118] | sent[119] << 8, c.time);
+
+        CSpeedDialEntry decoded;
+        ASSERT_EQ(DecodeSpeedDialRecord(0x12054, sent, decoded), RecordDecode::Kept);
+        EXPECT_EQ(decoded.m_nBatchHour, std::max(c.hour, 0));
+        EXPECT_EQ(decoded.m_nBatchMinute, std::max(c.minute, 0));
+    }
 }
 
 TEST_F(DialRecordsTest, EmailSpeedDialComesBackByteForByte)
@@ -249,6 +283,35 @@ TEST_F(DialRecordsTest, GroupBothWays)
     std::vector<std::uint8_t> out;
     AppendGroupDialRecord(out, 4, &decoded);
     EXPECT_EQ(OnlyRecord(out, 0x12003), data);
+}
+
+// A member byte of 0 names no speed dial. Taking it as the end of the list would hide the members
+// after it, so it is skipped and the rest are kept in their order.
+TEST_F(DialRecordsTest, ZeroMemberBytesInsideAGroupAreSkipped)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> memberBytes;
+        std::vector<int> members;
+    };
+    const Case cases[] = {
+        {"a zero between two members", {5, 0, 7}, {5, 7}},
+        {"zeros first and last", {0, 9, 0}, {9}},
+        {"only zeros", {0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes data = Data(152, {{0, 2}, {2, 0x80}, {3, static_cast<std::uint8_t>(c.memberBytes.size())}});
+        for (std::size_t k = 0; k < c.memberBytes.size(); ++k) {
+            data[30 + 2 * k] = 4;
+            data[31 + 2 * k] = c.memberBytes[k];
+        }
+        CGroupDialEntry decoded;
+        ASSERT_EQ(DecodeGroupDialRecord(0x12001, data, decoded), RecordDecode::Kept);
+        ASSERT_EQ(decoded.MemberCount(), static_cast<int>(c.members.size()));
+        for (std::size_t k = 0; k < c.members.size(); ++k)
+            EXPECT_EQ(decoded.m_anMembers[k], c.members[k]);
+    }
 }
 
 TEST_F(DialRecordsTest, GroupWithoutMembersIsSentEmpty)

@@ -4,7 +4,11 @@
 #include "device/device_item_table.h"
 #include "record_test_util.h"
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+
+#include "device/record_bytes.h"
 
 namespace {
 
@@ -29,6 +33,12 @@ const QString& InfoText(std::uint32_t code)
     }
     static const QString none;
     return none;
+}
+
+void SetFirstRecordId(Bytes& stream, std::uint32_t id)
+{
+    for (int i = 0; i < 4; ++i)
+        stream[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (8 * i));
 }
 
 Bytes SwitchBlockDialModeOne()
@@ -280,7 +290,6 @@ TEST_F(RecordStreamParseTest, BadStreamsChangeNothing)
         Bytes stream;
     };
     const Case cases[] = {
-        {"zero length", {}},
         {"header cut short", Truncated(after(Record(0x10005, {1})), 6)},
         {"record cut short", Truncated(after(Record(0x10012, Bytes(128, 1))), 1)},
         {"length past the end", after(headerOnly)},
@@ -319,6 +328,62 @@ TEST_F(RecordStreamParseTest, NullStream)
 {
     DialLists lists;
     EXPECT_EQ(ParseSettingRecords(nullptr, lists, 100), LINK_E_TRANSFER);
+    EXPECT_EQ(ParseSettingRecords(nullptr, lists, 0), LINK_E_TRANSFER);  // no stream is not an empty one
+}
+
+// A stream of no records (a settings file with nothing after its header, a reply of nothing) is
+// read without complaint and changes nothing, not even the lists a parse would replace.
+TEST_F(RecordStreamParseTest, EmptyStreamParsesToNothing)
+{
+    DialLists lists;
+    lists.m_vecSpeedDial.push_back(FaxSpeedDialEntryForTest());
+    SetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE"), 2);
+    ASSERT_EQ(ParseSettingRecords(Stream({Record(0x10012, Data(128, {{0, 1}, {1, 'A'}}))}).data(), lists,
+                                  RECORD_HEADER_SIZE + 128),
+              QNK_OK);
+    const std::uint8_t nothing = 0;
+
+    EXPECT_EQ(ParseSettingRecords(&nothing, lists, 0, DIAL_LIST_ALL), QNK_OK);
+
+    ASSERT_EQ(lists.m_vecSpeedDial.size(), 1u);
+    EXPECT_EQ(lists.m_vecSpeedDial[0].m_nNumber, 200);
+    EXPECT_EQ(Int("LCD_CONSTRAST_SET_DLG", "LCD_CONTRAST_VALUE"), 2);
+    EXPECT_EQ(FindDeviceItem(0x10012)->data.size(), 128u);  // the last parse's texts stay too
+}
+
+// Texts without a width of their own are read up to RECORD_TEXT_LIMIT bytes: a record of 16 MiB
+// must not cost seconds and hundreds of megabytes.
+TEST_F(RecordStreamParseTest, HugeTextRecordsAreCutToTheTextLimit)
+{
+    struct Case {
+        std::uint32_t id;
+        std::function<QString()> text;
+        std::size_t longestText;
+    };
+    const Case cases[] = {
+        {0x1024E, [] { return InfoText(0x1024E); }, RECORD_TEXT_LIMIT * 3},  // "41:" per byte
+        {0x20905, [] { return InfoText(0x20905); }, RECORD_TEXT_LIMIT},
+        {0x10607, [] { return Text("USER_SET_DLG", "USER_NAME"); }, RECORD_TEXT_LIMIT},
+        {0x10604, [] { return Text("USER_SET_DLG", "USER_FAXNAME"); }, RECORD_TEXT_LIMIT},
+        {0x10504, [] { return Text("COMMUNICATE_SET_DLG", "COMM_SET_PSTN_PBX"); }, RECORD_TEXT_LIMIT},
+    };
+    const Bytes huge = Stream({Record(0, Bytes(16u << 20, 'A'))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Bytes stream = huge;
+        SetFirstRecordId(stream, c.id);
+        DialLists lists;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size()), QNK_OK);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        const QString text = c.text();
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_LE(static_cast<std::size_t>(text.size()), c.longestText);
+        if (const DeviceItem* row = FindDeviceItem(c.id)) {
+            EXPECT_LE(row->data.size(), RECORD_TEXT_LIMIT);
+            EXPECT_EQ(row->width, 16u << 20);  // the width is what came
+        }
+    }
 }
 
 }  // namespace

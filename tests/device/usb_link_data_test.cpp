@@ -191,7 +191,6 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
         {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}},
         {"length past the body", {SimFault::AnnounceLength, 400000, {}}},
         {"length ending inside a record", {SimFault::AnnounceLength, 13, {}}},
-        {"zero-length body", {SimFault::Replace, 0, Reply({})}},
         {"garbage", {SimFault::Garbage, 64, {}}},
         {"more garbage", {SimFault::Garbage, 3000, {}}},
         {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}, false},
@@ -219,6 +218,34 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
             EXPECT_TRUE(m_boxes.records().empty());
             EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 && c.framingBroken ? 1u : 2u);
         }
+    }
+}
+
+// A reply of no records is a device that holds none of what was asked, not a broken reply: the
+// download succeeds, the empty reply replaces nothing and the other reply is applied as usual.
+TEST_F(LinkBadReplyTest, AnEmptyReplyChangesNothingAndTheOtherIsApplied)
+{
+    for (int emptyRequest = 0; emptyRequest < 3; ++emptyRequest) {  // the first, the second, both
+        SCOPED_TRACE(emptyRequest);
+        ConnectedLink();
+        GiveTheProgramData();
+        const std::string settings = linktest::SettingTablesText();
+        const SimFaultStep empty{SimFault::Replace, 0, Reply({})};
+        m_firmware->QueueFault(SimReplyKind::Read, emptyRequest == 1 ? SimFaultStep{} : empty);
+        m_firmware->QueueFault(SimReplyKind::Read, emptyRequest == 0 ? SimFaultStep{} : empty);
+
+        EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+
+        const bool firstApplied = emptyRequest == 1;
+        const bool secondApplied = emptyRequest == 0;
+        // The marker speed dial stays only while the first reply is the empty one.
+        ASSERT_FALSE(Link().m_vecSpeedDial.empty());
+        EXPECT_EQ(Link().m_vecSpeedDial.size() == 1 && Link().m_vecSpeedDial[0].m_nNumber == 200, !firstApplied);
+        EXPECT_EQ(linktest::SettingTablesText() == settings, !firstApplied);
+        ASSERT_FALSE(Link().m_vecServerDest.empty());
+        EXPECT_EQ(Link().m_vecServerDest.size() == 1 && Link().m_vecServerDest[0].m_nNumber == 240, !secondApplied);
+        EXPECT_TRUE(Link().IsConnected());
+        Link().Disconnect();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "device/usb_link.h"
+#include "platform/clock.h"
 #include "support/fake_usb_host.h"
 #include "support/sim_device_fixture.h"
 
@@ -373,11 +374,20 @@ TEST_F(UsbLinkTest, ReplyLengthBeyondTheLimitIsRefusedUnread)
         bus->AddLinkDevice(theApp.m_wModelCode);
         CUsbLink link(qnk::test::MakeFakeUsbHost(bus));
         ASSERT_EQ(link.Open(), QNK_OK);
+        // The body that follows is not read into a buffer of that length, but it is dropped, so
+        // the next reply starts at its own header.
         bus->reads = {{LeWords({0, length})}, {Sequence(64)}};
         std::vector<std::uint8_t> received;
         EXPECT_EQ(link.ReadLinkReply(&received), LINK_E_TRANSFER);
-        EXPECT_EQ(bus->readRequests.size(), 1u);
-        EXPECT_EQ(link.ReadStatusReply(), LINK_E_TRANSFER);
+        EXPECT_TRUE(bus->reads.empty());
+        EXPECT_EQ(bus->readLimits.back(), LINK_DRAIN_TIME_LIMIT);
+
+        // A status length with the top bit set reads as negative: no body, ready.
+        bus->reads = {{LeWords({0, length})}, {Sequence(64)}};
+        EXPECT_EQ(link.ReadStatusReply(), length > 0x7FFFFFFFu ? QNK_OK : LINK_E_TRANSFER);
+        EXPECT_TRUE(bus->reads.empty());
+        bus->QueueReply({DEVICE_STATUS_BUSY});
+        EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
     }
 }
 
@@ -448,27 +458,42 @@ TEST_F(UsbLinkTest, LongStatusReplyTakesTheFirstPacketAndDropsTheRest)
     body[63] = DEVICE_STATUS_MACHINE;
     body[99] = DEVICE_STATUS_BUSY;
     m_bus->QueueReply(body);
-    m_bus->QueueReply({DEVICE_STATUS_READY});
 
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);
-    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 36}));
+    // The first packet, then the rest dropped until the pipe is empty for a short while.
+    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 4096, 4096}));
+    EXPECT_EQ(m_bus->readLimits.back(), LINK_DRAIN_TIME_LIMIT);
+    m_bus->QueueReply({DEVICE_STATUS_READY});
     EXPECT_EQ(link.ReadStatusReply(), QNK_OK);  // the next reply is read from its own header
 }
 
-TEST_F(UsbLinkTest, StatusPacketArrivingInPiecesIsCompletedFirst)
+// The body is one read of its first packet, completed when the packet reaches the pipe in pieces,
+// but a body that stops short of its announced length is not waited for.
+TEST_F(UsbLinkTest, StatusBodyIsOneReadOfItsFirstPacket)
 {
     CUsbLink& link = OpenedLink(64);
+    Bytes reply = LeWords({0, 64});
     Bytes body(64, 0);
     body[63] = DEVICE_STATUS_BUSY;
-    Bytes firstPiece = LeWords({0, 64});
-    firstPiece.insert(firstPiece.end(), body.begin(), body.begin() + 56);
-    m_bus->reads = {{firstPiece}, {Bytes(body.begin() + 56, body.end())}};
+    reply.insert(reply.end(), body.begin(), body.end());
+    m_bus->reads = {{reply}};
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
 
+    // The packet in two pieces (header and body start share one USB packet): completed.
+    m_bus->readRequests.clear();
+    m_bus->reads = {{Bytes(reply.begin(), reply.begin() + 8 + 56)}, {Bytes(reply.begin() + 8 + 56, reply.end())}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
     EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 8}));
 
-    m_bus->reads = {{LeWords({0, 64})}, {Bytes{0, 0, DEVICE_STATUS_MACHINE}}, {Bytes{}}};
-    EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);  // the body ended early: its last byte
+    // Announced 64, sent 3 and a short packet: the status is the last byte that came, and the
+    // link waits for the other 61 only as long as a drain would, not for a time limit.
+    m_bus->readRequests.clear();
+    m_bus->readLimits.clear();
+    m_bus->reads = {{LeWords({0, 64})}, {Bytes{0, 0, DEVICE_STATUS_MACHINE}}};
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_MACHINE);
+    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 64, 61}));
+    EXPECT_EQ(m_bus->readLimits.back(), LINK_DRAIN_TIME_LIMIT);
+    EXPECT_FALSE(link.LastExchangeFailed());
 }
 
 TEST_F(UsbLinkTest, StatusReplyReadFailureIsPassedOn)
@@ -476,11 +501,49 @@ TEST_F(UsbLinkTest, StatusReplyReadFailureIsPassedOn)
     CUsbLink& link = OpenedLink(64);
     m_bus->reads = {{LeWords({0, 1})}, {{}, UsbStatus::IoError}};
     EXPECT_EQ(link.ReadStatusReply(), LINK_E_IO);
+    m_bus->reads = {{LeWords({0, 1})}, {{}, UsbStatus::Timeout}};
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_TIMEOUT);
+    EXPECT_TRUE(link.LastExchangeFailed());
+}
 
-    Bytes longBody = LeWords({0, 100});
-    longBody.resize(8 + 64, 0);
-    m_bus->reads = {{longBody}, {Bytes{}}};
-    EXPECT_EQ(link.ReadStatusReply(), LINK_E_TRANSFER);  // the rest of the body never came
+TEST_F(UsbLinkTest, ReplyLongerThanAnnouncedIsDroppedWithIt)
+{
+    CUsbLink& link = OpenedLink();
+    Bytes reply = LeWords({0, 4});
+    for (std::uint8_t b : {1, 2, 3, 4, 9, 9, 9})
+        reply.push_back(b);
+    m_bus->reads = {{reply}};
+    std::vector<std::uint8_t> body;
+    EXPECT_EQ(link.ReadLinkReply(&body), QNK_OK);
+    EXPECT_EQ(body, (Bytes{1, 2, 3, 4}));
+    EXPECT_TRUE(m_bus->reads.empty());  // the three extra bytes went with it
+
+    m_bus->QueueReply({DEVICE_STATUS_BUSY, 7, 7});  // the same for a status reply
+    m_bus->reads.front().bytes[4] = 1;              // announced: 1 byte
+    EXPECT_EQ(link.ReadStatusReply(), LINK_E_BUSY);
+    EXPECT_TRUE(m_bus->reads.empty());
+}
+
+TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
+{
+    CUsbLink& link = OpenedLink();
+    m_bus->QueueReply({DEVICE_STATUS_READY});
+    EXPECT_EQ(link.QueryStatus(), QNK_OK);
+    ASSERT_EQ(m_bus->writeLimits.size(), 2u);
+    for (const auto limit : m_bus->writeLimits)
+        EXPECT_EQ(limit, LINK_STATUS_TIME_LIMIT);
+    ASSERT_GE(m_bus->readLimits.size(), 2u);
+    EXPECT_EQ(m_bus->readLimits[0], LINK_STATUS_TIME_LIMIT);
+    EXPECT_EQ(m_bus->readLimits[1], LINK_STATUS_TIME_LIMIT);
+    EXPECT_FALSE(link.LastExchangeFailed());
+
+    qnk::TestClock pauses;  // the pause after an upload passes at once
+    link.SetClocks(nullptr, &pauses);
+    m_bus->writeLimits.clear();
+    EXPECT_EQ(link.Upload(), QNK_OK);
+    ASSERT_FALSE(m_bus->writeLimits.empty());
+    for (const auto limit : m_bus->writeLimits)
+        EXPECT_EQ(limit, LINK_DATA_TIME_LIMIT);
 }
 
 }  // namespace

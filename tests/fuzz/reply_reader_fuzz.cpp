@@ -52,6 +52,8 @@ public:
         *received = n;
         return UsbStatus::Ok;
     }
+    // Everything the device sends has "arrived", so the readers' drain of left-overs runs too.
+    std::size_t PendingBytes() const override { return m_in->bytes.size() - std::min(m_in->offset, m_in->bytes.size()); }
 
 private:
     std::shared_ptr<DeviceBytes> m_in;

@@ -68,6 +68,33 @@ TEST_F(SimHostTest, PipesCarryTheProtocolToTheFirmware) {
     EXPECT_EQ(device->OpenPipe(-1), nullptr);
 }
 
+// With a clock, a read that finds nothing waits out the pipe's time limit on it, as a real pipe
+// would; what has arrived and not been read is the pipe's pending bytes.
+TEST_F(SimHostTest, ReadsWaitOutTheTimeLimitOnTheirClock) {
+    qnk::TestClock clock;
+    SimDeviceConfig config;
+    config.timeLimitClock = &clock;
+    config.initialTimeLimit = std::chrono::milliseconds(700);
+    auto host = NewHost(config);
+    auto device = host->Open(0);
+    auto in = device->OpenPipe(1);
+    ASSERT_TRUE(in);
+    std::uint8_t buffer[8];
+    std::size_t n = 0;
+    EXPECT_EQ(in->Read(buffer, sizeof buffer, &n), UsbStatus::Timeout);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(700));
+    in->SetTimeLimit(std::chrono::milliseconds(50));
+    EXPECT_EQ(in->Read(buffer, sizeof buffer, &n), UsbStatus::Timeout);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(750));
+
+    firmware->QueueStrayBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_EQ(in->PendingBytes(), 10u);
+    ASSERT_EQ(in->Read(buffer, sizeof buffer, &n), UsbStatus::Ok);
+    EXPECT_EQ(n, 8u);
+    EXPECT_EQ(in->PendingBytes(), 2u);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(750));  // bytes there: no wait
+}
+
 TEST_F(SimHostTest, PipesOutliveTheDeviceAndTheHost) {
     auto host = NewHost();
     auto device = host->Open(0);

@@ -21,6 +21,7 @@ public:
         }
         const std::size_t taken = std::min(length, outcome.maxBytes);
         m_bus->writes.emplace_back(data, data + taken);
+        m_bus->writeLimits.push_back(m_limit);
         *written = taken;
         return outcome.status;
     }
@@ -28,7 +29,9 @@ public:
     usb::UsbStatus Read(std::uint8_t* buffer, std::size_t length, std::size_t* received) override
     {
         m_bus->readRequests.push_back(length);
+        m_bus->readLimits.push_back(m_limit);
         *received = 0;
+        m_bus->carryLeft = 0;
         if (m_bus->reads.empty())
             return usb::UsbStatus::Timeout;
         FakeRead& next = m_bus->reads.front();
@@ -42,12 +45,18 @@ public:
         next.bytes.erase(next.bytes.begin(), next.bytes.begin() + static_cast<std::ptrdiff_t>(count));
         if (next.bytes.empty())
             m_bus->reads.pop_front();
+        else
+            m_bus->carryLeft = next.bytes.size();
         *received = count;
         return usb::UsbStatus::Ok;
     }
 
+    void SetTimeLimit(std::chrono::milliseconds limit) override { m_limit = limit; }
+    std::size_t PendingBytes() const override { return m_bus->carryLeft; }
+
 private:
     std::shared_ptr<FakeUsbBus> m_bus;
+    std::chrono::milliseconds m_limit{0};
 };
 
 class FakeDevice final : public usb::UsbDevice {

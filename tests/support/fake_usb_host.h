@@ -2,6 +2,7 @@
 // A scriptable UsbHost for the link's own tests: devices with descriptions, ids and pipe
 // configurations, vendor answers, and a script of what the pipes take and give. It knows
 // nothing of the protocol (the simulated device does that); tests say byte by byte what comes.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -58,6 +59,11 @@ struct FakeUsbBus {
     // Recorded.
     std::vector<std::vector<std::uint8_t>> writes;  // the bytes each write call took
     std::vector<std::size_t> readRequests;          // the length each read call asked for
+    // The time limit (UsbPipe::SetTimeLimit; 0 before any) in force at each read and write call.
+    std::vector<std::chrono::milliseconds> readLimits;
+    std::vector<std::chrono::milliseconds> writeLimits;
+    // What is left of a scripted read that a read took only part of (the pipe's PendingBytes).
+    std::size_t carryLeft = 0;
     int liveDevices = 0;                            // opened device objects not yet destroyed
     int livePipes = 0;                              // opened pipe objects not yet destroyed
 

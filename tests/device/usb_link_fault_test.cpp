@@ -1,0 +1,218 @@
+// The link against a simulated device that misbehaves on the wire: it stops answering, announces
+// more status bytes than it sends, or leaves bytes of no reply on the IN pipe. The device's pipes
+// wait out their time limits on a clock of the test's, so the time a fault costs is measured
+// without waiting for it.
+#include "link_session_fixture.h"
+
+#include <functional>
+
+#include "support/sim_device_fixture.h"
+
+using linktest::LinkFixture;
+using qnk::usb::SimBytes;
+using qnk::usb::SimFault;
+using qnk::usb::SimFaultStep;
+using qnk::usb::SimFirmware;
+using qnk::usb::SimReplyKind;
+
+namespace {
+
+using Millis = std::chrono::milliseconds;
+
+class LinkFaultTest : public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        qnk::usb::SimDeviceConfig config;
+        config.timeLimitClock = &m_deviceClock;
+        Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_firmware, config));
+    }
+
+    // How long the device has kept the link waiting since the last call.
+    Millis WaitedSinceLastLook()
+    {
+        const qnk::Clock::TimePoint now = m_deviceClock.now();
+        const auto waited = std::chrono::duration_cast<Millis>(now - m_lastLook);
+        m_lastLook = now;
+        return waited;
+    }
+
+    // A download that must work: the lists are emptied first, so only the device can fill them.
+    void ExpectAWorkingDownload()
+    {
+        Link().m_vecSpeedDial.clear();
+        EXPECT_EQ(Link().Download(), QNK_OK);
+        EXPECT_FALSE(Link().m_vecSpeedDial.empty());
+        EXPECT_EQ(m_firmware->PendingReplyBytes(), 0u);
+    }
+
+    // Declared after the link's fixture, so it goes first: TearDown has closed the link by then.
+    qnk::TestClock m_deviceClock{true};
+    qnk::Clock::TimePoint m_lastLook = m_deviceClock.now();
+};
+
+SimBytes Noise(std::size_t count)
+{
+    SimBytes bytes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<std::uint8_t>(0x5A + i * 13);
+    return bytes;
+}
+
+// ---- a device that takes requests and never answers --------------------------------------------
+
+TEST_F(LinkFaultTest, ConnectToADeviceThatNeverAnswersIsToldWithinOneStatusLimit)
+{
+    m_firmware->SetSilent(true);
+    WaitedSinceLastLook();
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_CONNECT), LINK_E_REPORTED);
+    EXPECT_LE(WaitedSinceLastLook(), LINK_STATUS_TIME_LIMIT + LINK_DRAIN_TIME_LIMIT);
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
+    EXPECT_FALSE(Link().IsConnected());
+    EXPECT_FALSE(Link().HasSenseThread());
+    EXPECT_FALSE(Link().m_hWritePipe);
+    EXPECT_FALSE(Link().m_hReadPipe);
+    EXPECT_EQ(m_firmware->Counters().sessionStarts, 0u);
+
+    // The device's own time-out status is another matter: it lets the session start.
+    m_firmware->SetSilent(false);
+    m_firmware->SetStatus(DEVICE_STATUS_TIMEOUT);
+    EXPECT_EQ(Link().Connect(), QNK_OK);
+    EXPECT_TRUE(Link().IsConnected());
+}
+
+TEST_F(LinkFaultTest, DisconnectFromADeviceThatStoppedAnsweringClosesTheLink)
+{
+    ConnectedLink();
+    m_firmware->SetSilent(true);
+    WaitedSinceLastLook();
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DISCONNECT), LINK_E_REPORTED);
+    EXPECT_EQ(WaitedSinceLastLook(), LINK_STATUS_TIME_LIMIT);
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
+    EXPECT_FALSE(Link().IsConnected());
+    EXPECT_FALSE(Link().HasSenseThread());
+    EXPECT_FALSE(Link().m_hWritePipe);
+    EXPECT_EQ(m_firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
+}
+
+// From the command to the closed link, a silent device costs one limit of the exchange that found
+// it out, and the disconnect that follows asks the device nothing.
+TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SimFirmware&)> silence;
+        std::function<QnkResult(CUsbLink&)> exchange;
+        QnkResult result;
+        Millis waited;
+    };
+    const Case cases[] = {
+        {"status poll", [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.QueryStatus(); },
+         LINK_E_TIMEOUT, LINK_STATUS_TIME_LIMIT},
+        {"download reply", [](SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::Silence, 0, {}}); },
+         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LINK_DATA_TIME_LIMIT},
+        {"command on a silent device",
+         [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(ID_TB_DOWNLOAD); },
+         LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_firmware->ClearFaults();
+        ConnectedLink();
+        c.silence(*m_firmware);
+        WaitedSinceLastLook();
+
+        EXPECT_EQ(c.exchange(Link()), c.result);
+        EXPECT_TRUE(Link().LastExchangeFailed() || !Link().IsConnected());
+        m_firmware->ClearRecordings();
+        EXPECT_EQ(Link().Disconnect(), QNK_OK);
+
+        EXPECT_EQ(WaitedSinceLastLook(), c.waited);
+        EXPECT_EQ(m_firmware->Counters().messages, 0u);
+        EXPECT_FALSE(Link().IsConnected());
+        EXPECT_FALSE(Link().HasSenseThread());
+    }
+}
+
+// ---- a status body shorter than its header says -------------------------------------------------
+
+TEST_F(LinkFaultTest, StatusBodyShorterThanAnnouncedIsNotWaitedFor)
+{
+    ConnectedLink();
+    for (std::uint32_t announced : {5u, 64u, 100u, 5000u}) {
+        SCOPED_TRACE(announced);
+        m_firmware->SetStatus(DEVICE_STATUS_MACHINE);
+        m_firmware->QueueFault(SimReplyKind::Status, {SimFault::AnnounceLength, announced, {}});
+        WaitedSinceLastLook();
+        EXPECT_EQ(Link().QueryStatus(), LINK_E_MACHINE);  // the last of the 4 bytes sent
+        EXPECT_LE(WaitedSinceLastLook(), LINK_DRAIN_TIME_LIMIT);
+        EXPECT_FALSE(Link().LastExchangeFailed());
+
+        m_firmware->SetStatus(DEVICE_STATUS_READY);
+        EXPECT_EQ(Link().QueryStatus(), QNK_OK);
+    }
+}
+
+// ---- bytes of no reply ---------------------------------------------------------------------------
+
+// The cases run one after another on the same device, and nothing is cleared between them: each
+// leaves whatever it leaves on the pipe, and the download after it must still work.
+TEST_F(LinkFaultTest, StrayBytesNeverOutliveTheExchangeThatFindsThem)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CUsbLink&, SimFirmware&)> fault;
+        QnkResult firstDownload;  // the download right after the fault
+    };
+    const Case cases[] = {
+        {"left on the pipe before connecting",
+         [this](CUsbLink& l, SimFirmware& f) {
+             l.Disconnect();
+             f.QueueStrayBytes(Noise(1000));
+             EXPECT_EQ(l.Connect(), QNK_OK);
+             WaitForSenseThreadPause();
+         },
+         QNK_OK},
+        {"read reply with a length over the bound",
+         [](CUsbLink&, SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}); },
+         LINK_E_TRANSFER},
+        {"read reply longer than it announces",
+         [](CUsbLink&, SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::AnnounceLength, 13, {}}); },
+         LINK_E_TRANSFER},
+        {"second read reply longer than it announces",
+         [](CUsbLink&, SimFirmware& f) {
+             f.QueueFault(SimReplyKind::Read, {});
+             f.QueueFault(SimReplyKind::Read, {SimFault::AnnounceLength, 100, {}});
+         },
+         LINK_E_TRANSFER},
+        {"status reply longer than it announces",
+         [](CUsbLink&, SimFirmware& f) { f.QueueFault(SimReplyKind::Status, {SimFault::AnnounceLength, 1, {}}); },
+         QNK_OK},
+        {"status reply with a length over the bound",
+         [](CUsbLink&, SimFirmware& f) { f.QueueFault(SimReplyKind::Status, {SimFault::AnnounceLength, 0x7FFFFFF0u, {}}); },
+         LINK_E_TRANSFER},
+        {"a stale status reply ahead of the real one",
+         [](CUsbLink&, SimFirmware& f) { f.QueueStrayBytes(qnk::test::LeWords({0x302, 4, 0x01000000})); },
+         LINK_E_BUSY},
+        {"noise, then disconnect and connect again",
+         [this](CUsbLink& l, SimFirmware& f) {
+             f.QueueStrayBytes(Noise(70000));
+             l.Disconnect();
+             EXPECT_EQ(l.Connect(), QNK_OK);
+             WaitForSenseThreadPause();
+         },
+         QNK_OK},
+    };
+    ConnectedLink();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fault(Link(), *m_firmware);
+        ASSERT_TRUE(Link().IsConnected());
+        EXPECT_EQ(Link().Download(), c.firstDownload);
+        ExpectAWorkingDownload();
+        ExpectAWorkingDownload();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The main window against a simulated device that takes requests and never answers: the user is
+// told within one exchange's time limit and the window ends offline, whether the silence is found
+// at connect, by a status poll or at disconnect. The device's pipes wait out their time limits on
+// a clock of the test's, so no case waits in real time; one measurement (run when
+// QNK_MEASURE_SILENT_DEVICE is set) takes the real time from "device goes silent" to "window
+// offline".
+#include <QElapsedTimer>
+#include <QtTest>
+#include <chrono>
+
+#include "main_window_rig.h"
+
+using namespace qnk::test;
+
+namespace {
+
+using Millis = std::chrono::milliseconds;
+
+}  // namespace
+
+class LinkFaultTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        QVERIFY(LoadShippedTable());
+        m_rig = std::make_unique<MainWindowRig>();
+    }
+    void cleanup()
+    {
+        m_rig.reset();  // the link goes before the clocks its pipes wait on
+        ResetProgramState();
+    }
+
+    void connectToASilentDeviceTellsTheUserAndStaysOffline()
+    {
+        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
+        m_rig->firmware->SetSilent(true);
+        const auto start = m_deviceClock.now();
+
+        m_rig->Command(ID_TB_CONNECT);
+
+        QVERIFY(m_deviceClock.now() - start <= LINK_STATUS_TIME_LIMIT + LINK_DRAIN_TIME_LIMIT);
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QCOMPARE(m_rig->firmware->Counters().sessionStarts, std::size_t(0));
+    }
+
+    void deviceGoingSilentIsReportedByThePollWithinOneStatusLimit()
+    {
+        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
+        m_rig->ConnectAndDownload();
+        QVERIFY(Connected());
+        QVERIFY(m_rig->senseClock.waitForSleepers(1));
+        m_rig->firmware->SetSilent(true);
+        m_rig->firmware->ClearRecordings();
+        m_rig->boxes.clear();
+        const auto start = m_deviceClock.now();
+
+        m_rig->senseClock.advance(Millis(1000));  // the next poll
+        QTRY_VERIFY(!Connected());
+
+        // One poll's limit, and nothing more asked of the device after it.
+        QCOMPARE(std::chrono::duration_cast<Millis>(m_deviceClock.now() - start), LINK_STATUS_TIME_LIMIT);
+        QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
+        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.m_link.HasSenseThread());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+    }
+
+    void disconnectFromASilentDeviceTellsTheUserAndEndsOffline()
+    {
+        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
+        m_rig->Connect();
+        m_rig->firmware->SetSilent(true);
+        m_rig->firmware->ClearRecordings();
+        const auto start = m_deviceClock.now();
+
+        m_rig->Command(ID_TB_DISCONNECT);
+
+        QCOMPARE(std::chrono::duration_cast<Millis>(m_deviceClock.now() - start), LINK_STATUS_TIME_LIMIT);
+        QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
+    }
+
+    // Real time throughout: the sense thread's pause, the pipes' time limits and the window's
+    // event loop. Not run by default, as it takes seconds.
+    void measureSilentDeviceToOfflineInRealTime()
+    {
+        if (!qEnvironmentVariableIsSet("QNK_MEASURE_SILENT_DEVICE"))
+            QSKIP("set QNK_MEASURE_SILENT_DEVICE to measure");
+        CQNKDlg& dlg = OpenWithDeviceClock(qnk::SystemClock::instance());
+        dlg.m_link.SetClocks(nullptr, &m_rig->commandClock);
+        m_rig->Command(ID_TB_CONNECT);
+        QVERIFY(Connected());
+        QTest::qWait(1500);  // well inside the poll rhythm
+
+        QElapsedTimer timer;
+        timer.start();
+        m_rig->firmware->SetSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!Connected(), 20000);
+        const qint64 elapsed = timer.elapsed();
+        qInfo("device silent to window offline: %lld ms (poll period 1000 ms, status limit %lld ms)",
+              static_cast<long long>(elapsed), static_cast<long long>(LINK_STATUS_TIME_LIMIT.count()));
+        QVERIFY(elapsed <= 1000 + LINK_STATUS_TIME_LIMIT.count() + 1000);
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
+    }
+
+private:
+    // The rig's window, its simulated device's pipes waiting out their time limits on this clock.
+    CQNKDlg& OpenWithDeviceClock(qnk::Clock& clock)
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        qnk::usb::SimDeviceConfig config;
+        config.timeLimitClock = &clock;
+        dlg.m_link.SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_rig->firmware, config));
+        return dlg;
+    }
+
+    qnk::TestClock m_deviceClock{true};
+    std::unique_ptr<MainWindowRig> m_rig;
+};
+
+QTEST_MAIN(LinkFaultTest)
+#include "link_fault_qtest.moc"
