@@ -16,6 +16,7 @@
 #include "core/text_table_parser.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
+#include "model/service_dialog_texts.h"
 #include "model/window_tables.h"
 #include "platform/number_parse.h"
 
@@ -147,7 +148,11 @@ struct NamedComboTable {
     const ComboValueItem* rows;
 };
 #define QNK_KEY_TABLE(table) {#table, table}
-const std::vector<NamedDlgTextTable> kDlgTextTables = {};
+const std::vector<NamedDlgTextTable> kDlgTextTables = {
+    QNK_KEY_TABLE(g_PassDlgTextItems),
+    QNK_KEY_TABLE(g_ChangePassDlgTextItems),
+    QNK_KEY_TABLE(g_VersionDlgTextItems),
+};
 const std::vector<NamedComboTable> kPageComboTables = {};
 #undef QNK_KEY_TABLE
 
