@@ -151,6 +151,7 @@ private Q_SLOTS:
 
     void withoutHooksEveryCommandIsSafe()
     {
+        ClearFeatureHooksForTest();
         CQNKDlg& dlg = m_rig->Open();
         for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT, ID_TB_SM_SYSTEM})
             m_rig->Command(command);
@@ -248,6 +249,7 @@ private Q_SLOTS:
 
     void exitWithoutASettingsFileWriterKeepsTheProgramOpen()
     {
+        ClearFeatureHooksForTest();
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState |= STATE_DAT_DATA;
         dlg.m_strDatPath = QStringLiteral("/tmp/lab.dat");
