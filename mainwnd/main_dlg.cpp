@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 
+#include "app/data_folder.h"
 #include "app/page_helpers.h"
 #include "app/page_scaling.h"
 #include "app/path_helpers.h"
@@ -18,21 +19,6 @@
 #include "ui_main_dlg.h"
 
 namespace {
-
-// Below the local application-data folder, one folder per model.
-QString DataSubPathForModel(std::uint16_t modelCode)
-{
-    switch (modelCode) {
-    case 0x3A51:
-        return QStringLiteral("TARVO_P1/RN-QT52");
-    case 0x3A62:
-        return QStringLiteral("VELDAR OSTRIVE/dremla W71");
-    case 0x3A73:
-        return QStringLiteral("VELDAR OSTRIVE/dremla W76");
-    default:
-        return QStringLiteral("VELDAR OSTRIVE/quelvanta 9412MF");
-    }
-}
 
 const QString kNewFileName = QStringLiteral("NewFile");
 
@@ -170,10 +156,9 @@ void CQNKDlg::ApplyTableTexts()
 
 void CQNKDlg::SetUpDataFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
+    const QString folder = DataFolderForModel(theApp.m_wModelCode);
+    if (folder.isEmpty())
         return;  // no data folder: the four names stay empty
-    const QString folder = QDir(base).filePath(DataSubPathForModel(theApp.m_wModelCode));
     CreateDirectoryPath(folder);
     m_strDatName = kNewFileName + QStringLiteral(".Dat");
     m_strCsvName = kNewFileName + QStringLiteral(".csv");

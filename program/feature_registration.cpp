@@ -1,6 +1,7 @@
 #include "program/feature_registration.h"
 
 #include "dial/dial_feature_registration.h"
+#include "mainwnd/main_window_features.h"
 #include "pages/machine/machine_pages_registration.h"
 
 void RegisterAllFeatures()
@@ -9,4 +10,5 @@ void RegisterAllFeatures()
     // main window's safe defaults: no page beyond the empty host, no password accepted.
     RegisterDialFeatures();
     RegisterMachinePages();
+    RegisterMainWindowFeatures();
 }

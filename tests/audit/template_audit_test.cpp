@@ -15,6 +15,7 @@
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/main_layout.h"
+#include "model/service_dialog_texts.h"
 #include "model/window_tables.h"
 #include "pages/machine/info_row_rules.h"
 #include "pages/machine/machine_conf_values.h"
@@ -153,6 +154,23 @@ const NamedControl kNamedControls[] = {
     {"IDC_MIC_HARD_DISK", IDC_MIC_HARD_DISK, "machine_conf_dlg.ui", "QLabel"},
     {"IDC_MIC_MEMORY_CARD", IDC_MIC_MEMORY_CARD, "machine_conf_dlg.ui", "QLabel"},
     {"IDC_TC_TRAY3", IDC_TC_TRAY3, "total_count_dlg.ui", "QLabel"},
+    {"IDC_PASS_LABEL", IDC_PASS_LABEL, "pass_dlg.ui", "QLabel"},
+    {"IDC_PASS_EDIT", IDC_PASS_EDIT, "pass_dlg.ui", "CMyEdit"},
+    {"IDC_PASS_OK", IDC_PASS_OK, "pass_dlg.ui", "QPushButton"},
+    {"IDC_CHANGE_PASS_FRAME", IDC_CHANGE_PASS_FRAME, "change_pass_dlg.ui", "QGroupBox"},
+    {"IDC_CHANGE_PASS_CURRENT_LABEL", IDC_CHANGE_PASS_CURRENT_LABEL, "change_pass_dlg.ui", "QLabel"},
+    {"IDC_CHANGE_PASS_CURRENT", IDC_CHANGE_PASS_CURRENT, "change_pass_dlg.ui", "CMyEdit"},
+    {"IDC_CHANGE_PASS_NEW_LABEL", IDC_CHANGE_PASS_NEW_LABEL, "change_pass_dlg.ui", "QLabel"},
+    {"IDC_CHANGE_PASS_NEW", IDC_CHANGE_PASS_NEW, "change_pass_dlg.ui", "CMyEdit"},
+    {"IDC_CHANGE_PASS_RETYPE_LABEL", IDC_CHANGE_PASS_RETYPE_LABEL, "change_pass_dlg.ui", "QLabel"},
+    {"IDC_CHANGE_PASS_RETYPE", IDC_CHANGE_PASS_RETYPE, "change_pass_dlg.ui", "CMyEdit"},
+    {"IDC_CHANGE_PASS_OK", IDC_CHANGE_PASS_OK, "change_pass_dlg.ui", "QPushButton"},
+    {"IDC_CHANGE_PASS_CANCEL", IDC_CHANGE_PASS_CANCEL, "change_pass_dlg.ui", "QPushButton"},
+    {"IDC_VERSION_ICON", IDC_VERSION_ICON, "version_dlg.ui", "QLabel"},
+    {"IDC_VERSION_PRODUCT", IDC_VERSION_PRODUCT, "version_dlg.ui", "QLabel"},
+    {"IDC_VERSION_NOTICE", IDC_VERSION_NOTICE, "version_dlg.ui", "QLabel"},
+    {"IDC_VERSION_NUMBER", IDC_VERSION_NUMBER, "version_dlg.ui", "QLabel"},
+    {"IDC_VERSION_OK", IDC_VERSION_OK, "version_dlg.ui", "QPushButton"},
 };
 
 // Folders whose headers define control ids.

@@ -17,6 +17,7 @@
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
+#include "model/service_dialog_texts.h"
 #include "model/window_tables.h"
 #include "platform/number_parse.h"
 
@@ -148,7 +149,11 @@ struct NamedComboTable {
     const ComboValueItem* rows;
 };
 #define QNK_KEY_TABLE(table) {#table, table}
-const std::vector<NamedDlgTextTable> kDlgTextTables = {};
+const std::vector<NamedDlgTextTable> kDlgTextTables = {
+    QNK_KEY_TABLE(g_PassDlgTextItems),
+    QNK_KEY_TABLE(g_ChangePassDlgTextItems),
+    QNK_KEY_TABLE(g_VersionDlgTextItems),
+};
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
     QNK_KEY_TABLE(g_MicPaperTypeTable),

@@ -249,6 +249,7 @@ private Q_SLOTS:
 
     void exitWithoutASettingsFileWriterKeepsTheProgramOpen()
     {
+        ClearFeatureHooksForTest();
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState |= STATE_DAT_DATA;
         dlg.m_strDatPath = QStringLiteral("/tmp/lab.dat");

@@ -295,7 +295,11 @@ private Q_SLOTS:
 
     void aboutCommandEntersServiceManOnlyWithShiftCtrlInAVariantThatAllowsIt()
     {
+        // Each dialog the command runs is recorded by its class and cancelled.
+        QStringList dialogs;
+        auto record = [&dialogs](qnk::DialogBase& d) { dialogs << QString::fromLatin1(d.metaObject()->className()); };
         CQNKDlg& dlg = m_rig->Open();
+        qnk::DialogBase::ScriptNextModalForTest(record);
         dlg.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(theApp.m_dwState & STATE_SERVICE_MAN, 0u);  // this build: the about box
         m_rig->Close();
@@ -303,11 +307,15 @@ private Q_SLOTS:
         theApp.SetIdentityForTest(0x3A62, 0x400);
         QVERIFY(LoadShippedTable());
         CQNKDlg& other = m_rig->Open();
+        qnk::DialogBase::ScriptNextModalForTest(record);
         other.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
-        // Until the password dialog exists, no password is accepted.
+        // A cancelled password dialog: no service-man mode.
         QCOMPARE(theApp.m_dwState & STATE_SERVICE_MAN, 0u);
+        qnk::DialogBase::ScriptNextModalForTest(record);
         other.OnSysCommand(IDM_ABOUTBOX + 1, Qt::NoModifier);  // low bits of the id do not matter
         QVERIFY(m_rig->boxes.records().empty());
+        QCOMPARE(dialogs, (QStringList{QStringLiteral("CVersionDlg"), QStringLiteral("CPassDlg"),
+                                       QStringLiteral("CVersionDlg")}));
     }
 
     void enterPressesOnlyThePanelButtonsAndEscNeverCloses()

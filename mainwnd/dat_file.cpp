@@ -1,0 +1,101 @@
+#include "mainwnd/dat_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstring>
+
+namespace {
+
+constexpr char kDatExtension[] = ".DAT";
+
+std::uint32_t ReadLe32(const char* bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+}  // namespace
+
+QByteArray DatFileHeader(std::uint16_t modelCode)
+{
+    QByteArray header(kDatHeaderSize, '\0');
+    std::memcpy(header.data(), kDatFileText, kDatFileTextSize);
+    const std::uint32_t code = modelCode;
+    for (int i = 0; i < 4; ++i)
+        header[kDatModelCodeOffset + i] = static_cast<char>((code >> (8 * i)) & 0xFF);
+    return header;
+}
+
+QString WithDatExtension(const QString& path)
+{
+    const QString extension = QString::fromLatin1(kDatExtension);
+    if (path.right(extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
+        return path;
+    return path + extension;
+}
+
+QnkResult ReadDatFile(const QString& path, std::uint16_t modelCode, QByteArray* stream)
+{
+    stream->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return E_SERVICEMAN_OPEN_FILE;
+    const qint64 size = file.size();
+    if (size < static_cast<qint64>(kDatHeaderSize) || size > kMaxDatFileSize)
+        return E_INVALID_FORMAT_OPEN_FILE;
+    const QByteArray header = file.read(kDatHeaderSize);
+    if (header.size() != static_cast<qsizetype>(kDatHeaderSize))
+        return E_READ_FILE;
+    if (std::memcmp(header.constData(), kDatFileText, kDatFileTextSize) != 0 ||
+        ReadLe32(header.constData() + kDatModelCodeOffset) != modelCode)
+        return E_INVALID_FORMAT_OPEN_FILE;
+    // Read no further than the size first seen: a file growing meanwhile is not read without end.
+    const qint64 rest = size - static_cast<qint64>(kDatHeaderSize);
+    QByteArray body = file.read(rest);
+    if (body.size() != rest)
+        return E_READ_FILE;
+    *stream = std::move(body);
+    return QNK_OK;
+}
+
+QnkResult LoadDatFile(const QString& path, std::uint16_t modelCode, DialLists& lists)
+{
+    QByteArray stream;
+    const QnkResult read = ReadDatFile(path, modelCode, &stream);
+    if (read != QNK_OK)
+        return read;
+    if (stream.isEmpty()) {
+        // A file of the header alone holds no records: no setting changes, and no registrations.
+        lists.Clear();
+        return QNK_OK;
+    }
+    const QnkResult parsed =
+        ParseSettingRecords(reinterpret_cast<const std::uint8_t*>(stream.constData()), lists,
+                            static_cast<std::size_t>(stream.size()), DIAL_LIST_ALL);
+    return parsed == QNK_OK ? QNK_OK : E_INVALID_FORMAT_OPEN_FILE;
+}
+
+QnkResult WriteDatFileBytes(const QString& path, std::uint16_t modelCode, const std::vector<std::uint8_t>& stream)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return E_WRITE_FILE;
+    const QByteArray header = DatFileHeader(modelCode);
+    const auto streamSize = static_cast<qint64>(stream.size());
+    if (file.write(header) != header.size() ||
+        (streamSize > 0 && file.write(reinterpret_cast<const char*>(stream.data()), streamSize) != streamSize)) {
+        file.cancelWriting();
+        return E_WRITE_FILE;
+    }
+    return file.commit() ? QNK_OK : E_WRITE_FILE;
+}
+
+QnkResult SaveDatFile(const QString& path, std::uint16_t modelCode, const DialLists& lists, const LinkTrayFlags& trays)
+{
+    std::vector<std::uint8_t> stream;
+    if (BuildSettingRecords(lists, trays, RECORD_STREAM_SAVE, stream) != QNK_OK)
+        return E_WRITE_FILE;
+    return WriteDatFileBytes(WithDatExtension(path), modelCode, stream);
+}

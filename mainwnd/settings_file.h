@@ -1,0 +1,23 @@
+#pragma once
+// The settings-file commands of the main window in service-man mode: open a .DAT file instead of
+// downloading, save it again, save it under a new name, and the write the exit sequence asks for.
+// Each returns 0 or the code the window shows.
+#include <QString>
+#include <cstdint>
+
+#include "core/result_codes.h"
+
+class CQNKDlg;
+
+// Where the open and save dialogs start: the file last opened or saved when it still exists,
+// else NewFile.Dat in the model's data folder (which is created).
+QString DatDialogStartPath(std::uint16_t modelCode);
+
+QnkResult OpenDatFileFlow(CQNKDlg& window);
+QnkResult SaveDatFileFlow(CQNKDlg& window);
+QnkResult SaveDatFileAsFlow(CQNKDlg& window);
+// Stores every page, then writes the window's settings and lists (".DAT" added unless present).
+QnkResult WriteWindowDatFile(CQNKDlg& window, const QString& path);
+
+// The four flows as the main window's settings-file hooks.
+void RegisterSettingsFileFlows();
