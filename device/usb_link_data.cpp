@@ -13,6 +13,7 @@
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
 #include "platform/clock.h"
+#include "platform/worker_wait.h"
 
 namespace {
 
@@ -120,7 +121,16 @@ QnkResult CUsbLink::Download()
         stream.insert(stream.end(), second.begin(), second.end());
         second = {};
 
-        if (ParseSettingRecords(stream.data(), *this, stream.size(), DIAL_LIST_ALL) != QNK_OK)
+        // The records go into data the windows show, so they are applied on the windows' thread.
+        QnkResult parsed = QNK_OK;
+        qnk::RunOnUiThread([&] {
+            try {
+                parsed = ParseSettingRecords(stream.data(), *this, stream.size(), DIAL_LIST_ALL);
+            } catch (const std::bad_alloc&) {
+                parsed = LINK_E_TRANSFER;
+            }
+        });
+        if (parsed != QNK_OK)
             return LINK_E_TRANSFER;
         CommandClock().sleepFor(kReplyPause);
     } catch (const std::bad_alloc&) {
