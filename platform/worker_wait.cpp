@@ -49,14 +49,8 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
-QEvent::Type WakeEventType()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
 // One wait of the user-interface thread for one worker. The worker hands over its jobs and its
-// end through m_mutex; the Qt event posted after each only wakes the waiting thread and carries
+// end through m_mutex; the queued call made after each only wakes the waiting thread and carries
 // nothing, so what crosses between the threads is ordered by the program's own lock.
 class UiWait final : public QObject {
 public:
@@ -105,16 +99,6 @@ public:
     }
 
 protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != WakeEventType())
-            return QObject::event(e);
-        RunPendingJob();
-        if (IsWorkDone())
-            m_loop.quit();
-        return true;
-    }
-
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (!m_inJob && IsUserInput(e->type()))
@@ -123,7 +107,16 @@ protected:
     }
 
 private:
-    void Wake() { QCoreApplication::postEvent(this, new QEvent(WakeEventType())); }
+    // The call is queued (and its event made) inside Qt, so no object of the worker's making
+    // reaches this thread through Qt's queue.
+    void Wake() { QMetaObject::invokeMethod(this, [this] { OnWake(); }, Qt::QueuedConnection); }
+
+    void OnWake()
+    {
+        RunPendingJob();
+        if (IsWorkDone())
+            m_loop.quit();
+    }
 
     bool IsWorkDone()
     {
