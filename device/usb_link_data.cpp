@@ -13,6 +13,7 @@
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
 #include "platform/clock.h"
+#include "platform/worker_wait.h"
 
 namespace {
 
@@ -124,7 +125,18 @@ QnkResult CUsbLink::Download()
         stream.insert(stream.end(), second.begin(), second.end());
         second = {};
 
-        if (!stream.empty() && ParseSettingRecords(stream.data(), *this, stream.size(), replaced) != QNK_OK)
+        // The records go into data the windows show, so they are applied on the windows' thread.
+        QnkResult parsed = QNK_OK;
+        if (!stream.empty()) {
+            qnk::RunOnUiThread([&] {
+                try {
+                    parsed = ParseSettingRecords(stream.data(), *this, stream.size(), replaced);
+                } catch (const std::bad_alloc&) {
+                    parsed = LINK_E_TRANSFER;
+                }
+            });
+        }
+        if (parsed != QNK_OK)
             return LINK_E_TRANSFER;
         CommandClock().sleepFor(kReplyPause);
     } catch (const std::bad_alloc&) {

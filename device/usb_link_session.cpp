@@ -9,6 +9,7 @@
 #include "model/window_tables.h"
 #include "platform/clock.h"
 #include "platform/posted_message.h"
+#include "platform/worker_wait.h"
 #include "platform/win_types.h"
 
 namespace {
@@ -307,8 +308,17 @@ QnkResult CUsbLink::ExecuteCommand(int command)
         CommandClock().sleepFor(kPollEndCheck);
 
     QnkResult result = RunCommand(command);
+    if (result == LINK_E_TRANSFER && IsConnected()) {
+        // A transfer that failed because the device went away or stopped answering ends the
+        // session, and is reported as that, once (else the next status poll reports it again);
+        // a device that still answers keeps the session and the transfer's own message.
+        const QnkResult status = QueryStatus();
+        if (IsSessionEndingError(status))
+            result = status;
+    }
     if (IsSessionEndingError(result)) {
-        theApp.ShowCodedMessage(result, nullptr, MB_OK);
+        // The command may run on a worker while the window waits; the box belongs to the window's thread.
+        qnk::RunOnUiThread([result] { theApp.ShowCodedMessage(result, nullptr, MB_OK); });
         Disconnect();
         if (result != LINK_E_MACHINE)
             SetConnected(0);

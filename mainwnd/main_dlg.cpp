@@ -46,22 +46,27 @@ CQNKDlg::~CQNKDlg()
 
 void CQNKDlg::DeclareHandlers()
 {
-    OnCommand(ID_TB_CONNECT, &CQNKDlg::OnConnect);
-    OnCommand(ID_TB_DISCONNECT, &CQNKDlg::OnDisconnect);
-    OnCommand(ID_TB_UPLOAD, &CQNKDlg::OnUpload);
-    OnCommand(ID_TB_DOWNLOAD, &CQNKDlg::OnDownload);
-    OnCommand(ID_TB_SM_OPEN, &CQNKDlg::OnFileOpen);
-    OnCommand(ID_TB_SM_SAVE, &CQNKDlg::OnFileSave);
-    OnCommand(ID_TB_SM_SYSTEM, &CQNKDlg::OnServiceManSystem);
-    OnCommand(ID_FILE_OPEN, &CQNKDlg::OnFileOpen);
-    OnCommand(ID_FILE_SAVE, &CQNKDlg::OnFileSave);
-    OnCommand(ID_FILE_SAVE_AS, &CQNKDlg::OnFileSaveAs);
-    OnCommand(ID_DIAL_IMPORT, &CQNKDlg::OnDialImport);
-    OnCommand(ID_DIAL_EXPORT, &CQNKDlg::OnDialExport);
-    OnCommand(ID_FILE_PRINT, &CQNKDlg::OnFilePrint);
-    OnCommand(ID_APP_EXIT, &CQNKDlg::OnAppExit);
-    OnCommand(ID_HELP_TOPICS, &CQNKDlg::OnHelpTopics);
-    OnCommand(IDM_ABOUTBOX, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    // No command starts while a link command runs (a posted command or a shortcut would
+    // otherwise reach the link from inside its wait).
+    OnCommand(ID_TB_CONNECT, UnlessCommandRunning(&CQNKDlg::OnConnect));
+    OnCommand(ID_TB_DISCONNECT, UnlessCommandRunning(&CQNKDlg::OnDisconnect));
+    OnCommand(ID_TB_UPLOAD, UnlessCommandRunning(&CQNKDlg::OnUpload));
+    OnCommand(ID_TB_DOWNLOAD, UnlessCommandRunning(&CQNKDlg::OnDownload));
+    OnCommand(ID_TB_SM_OPEN, UnlessCommandRunning(&CQNKDlg::OnFileOpen));
+    OnCommand(ID_TB_SM_SAVE, UnlessCommandRunning(&CQNKDlg::OnFileSave));
+    OnCommand(ID_TB_SM_SYSTEM, UnlessCommandRunning(&CQNKDlg::OnServiceManSystem));
+    OnCommand(ID_FILE_OPEN, UnlessCommandRunning(&CQNKDlg::OnFileOpen));
+    OnCommand(ID_FILE_SAVE, UnlessCommandRunning(&CQNKDlg::OnFileSave));
+    OnCommand(ID_FILE_SAVE_AS, UnlessCommandRunning(&CQNKDlg::OnFileSaveAs));
+    OnCommand(ID_DIAL_IMPORT, UnlessCommandRunning(&CQNKDlg::OnDialImport));
+    OnCommand(ID_DIAL_EXPORT, UnlessCommandRunning(&CQNKDlg::OnDialExport));
+    OnCommand(ID_FILE_PRINT, UnlessCommandRunning(&CQNKDlg::OnFilePrint));
+    OnCommand(ID_APP_EXIT, UnlessCommandRunning(&CQNKDlg::OnAppExit));
+    OnCommand(ID_HELP_TOPICS, UnlessCommandRunning(&CQNKDlg::OnHelpTopics));
+    OnCommand(IDM_ABOUTBOX, [this] {
+        if (!CommandRunning())
+            OnSysCommand(IDM_ABOUTBOX);
+    });
     OnMessage(WM_REPORT_ERROR, [this](quintptr code, qintptr control) { return OnReportError(code, control); });
     OnMessage(WM_LINK_ERROR, [this](quintptr code, qintptr unused) { return OnLinkError(code, unused); });
 }

@@ -130,6 +130,9 @@ public:
     void SyncConnectedState();
     // Service-man mode after an accepted password.
     void EnterServiceManMode();
+    // True while a link command runs: the window repaints and takes its posted messages, but
+    // starts no other command (the handlers return at once) and handles the messages after it.
+    bool CommandRunning() const { return m_nCommandDepth > 0; }
     // Writes the settings file through the settings-file hook; E_WRITE_FILE without one.
     QnkResult WriteDatFile(const QString& path);
 
@@ -246,6 +249,27 @@ private:
 
     // The exit sequence (byExitCommand: Exit posts the quit; the close box ends the dialog).
     void RunExitSequence(bool byExitCommand);
+    // One link command with the user kept out: CommandRunning and the wait cursor for the scope;
+    // the messages deferred meanwhile are posted again when the outermost scope ends.
+    class LinkCommandScope {
+    public:
+        explicit LinkCommandScope(CQNKDlg& dlg);
+        ~LinkCommandScope();
+        LinkCommandScope(const LinkCommandScope&) = delete;
+        LinkCommandScope& operator=(const LinkCommandScope&) = delete;
+
+    private:
+        CQNKDlg& m_dlg;
+    };
+    // Runs the link's work off the user-interface thread while the window waits, repainting;
+    // only inside a LinkCommandScope.
+    QnkResult RunLinkCommand(int command);
+    QnkResult RunLinkDisconnect();
+    // A command handler that does nothing while another command runs.
+    std::function<void()> UnlessCommandRunning(void (CQNKDlg::*handler)());
+    // Messages that arrived while a command ran are posted again once it is over, in order.
+    void DeferMessage(int msg, quintptr wParam, qintptr lParam);
+    void RepostDeferredMessages();
     // Shows a code's message (owner the main window) and tells the program to end when it is fatal.
     void ShowResult(QnkResult code);
     void PostQuit();
@@ -279,6 +303,13 @@ private:
     bool m_bButtonImagesBuilt = false;
     int m_nButtonImageBuilds = 0;
     bool m_bRestyling = false;
+    int m_nCommandDepth = 0;
+    struct DeferredMessage {
+        int msg;
+        quintptr wParam;
+        qintptr lParam;
+    };
+    std::vector<DeferredMessage> m_deferredMessages;
     std::vector<QIcon> m_toolbarIcons;  // one per toolbar button row
     std::vector<QIcon> m_buttonIcons;   // buttons 309, 310, 311
 };

@@ -18,6 +18,7 @@
 #include "model/window_tables.h"
 #include "platform/posted_message.h"
 #include "platform/printers.h"
+#include "platform/worker_wait.h"
 #include "platform/win_types.h"
 
 namespace {
@@ -46,6 +47,63 @@ CQNKDlg::HelpOpener& HelpOpenerForTest()
 void CQNKDlg::SetHelpOpenerForTest(HelpOpener opener)
 {
     HelpOpenerForTest() = std::move(opener);
+}
+
+// ---- link commands with the user kept out ----------------------------------------------------
+//
+// The link's work (its exchanges, and the pauses the device needs between them, up to 5 s after
+// an upload and a whole transfer time limit when the device stops answering) runs on a worker
+// thread while the window waits in an event loop that repaints and takes posted messages but no
+// user input. What the link must do on this thread in the middle of a command (show its error,
+// apply a download) it hands over itself (qnk::RunOnUiThread). The window changes its own state
+// only after the worker has been joined.
+
+CQNKDlg::LinkCommandScope::LinkCommandScope(CQNKDlg& dlg) : m_dlg(dlg)
+{
+    ++m_dlg.m_nCommandDepth;
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+CQNKDlg::LinkCommandScope::~LinkCommandScope()
+{
+    QApplication::restoreOverrideCursor();
+    if (--m_dlg.m_nCommandDepth == 0)
+        m_dlg.RepostDeferredMessages();
+}
+
+QnkResult CQNKDlg::RunLinkCommand(int command)
+{
+    QnkResult result = QNK_OK;
+    qnk::RunWhileUiWaits([this, command, &result] { result = m_link.ExecuteCommand(command); });
+    return result;
+}
+
+QnkResult CQNKDlg::RunLinkDisconnect()
+{
+    QnkResult result = QNK_OK;
+    qnk::RunWhileUiWaits([this, &result] { result = m_link.Disconnect(); });
+    return result;
+}
+
+std::function<void()> CQNKDlg::UnlessCommandRunning(void (CQNKDlg::*handler)())
+{
+    return [this, handler] {
+        if (!CommandRunning())
+            (this->*handler)();
+    };
+}
+
+void CQNKDlg::DeferMessage(int msg, quintptr wParam, qintptr lParam)
+{
+    m_deferredMessages.push_back({msg, wParam, lParam});
+}
+
+void CQNKDlg::RepostDeferredMessages()
+{
+    std::vector<DeferredMessage> messages;
+    messages.swap(m_deferredMessages);
+    for (const DeferredMessage& m : messages)
+        qnk::PostMessage(this, m.msg, m.wParam, m.lParam);
 }
 
 void CQNKDlg::ShowResult(QnkResult code)
@@ -144,7 +202,11 @@ int CQNKDlg::ApplyLinkResult(int command, int resetSelection)
 
 void CQNKDlg::OnConnect()
 {
-    const QnkResult result = m_link.ExecuteCommand(ID_TB_CONNECT);
+    QnkResult result = QNK_OK;
+    {
+        LinkCommandScope command(*this);
+        result = RunLinkCommand(ID_TB_CONNECT);
+    }
     if (result == QNK_OK)
         ApplyLinkResult(ID_TB_CONNECT, 0);
     else if (result == LINK_E_REPORTED)
@@ -156,7 +218,11 @@ void CQNKDlg::OnConnect()
 
 void CQNKDlg::OnDisconnect()
 {
-    const QnkResult result = m_link.ExecuteCommand(ID_TB_DISCONNECT);
+    QnkResult result = QNK_OK;
+    {
+        LinkCommandScope command(*this);
+        result = RunLinkCommand(ID_TB_DISCONNECT);
+    }
     if (result == QNK_OK || result == LINK_E_REPORTED)
         DisconnectedRefresh();
     else
@@ -175,8 +241,8 @@ void CQNKDlg::OnDownload()
     }
     QnkResult result = QNK_OK;
     {
-        WaitCursor wait;
-        result = m_link.ExecuteCommand(ID_TB_DOWNLOAD);
+        LinkCommandScope command(*this);
+        result = RunLinkCommand(ID_TB_DOWNLOAD);
         if (result == QNK_OK)
             ApplyLinkResult(ID_TB_DOWNLOAD, asked ? 1 : 0);
     }
@@ -199,9 +265,9 @@ void CQNKDlg::OnUpload()
         return;
     QnkResult result = QNK_OK;
     {
-        WaitCursor wait;
+        LinkCommandScope command(*this);
         m_pageHost.StoreAllPages();
-        result = m_link.ExecuteCommand(ID_TB_UPLOAD);
+        result = RunLinkCommand(ID_TB_UPLOAD);
         if (result == LINK_E_REPORTED)
             ApplyLinkResult(ID_TB_DISCONNECT, 0);
     }
@@ -211,6 +277,10 @@ void CQNKDlg::OnUpload()
 
 qintptr CQNKDlg::OnReportError(quintptr code, qintptr failingControl)
 {
+    if (CommandRunning()) {
+        DeferMessage(WM_REPORT_ERROR, code, failingControl);
+        return 0;
+    }
     const auto result = static_cast<QnkResult>(code);
     if (result == QNK_OK)
         return 0;
@@ -223,10 +293,25 @@ qintptr CQNKDlg::OnReportError(quintptr code, qintptr failingControl)
     return 0;
 }
 
-qintptr CQNKDlg::OnLinkError(quintptr code, qintptr)
+qintptr CQNKDlg::OnLinkError(quintptr code, qintptr unused)
 {
+    if (CommandRunning()) {
+        DeferMessage(WM_LINK_ERROR, code, unused);
+        return 0;
+    }
+    if (!m_link.IsConnected()) {
+        // The session this report is about ended after the sense thread posted it, by a command
+        // that has already told the user why: one fault, one message.
+        SyncConnectedState();
+        theApp.SetSensePolling(0);
+        return 0;
+    }
     theApp.ShowCodedMessage(static_cast<QnkResult>(code), nullptr, MB_OK);
-    const QnkResult result = m_link.Disconnect();
+    QnkResult result = QNK_OK;
+    {
+        LinkCommandScope command(*this);
+        result = RunLinkDisconnect();
+    }
     DisconnectedRefresh();
     theApp.SetSensePolling(0);
     return static_cast<qintptr>(result);

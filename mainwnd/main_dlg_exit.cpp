@@ -8,7 +8,9 @@
 
 void CQNKDlg::OnCancel()
 {
-    RunExitSequence(false);
+    // The close box and Esc come here without the message map's command guard.
+    if (!CommandRunning())
+        RunExitSequence(false);
 }
 
 void CQNKDlg::OnAppExit()
@@ -44,8 +46,9 @@ void CQNKDlg::RunExitSequence(bool byExitCommand)
         if (datData) {
             result = m_strDatPath.isEmpty() ? E_NO_SETTINGS_FILE_NAME : WriteDatFile(m_strDatPath);
         } else if (linkData) {
+            LinkCommandScope command(*this);
             m_pageHost.StoreAllPages();
-            result = m_link.ExecuteCommand(ID_TB_UPLOAD);
+            result = RunLinkCommand(ID_TB_UPLOAD);
             if (result == LINK_E_REPORTED)
                 ApplyLinkResult(ID_TB_DISCONNECT, 0);
         }
@@ -59,7 +62,10 @@ void CQNKDlg::RunExitSequence(bool byExitCommand)
     }
 
     if (m_link.IsConnected()) {
-        m_link.ExecuteCommand(ID_TB_DISCONNECT);
+        {
+            LinkCommandScope command(*this);
+            RunLinkCommand(ID_TB_DISCONNECT);
+        }
         DisconnectedRefresh();
     }
     FreeButtonImages();

@@ -373,12 +373,13 @@ TEST_F(LinkUploadTest, FaxCountryCheckPassesWithoutACountryRecordAndReadsTheTray
     EXPECT_EQ(Link().m_bHasTray3, 0);
 }
 
-TEST_F(LinkUploadTest, AFailedUploadWriteIsATransferFailure)
+TEST_F(LinkUploadTest, AnUploadWriteFailedByALostDeviceEndsTheSession)
 {
     ConnectedLink();
     m_firmware->DropConnectionAfter(3, qnk::usb::UsbStatus::IoError);
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), LINK_E_TRANSFER);
-    EXPECT_TRUE(Link().IsConnected());
+    // The status exchange that follows the failed write finds the device gone.
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), LINK_E_REPORTED);
+    EXPECT_FALSE(Link().IsConnected());
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(0));  // no pause after a failure
 }
 

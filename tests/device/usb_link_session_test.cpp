@@ -274,15 +274,26 @@ TEST_F(LinkCommandTest, BusyOrIncompatibleBeforeADownloadKeepsTheSession)
     EXPECT_TRUE(m_boxes.records().empty());
 }
 
-TEST_F(LinkCommandTest, ATransferFailureInsideACommandKeepsTheSession)
+TEST_F(LinkCommandTest, ATransferFailedByALostDeviceIsReportedOnceAsTheLostConnection)
 {
     ConnectedLink();
     // The status exchange passes (header, payload, two reads), then the read request's write fails.
     m_firmware->DropConnectionAfter(4, qnk::usb::UsbStatus::IoError);
+    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_REPORTED);
+    EXPECT_FALSE(Link().IsConnected());
+    EXPECT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(Link().m_vecSpeedDial.size(), 0u);
+}
+
+TEST_F(LinkCommandTest, ATransferFailureOfADeviceThatStillAnswersKeepsTheSession)
+{
+    ConnectedLink();
+    // A reply whose record runs past its end.
+    m_firmware->QueueFault(qnk::usb::SimReplyKind::Read,
+                           {qnk::usb::SimFault::Replace, 0, qnk::usb::SimBytes{0x02, 0x02, 0, 0, 4, 0, 0, 0, 1, 2, 3, 4}});
     EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_TRANSFER);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_TRUE(m_boxes.records().empty());
-    EXPECT_EQ(Link().m_vecSpeedDial.size(), 0u);
 }
 
 TEST_F(LinkCommandTest, ACommandWaitsForAStatusPollThatHasBegun)
@@ -412,9 +423,12 @@ TEST_F(SenseThreadTest, AFailedPollWhileClosingEndsQuietly)
         ConnectedLink();
         m_firmware->SetStatus(c.status);
         m_senseClock.advance(std::chrono::milliseconds(1000));
-        ASSERT_TRUE(WaitUntil([&] { return StatusQueries() == 1 && m_senseClock.sleepers() == 0; }));
-        ASSERT_TRUE(WaitUntil([&] { return (Link().IsConnected() != 0) == c.staysConnected; }));
-        EXPECT_EQ(theApp.GetSensePolling(), 0);
+        // The poll has begun once the device has seen its query (the polling flag was set before
+        // it), and has ended once the flag is clear again: the thread clears it last, after it
+        // has marked a timed-out link disconnected.
+        ASSERT_TRUE(WaitUntil([&] { return StatusQueries() == 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return theApp.GetSensePolling() == 0; }));
+        EXPECT_EQ(Link().IsConnected() != 0, c.staysConnected);
 
         // The exit's disconnect command: after a time-out there is no session to end or wait for.
         m_firmware->ClearRecordings();
@@ -432,7 +446,8 @@ TEST_F(SenseThreadTest, WithoutAMainWindowAFailedPollEndsTheThreadQuietly)
     ConnectedLink();
     m_firmware->SetStatus(DEVICE_STATUS_MACHINE);
     m_senseClock.advance(std::chrono::milliseconds(1000));
-    ASSERT_TRUE(WaitUntil([&] { return StatusQueries() == 1 && m_senseClock.sleepers() == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return StatusQueries() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return theApp.GetSensePolling() == 0; }));  // the poll has ended
     m_senseClock.advance(std::chrono::milliseconds(5000));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(StatusQueries(), 1u);

@@ -217,9 +217,11 @@ private Q_SLOTS:
         m_rig->ConnectAndDownload();
         m_rig->firmware->DropConnectionAfter(0);
         m_rig->Command(ID_TB_UPLOAD);
+        // The device is gone: the lost connection, once, and the window offline.
         QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_USE_PC_DATA")),
-                                                          StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))}));
-        QCOMPARE(Connected(), dlg.m_link.IsConnected() != 0);
+                                                          StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
     }
 
     void exitWithDeviceDataAsksToUploadAndYesUploads()
@@ -271,13 +273,14 @@ private Q_SLOTS:
         m_rig->boxes.pushAnswer(IDYES);
         dlg.reject();
         QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TERMINATION_UPDATE")),
-                                                          StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))}));
+                                                          StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
         QCoreApplication::processEvents();
         QVERIFY(!dlg.IsEnded());
         QVERIFY(!dlg.QuitPosted());
         QCOMPARE(theApp.GetClosing(), 0);
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
-        QCOMPARE(Connected(), dlg.m_link.IsConnected() != 0);
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
     }
 
     void screenshotAfterADownload()

@@ -1,0 +1,149 @@
+// One fault, one message: a transfer that fails because the device went away is reported once, as
+// the lost connection, and the window is offline when the command returns; a transfer that fails
+// while the device still answers keeps its own message and the session; and the sense thread's
+// report of a fault that a command has already reported is not shown a second time.
+#include <QToolBar>
+#include <QtTest>
+#include <chrono>
+#include <thread>
+
+#include "main_window_rig.h"
+#include "platform/win_types.h"
+
+using namespace qnk::test;
+using qnk::usb::SimBytes;
+
+namespace {
+
+// Lets the sense thread make a few more polls, if it still runs, and delivers what it posts.
+void LetTheSenseThreadPoll(MainWindowRig& rig)
+{
+    for (int i = 0; i < 3; ++i) {
+        rig.senseClock.advance(std::chrono::milliseconds(1000));
+        QTest::qWait(30);
+    }
+}
+
+// Waits (bounded) without delivering any event, so what the sense thread posts stays queued.
+template <typename Condition>
+bool WaitWithoutEvents(Condition done)
+{
+    for (int i = 0; i < 1000; ++i) {
+        if (done()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // its post follows the flag
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+}  // namespace
+
+class MainDlgLinkLossTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        QVERIFY(LoadShippedTable());
+        m_rig = std::make_unique<MainWindowRig>();
+    }
+    void cleanup()
+    {
+        m_rig.reset();
+        ResetProgramState();
+    }
+
+    void aTransferCutOffByAnUnpluggedDeviceIsOneConnectionLostMessage_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("downloadFirst");
+        QTest::addColumn<int>("transfersBeforeDrop");
+        QTest::addColumn<QString>("question");
+        // The status exchange before a download takes four transfers; the device goes in the
+        // middle of the read request that follows it.
+        QTest::newRow("download") << int(ID_TB_DOWNLOAD) << false << 6 << QString();
+        QTest::newRow("upload") << int(ID_TB_UPLOAD) << true << 0 << QStringLiteral("STR_MSG_USE_PC_DATA");
+    }
+
+    void aTransferCutOffByAnUnpluggedDeviceIsOneConnectionLostMessage()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, downloadFirst);
+        QFETCH(int, transfersBeforeDrop);
+        QFETCH(QString, question);
+        CQNKDlg& dlg = m_rig->Open();
+        if (downloadFirst)
+            m_rig->ConnectAndDownload();
+        else
+            m_rig->Connect();
+        QVERIFY(Connected());
+        const std::uint32_t dataBefore = theApp.m_dwState & STATE_ANY_DATA;
+        m_rig->firmware->DropConnectionAfter(static_cast<std::size_t>(transfersBeforeDrop));
+
+        m_rig->Command(command);
+        std::vector<QString> expected;
+        if (!question.isEmpty())
+            expected.push_back(StringByKey(question));
+        expected.push_back(StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT")));
+        QCOMPARE(m_rig->BoxTexts(), expected);
+        // Offline at once: the window and the link agree, and only Connect is offered.
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.m_link.HasSenseThread());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
+        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
+        QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, dataBefore);
+
+        // No second box follows.
+        LetTheSenseThreadPoll(*m_rig);
+        QCOMPARE(m_rig->BoxTexts(), expected);
+    }
+
+    void aBrokenReplyFromADeviceThatStillAnswersKeepsTheTransferMessageAndTheSession()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Connect();
+        // A reply whose record runs past its end.
+        m_rig->firmware->QueueFault(qnk::usb::SimReplyKind::Read,
+                                    {qnk::usb::SimFault::Replace, 0, SimBytes{0x02, 0x02, 0, 0, 4, 0, 0, 0, 1, 2, 3, 4}});
+        m_rig->Command(ID_TB_DOWNLOAD);
+        const std::vector<QString> expected{StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))};
+        QCOMPARE(m_rig->BoxTexts(), expected);
+        QVERIFY(Connected());
+        QVERIFY(dlg.m_link.IsConnected());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
+
+        LetTheSenseThreadPoll(*m_rig);  // the device answers its polls: nothing more to say
+        QCOMPARE(m_rig->BoxTexts(), expected);
+        QVERIFY(Connected());
+
+        m_rig->Command(ID_TB_DOWNLOAD);  // and the next download works
+        QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
+    }
+
+    void aPollThatFailedJustBeforeACommandIsNotReportedAgainAfterIt()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Connect();
+        m_rig->firmware->DropConnectionAfter(0);
+        // The poll fails and the sense thread posts its report; the user's download comes before
+        // the window has handled it.
+        m_rig->senseClock.advance(std::chrono::milliseconds(1000));
+        QVERIFY(WaitWithoutEvents([&] { return m_rig->firmware->Counters().failedTransfers > 0 && theApp.GetSensePolling() == 0; }));
+        m_rig->Command(ID_TB_DOWNLOAD);
+        QTest::qWait(50);
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))});
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
+    }
+
+private:
+    std::unique_ptr<MainWindowRig> m_rig;
+};
+
+QTEST_MAIN(MainDlgLinkLossTest)
+#include "main_dlg_link_loss_qtest.moc"
