@@ -14,6 +14,7 @@
 
 #include "core/coded_message.h"
 #include "core/text_table_parser.h"
+#include "model/dial_dialog_texts.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/window_tables.h"
@@ -147,7 +148,12 @@ struct NamedComboTable {
     const ComboValueItem* rows;
 };
 #define QNK_KEY_TABLE(table) {#table, table}
-const std::vector<NamedDlgTextTable> kDlgTextTables = {};
+const std::vector<NamedDlgTextTable> kDlgTextTables = {
+    QNK_KEY_TABLE(g_SdFaxMailRegistTextItems),
+    QNK_KEY_TABLE(g_SdFaxMailDetailTextItems),
+    QNK_KEY_TABLE(g_GroupNameEditTextItems),
+    QNK_KEY_TABLE(g_AbDelTextItems),
+};
 const std::vector<NamedComboTable> kPageComboTables = {};
 #undef QNK_KEY_TABLE
 
