@@ -96,7 +96,7 @@ void CDialPanel::AddDialTreeItems(int nodeType)
     }
     node->addChildren(items);
     if (nodeType == PAGE_TYPE_GROUP_DIAL)
-        RefreshGroupNames(true, nullptr);
+        RefreshGroupNames(true, m_groupList);  // the window filled list 313 with the default texts
 }
 
 void CDialPanel::AddGroupMemberTreeItems()
