@@ -16,6 +16,7 @@
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/main_layout.h"
 #include "model/service_dialog_texts.h"
+#include "model/dial_dialog_texts.h"
 #include "model/window_tables.h"
 #include "pages/machine/info_row_rules.h"
 #include "pages/machine/machine_conf_values.h"
@@ -171,6 +172,41 @@ const NamedControl kNamedControls[] = {
     {"IDC_VERSION_NOTICE", IDC_VERSION_NOTICE, "version_dlg.ui", "QLabel"},
     {"IDC_VERSION_NUMBER", IDC_VERSION_NUMBER, "version_dlg.ui", "QLabel"},
     {"IDC_VERSION_OK", IDC_VERSION_OK, "version_dlg.ui", "QPushButton"},
+    {"IDC_RSDFE_REGISTER_FRAME", IDC_RSDFE_REGISTER_FRAME, "sd_fax_mail_regist_dlg.ui", "QGroupBox"},
+    {"IDC_RSDFE_RADIO_FAX", IDC_RSDFE_RADIO_FAX, "sd_fax_mail_regist_dlg.ui", "QRadioButton"},
+    {"IDC_RSDFE_RADIO_EMAIL", IDC_RSDFE_RADIO_EMAIL, "sd_fax_mail_regist_dlg.ui", "QRadioButton"},
+    {"IDC_RSDFE_KIND_FRAME", IDC_RSDFE_KIND_FRAME, "sd_fax_mail_regist_dlg.ui", "QGroupBox"},
+    {"IDC_RSDFE_NAME_LABEL", IDC_RSDFE_NAME_LABEL, "sd_fax_mail_regist_dlg.ui", "QLabel"},
+    {"IDC_RSDFE_NAME", IDC_RSDFE_NAME, "sd_fax_mail_regist_dlg.ui", "QLineEdit"},
+    {"IDC_RSDFE_ADDRESS_LABEL", IDC_RSDFE_ADDRESS_LABEL, "sd_fax_mail_regist_dlg.ui", "QLabel"},
+    {"IDC_RSDFE_ADDRESS", IDC_RSDFE_ADDRESS, "sd_fax_mail_regist_dlg.ui", "QLineEdit"},
+    {"IDC_RSDFE_NUMBER_LABEL", IDC_RSDFE_NUMBER_LABEL, "sd_fax_mail_regist_dlg.ui", "QLabel"},
+    {"IDC_RSDFE_NUMBER", IDC_RSDFE_NUMBER, "sd_fax_mail_regist_dlg.ui", "QLineEdit"},
+    {"IDC_RSDFE_DETAILS", IDC_RSDFE_DETAILS, "sd_fax_mail_regist_dlg.ui", "QPushButton"},
+    {"IDC_RSDFE_GROUPS_LABEL", IDC_RSDFE_GROUPS_LABEL, "sd_fax_mail_regist_dlg.ui", "QLabel"},
+    {"IDC_RSDFE_GROUPS", IDC_RSDFE_GROUPS, "sd_fax_mail_regist_dlg.ui", "QTreeWidget"},
+    {"IDC_RSDFE_OK", IDC_RSDFE_OK, "sd_fax_mail_regist_dlg.ui", "QPushButton"},
+    {"IDC_RSDFE_CANCEL", IDC_RSDFE_CANCEL, "sd_fax_mail_regist_dlg.ui", "QPushButton"},
+    {"IDC_DETAIL_SPEED_FRAME", IDC_DETAIL_SPEED_FRAME, "sd_fax_mail_detail_dlg.ui", "QGroupBox"},
+    {"IDC_DETAIL_SPEED_9_6K", IDC_DETAIL_SPEED_9_6K, "sd_fax_mail_detail_dlg.ui", "QRadioButton"},
+    {"IDC_DETAIL_SPEED_14_4K", IDC_DETAIL_SPEED_14_4K, "sd_fax_mail_detail_dlg.ui", "QRadioButton"},
+    {"IDC_DETAIL_SPEED_33_6K", IDC_DETAIL_SPEED_33_6K, "sd_fax_mail_detail_dlg.ui", "QRadioButton"},
+    {"IDC_DETAIL_BATCH_LABEL", IDC_DETAIL_BATCH_LABEL, "sd_fax_mail_detail_dlg.ui", "QLabel"},
+    {"IDC_DETAIL_HOUR", IDC_DETAIL_HOUR, "sd_fax_mail_detail_dlg.ui", "QLineEdit"},
+    {"IDC_DETAIL_MINUTE", IDC_DETAIL_MINUTE, "sd_fax_mail_detail_dlg.ui", "QLineEdit"},
+    {"IDC_DETAIL_OK", IDC_DETAIL_OK, "sd_fax_mail_detail_dlg.ui", "QPushButton"},
+    {"IDC_DETAIL_CANCEL", IDC_DETAIL_CANCEL, "sd_fax_mail_detail_dlg.ui", "QPushButton"},
+    {"IDC_EGN_LABEL", IDC_EGN_LABEL, "group_name_edit_dlg.ui", "QLabel"},
+    {"IDC_EGN_NAME", IDC_EGN_NAME, "group_name_edit_dlg.ui", "QLineEdit"},
+    {"IDC_EGN_OK", IDC_EGN_OK, "group_name_edit_dlg.ui", "QPushButton"},
+    {"IDC_EGN_CANCEL", IDC_EGN_CANCEL, "group_name_edit_dlg.ui", "QPushButton"},
+    {"IDC_RAB_SETTING_FRAME", IDC_RAB_SETTING_FRAME, "ab_del_dlg.ui", "QGroupBox"},
+    {"IDC_RAB_RADIO_SPEED_DIAL", IDC_RAB_RADIO_SPEED_DIAL, "ab_del_dlg.ui", "QRadioButton"},
+    {"IDC_RAB_RADIO_GROUP_DIAL", IDC_RAB_RADIO_GROUP_DIAL, "ab_del_dlg.ui", "QRadioButton"},
+    {"IDC_RAB_ENTRIES_FRAME", IDC_RAB_ENTRIES_FRAME, "ab_del_dlg.ui", "QGroupBox"},
+    {"IDC_RAB_LIST", IDC_RAB_LIST, "ab_del_dlg.ui", "QTreeWidget"},
+    {"IDC_RAB_OK", IDC_RAB_OK, "ab_del_dlg.ui", "QPushButton"},
+    {"IDC_RAB_CANCEL", IDC_RAB_CANCEL, "ab_del_dlg.ui", "QPushButton"},
 };
 
 // Folders whose headers define control ids.

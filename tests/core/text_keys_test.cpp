@@ -14,6 +14,7 @@
 
 #include "core/coded_message.h"
 #include "core/text_table_parser.h"
+#include "model/dial_dialog_texts.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
@@ -153,6 +154,10 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_PassDlgTextItems),
     QNK_KEY_TABLE(g_ChangePassDlgTextItems),
     QNK_KEY_TABLE(g_VersionDlgTextItems),
+    QNK_KEY_TABLE(g_SdFaxMailRegistTextItems),
+    QNK_KEY_TABLE(g_SdFaxMailDetailTextItems),
+    QNK_KEY_TABLE(g_GroupNameEditTextItems),
+    QNK_KEY_TABLE(g_AbDelTextItems),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),

@@ -273,7 +273,8 @@ private Q_SLOTS:
             dlg.RebuildTree();
             QCOMPARE(TopLevelTexts(dlg.m_pTree), (QStringList{StringByKey(QStringLiteral("STR_TREE_DIAL_REGISTRATION")),
                                                                StringByKey(QStringLiteral("STR_TREE_MACHINE_INFORMATION"))}));
-            QCOMPARE(CountTreeItems(dlg.m_pTree), 9);
+            // The nodes and the dial panel's items: 20 slots, 220 numbers, 30 destinations, 20 groups.
+            QCOMPARE(CountTreeItems(dlg.m_pTree), 9 + 290);
             QVERIFY(dlg.CalcTreeWidth() > 0);
             m_rig->Close();
         }
@@ -285,7 +286,7 @@ private Q_SLOTS:
         theApp.m_dwState = STATE_DEVICE_DATA;
         dlg.EnterServiceManMode();
         QVERIFY(theApp.m_dwState & STATE_SERVICE_MAN);
-        QCOMPARE(CountTreeItems(dlg.m_pTree), 29);  // rows 1-16, 20, 22-30, 32-34
+        QCOMPARE(CountTreeItems(dlg.m_pTree), 29 + 290);  // rows 1-16, 20, 22-30, 32-34 and the dial items
         QVERIFY(ItemOf(dlg, PAGE_TYPE_MACHINE));
         QVERIFY(!ItemOf(dlg, 0x2000020));  // the network node needs variant bit 0x1
         QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
@@ -327,6 +328,9 @@ private Q_SLOTS:
         auto* radio = dlg.GetDlgItemAs<QRadioButton>(IDC_RADIO_FAX_EMAIL);
         QSignalSpy newClicks(newButton, &QPushButton::clicked);
         QSignalSpy editClicks(editButton, &QPushButton::clicked);
+        // The editors the buttons open end at once.
+        for (int i = 0; i < 2; ++i)
+            qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& editor) { editor.EndDialog(IDCANCEL); });
 
         newButton->setFocus();
         QTest::keyClick(newButton, Qt::Key_Return);
@@ -400,7 +404,9 @@ private Q_SLOTS:
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_MACHINE);
         QVERIFY(m_rig->boxes.records().empty());
 
-        dlg.m_pTree->expandAll();
+        for (QTreeWidgetItem* up = paper->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        dlg.m_pTree->scrollToItem(paper);
         QTest::mouseClick(dlg.m_pTree->viewport(), Qt::LeftButton, {}, dlg.m_pTree->visualItemRect(paper).center());
         QCOMPARE(RefusingPage::validations, 1);
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_MACHINE);  // the change was refused

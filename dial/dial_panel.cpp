@@ -1,0 +1,89 @@
+#include "dial/dial_panel.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/app.h"
+#include "core/text_format.h"
+#include "core/text_table.h"
+#include "dial/group_check_list.h"
+#include "mainwnd/main_dlg.h"
+#include "model/page_types.h"
+
+namespace {
+
+const char* const kPanelObjectName = "qnkDialPanel";
+
+}  // namespace
+
+int GroupItemData(int group) { return DIAL_ITEM_GROUP + group * 256; }
+int MemberItemData(int group, int number) { return DIAL_ITEM_GROUP + group * 256 + number; }
+
+QString DefaultGroupText(int group)
+{
+    return qnk::FillPlaceholder(StringByKey(QStringLiteral("STR_DR_LST_ITEM_GROUP")), group);
+}
+
+QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString ThreeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
+
+CDialPanel::CDialPanel(CQNKDlg& window) : QObject(&window), m_window(window)
+{
+    setObjectName(QString::fromLatin1(kPanelObjectName));
+    Connect();
+}
+
+CDialPanel& CDialPanel::Of(CQNKDlg& window)
+{
+    if (auto* panel = window.findChild<CDialPanel*>(QString::fromLatin1(kPanelObjectName), Qt::FindDirectChildrenOnly))
+        return *panel;
+    return *new CDialPanel(window);
+}
+
+DialListRules CDialPanel::Rules() { return DialListRules(m_window.m_link); }
+
+void CDialPanel::Connect()
+{
+    auto clicked = [this](int id, void (CDialPanel::*handler)()) {
+        if (auto* button = m_window.GetDlgItemAs<QAbstractButton>(id))
+            connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    clicked(IDC_BUTTON_NEW, &CDialPanel::OnNewRegistration);
+    clicked(IDC_BUTTON_EDIT, &CDialPanel::OnEditRegistration);
+    clicked(IDC_BUTTON_DELETE, &CDialPanel::OnDeleteRegistration);
+    clicked(IDC_RADIO_FAX_EMAIL, &CDialPanel::OnFaxEmail);
+    clicked(IDC_RADIO_SCAN_TO_SERVER, &CDialPanel::OnScanToServer);
+    // List 308 never shows a selection.
+    if (m_window.m_pDialList)
+        m_window.m_pDialList->setSelectionMode(QAbstractItemView::NoSelection);
+    if (m_window.m_pGroupList) {
+        m_groupList = new CGroupCheckList(m_window.m_pGroupList);
+        connect(m_groupList, &CGroupCheckList::checkChanged, this, &CDialPanel::OnGroupCheckChanged);
+    }
+}
+
+int CDialPanel::SelectedItemData() const
+{
+    return m_window.m_pTree ? m_window.TreeItemData(m_window.m_pTree->currentItem()) : 0;
+}
+
+void CDialPanel::OnFaxEmail() { ShowDialNode(PAGE_TYPE_FAX_EMAIL, PAGE_TYPE_SCAN_TO_SERVER); }
+
+void CDialPanel::OnScanToServer() { ShowDialNode(PAGE_TYPE_SCAN_TO_SERVER, PAGE_TYPE_FAX_EMAIL); }
+
+void CDialPanel::ShowDialNode(int nodeType, int otherNodeType)
+{
+    if (!m_window.m_pTree)
+        return;
+    m_window.m_pTree->setUpdatesEnabled(false);
+    if (m_window.FindTreeItem(nodeType)) {
+        if (QTreeWidgetItem* other = m_window.FindTreeItem(otherNodeType))
+            other->setExpanded(false);
+        m_window.m_pTree->setCurrentItem(m_window.FindTreeItem(nodeType));
+        // The selection change may rebuild rows: the node is looked up again.
+        if (QTreeWidgetItem* node = m_window.FindTreeItem(nodeType))
+            node->setExpanded(true);
+    }
+    m_window.m_pTree->setUpdatesEnabled(true);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The dial panel beside the tree: the dial sub-items of the tree, list 308 with its rows, the
+// panel's state for the selected item, New / Edit / Delete, the two radios and the group check
+// list 313. One per main window, made on first use as a child of the window; every change of the
+// lists goes through DialListRules. Tree items are always looked up again by their item data:
+// deleting the selected item re-enters the window's selection handler, which may rebuild rows.
+//   dial_panel.cpp           set-up, item data, the radios
+//   dial_panel_tree.cpp      the tree's dial items and group texts
+//   dial_panel_list.cpp      list 308 and the panel state
+//   dial_panel_commands.cpp  New, Edit, Delete
+//   dial_panel_groups.cpp    list 313
+#include <QObject>
+#include <QString>
+
+#include "core/result_codes.h"
+#include "dial/dial_list_rules.h"
+
+class CQNKDlg;
+class CGroupCheckList;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct CSpeedDialEntry;
+struct CServerDestEntry;
+
+// Fields of a dial item's data.
+inline int DialItemKind(int itemData) { return itemData & 0xF00000; }
+inline int DialItemNumber(int itemData) { return itemData & 0xFF; }
+inline int DialItemGroup(int itemData) { return (itemData >> 8) & 0xFF; }
+int GroupItemData(int group);
+int MemberItemData(int group, int number);
+// "STR_DR_LST_ITEM_GROUP" with the group number (the table text is never used as a format).
+QString DefaultGroupText(int group);
+// "%02i" / "%03i" texts of the tree and the lists.
+QString TwoDigits(int value);
+QString ThreeDigits(int value);
+
+class CDialPanel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CDialPanel(CQNKDlg& window);
+    // The window's panel, made (and its controls connected) on first use.
+    static CDialPanel& Of(CQNKDlg& window);
+
+    DialListRules Rules();
+
+    // ---- tree ----
+    void AddDialTreeItems(int nodeType);
+    void AddGroupMemberTreeItems();
+    // Member items of groups whose member went are deleted (the selection moves off first).
+    void RemoveStaleMemberTreeItems();
+    void RefreshGroupNames(bool tree, CGroupCheckList* list);
+
+    // ---- list 308 and the panel ----
+    void SetupDialListColumns();
+    void FillDialList();
+    void UpdateDialPanel(int itemData);
+    // Marks the groups of a number in a check list (list 313 when null); itemData -1 takes the
+    // number as given.
+    void CheckGroupsOfNumber(int itemData, CGroupCheckList* list, int number);
+
+    // ---- commands (workers take the item data of the selected tree item) ----
+    int NewRegistration(int itemData);
+    int EditRegistration(int itemData);
+    int DeleteRegistration(int itemData);
+    void OnNewRegistration();
+    void OnEditRegistration();
+    void OnDeleteRegistration();
+    void OnFaxEmail();
+    void OnScanToServer();
+
+    CGroupCheckList* GroupList() const { return m_groupList; }
+    int LastPanelItem() const { return m_nLastPanelItem; }
+
+private:
+    void Connect();
+    void ShowDialNode(int nodeType, int otherNodeType);
+    int SelectedItemData() const;
+    void AddSpeedDialRow(int row, const CSpeedDialEntry* entry, bool texts);
+    void AddServerDestRow(int row, const CServerDestEntry* entry, bool texts);
+    void AddRow(int row, const QString& number, const QString& name, const QString& address);
+    void DeleteTreeItem(int itemData);
+    void SelectTreeItem(int itemData);
+    void AfterEditor(int itemData, bool withGroups);
+    void MoveFocusAfter(int pressedId);
+    void OnGroupCheckChanged(int row, bool checked);
+    // The scan-to-server editor for a destination 221-250; true when it stored an entry.
+    bool RunServerDestEditor(int number);
+
+    CQNKDlg& m_window;
+    CGroupCheckList* m_groupList = nullptr;
+    int m_nLastPanelItem = 0;
+};

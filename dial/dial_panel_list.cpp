@@ -1,0 +1,252 @@
+// List 308 (the rows of the selected dial item) and the panel's state: buttons, radios, path text.
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "app/page_helpers.h"
+#include "core/app.h"
+#include "dial/dial_panel.h"
+#include "dial/group_check_list.h"
+#include "mainwnd/main_dlg.h"
+#include "mainwnd/main_layout.h"
+#include "model/page_types.h"
+#include "model/setting_store.h"
+#include "model/window_tables.h"
+
+namespace {
+
+// A text as the device would store it: characters without a device byte are dropped there.
+QString AsDeviceText(const QString& text)
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(text.size()) + 1, 0);
+    const std::size_t length = StringToDeviceText(text, bytes.data(), bytes.size());
+    return DeviceTextToString(bytes.data(), length);
+}
+
+struct ButtonStates {
+    bool newOn = false;
+    bool editOn = false;
+    bool deleteOn = false;
+};
+
+// The button-state table of the panel.
+ButtonStates ButtonStatesFor(int itemData, int rows)
+{
+    const bool hasRows = rows > 0;
+    switch (DialItemKind(itemData)) {
+    case DIAL_ITEM_FAVORITE:
+        return {false, false, hasRows};
+    case DIAL_ITEM_SPEED_DIAL:
+        return {!hasRows, hasRows, hasRows};
+    case DIAL_ITEM_GROUP:
+        if (DialItemNumber(itemData) == 0)
+            return {false, hasRows, false};
+        return {false, hasRows, hasRows};
+    default:
+        break;
+    }
+    if (itemData == PAGE_TYPE_ADDRESS_BOOK || itemData == PAGE_TYPE_FAX_EMAIL || itemData == PAGE_TYPE_SCAN_TO_SERVER)
+        return {true, false, false};
+    return {};
+}
+
+bool IsDialPageType(int pageType)
+{
+    return (pageType & 0xFF000000) == 0x01000000 && (pageType & PAGE_BITS_MASK) != 0;
+}
+
+}  // namespace
+
+void CDialPanel::SetupDialListColumns()
+{
+    QTreeWidget* list = m_window.m_pDialList;
+    if (!list)
+        return;
+    list->clear();
+    QStringList labels;
+    std::vector<int> widths;
+    for (const ListColumnItem& row : DialListColumnRows()) {
+        if (ListColumnPageMaskApplies(row.pageMask, theApp.m_nCurPageType)) {
+            labels << row.text;
+            widths.push_back(ScaleByDpi(row.width));
+        }
+    }
+    list->setColumnCount(static_cast<int>(labels.size()));
+    list->setHeaderLabels(labels);
+    list->setRootIsDecorated(false);
+    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        list->setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void CDialPanel::AddRow(int row, const QString& number, const QString& name, const QString& address)
+{
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, number);
+    item->setText(1, name);
+    item->setText(2, address);
+    m_window.m_pDialList->insertTopLevelItem(row, item);
+}
+
+void CDialPanel::AddSpeedDialRow(int row, const CSpeedDialEntry* entry, bool texts)
+{
+    const int number = entry ? entry->m_nNumber : row + 1;
+    if (entry && texts) {
+        AddRow(row, ThreeDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
+               DialFieldText(entry->m_szAddress, kDialAddressSize));
+    } else {
+        AddRow(row, ThreeDigits(number), {}, {});
+    }
+}
+
+void CDialPanel::AddServerDestRow(int row, const CServerDestEntry* entry, bool texts)
+{
+    const int number = entry ? entry->m_nNumber : row + kServerDestFirstNumber;
+    if (entry && texts)
+        AddRow(row, ThreeDigits(number), DialFieldText(entry->m_szName, kDialNameSize), AsDeviceText(entry->m_strAddress));
+    else
+        AddRow(row, ThreeDigits(number), {}, {});
+}
+
+void CDialPanel::FillDialList()
+{
+    QTreeWidget* list = m_window.m_pDialList;
+    if (!list)
+        return;
+    list->clear();
+    const int data = SelectedItemData();
+    DialListRules rules = Rules();
+    const int number = DialItemNumber(data);
+    switch (DialItemKind(data)) {
+    case DIAL_ITEM_FAVORITE: {
+        const CFavoriteEntry* favorite = rules.FindFavorite(number);
+        if (!favorite)
+            return;
+        if (!rules.FavoriteTargetExists(*favorite)) {
+            rules.PruneDanglingFavorite(number);
+            return;
+        }
+        if (favorite->m_nKind == kFavoriteKindGroup) {
+            const CGroupDialEntry* group = rules.FindGroup(favorite->m_nNumber);
+            AddRow(0, TwoDigits(number), DialFieldText(group->m_szName, kDialNameSize), {});
+        } else if (favorite->m_nNumber <= kSpeedDialCount) {
+            const CSpeedDialEntry* entry = rules.FindSpeedDial(favorite->m_nNumber);
+            AddRow(0, TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
+                   DialFieldText(entry->m_szAddress, kDialAddressSize));
+        } else {
+            const CServerDestEntry* entry = rules.FindServerDest(favorite->m_nNumber);
+            AddRow(0, TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
+                   AsDeviceText(entry->m_strAddress));
+        }
+        return;
+    }
+    case DIAL_ITEM_SPEED_DIAL:
+        if (number <= kSpeedDialCount) {
+            if (const CSpeedDialEntry* entry = rules.FindSpeedDial(number))
+                AddSpeedDialRow(0, entry, true);
+        } else if (const CServerDestEntry* entry = rules.FindServerDest(number)) {
+            AddServerDestRow(0, entry, true);
+        }
+        return;
+    case DIAL_ITEM_GROUP: {
+        const CGroupDialEntry* group = rules.FindGroup(DialItemGroup(data));
+        if (!group)
+            return;
+        std::vector<int> members = GroupMembers(*group);
+        std::sort(members.begin(), members.end());
+        int row = 0;
+        for (int member : members) {
+            if (number != 0 && member != number)
+                continue;
+            if (const CSpeedDialEntry* entry = rules.FindSpeedDial(member))
+                AddSpeedDialRow(row++, entry, true);
+            else if (const CServerDestEntry* dest = rules.FindServerDest(member))
+                AddServerDestRow(row++, dest, true);
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    if (data == PAGE_TYPE_FAX_EMAIL) {
+        // Registered entries are sorted by number: one walk fills the 220 rows.
+        auto next = rules.Lists().m_vecSpeedDial.cbegin();
+        const auto end = rules.Lists().m_vecSpeedDial.cend();
+        for (int n = 1; n <= kSpeedDialCount; ++n) {
+            while (next != end && next->m_nNumber < n)
+                ++next;
+            AddSpeedDialRow(n - 1, next != end && next->m_nNumber == n ? &*next : nullptr, true);
+        }
+    } else if (data == PAGE_TYPE_SCAN_TO_SERVER) {
+        auto next = rules.Lists().m_vecServerDest.cbegin();
+        const auto end = rules.Lists().m_vecServerDest.cend();
+        for (int n = kServerDestFirstNumber; n <= kServerDestLastNumber; ++n) {
+            while (next != end && next->m_nNumber < n)
+                ++next;
+            AddServerDestRow(n - kServerDestFirstNumber, next != end && next->m_nNumber == n ? &*next : nullptr, true);
+        }
+    }
+}
+
+void CDialPanel::UpdateDialPanel(int itemData)
+{
+    if (!m_window.FindTreeItem(itemData))
+        itemData = theApp.m_nLastTreeItem;
+    const int kind = DialItemKind(itemData);
+    const int number = DialItemNumber(itemData);
+    const int rows = m_window.m_pDialList ? m_window.m_pDialList->topLevelItemCount() : 0;
+    const int pageType = theApp.m_nCurPageType;
+    const bool pick = pageType == PAGE_TYPE_FAX_EMAIL || pageType == PAGE_TYPE_SCAN_TO_SERVER;
+
+    const bool groupsShown = rows > 0 && ((kind == DIAL_ITEM_SPEED_DIAL && number >= 1 && number <= kSpeedDialCount) ||
+                                          (kind == DIAL_ITEM_GROUP && number > 0));
+    m_window.ShowItem(IDC_GROUP_LIST_CAPTION, groupsShown);
+    m_window.ShowItem(IDC_GROUP_LIST, groupsShown);
+
+    if (pageType == PAGE_TYPE_SCAN_TO_SERVER)
+        m_window.CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_SCAN_TO_SERVER);
+    else if (pageType == PAGE_TYPE_FAX_EMAIL)
+        m_window.CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_FAX_EMAIL);
+    for (int id : {IDC_DIAL_KIND_FRAME, IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER})
+        m_window.EnableItem(id, pick);
+
+    QString path;
+    if (const QTreeWidgetItem* item = m_window.FindTreeItem(itemData)) {
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            path = QLatin1Char('\\') + up->text(0) + path;
+    }
+    m_window.SetDlgItemText(qnk::kPathTextId, QLatin1Char('\\') + path);
+
+    const bool dialPage = IsDialPageType(pageType);
+    for (int id : {qnk::kPathCaptionId, qnk::kPathTextId, IDC_DIAL_LIST, IDC_GROUP_LIST_CAPTION, IDC_GROUP_LIST})
+        m_window.EnableItem(id, dialPage);
+
+    if (itemData != m_nLastPanelItem && m_window.m_pGroupList) {
+        if (QTreeWidgetItem* first = m_window.m_pGroupList->topLevelItem(0)) {
+            m_window.m_bSyncingGroupList = 1;
+            m_window.m_pGroupList->setCurrentItem(first);
+            first->setSelected(true);
+            m_window.m_pGroupList->scrollToItem(first);
+            m_window.m_bSyncingGroupList = 0;
+        }
+        m_nLastPanelItem = itemData;
+    }
+
+    m_window.ApplyKeyboardCues(m_window.m_bCuesShown);
+    const ButtonStates states = ButtonStatesFor(itemData, rows);
+    m_window.EnableItem(IDC_BUTTON_NEW, states.newOn);
+    m_window.EnableItem(IDC_BUTTON_EDIT, states.editOn);
+    m_window.EnableItem(IDC_BUTTON_DELETE, states.deleteOn);
+}
+
+void CDialPanel::CheckGroupsOfNumber(int itemData, CGroupCheckList* list, int number)
+{
+    if (!list)
+        list = m_groupList;
+    if (!list)
+        return;
+    if (itemData != -1 && !m_window.FindTreeItem(itemData))
+        number = DialItemNumber(SelectedItemData());
+    m_window.m_bSettingGroupChecks = 1;
+    list->SetChecksQuietly(Rules().GroupsOfNumber(number));
+    m_window.m_bSettingGroupChecks = 0;
+}

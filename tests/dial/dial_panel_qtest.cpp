@@ -1,0 +1,586 @@
+// The dial panel in the main window against the simulated device: the sample image's lists in the
+// tree and list 308, the button states, New / Edit / Delete with their editors scripted, the group
+// check list, deleting the selected tree item, and a whole session from download to upload that
+// sends the device exactly the records the changes imply.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "core/text_table.h"
+#include "device/dial_records.h"
+#include "dial/dial_panel.h"
+#include "dial/group_check_list.h"
+#include "dial/sd_fax_mail_regist_dlg.h"
+#include "mainwnd/main_layout.h"
+#include "mainwnd/main_window_rig.h"
+#include "model/dial_dialog_texts.h"
+#include "model/page_types.h"
+#include "platform/win_types.h"
+
+using namespace qnk::test;
+using qnk::usb::SimBytes;
+using qnk::usb::SimRecord;
+
+namespace {
+
+const std::uint16_t kToday = PackDate(2026, 12, 15);
+
+// The rows of list 308, columns joined by "|".
+QStringList Rows(const CQNKDlg& dlg)
+{
+    QStringList rows;
+    for (int i = 0; i < dlg.m_pDialList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = dlg.m_pDialList->topLevelItem(i);
+        QStringList cells;
+        for (int c = 0; c < dlg.m_pDialList->columnCount(); ++c)
+            cells << item->text(c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList ChildTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+// The editor of the next New or Edit: kind, name, address and the group rows to click.
+void ScriptSpeedDial(bool mail, const QString& name, const QString& address, std::vector<int> groupRows = {})
+{
+    qnk::DialogBase::ScriptNextModalForTest([=](qnk::DialogBase& base) {
+        auto& dlg = dynamic_cast<CSdFaxMailRegistDlg&>(base);
+        if (mail)
+            dlg.GetDlgItemAs<QRadioButton>(IDC_RSDFE_RADIO_EMAIL)->click();
+        dlg.SetDlgItemText(IDC_RSDFE_NAME, name);
+        dlg.SetDlgItemText(mail ? IDC_RSDFE_ADDRESS : IDC_RSDFE_NUMBER, address);
+        for (int row : groupRows)
+            dlg.GroupList()->SetChecked(row, true);
+        dlg.SendCommand(IDC_RSDFE_OK);
+    });
+}
+
+// The destination editor: the protocol, name and address through its controls, then OK.
+void ScriptServerDest(bool smb, const QString& name, const QString& address)
+{
+    qnk::DialogBase::ScriptNextModalForTest([=](qnk::DialogBase& dlg) {
+        constexpr int kFtp = 1041, kSmb = 1042, kName = 1045, kFtpAddress = 1048, kSmbAddress = 1049, kDirectory = 1051,
+                      kOk = 1110;
+        if (dlg.GetDlgItem(smb ? kSmb : kFtp))
+            dlg.SendCommand(smb ? kSmb : kFtp);
+        dlg.CheckRadioButton(kFtp, kSmb, smb ? kSmb : kFtp);
+        dlg.SetDlgItemText(kName, name);
+        dlg.SetDlgItemText(smb ? kSmbAddress : kFtpAddress, address);
+        dlg.SetDlgItemText(kDirectory, smb ? QStringLiteral("SCANS") : QStringLiteral("/in"));
+        dlg.SendCommand(kOk);
+        if (!dlg.IsEnded())
+            dlg.EndDialog(IDOK);
+    });
+}
+
+bool SameSpeedDial(const CSpeedDialEntry& a, const CSpeedDialEntry& b)
+{
+    return a.m_nKind == b.m_nKind && a.m_nSpeed == b.m_nSpeed && a.m_nBatchHour == b.m_nBatchHour &&
+           a.m_nBatchMinute == b.m_nBatchMinute && a.m_wDate == b.m_wDate &&
+           std::memcmp(a.m_szName, b.m_szName, kDialNameSize) == 0 &&
+           std::memcmp(a.m_szAddress, b.m_szAddress, kDialAddressSize) == 0;
+}
+
+}  // namespace
+
+class DialPanelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        QVERIFY(LoadShippedTable());
+        SetPackedDateForTest(kToday);
+        m_rig = std::make_unique<MainWindowRig>();
+        m_dlg = &m_rig->Open();
+        m_rig->ConnectAndDownload();
+        m_rig->boxes.clear();
+    }
+
+    void cleanup()
+    {
+        m_rig.reset();
+        SetPackedDateForTest(0);
+        ResetProgramState();
+    }
+
+    void theSampleListsAreShown()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        QStringList slots;
+        for (int s = 1; s <= 20; ++s)
+            slots << QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(PAGE_TYPE_ADDRESS_BOOK)), slots);
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL)).size(), 220);
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL)).last(), QStringLiteral("220"));
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)).first(), QStringLiteral("221"));
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)).size(), 30);
+        const QStringList groups = ChildTexts(dlg.FindTreeItem(PAGE_TYPE_GROUP_DIAL));
+        QCOMPARE(groups.size(), 20);
+        QCOMPARE(groups[0], QStringLiteral("Branch Faxes"));
+        QCOMPARE(groups[1], QStringLiteral("Team Mail"));
+        QCOMPARE(groups[2], DefaultGroupText(3));
+        QCOMPARE(GroupList().Names()[0], QStringLiteral("Branch Faxes"));
+        QCOMPARE(GroupList().Names()[2], DefaultGroupText(3));
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(GroupItemData(1))), (QStringList{"001", "002", "012"}));
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(GroupItemData(2))), (QStringList{"005", "006"}));
+
+        Select(PAGE_TYPE_FAX_EMAIL);
+        QStringList rows = Rows(dlg);
+        QCOMPARE(rows.size(), 220);
+        QCOMPARE(rows[0], QStringLiteral("001|Sales Office|2125550143"));
+        QCOMPARE(rows[3], QStringLiteral("004||"));
+        QCOMPARE(rows[4], QStringLiteral("005|John Doe|j.doe@example.com"));
+        QCOMPARE(rows[219], QStringLiteral("220|Helpdesk|helpdesk@example.net"));
+        Select(PAGE_TYPE_SCAN_TO_SERVER);
+        rows = Rows(dlg);
+        QCOMPARE(rows.size(), 30);
+        QCOMPARE(rows[0], QStringLiteral("221|Scans FTP|192.168.1.20"));
+        QCOMPARE(rows[2], QStringLiteral("223||"));
+        Select(PAGE_TYPE_ADDRESS_BOOK);
+        QVERIFY(Rows(dlg).isEmpty());
+        Select(DIAL_ITEM_FAVORITE + 3);
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("03|Branch Faxes|")});
+        Select(DIAL_ITEM_FAVORITE + 2);
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("02|John Doe|j.doe@example.com")});
+        Select(GroupItemData(1));
+        QCOMPARE(Rows(dlg), (QStringList{"001|Sales Office|2125550143", "002|Accounts|2125550178",
+                                         "012|Warehouse|3125550199"}));
+        Select(MemberItemData(1, 2));
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("002|Accounts|2125550178")});
+
+        // Path text: two backslashes, the top node, a backslash, the parent.
+        Select(DIAL_ITEM_SPEED_DIAL + 12);
+        const QTreeWidgetItem* item = dlg.FindTreeItem(DIAL_ITEM_SPEED_DIAL + 12);
+        QString path;
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            path = QLatin1Char('\\') + up->text(0) + path;
+        QCOMPARE(dlg.GetDlgItemText(qnk::kPathTextId), QLatin1Char('\\') + path);
+        QVERIFY(dlg.GetDlgItemText(qnk::kPathTextId).startsWith(QStringLiteral("\\\\")));
+        // The groups of speed dial 12, the list shown and enabled.
+        QVERIFY(!dlg.GetDlgItem(IDC_GROUP_LIST)->isHidden());
+        const GroupChecks marks = GroupList().Checks();
+        for (int row = 0; row < 20; ++row)
+            QCOMPARE(marks[static_cast<std::size_t>(row)], row == 0);
+    }
+
+    void buttonStates_data()
+    {
+        QTest::addColumn<int>("itemData");
+        QTest::addColumn<bool>("newOn");
+        QTest::addColumn<bool>("editOn");
+        QTest::addColumn<bool>("deleteOn");
+        QTest::addColumn<bool>("groupsShown");
+        QTest::newRow("registered slot") << (DIAL_ITEM_FAVORITE + 1) << false << false << true << false;
+        QTest::newRow("empty slot") << (DIAL_ITEM_FAVORITE + 9) << false << false << false << false;
+        QTest::newRow("registered number") << (DIAL_ITEM_SPEED_DIAL + 1) << false << true << true << true;
+        QTest::newRow("free number") << (DIAL_ITEM_SPEED_DIAL + 4) << true << false << false << false;
+        QTest::newRow("registered destination") << (DIAL_ITEM_SPEED_DIAL + 221) << false << true << true << false;
+        QTest::newRow("free destination") << (DIAL_ITEM_SPEED_DIAL + 230) << true << false << false << false;
+        QTest::newRow("group with members") << GroupItemData(1) << false << true << false << false;
+        QTest::newRow("group without members") << GroupItemData(5) << false << false << false << false;
+        QTest::newRow("member") << MemberItemData(1, 12) << false << true << true << true;
+        QTest::newRow("address book node") << PAGE_TYPE_ADDRESS_BOOK << true << false << false << false;
+        QTest::newRow("fax and e-mail node") << PAGE_TYPE_FAX_EMAIL << true << false << false << false;
+        QTest::newRow("scan to server node") << PAGE_TYPE_SCAN_TO_SERVER << true << false << false << false;
+        QTest::newRow("speed dial node") << PAGE_TYPE_SPEED_DIAL << false << false << false << false;
+        QTest::newRow("group dial node") << PAGE_TYPE_GROUP_DIAL << false << false << false << false;
+    }
+
+    void buttonStates()
+    {
+        QFETCH(int, itemData);
+        QFETCH(bool, newOn);
+        QFETCH(bool, editOn);
+        QFETCH(bool, deleteOn);
+        QFETCH(bool, groupsShown);
+        Select(itemData);
+        QCOMPARE(m_dlg->IsItemEnabled(IDC_BUTTON_NEW), newOn);
+        QCOMPARE(m_dlg->IsItemEnabled(IDC_BUTTON_EDIT), editOn);
+        QCOMPARE(m_dlg->IsItemEnabled(IDC_BUTTON_DELETE), deleteOn);
+        QCOMPARE(m_dlg->IsShown(IDC_GROUP_LIST), groupsShown);
+        const int page = theApp.m_nCurPageType;
+        const bool pick = page == PAGE_TYPE_FAX_EMAIL || page == PAGE_TYPE_SCAN_TO_SERVER;
+        QCOMPARE(m_dlg->IsItemEnabled(IDC_RADIO_FAX_EMAIL), pick);
+        if (pick)
+            QCOMPARE(m_dlg->IsDlgButtonChecked(IDC_RADIO_SCAN_TO_SERVER), page == PAGE_TYPE_SCAN_TO_SERVER);
+    }
+
+    void newTakesTheLowestFreeNumberOrTheSelectedOne()
+    {
+        int opened = 0;
+        auto recordNumber = [&opened](qnk::DialogBase& dlg) {
+            opened = dlg.windowTitle().contains(QStringLiteral(" 4:")) ? 4 : dlg.windowTitle().contains(QStringLiteral(" 9:")) ? 9 : -1;
+            dlg.EndDialog(IDCANCEL);
+        };
+        Select(PAGE_TYPE_FAX_EMAIL);
+        qnk::DialogBase::ScriptNextModalForTest(recordNumber);
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(opened, 4);  // 1, 2, 3 and 5 are registered
+        Select(DIAL_ITEM_SPEED_DIAL + 9);
+        qnk::DialogBase::ScriptNextModalForTest(recordNumber);
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(opened, 9);
+        QCOMPARE(m_dlg->m_link.m_vecSpeedDial.size(), std::size_t(8));  // cancelled: nothing stored
+    }
+
+    void newRefusesFullListsAndAnEmptyAddressBook()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        DialListRules rules(dlg.m_link);
+        for (int n = 1; n <= 220; ++n) {
+            CSpeedDialEntry e;
+            e.m_nNumber = n;
+            SetDialFieldText(e.m_szAddress, kDialAddressSize, QStringLiteral("1"));
+            if (!rules.FindSpeedDial(n))
+                rules.StoreSpeedDial(e);
+        }
+        Select(PAGE_TYPE_FAX_EMAIL);
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_FULL_REGIST_DIAL"))});
+        QCOMPARE(m_rig->boxes.records()[0].owner, m_dlg);
+        m_rig->boxes.clear();
+        dlg.m_link.m_vecSpeedDial.clear();
+        dlg.m_link.m_vecServerDest.clear();
+        Select(PAGE_TYPE_ADDRESS_BOOK);
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(m_rig->BoxTexts(),
+                 std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_NOT_REGIST_SPEED_GROUP_DIAL"))});
+    }
+
+    void groupClicksAreCheckedAndApplied_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QString>("messageKey");
+        QTest::addColumn<QString>("members");  // of group row + 1 afterwards, "" when gone
+        QTest::newRow("fax into the e-mail group") << 1 << 1 << true << "STR_MSG_GROUP_FAX_REGIST_ERR" << "5 6";
+        QTest::newRow("e-mail into the fax group") << 5 << 0 << true << "STR_MSG_GROUP_E_MAIL_REGIST_ERR" << "1 2 12";
+        QTest::newRow("new group") << 3 << 6 << true << "" << "3";
+        QTest::newRow("sorted in") << 3 << 0 << true << "" << "1 2 3 12";
+        QTest::newRow("taken out") << 12 << 0 << false << "" << "1 2";
+    }
+
+    void groupClicksAreCheckedAndApplied()
+    {
+        QFETCH(int, number);
+        QFETCH(int, row);
+        QFETCH(bool, check);
+        QFETCH(QString, messageKey);
+        QFETCH(QString, members);
+        Select(DIAL_ITEM_SPEED_DIAL + number);
+        QTreeWidgetItem* rowItem = m_dlg->m_pGroupList->topLevelItem(row);
+        rowItem->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+        if (!messageKey.isEmpty()) {
+            QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(messageKey)});
+            QCOMPARE(rowItem->checkState(0), Qt::Unchecked);
+        } else {
+            QVERIFY(m_rig->boxes.records().empty());
+        }
+        const CGroupDialEntry* group = DialListRules(m_dlg->m_link).FindGroup(row + 1);
+        QStringList got;
+        for (int m : group ? GroupMembers(*group) : std::vector<int>{})
+            got << QString::number(m);
+        QCOMPARE(got.join(QLatin1Char(' ')), members);
+        // The tree's member items follow the records.
+        QStringList items;
+        for (const QString& text : ChildTexts(m_dlg->FindTreeItem(GroupItemData(row + 1))))
+            items << QString::number(text.toInt());
+        QCOMPARE(items.join(QLatin1Char(' ')), members);
+        if (row == 6)
+            QCOMPARE(m_dlg->FindTreeItem(GroupItemData(7))->text(0), DefaultGroupText(7));
+    }
+
+    void aFullGroupRefusesAnotherMember()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        DialListRules rules(dlg.m_link);
+        for (int n = 100; n < 147; ++n) {  // group 1 holds 1, 2, 12 and these 47: 50
+            CSpeedDialEntry e;
+            e.m_nNumber = n;
+            rules.StoreSpeedDial(e);
+            rules.SetMembership(1, n, true, 0, QString(), kToday);
+        }
+        QCOMPARE(rules.FindGroup(1)->MemberCount(), 50);
+        Select(DIAL_ITEM_SPEED_DIAL + 3);
+        dlg.m_pGroupList->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_GROUP_OVER_50_ERR"))});
+        QCOMPARE(rules.FindGroup(1)->MemberCount(), 50);
+    }
+
+    // Deleting the selected member item moves the selection through the window's own handler;
+    // nothing found before the deletion is used after it.
+    void deletingTheSelectedMemberItem()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        Select(MemberItemData(2, 5));
+        QVERIFY(dlg.IsItemEnabled(IDC_BUTTON_DELETE));
+        Click(IDC_BUTTON_DELETE);
+        QVERIFY(!dlg.FindTreeItem(MemberItemData(2, 5)));
+        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link).FindGroup(2)), std::vector<int>{6});
+        QVERIFY(DialListRules(dlg.m_link).FindSpeedDial(5));  // the speed dial itself stays
+        QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), MemberItemData(2, 6));
+        QCOMPARE(theApp.m_nLastTreeItem, MemberItemData(2, 6));
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("006|Mary Smith|m.smith@example.com")});
+        // The last member: the group goes, its node keeps its item with the default text, and the
+        // selection lands on the group node.
+        Click(IDC_BUTTON_DELETE);
+        QVERIFY(!DialListRules(dlg.m_link).FindGroup(2));
+        QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), GroupItemData(2));
+        QCOMPARE(dlg.FindTreeItem(GroupItemData(2))->text(0), DefaultGroupText(2));
+        QVERIFY(Rows(dlg).isEmpty());
+        QVERIFY(!dlg.IsItemEnabled(IDC_BUTTON_DELETE));
+        // Unchecking a group in list 313 while its member item is selected does the same.
+        Select(MemberItemData(1, 12));
+        dlg.m_pGroupList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!dlg.FindTreeItem(MemberItemData(1, 12)));
+        QVERIFY(dlg.m_pTree->currentItem());
+    }
+
+    void selectingASlotWhoseTargetIsGoneRemovesIt()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        // Slot 4 names speed dial 3; take 3 away behind the panel's back.
+        std::erase_if(dlg.m_link.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 3; });
+        dlg.m_link.m_vecFavorite.push_back({5, 1, 7});
+        Select(DIAL_ITEM_FAVORITE + 4);
+        QVERIFY(Rows(dlg).isEmpty());
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(4));
+        QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nSlot, 4);  // slot 5 moved down
+        QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nNumber, 7);
+    }
+
+    void theRadiosSelectTheirNode()
+    {
+        Select(DIAL_ITEM_SPEED_DIAL + 5);
+        m_dlg->GetDlgItemAs<QRadioButton>(IDC_RADIO_SCAN_TO_SERVER)->click();
+        QCOMPARE(m_dlg->TreeItemData(m_dlg->m_pTree->currentItem()), PAGE_TYPE_SCAN_TO_SERVER);
+        QVERIFY(m_dlg->FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)->isExpanded());
+        QVERIFY(!m_dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL)->isExpanded());
+        QCOMPARE(Rows(*m_dlg).size(), 30);
+        m_dlg->GetDlgItemAs<QRadioButton>(IDC_RADIO_FAX_EMAIL)->click();
+        QCOMPARE(m_dlg->TreeItemData(m_dlg->m_pTree->currentItem()), PAGE_TYPE_FAX_EMAIL);
+        QVERIFY(!m_dlg->FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)->isExpanded());
+    }
+
+    void deletingASlotRenumbersTheLaterOnes()
+    {
+        Select(DIAL_ITEM_FAVORITE + 2);
+        Click(IDC_BUTTON_DELETE);
+        std::vector<int> slots;
+        for (const CFavoriteEntry& f : m_dlg->m_link.m_vecFavorite)
+            slots.push_back(f.m_nSlot * 1000 + f.m_nKind * 500 + f.m_nNumber);
+        QCOMPARE(slots, (std::vector<int>{1501, 2001, 3503}));  // speed dial 1, group 1, speed dial 3
+        QVERIFY(Rows(*m_dlg).size() == 1);  // slot 2 now names group 1
+        QCOMPARE(Rows(*m_dlg).first(), QStringLiteral("02|Branch Faxes|"));
+    }
+
+    void theDialListNeverShowsASelection()
+    {
+        Select(PAGE_TYPE_FAX_EMAIL);
+        QTreeWidget* list = m_dlg->m_pDialList;
+        const QRect cell = list->visualItemRect(list->topLevelItem(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    void editRenamesAGroupAndEditsASpeedDial()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        Select(GroupItemData(1));
+        qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& d) {
+            QCOMPARE(d.GetDlgItemText(IDC_EGN_NAME), QStringLiteral("Branch Faxes"));
+            d.SetDlgItemText(IDC_EGN_NAME, QStringLiteral("Branches"));
+            d.SendCommand(IDC_EGN_OK);
+        });
+        Click(IDC_BUTTON_EDIT);
+        QCOMPARE(dlg.FindTreeItem(GroupItemData(1))->text(0), QStringLiteral("Branches"));
+        QCOMPARE(GroupList().Names()[0], QStringLiteral("Branches"));
+        // A fax number becomes an e-mail address: it leaves its fax group.
+        Select(DIAL_ITEM_SPEED_DIAL + 12);
+        ScriptSpeedDial(true, QStringLiteral("Warehouse"), QStringLiteral("wh@example.com"));
+        Click(IDC_BUTTON_EDIT);
+        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link).FindGroup(1)), (std::vector<int>{1, 2}));
+        QVERIFY(!dlg.FindTreeItem(MemberItemData(1, 12)));
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("012|Warehouse|wh@example.com")});
+    }
+
+    // Download, add a fax and an e-mail speed dial, a group, two destinations and two favourites,
+    // delete the speed dial that is the only member of a group a slot names, upload: every record
+    // the device gets back is the one it served, except the records of what changed.
+    void wholeSessionSendsTheRecordsTheChangesImply()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        const qnk::usb::SimImage image = m_rig->firmware->ImageCopy();
+        const DialLists downloaded = static_cast<const DialLists&>(dlg.m_link);
+
+        // Fax 4 into a new group 3 (from the editor); e-mail 8, then into a new group 4 (list 313).
+        Select(PAGE_TYPE_FAX_EMAIL);
+        ScriptSpeedDial(false, QStringLiteral("New Fax"), QStringLiteral("5550001"), {2});
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), DIAL_ITEM_SPEED_DIAL + 4);
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(GroupItemData(3))), QStringList{QStringLiteral("004")});
+        Select(PAGE_TYPE_FAX_EMAIL);
+        ScriptSpeedDial(true, QStringLiteral("New Mail"), QStringLiteral("new@example.com"));
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("008|New Mail|new@example.com")});
+        dlg.m_pGroupList->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        QVERIFY(m_rig->boxes.records().empty());
+
+        // Destinations 223 (FTP) and 224 (SMB).
+        Select(PAGE_TYPE_SCAN_TO_SERVER);
+        ScriptServerDest(false, QStringLiteral("New FTP"), QStringLiteral("10.0.0.9"));
+        Click(IDC_BUTTON_NEW);
+        Select(PAGE_TYPE_SCAN_TO_SERVER);
+        ScriptServerDest(true, QStringLiteral("New Share"), QStringLiteral("FILES"));
+        Click(IDC_BUTTON_NEW);
+        QCOMPARE(dlg.m_link.m_vecServerDest.size(), std::size_t(4));
+
+        // Slot 5 names group 3, slot 6 speed dial 8.
+        for (auto [radio, number] : {std::pair{IDC_RAB_RADIO_GROUP_DIAL, QStringLiteral("03")},
+                                     std::pair{IDC_RAB_RADIO_SPEED_DIAL, QStringLiteral("008")}}) {
+            Select(PAGE_TYPE_ADDRESS_BOOK);
+            qnk::DialogBase::ScriptNextModalForTest([radio, number](qnk::DialogBase& d) {
+                d.GetDlgItemAs<QRadioButton>(radio)->click();
+                auto* list = d.GetDlgItemAs<QTreeWidget>(IDC_RAB_LIST);
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    if (list->topLevelItem(i)->text(0) == number) {
+                        list->clearSelection();
+                        list->topLevelItem(i)->setSelected(true);
+                    }
+                }
+                d.SendCommand(IDC_RAB_OK);
+            });
+            Click(IDC_BUTTON_NEW);
+        }
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(6));
+        QCOMPARE(dlg.m_link.m_vecFavorite[4].m_nNumber, 3);
+
+        // The cascade: speed dial 4 goes with group 3 and slot 5; slot 6 becomes slot 5.
+        Select(DIAL_ITEM_SPEED_DIAL + 4);
+        Click(IDC_BUTTON_DELETE);
+        DialListRules rules(dlg.m_link);
+        QVERIFY(!rules.FindSpeedDial(4));
+        QVERIFY(!rules.FindGroup(3));
+        QCOMPARE(dlg.FindTreeItem(GroupItemData(3))->text(0), DefaultGroupText(3));
+        QVERIFY(ChildTexts(dlg.FindTreeItem(GroupItemData(3))).isEmpty());
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(5));
+        QCOMPARE(dlg.m_link.m_vecFavorite[4].m_nSlot, 5);
+        QCOMPARE(dlg.m_link.m_vecFavorite[4].m_nNumber, 8);
+        QCOMPARE(GroupMembers(*rules.FindGroup(4)), std::vector<int>{8});
+        QCOMPARE(rules.FindGroup(4)->m_nKind, 1);
+        QCOMPARE(rules.FindGroup(4)->m_wDate, kToday);
+        QCOMPARE(DialFieldText(rules.FindGroup(4)->m_szName, kDialNameSize), DefaultGroupText(4));
+        QCOMPARE(rules.FindSpeedDial(8)->m_wDate, kToday);
+
+        // What changed, entry by entry, against what was downloaded.
+        std::set<std::uint32_t> changed = {SPEED_DIAL_RECORD_FIRST + 7, GROUP_DIAL_RECORD_FIRST + 3,
+                                           FAVORITE_RECORD_FIRST + 4};
+        const DialListRules before = DialListRules::ReadOnly(downloaded);
+        for (int n = 1; n <= 220; ++n) {
+            const CSpeedDialEntry* a = before.FindSpeedDial(n);
+            const CSpeedDialEntry* b = rules.FindSpeedDial(n);
+            QCOMPARE(changed.count(SPEED_DIAL_RECORD_FIRST + n - 1) == 1, !(a == nullptr && b == nullptr) && !(a && b && SameSpeedDial(*a, *b)));
+        }
+        const CServerDestEntry* ftp = rules.FindServerDest(223);
+        const CServerDestEntry* smb = rules.FindServerDest(224);
+        QVERIFY(ftp && smb);
+
+        m_rig->firmware->ClearRecordings();
+        m_rig->boxes.pushAnswer(IDOK);
+        m_rig->Command(ID_TB_UPLOAD);
+        const std::vector<SimRecord> written = m_rig->firmware->WrittenRecords();
+        QCOMPARE(written.size(), std::size_t(kDialRecordCount + 1));
+        for (const SimRecord& record : std::vector<SimRecord>(written.begin(), written.end() - 1)) {
+            const SimBytes* served = image.Find(record.id);
+            QVERIFY(served);
+            const bool same = record.data == *served;
+            const bool destination = record.id == SERVER_DEST_RECORD_FIRST + 2 || record.id == SERVER_DEST_RECORD_FIRST + 3;
+            if (destination)
+                continue;  // checked below against what the editor stored
+            QVERIFY2(same != (changed.count(record.id) == 1), qPrintable(QString::number(record.id, 16)));
+        }
+        // The changed records hold what the lists hold.
+        auto find = [&written](std::uint32_t id) {
+            return std::find_if(written.begin(), written.end(), [id](const SimRecord& r) { return r.id == id; });
+        };
+        CSpeedDialEntry mail;
+        QCOMPARE(DecodeSpeedDialRecord(SPEED_DIAL_RECORD_FIRST + 7, find(SPEED_DIAL_RECORD_FIRST + 7)->data, mail),
+                 RecordDecode::Kept);
+        QVERIFY(SameSpeedDial(mail, *rules.FindSpeedDial(8)));
+        CGroupDialEntry group;
+        QCOMPARE(DecodeGroupDialRecord(GROUP_DIAL_RECORD_FIRST + 3, find(GROUP_DIAL_RECORD_FIRST + 3)->data, group),
+                 RecordDecode::Kept);
+        QCOMPARE(GroupMembers(group), std::vector<int>{8});
+        CFavoriteEntry slot;
+        QCOMPARE(DecodeFavoriteRecord(FAVORITE_RECORD_FIRST + 4, find(FAVORITE_RECORD_FIRST + 4)->data, slot),
+                 RecordDecode::Kept);
+        QCOMPARE(slot.m_nKind, 1);
+        QCOMPARE(slot.m_nNumber, 8);
+        for (const CServerDestEntry* dest : {ftp, smb}) {
+            CServerDestEntry sent;
+            const std::uint32_t id = SERVER_DEST_RECORD_FIRST + static_cast<std::uint32_t>(dest->m_nNumber - 221);
+            QCOMPARE(DecodeServerDestRecord(id, find(id)->data, sent), RecordDecode::Kept);
+            QCOMPARE(sent.m_nProtocol, dest->m_nProtocol);
+            QCOMPARE(QByteArray(sent.m_szName), QByteArray(dest->m_szName));
+            QCOMPARE(sent.m_strAddress, dest->m_strAddress);
+        }
+    }
+
+    void screenshotOfThePanelWithFullLists()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        DialListRules rules(dlg.m_link);
+        for (int n = 1; n <= 220; ++n) {
+            CSpeedDialEntry e;
+            e.m_nNumber = n;
+            e.m_nKind = n % 2;
+            SetDialFieldText(e.m_szName, kDialNameSize, QStringLiteral("Entry %1 name").arg(n));
+            SetDialFieldText(e.m_szAddress, kDialAddressSize,
+                             n % 2 ? QStringLiteral("user%1@example.com").arg(n) : QStringLiteral("0123 555 %1").arg(n));
+            rules.StoreSpeedDial(e);
+        }
+        dlg.RebuildTree();
+        Select(MemberItemData(1, 2));
+        QVERIFY(dlg.m_pDialList->topLevelItemCount() == 1);
+        QVERIFY(dlg.m_pTree->currentItem());
+        Select(PAGE_TYPE_FAX_EMAIL);
+        dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL)->setExpanded(true);
+        dlg.resize(900, 620);
+        QVERIFY(dlg.grab().save(QStringLiteral(QNK_BINARY_DIR "/dial_panel_full.png")));
+        Select(DIAL_ITEM_SPEED_DIAL + 2);
+        QVERIFY(dlg.grab().save(QStringLiteral(QNK_BINARY_DIR "/dial_panel_speed_dial.png")));
+    }
+
+private:
+    void Select(int itemData)
+    {
+        QTreeWidgetItem* item = m_dlg->FindTreeItem(itemData);
+        QVERIFY2(item, qPrintable(QString::number(itemData, 16)));
+        m_dlg->m_pTree->setCurrentItem(item);
+    }
+
+    void Click(int id)
+    {
+        auto* button = m_dlg->GetDlgItemAs<QPushButton>(id);
+        QVERIFY(button && button->isEnabled());
+        button->click();
+    }
+
+    CGroupCheckList& GroupList() { return *CDialPanel::Of(*m_dlg).GroupList(); }
+
+    std::unique_ptr<MainWindowRig> m_rig;
+    CQNKDlg* m_dlg = nullptr;
+};
+
+QTEST_MAIN(DialPanelTest)
+#include "dial_panel_qtest.moc"
