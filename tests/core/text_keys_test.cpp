@@ -14,6 +14,7 @@
 
 #include "core/coded_message.h"
 #include "core/text_table_parser.h"
+#include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/window_tables.h"
@@ -147,8 +148,18 @@ struct NamedComboTable {
     const ComboValueItem* rows;
 };
 #define QNK_KEY_TABLE(table) {#table, table}
-const std::vector<NamedDlgTextTable> kDlgTextTables = {};
-const std::vector<NamedComboTable> kPageComboTables = {};
+const std::vector<NamedDlgTextTable> kDlgTextTables = {
+    QNK_KEY_TABLE(g_SelectPriItemTextItems),
+    QNK_KEY_TABLE(g_SdFtpSubRegistTextItems),
+};
+const std::vector<NamedComboTable> kPageComboTables = {
+    QNK_KEY_TABLE(g_SdFtpColorChoices),
+    QNK_KEY_TABLE(g_SdFtpFormatChoices),
+    QNK_KEY_TABLE(g_SdFtpResolutionChoices),
+    QNK_KEY_TABLE(g_SdFtpCodingChoices),
+    QNK_KEY_TABLE(g_SdFtpModeChoices),
+    QNK_KEY_TABLE(g_SdFtpScanAreaChoices),
+};
 #undef QNK_KEY_TABLE
 
 // Every key the program's tables name, read from the tables themselves: the window tables, the
