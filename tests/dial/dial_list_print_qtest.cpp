@@ -11,7 +11,9 @@
 #include "core/app.h"
 #include "core/result_codes.h"
 #include "core/text_table.h"
+#include "dial/dial_feature_registration.h"
 #include "dial/dial_list_printer.h"
+#include "mainwnd/feature_hooks.h"
 #include "model/setting_store.h"
 #include "platform/print_dialog.h"
 #include "support/pdf_text.h"
@@ -291,6 +293,14 @@ private Q_SLOTS:
         code = printer.Print(nullptr);
         QCOMPARE(code, E_PRINT_FAILED);
         QVERIFY(!QFile::exists(path));
+    }
+
+    void theMainWindowsPrintCommandReachesTheFlow()
+    {
+        ClearFeatureHooksForTest();
+        RegisterDialPrintFeature();
+        QVERIFY(bool(RegisteredDialPrintHooks().printDialListsFlow));
+        ClearFeatureHooksForTest();
     }
 
     void cancelledDialogPrintsNothing()

@@ -223,6 +223,8 @@ private Q_SLOTS:
         row("2b SMB address empty", 0x800, true, none, {dir}, {"IN"}, E_SMB_ADDRESS, smbAddr);
         row("2c SMB address with a star first", 0x800, true, none, {smbAddr, dir}, {"*SRV", "IN"}, chars, smbAddr);
         row("2d FTP address form", 0x800, false, none, {ftp}, {"bad..name:"}, chars, ftp);
+        // The form check comes first and finds no form in an empty address.
+        row("2d/2e FTP address empty", 0x800, false, none, {}, {}, chars, ftp);
         row("2f generic address characters", 0x1, false, none, {smbAddr}, {"a_b"}, chars, smbAddr);
         row("2g generic FTP address empty", 0x1, false, none, {}, {}, E_FTP_SERVER_ADDRESS, smbAddr);
         row("2g generic SMB address empty", 0x1, true, none, {dir}, {"IN"}, E_SMB_ADDRESS, smbAddr);
