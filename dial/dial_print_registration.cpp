@@ -1,5 +1,28 @@
 #include "dial/dial_feature_registration.h"
 
+#include "app/modal_scope.h"
+#include "dial/dial_list_printer.h"
+#include "dial/select_pri_item_dlg.h"
+#include "mainwnd/feature_hooks.h"
+#include "mainwnd/main_dlg.h"
+#include "platform/win_types.h"
+
+namespace {
+
+// The print command after the main window's check of the printers: the lists to print, then the
+// printer and the job. Its failure code is shown by the main window.
+QnkResult PrintDialListsFlow(CQNKDlg& window)
+{
+    CSelectPriItemDlg selection(&window);
+    if (qnk::RunModal(selection) != IDOK)
+        return QNK_OK;
+    CDialListPrinter printer(window.m_link);
+    return printer.Print(&window);
+}
+
+}  // namespace
+
 void RegisterDialPrintFeature()
 {
+    RegisterDialPrintHooks({PrintDialListsFlow});
 }

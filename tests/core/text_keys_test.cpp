@@ -15,6 +15,7 @@
 #include "core/coded_message.h"
 #include "core/text_table_parser.h"
 #include "model/dial_dialog_texts.h"
+#include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
@@ -158,10 +159,18 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_SdFaxMailDetailTextItems),
     QNK_KEY_TABLE(g_GroupNameEditTextItems),
     QNK_KEY_TABLE(g_AbDelTextItems),
+    QNK_KEY_TABLE(g_SelectPriItemTextItems),
+    QNK_KEY_TABLE(g_SdFtpSubRegistTextItems),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
     QNK_KEY_TABLE(g_MicPaperTypeTable),
+    QNK_KEY_TABLE(g_SdFtpColorChoices),
+    QNK_KEY_TABLE(g_SdFtpFormatChoices),
+    QNK_KEY_TABLE(g_SdFtpResolutionChoices),
+    QNK_KEY_TABLE(g_SdFtpCodingChoices),
+    QNK_KEY_TABLE(g_SdFtpModeChoices),
+    QNK_KEY_TABLE(g_SdFtpScanAreaChoices),
 };
 #undef QNK_KEY_TABLE
 

@@ -153,8 +153,11 @@ private Q_SLOTS:
     {
         ClearFeatureHooksForTest();  // the program registers its own; this case is about none
         CQNKDlg& dlg = m_rig->Open();
+        // The print command opens its selection dialog: cancelled here, never a modal loop.
+        qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase&) {});
         for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT, ID_TB_SM_SYSTEM})
             m_rig->Command(command);
+        qnk::DialogBase::ClearModalScriptsForTest();
         dlg.OnSysCommand(IDM_ABOUTBOX, Qt::NoModifier);
         dlg.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(theApp.m_dwState, 0u);  // no data, no service-man mode: no password was accepted
