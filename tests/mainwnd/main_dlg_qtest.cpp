@@ -469,6 +469,7 @@ private Q_SLOTS:
                              {QStringLiteral("mfp"), QStringLiteral("TARVO RN-QT52 Colour"), QStringLiteral("usb://TARVO/RN-QT52")}};
         qnk::SetPrinterEnumeratorForTest(&printers);
         CQNKDlg& dlg = m_rig->Open();
+        RegisterDialPrintHooks({});  // the window's own check only, never the print dialogs
         theApp.m_dwState = STATE_DEVICE_DATA;
         m_rig->Command(ID_FILE_PRINT);  // not connected: no look at the printers
         QCOMPARE(printers.calls, 0);
