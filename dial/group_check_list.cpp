@@ -22,6 +22,10 @@ int CGroupCheckList::RowCount() const
 
 void CGroupCheckList::Remember()
 {
+    // The list's model is cleared while the list itself is being destroyed (it is then no longer
+    // a tree widget): nothing is left to remember.
+    if (!qobject_cast<QTreeWidget*>(parent()))
+        return;
     for (int row = 0; row < kGroupDialCount; ++row)
         m_marks[static_cast<std::size_t>(row)] = IsChecked(row);
 }
