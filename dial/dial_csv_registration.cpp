@@ -3,9 +3,9 @@
 // import. The window shows the result code.
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
+#include "app/data_folder.h"
 #include "app/page_helpers.h"
 #include "app/path_helpers.h"
 #include "core/app.h"
@@ -22,22 +22,6 @@ namespace {
 constexpr QLatin1String kCsvPathValue("CsvFilePath");
 constexpr QLatin1String kCsvNameValue("CsvFileName");
 
-// Below the local application-data folder, one folder per model (as the main window's set-up
-// names it).
-QString DataSubPathForModel(std::uint16_t modelCode)
-{
-    switch (modelCode) {
-    case 0x3A51:
-        return QStringLiteral("TARVO_P1/RN-QT52");
-    case 0x3A62:
-        return QStringLiteral("VELDAR OSTRIVE/dremla W71");
-    case 0x3A73:
-        return QStringLiteral("VELDAR OSTRIVE/dremla W76");
-    default:
-        return QStringLiteral("VELDAR OSTRIVE/quelvanta 9412MF");
-    }
-}
-
 // Where the file dialogs start: the file used last when it still exists, else a new file in the
 // model's data folder.
 void SetUpCsvPath(CQNKDlg& window)
@@ -51,10 +35,9 @@ void SetUpCsvPath(CQNKDlg& window)
         window.m_strCsvName = name;
         return;
     }
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
+    const QString folder = DataFolderForModel(theApp.m_wModelCode);
+    if (folder.isEmpty())
         return;  // no data folder: the dialog starts where the window's paths say
-    const QString folder = QDir(base).filePath(DataSubPathForModel(theApp.m_wModelCode));
     CreateDirectoryPath(folder);
     window.m_strCsvName = QStringLiteral("NewFile.csv");
     window.m_strCsvPath = folder + QLatin1Char('/') + window.m_strCsvName;
