@@ -21,6 +21,7 @@
 #include "platform/limit_text.h"
 #include "platform/posted_message.h"
 #include "platform/radio_groups.h"
+#include "platform/thread_handover.h"
 #include "platform/wheel_guard.h"
 
 namespace qnk {
@@ -95,6 +96,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        HandOverAcquire(event);  // a message posted by the sense thread comes through here first
         switch (event->type()) {
         case QEvent::KeyPress:
             return m_core->PreTranslateKey(watched, static_cast<QKeyEvent*>(event));
@@ -441,6 +443,7 @@ bool DialogCore::PreTranslateKey(QObject*, QKeyEvent*)
 
 bool DialogCore::DispatchEvent(QEvent* e)
 {
+    HandOverAcquire(e);
     if (e->type() == PostedCommandType()) {
         SendCommand(static_cast<PostedCommand*>(e)->id());
         return true;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/thread_handover.h"
+
 namespace qnk {
 
 PostedMessage::PostedMessage(int msg, quintptr wParam, qintptr lParam)
@@ -20,7 +22,9 @@ bool PostMessage(QObject* target, int msg, quintptr wParam, qintptr lParam)
 {
     if (!target || !IsUserMessage(msg))
         return false;
-    QCoreApplication::postEvent(target, new PostedMessage(msg, wParam, lParam));
+    auto* message = new PostedMessage(msg, wParam, lParam);
+    HandOverRelease(message);
+    QCoreApplication::postEvent(target, message);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/thread_handover.h"
+
 namespace qnk {
 namespace {
 
@@ -49,8 +51,19 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
+// The wake-up a worker posts to the waiting thread: it carries nothing.
+class WakeEvent final : public QEvent {
+public:
+    static QEvent::Type Type()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    WakeEvent() : QEvent(Type()) {}
+};
+
 // One wait of the user-interface thread for one worker. The worker hands over its jobs and its
-// end through m_mutex; the queued call made after each only wakes the waiting thread and carries
+// end through m_mutex; the event posted after each only wakes the waiting thread and carries
 // nothing, so what crosses between the threads is ordered by the program's own lock.
 class UiWait final : public QObject {
 public:
@@ -99,17 +112,30 @@ public:
     }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != WakeEvent::Type())
+            return QObject::event(e);
+        OnWake();
+        return true;
+    }
+
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // Every event passes here first while the wait lasts, those posted by other threads too.
+        HandOverAcquire(e);
         if (!m_inJob && IsUserInput(e->type()))
             return true;
         return QObject::eventFilter(watched, e);
     }
 
 private:
-    // The call is queued (and its event made) inside Qt, so no object of the worker's making
-    // reaches this thread through Qt's queue.
-    void Wake() { QMetaObject::invokeMethod(this, [this] { OnWake(); }, Qt::QueuedConnection); }
+    void Wake()
+    {
+        auto* wake = new WakeEvent;
+        HandOverRelease(wake);
+        QCoreApplication::postEvent(this, wake);
+    }
 
     void OnWake()
     {
