@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/input_check.h"
+#include "dial/server_dest_account.h"
 #include "platform/number_parse.h"
 
 namespace {
@@ -17,10 +18,6 @@ constexpr int kMaxFaxNumberLength = 50;
 constexpr int kMaxAddressLength = 64;
 constexpr int kMaxDirectoryLength = 128;
 constexpr int kMaxAccountTextLength = 20;
-
-// The editor shows these for the anonymous account and sends them with it.
-constexpr QLatin1String kAnonymousUser("Anonymous");
-constexpr QLatin1String kAnonymousPassword("varno");
 
 // An optional text: kept when it passes the check and fits, else empty.
 QString CheckedOrEmpty(const QString& text, int inputType, int maxLength)
@@ -181,8 +178,7 @@ bool AddImportedServerDest(int number, const ServerDestImport& fields, const Csv
         entry.m_strPassword = CheckedOrEmpty(fields.password, kInputTypeMailText, kMaxAccountTextLength);
     } else {
         entry.m_nAccount = 0;
-        entry.m_strUser = kAnonymousUser;
-        entry.m_strPassword = kAnonymousPassword;
+        ApplyAnonymousAccount(entry);
     }
     TakeInRange(fields.color, 1, entry.m_nColor);
     if (fields.resolution == 2 && layout.standardResolution)

@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "app/modal_scope.h"
+#include "app/wait_cursor.h"
 #include "core/app.h"
 #include "dial/print_number_list.h"
 #include "dial/select_pri_item_dlg.h"
@@ -115,15 +116,6 @@ QString UserName()
         name = qEnvironmentVariable("LOGNAME");
     return name;
 }
-
-// Restores the cursor however the print ends.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -74,26 +74,19 @@ void CQNKDlg::DeclareHandlers()
 bool CQNKDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
-    // 1: texts of the window tables.
     ApplyTableTexts();
     m_bCuesShown = theApp.m_bKeyboardCues;
-    // 2: the data folder and the default file names.
     SetUpDataFolder();
-    // 3: the window and its controls at the text table's scale.
     m_dRatio = ScaleByTextTable(this, QString::fromLatin1(kMainScaleKey));
-    // 4: menu (with the About command) and accelerators.
     CreateMenuBar();
     CreateAccelerators();
     LoadImages();
-    // 5: images of the panel buttons, built again while a button had to be widened.
+    // A panel button too narrow for its text is widened and its images are built again.
     BuildButtonImagesUntilTheyFit();
-    // 6: menu texts.
     ApplyMenuTexts();
-    // 7: the window icon.
     setWindowIcon(m_hIcon);
-    // 8: the toolbar between its two lines.
     CreateToolBar();
-    // 9: the tree and lists, and the page host right after the tree in the Z order.
+    // The page host comes right after the tree in the Z order.
     m_pTree = GetDlgItemAs<QTreeWidget>(IDC_TREE);
     m_pDialList = GetDlgItemAs<QTreeWidget>(IDC_DIAL_LIST);
     m_pGroupList = GetDlgItemAs<QTreeWidget>(IDC_GROUP_LIST);
@@ -103,9 +96,8 @@ bool CQNKDlg::OnInitDialog()
         m_pTree->viewport()->installEventFilter(this);
         connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CQNKDlg::OnCurrentTreeItemChanged);
     }
-    // 10, 11: column widths and the minimum width.
     MeasureColumns();
-    // 12: the first layout and the empty tree.
+    // The toolbar is added to the template's height before the first layout.
     if (m_pTree && m_pDialList && m_pGroupList && m_nSetupResult == 0) {
         resize(width(), height() + ToolbarHeight());
         m_bLayoutReady = true;
@@ -118,7 +110,6 @@ bool CQNKDlg::OnInitDialog()
         UpdateMenuAndToolbar();
         m_pageHost.ShowCurrentPage();
     }
-    // 13: the dial panel's start state and the stored service-man password.
     CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_FAX_EMAIL);
     if (m_pGroupList)
         FillGroupCheckList(m_pGroupList);

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/page_helpers.h"
+#include "app/wait_cursor.h"
 #include "core/app.h"
 #include "core/variant_names.h"
 #include "mainwnd/main_dlg.h"
@@ -24,15 +25,6 @@
 namespace {
 
 constexpr std::uint16_t kModelWithoutPrintCheck = 0x3A61;
-
-// The wait cursor for the time of one command.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 bool IsFatal(QnkResult code) { return (code & RESULT_FATAL_BIT) != 0; }
 
