@@ -249,4 +249,15 @@ struct BoundKey {
 };
 std::vector<BoundKey> BoundKeys(const BindingTable& table);
 
+// A page's or dialog's tables by name, for the catalogues of the page libraries: the tests check
+// every (section, item) of the bindings against the setting tables, and every text key (text
+// table, the bindings' choice tables and label keys, the other choice tables) against the
+// English text table.
+struct PageTables {
+    const char* name;
+    const BindingTable& (*bindings)();  // null: a page or dialog without bindings
+    const DlgTextItem* texts;           // null: no text table
+    std::vector<const ComboValueItem*> otherChoices;  // choice tables no binding row names
+};
+
 }  // namespace qnk

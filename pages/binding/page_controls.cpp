@@ -1,0 +1,1 @@
+#include "pages/binding/page_controls.h"
