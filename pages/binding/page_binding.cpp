@@ -29,6 +29,11 @@ BindPredicate WhenMask(std::uint32_t mask)
     return [mask](const BindContext& context) { return (context.variantMask & mask) != 0; };
 }
 
+int NonZeroAsOne(int value)
+{
+    return value != 0 ? 1 : 0;
+}
+
 // ---- rows -------------------------------------------------------------------------------------
 
 Binding&& Binding::When(BindPredicate predicate) &&

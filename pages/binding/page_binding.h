@@ -66,6 +66,9 @@ struct RadioOptions {
     std::function<int(int)> preMap{};
 };
 
+// The pre-map of the groups that read every value but 0 as 1.
+int NonZeroAsOne(int value);
+
 // ---- check box --------------------------------------------------------------------------------
 enum class CheckLoad { NonZero, ExactlyOn };  // checked when the value is not 0 / equals onValue
 struct CheckOptions {
