@@ -55,6 +55,10 @@ public:
     // download on the pages whose rows depend on what the device has (counter, configuration,
     // paper). A page whose height changes with it tells SetContentExtent. The base does nothing.
     virtual void Relayout() {}
+    // Fills the page's paper-size lists again: the user page calls it on the paper and camera
+    // print pages when the preset zoom (which decides the sizes offered) changes. The base does
+    // nothing.
+    virtual void RefillPaperSizeLists() {}
 
     // The failing field of a failing address control, -1 none (the TCP/IP page), and how that
     // field takes the focus.

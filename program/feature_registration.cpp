@@ -3,6 +3,7 @@
 #include "dial/dial_feature_registration.h"
 #include "mainwnd/main_window_features.h"
 #include "pages/machine/machine_pages_registration.h"
+#include "pages/network/network_pages_registration.h"
 
 void RegisterAllFeatures()
 {
@@ -10,5 +11,6 @@ void RegisterAllFeatures()
     // main window's safe defaults: no page beyond the empty host, no password accepted.
     RegisterDialFeatures();
     RegisterMachinePages();
+    RegisterNetworkPages();
     RegisterMainWindowFeatures();
 }

@@ -4,11 +4,18 @@
 
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
+#include "pages/machine/admin_number_dlg.h"
 #include "pages/machine/machine_conf_dlg.h"
+#include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/total_count_dlg.h"
 
 void RegisterMachinePages()
 {
     RegisterTreePageFactory(PAGE_TYPE_COUNTER, [] { return std::make_unique<CTotalCountDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_MACHINE_CONFIG, [] { return std::make_unique<CMachineConfDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_ADMIN_NUMBER, [] { return std::make_unique<CAddminMode>(); });
+    RegisterTreePageFactory(PAGE_TYPE_REMOTE_MONITOR, [] { return std::make_unique<CRemoteMonitorDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_MEMORY_DIRECT, [] { return std::make_unique<CMemoryDirectDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_CAMERA_DIRECT, [] { return std::make_unique<CCameraDirectDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_USB, [] { return std::make_unique<CUSBSetDlg>(); });
 }

@@ -45,19 +45,24 @@ const std::vector<LayerRule>& Rules()
          {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
           QStringLiteral("app"), QStringLiteral("mainwnd")},
          kAnyQt},
+        // The binding layer shared by the settings pages of both page libraries.
+        {QStringLiteral("pages/binding"),
+         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
+          QStringLiteral("app"), QStringLiteral("mainwnd")},
+         kAnyQt},
         {QStringLiteral("pages/machine"),
          {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial")},
+          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/binding")},
          kAnyQt},
         {QStringLiteral("pages/network"),
          {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial")},
+          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/binding")},
          kAnyQt},
         // The program's entry point sits on top of everything.
         {QStringLiteral("program"),
          {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/machine"),
-          QStringLiteral("pages/network")},
+          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/binding"),
+          QStringLiteral("pages/machine"), QStringLiteral("pages/network")},
          kAnyQt},
     };
     return rules;

@@ -21,6 +21,8 @@
 #include "model/window_tables.h"
 #include "pages/machine/info_row_rules.h"
 #include "pages/machine/machine_conf_values.h"
+#include "pages/machine/admin_number_tables.h"
+#include "pages/machine/radio_pair_tables.h"
 
 namespace {
 
@@ -268,7 +270,42 @@ const NamedControl kNamedControls[] = {
     {"IDC_RSDSTS_CONFIRM", IDC_RSDSTS_CONFIRM, "sd_ftp_sub_regist_dlg.ui", "CMyEdit"},
     {"IDC_RSDSTS_OK", IDC_RSDSTS_OK, "sd_ftp_sub_regist_dlg.ui", "QPushButton"},
     {"IDC_RSDSTS_CANCEL", IDC_RSDSTS_CANCEL, "sd_ftp_sub_regist_dlg.ui", "QPushButton"},
-    {"IDC_RSDSTS_PASSIVE", IDC_RSDSTS_PASSIVE, "sd_ftp_sub_regist_dlg.ui", "QCheckBox"},
+    {"IDC_RSDSTS_PASSIVE", IDC_RSDSTS_PASSIVE, "sd_ftp_sub_regist_dlg.ui", "QCheckBox"},    {"IDC_RM_TEXT", IDC_RM_TEXT, "remote_monitor_dlg.ui", "QLabel"},
+    {"IDC_RM_ON", IDC_RM_ON, "remote_monitor_dlg.ui", "QRadioButton"},
+    {"IDC_RM_OFF", IDC_RM_OFF, "remote_monitor_dlg.ui", "QRadioButton"},
+    {"IDC_MD_TEXT", IDC_MD_TEXT, "memory_direct_dlg.ui", "QLabel"},
+    {"IDC_MD_ENABLE", IDC_MD_ENABLE, "memory_direct_dlg.ui", "QRadioButton"},
+    {"IDC_MD_DISABLE", IDC_MD_DISABLE, "memory_direct_dlg.ui", "QRadioButton"},
+    {"IDC_CD_TEXT", IDC_CD_TEXT, "camera_direct_dlg.ui", "QLabel"},
+    {"IDC_CD_ENABLE", IDC_CD_ENABLE, "camera_direct_dlg.ui", "QRadioButton"},
+    {"IDC_CD_DISABLE", IDC_CD_DISABLE, "camera_direct_dlg.ui", "QRadioButton"},
+    {"IDC_US_TEXT", IDC_US_TEXT, "usb_set_dlg.ui", "QLabel"},
+    {"IDC_US_WINDOWS", IDC_US_WINDOWS, "usb_set_dlg.ui", "QRadioButton"},
+    {"IDC_US_MAC", IDC_US_MAC, "usb_set_dlg.ui", "QRadioButton"},
+    {"IDC_AN_ADMIN_FRAME", IDC_AN_ADMIN_FRAME, "admin_number_dlg.ui", "QGroupBox"},
+    {"IDC_AN_ADMIN_LABEL", IDC_AN_ADMIN_LABEL, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_ADMIN_NO", IDC_AN_ADMIN_NO, "admin_number_dlg.ui", "CMyEdit"},
+    {"IDC_AN_ADMIN_RANGE", IDC_AN_ADMIN_RANGE, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_USER_FRAME", IDC_AN_USER_FRAME, "admin_number_dlg.ui", "QGroupBox"},
+    {"IDC_AN_USER_LABEL", IDC_AN_USER_LABEL, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_USER_NO", IDC_AN_USER_NO, "admin_number_dlg.ui", "CMyEdit"},
+    {"IDC_AN_USER_RANGE", IDC_AN_USER_RANGE, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_RESTRICT_FRAME", IDC_AN_RESTRICT_FRAME, "admin_number_dlg.ui", "QGroupBox"},
+    {"IDC_AN_COLOR_COPY", IDC_AN_COLOR_COPY, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_COLOR_COPY_ALLOW", IDC_AN_COLOR_COPY_ALLOW, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_COLOR_COPY_RESTRICT", IDC_AN_COLOR_COPY_RESTRICT, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_FAX_TX", IDC_AN_FAX_TX, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_FAX_TX_ALLOW", IDC_AN_FAX_TX_ALLOW, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_FAX_TX_RESTRICT", IDC_AN_FAX_TX_RESTRICT, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_SCAN_TO_EMAIL", IDC_AN_SCAN_TO_EMAIL, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_SCAN_TO_EMAIL_ALLOW", IDC_AN_SCAN_TO_EMAIL_ALLOW, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_SCAN_TO_EMAIL_RESTRICT", IDC_AN_SCAN_TO_EMAIL_RESTRICT, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_SCAN_TO_USB", IDC_AN_SCAN_TO_USB, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_SCAN_TO_USB_ALLOW", IDC_AN_SCAN_TO_USB_ALLOW, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_SCAN_TO_USB_RESTRICT", IDC_AN_SCAN_TO_USB_RESTRICT, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_SCAN_TO_SERVER", IDC_AN_SCAN_TO_SERVER, "admin_number_dlg.ui", "QLabel"},
+    {"IDC_AN_SCAN_TO_SERVER_ALLOW", IDC_AN_SCAN_TO_SERVER_ALLOW, "admin_number_dlg.ui", "QRadioButton"},
+    {"IDC_AN_SCAN_TO_SERVER_RESTRICT", IDC_AN_SCAN_TO_SERVER_RESTRICT, "admin_number_dlg.ui", "QRadioButton"},
 };
 
 // Folders whose headers define control ids.

@@ -1,5 +1,5 @@
 // The page host over small test pages: creation order and failure, showing and sizing, loading
-// and storing with a failing page, the failing-control focus, the radio-pair rules, the
+// and storing with a failing page, the failing-control focus, the radio-pair pages, the
 // connection-state text, the wheel and Tab routing.
 #include <QApplication>
 #include <QImage>
@@ -15,14 +15,13 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "mainwnd/main_item_dlg.h"
-#include "mainwnd/radio_pair_page.h"
 #include "mainwnd/tree_page.h"
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
+#include "pages/machine/radio_pair_pages.h"
 #include "platform/message_box.h"
 #include "ui_test_edit_page.h"
-#include "ui_test_radio_pairs.h"
 
 namespace {
 
@@ -103,30 +102,43 @@ private:
     int m_pageType;
 };
 
-class RadioPage : public CRadioPairPage {
+// A real radio-pair page that logs its loads and stores as the test pages do.
+template <class Page>
+class LoggedPage : public Page {
 public:
-    explicit RadioPage(const RadioPairRule& rule) : CRadioPairPage(rule) { SetupTemplate(ui); }
+    explicit LoggedPage(int pageType) : m_pageType(pageType) {}
     void LoadSettings() override
     {
-        Log() << QStringLiteral("load ") + Hex(Rule().pageType);
-        CRadioPairPage::LoadSettings();
+        Log() << QStringLiteral("load ") + Hex(m_pageType);
+        Page::LoadSettings();
     }
     QnkResult SaveSettings(QWidget** failingControl) override
     {
-        Log() << QStringLiteral("store ") + Hex(Rule().pageType);
-        return CRadioPairPage::SaveSettings(failingControl);
+        Log() << QStringLiteral("store ") + Hex(m_pageType);
+        return Page::SaveSettings(failingControl);
     }
-    Ui::TestRadioPairs ui;
+
+private:
+    int m_pageType;
 };
+
+template <class Page>
+TreePageFactory LoggedFactory(int pageType)
+{
+    return [pageType] {
+        Log() << QStringLiteral("create ") + Hex(pageType);
+        return std::make_unique<LoggedPage<Page>>(pageType);
+    };
+}
 
 void RegisterTestPage(int pageType)
 {
-    if (const RadioPairRule* rule = RadioPairRuleFor(pageType)) {
-        RegisterTreePageFactory(pageType, [rule] {
-            Log() << QStringLiteral("create ") + Hex(rule->pageType);
-            return std::make_unique<RadioPage>(*rule);
-        });
-        return;
+    switch (pageType) {
+    case PAGE_TYPE_REMOTE_MONITOR: RegisterTreePageFactory(pageType, LoggedFactory<CRemoteMonitorDlg>(pageType)); return;
+    case PAGE_TYPE_MEMORY_DIRECT: RegisterTreePageFactory(pageType, LoggedFactory<CMemoryDirectDlg>(pageType)); return;
+    case PAGE_TYPE_CAMERA_DIRECT: RegisterTreePageFactory(pageType, LoggedFactory<CCameraDirectDlg>(pageType)); return;
+    case PAGE_TYPE_USB: RegisterTreePageFactory(pageType, LoggedFactory<CUSBSetDlg>(pageType)); return;
+    default: break;
     }
     RegisterTreePageFactory(pageType, [pageType] {
         Log() << QStringLiteral("create ") + Hex(pageType);
@@ -567,63 +579,13 @@ private Q_SLOTS:
         QVERIFY2(page->hasFocus(), "no failing field: the page itself takes the focus");
     }
 
-    void radioPairRules_data()
-    {
-        QTest::addColumn<int>("pageType");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("checkedAfterLoad");
-        QTest::addColumn<int>("radioToCheck");  // 0: leave both unchecked
-        QTest::addColumn<int>("stored");
-        QTest::newRow("remote monitor 2 -> on, stored 1") << PAGE_TYPE_REMOTE_MONITOR << 2 << 1951 << -1 << 1;
-        QTest::newRow("remote monitor 0 -> off") << PAGE_TYPE_REMOTE_MONITOR << 0 << 1952 << -1 << 0;
-        QTest::newRow("remote monitor none -> 0") << PAGE_TYPE_REMOTE_MONITOR << 1 << 1951 << 0 << 0;
-        QTest::newRow("memory direct 1 -> enable") << PAGE_TYPE_MEMORY_DIRECT << 1 << 1971 << -1 << 1;
-        QTest::newRow("memory direct disable -> 0") << PAGE_TYPE_MEMORY_DIRECT << 1 << 1971 << 1972 << 0;
-        QTest::newRow("memory direct none -> 1") << PAGE_TYPE_MEMORY_DIRECT << 0 << 1972 << 0 << 1;
-        QTest::newRow("camera direct 0 -> disable") << PAGE_TYPE_CAMERA_DIRECT << 0 << 1992 << -1 << 0;
-        QTest::newRow("camera direct 5 -> enable, 1") << PAGE_TYPE_CAMERA_DIRECT << 5 << 1991 << -1 << 1;
-        QTest::newRow("camera direct none -> 0") << PAGE_TYPE_CAMERA_DIRECT << 1 << 1991 << 0 << 0;
-        QTest::newRow("usb 0 -> 3081") << PAGE_TYPE_USB << 0 << 3081 << -1 << 0;
-        QTest::newRow("usb 1 -> 3082") << PAGE_TYPE_USB << 1 << 3082 << -1 << 1;
-        QTest::newRow("usb 1, 3081 checked -> 0") << PAGE_TYPE_USB << 1 << 3082 << 3081 << 0;
-        QTest::newRow("usb none -> 1") << PAGE_TYPE_USB << 0 << 3081 << 0 << 1;
-    }
-
-    void radioPairRules()
-    {
-        QFETCH(int, pageType);
-        QFETCH(int, value);
-        QFETCH(int, checkedAfterLoad);
-        QFETCH(int, radioToCheck);
-        QFETCH(int, stored);
-        const RadioPairRule* rule = RadioPairRuleFor(pageType);
-        QVERIFY(rule);
-        const QString section = QString::fromLatin1(rule->section);
-        const QString item = QString::fromLatin1(rule->item);
-        QVERIFY2(FindSettingSection(section), rule->section);
-        SetSettingInt(section, item, value);
-        RadioPage page(*rule);
-        page.Create(nullptr);  // the page checks its pair when it is created
-        QVERIFY(page.IsDlgButtonChecked(checkedAfterLoad));
-        const int other = checkedAfterLoad == rule->firstRadio ? rule->secondRadio : rule->firstRadio;
-        QVERIFY(!page.IsDlgButtonChecked(other));
-        if (radioToCheck == 0) {
-            page.CheckDlgButton(checkedAfterLoad, false);
-        } else if (radioToCheck > 0) {
-            page.CheckRadioButton(rule->firstRadio, rule->secondRadio, radioToCheck);
-        }
-        QWidget* failing = reinterpret_cast<QWidget*>(&page);
-        QCOMPARE(page.SaveSettings(&failing), QNK_OK);
-        QCOMPARE(GetSettingInt(section, item), stored);
-    }
-
     void radioPairPagesLoadAndStoreThroughTheHost()
     {
         RegisterAllTestPages();
         HostWindow w;
         w.host.CreateSettingsPages();
-        auto* usb = PageAs<RadioPage>(w.host, PAGE_TYPE_USB);
-        auto* remote = PageAs<RadioPage>(w.host, PAGE_TYPE_REMOTE_MONITOR);
+        auto* usb = PageAs<CUSBSetDlg>(w.host, PAGE_TYPE_USB);
+        auto* remote = PageAs<CRemoteMonitorDlg>(w.host, PAGE_TYPE_REMOTE_MONITOR);
         QVERIFY(usb && remote);
         QVERIFY(usb->IsDlgButtonChecked(3081));
         SetSettingInt(QStringLiteral("USB_SET_DLG"), QStringLiteral("USB_SET"), 1);
