@@ -1,8 +1,18 @@
 #include "pages/machine/machine_binding_tables.h"
 
+#include "model/paper_set_tables.h"
+#include "model/user_set_tables.h"
+#include "pages/machine/paper_set_bindings.h"
+#include "pages/machine/user_set_bindings.h"
+
 std::vector<qnk::PageTables> MachineBindingTables()
 {
     // One row per table, in page order.
     return {
+        {"CPaperSetDlg", &PaperSetBindings, g_PaperSetTextItems, {g_Tray1PaperSizeTable, g_Tray2PaperSizeTable}},
+        {"CCustomPaperSizeDlg tray 1", &CustomPaperSizeTray1Bindings, g_CustomPaperSizeTray1TextItems, {}},
+        {"CCustomPaperSizeDlg tray 2", &CustomPaperSizeTray2Bindings, g_CustomPaperSizeTray2TextItems, {}},
+        {"CUserSetDlg", &UserSetBindings, g_UserSetTextItems,
+         {g_FaxPttTable, g_TimeZoneHourTable, g_TimeZoneMinuteTable}},
     };
 }

@@ -5,10 +5,14 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "pages/machine/machine_conf_dlg.h"
+#include "pages/machine/paper_set_dlg.h"
 #include "pages/machine/total_count_dlg.h"
+#include "pages/machine/user_set_dlg.h"
 
 void RegisterMachinePages()
 {
     RegisterTreePageFactory(PAGE_TYPE_COUNTER, [] { return std::make_unique<CTotalCountDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_MACHINE_CONFIG, [] { return std::make_unique<CMachineConfDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_PAPER, [] { return std::make_unique<CPaperSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_USER, [] { return std::make_unique<CUserSetDlg>(); });
 }
