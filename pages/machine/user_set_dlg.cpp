@@ -8,7 +8,6 @@
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "core/app.h"
-#include "core/text_table.h"
 #include "mainwnd/page_descriptors.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
@@ -97,8 +96,7 @@ void CUserSetDlg::InitPageControls()
     }
     for (int id : kShownOnly)
         EnableItem(id, false);
-    // A horizontal slider already moves left for the Down key here.
-    Controls().SetSliderRange(IDC_US_DAYLIGHT_TIME, 1, 150);
+    // A horizontal slider already moves left for the Down key here; its range comes with its row.
 }
 
 void CUserSetDlg::DeclareHandlers()
@@ -112,7 +110,6 @@ void CUserSetDlg::DeclareHandlers()
     OnSelChange(IDC_US_TIME_ZONE_HOUR, &CUserSetDlg::OnTimeZoneChanged);
     OnCommand(IDC_US_DAYLIGHT_OFF, &CUserSetDlg::OnTimeZoneChanged);
     OnCommand(IDC_US_DAYLIGHT_ON, &CUserSetDlg::OnTimeZoneChanged);
-    OnScroll(IDC_US_DAYLIGHT_TIME, [this](int) { OnTimeZoneChanged(); });
     OnSelChange(IDC_US_PRESET_ZOOM, &CUserSetDlg::OnPresetZoomChanged);
 }
 
@@ -125,8 +122,20 @@ void CUserSetDlg::BeforeLoad()
         FillComboAllRows(*minutes, g_TimeZoneMinuteTable, 0);
 }
 
+// The slider's handler belongs to the bound page (it keeps the value label).
+void CUserSetDlg::OnBoundControlChanged(int ctrlId)
+{
+    if (ctrlId == IDC_US_DAYLIGHT_TIME)
+        OnTimeZoneChanged();
+}
+
 void CUserSetDlg::AfterLoad()
 {
+    // The name shows what the device can hold of it, as it will be stored.
+    for (const qnk::Binding& row : Bindings().rows) {
+        if (row.ctrlId == IDC_US_USER_NAME)
+            Controls().SetText(row.ctrlId, qnk::BoundText(row, Controls()));
+    }
     if (CMyComboBox* country = GetDlgItemAs<CMyComboBox>(IDC_US_FAX_PTT))
         FillComboAllRows(*country, g_FaxPttTable, GetSettingInt(kSection, QStringLiteral("USER_FAX_PTT_SET")));
     m_nLastZoom = SelectedComboValue(Controls(), IDC_US_PRESET_ZOOM);
@@ -156,8 +165,7 @@ void CUserSetDlg::OnTimeZoneChanged()
     const bool daylightSaving = controls.IsChecked(IDC_US_DAYLIGHT_ON);
     controls.Enable(IDC_US_DAYLIGHT_TIME, daylightSaving);
     controls.Enable(IDC_US_DAYLIGHT_TIME_LABEL, daylightSaving);
-    controls.SetText(IDC_US_DAYLIGHT_TIME_LABEL, QString::number(controls.SliderPos(IDC_US_DAYLIGHT_TIME)) +
-                                                     StringByKey(QStringLiteral("STR_US_TXT_DAYLIGHT_SAVING_MIN")));
+    qnk::UpdateSliderLabels(Bindings(), controls, Context());
     if (QWidget* label = GetDlgItem(IDC_US_DAYLIGHT_TIME_LABEL))
         label->repaint();
 }

@@ -43,6 +43,7 @@ protected:
     void BeforeLoad() override;
     void AfterLoad() override;
     QnkResult ValidateMore() override;
+    void OnBoundControlChanged(int ctrlId) override;
 
 private:
     struct DateTimeField {
