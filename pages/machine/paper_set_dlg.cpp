@@ -199,7 +199,7 @@ void CPaperSetDlg::UpdateTray3Layout()
     const QWidget* tray3 = GetDlgItem(IDC_PSS_TRAY3_FRAME);
     if (!tray2 || !tray3)
         return;
-    const int band = qnk::paper::Tray3Band(tray2->geometry(), tray3->geometry());
+    const int band = qnk::paper::BandBelow(tray2->geometry(), tray3->geometry());
     const QRect page = qnk::paper::PageRectForTray3(SavedWindowRect(), band, shownNow, showTray3);
     SetContentExtent(page.size());
 }

@@ -61,9 +61,9 @@ SizeChoices ChooseSizes(const ComboValueItem* table, int mediaClass, std::uint32
     return choices;
 }
 
-int Tray3Band(const QRect& tray2Frame, const QRect& tray3Frame)
+int BandBelow(const QRect& above, const QRect& frame)
 {
-    return tray3Frame.isValid() ? std::max(0, tray3Frame.bottom() - tray2Frame.bottom()) : 0;
+    return frame.isValid() ? std::max(0, frame.bottom() - above.bottom()) : 0;
 }
 
 QRect PageRectForTray3(const QRect& page, int band, bool shownNow, bool show)

@@ -25,10 +25,10 @@ struct SizeChoices {
 SizeChoices ChooseSizes(const ComboValueItem* table, int mediaClass, std::uint32_t variantMask, int faxCountry,
                         int currentSize);
 
-// The page's height for tray 3. band is the height tray 3's rows take at the page's foot (from the
-// bottom of tray 2's frame to the bottom of tray 3's); showing them adds it and hiding them takes
-// it away again, so any number of changes ends where it began.
-int Tray3Band(const QRect& tray2Frame, const QRect& tray3Frame);
+// The height a group of rows takes below the rows above it: from the bottom of above to the
+// bottom of the group's frame (0 for no frame). For tray 3 at the paper page's foot, showing its
+// rows adds it and hiding them takes it away again, so any number of changes ends where it began.
+int BandBelow(const QRect& above, const QRect& frame);
 // The page rectangle after tray 3's rows change from shownNow to show (unchanged when they do not).
 QRect PageRectForTray3(const QRect& page, int band, bool shownNow, bool show);
 

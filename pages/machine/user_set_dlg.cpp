@@ -13,6 +13,8 @@
 #include "model/setting_store.h"
 #include "model/user_set_tables.h"
 #include "pages/machine/combo_selection.h"
+#include "pages/machine/row_band.h"
+#include "pages/machine/paper_size_choices.h"
 #include "pages/machine/time_zone_choice.h"
 #include "pages/machine/user_set_bindings.h"
 #include "ui_user_set_dlg.h"
@@ -81,6 +83,25 @@ qnk::TextPolicy CUserSetDlg::PageTextPolicy() const
 const DlgTextItem* CUserSetDlg::TextItems() const
 {
     return g_UserSetTextItems;
+}
+
+// A variant without daylight-saving rows has them hidden: the rows below move up into their band.
+bool CUserSetDlg::OnInitDialog()
+{
+    const bool result = CBoundPage::OnInitDialog();
+    const QWidget* above = GetDlgItem(IDC_US_DATE_TIME_FRAME);
+    const QWidget* daylight = GetDlgItem(IDC_US_DAYLIGHT_FRAME);
+    if (!above || !daylight || IsShown(IDC_US_DAYLIGHT_FRAME))
+        return result;
+    const int band = qnk::paper::BandBelow(above->geometry(), daylight->geometry());
+    std::vector<QRect> rects;
+    for (const QWidget* control : TemplateControls())
+        rects.push_back(control->geometry());
+    rects = qnk::CloseBand(std::move(rects), daylight->geometry().bottom(), band);
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        TemplateControls()[i]->setGeometry(rects[i]);
+    SetContentExtent(QSize(SavedWindowRect().width(), SavedWindowRect().height() - band));
+    return result;
 }
 
 void CUserSetDlg::InitPageControls()

@@ -38,6 +38,7 @@ public:
 protected:
     const DlgTextItem* TextItems() const override;
     QString ScaleFactorKey() const override { return QStringLiteral("STR_RATIO_TREE_USER_SETTING"); }
+    bool OnInitDialog() override;
     void InitPageControls() override;
     void DeclareHandlers() override;
     void BeforeLoad() override;

@@ -17,6 +17,7 @@
 #include "pages/machine/paper_set_dlg.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
+#include "support/page_screenshot.h"
 
 namespace {
 
@@ -423,6 +424,30 @@ private Q_SLOTS:
             page.Relayout();
             QCOMPARE(ContentHeight(page), height);
         }
+    }
+
+    void readableOnScreen_data()
+    {
+        QTest::addColumn<uint>("mask");
+        QTest::newRow("0x400") << 0x400u;
+        QTest::newRow("0x800") << 0x800u;
+        QTest::newRow("0x200") << 0x200u;
+    }
+
+    void readableOnScreen()
+    {
+        QFETCH(uint, mask);
+        SetVariant(mask, 22);
+        CPaperSetDlg page;
+        QVERIFY(page.Create(nullptr));
+        page.resize(page.SavedWindowRect().size());
+        page.show();
+        qnk::test::ExpectReadableAndSave(page, QStringLiteral("paper_set_%1.png").arg(mask, 0, 16));
+        CCustomPaperSizeDlg dialog;
+        dialog.m_nTray = 2;
+        QVERIFY(dialog.Initialise());
+        dialog.show();
+        qnk::test::ExpectReadableAndSave(dialog, QStringLiteral("custom_paper_size_%1.png").arg(mask, 0, 16));
     }
 
     // Outside service-man mode the layout is left alone.

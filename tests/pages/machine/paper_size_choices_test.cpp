@@ -8,6 +8,7 @@
 
 #include "model/paper_set_tables.h"
 #include "pages/machine/paper_size_choices.h"
+#include "pages/machine/row_band.h"
 
 using namespace qnk::paper;
 
@@ -84,8 +85,8 @@ TEST(PaperSizeChoices, OficioRuleAndDefaultSize)
 // The rows as the template draws them: tray 2's frame ends at 480, tray 3's at 548.
 TEST(PaperTray3Layout, BandIsTheHeightBelowTrayTwo)
 {
-    EXPECT_EQ(Tray3Band(QRect(8, 248, 444, 232), QRect(8, 488, 444, 60)), 68);
-    EXPECT_EQ(Tray3Band(QRect(8, 248, 444, 232), QRect()), 0);
+    EXPECT_EQ(BandBelow(QRect(8, 248, 444, 232), QRect(8, 488, 444, 60)), 68);
+    EXPECT_EQ(BandBelow(QRect(8, 248, 444, 232), QRect()), 0);
 }
 
 TEST(PaperTray3Layout, ShowingAndHidingAgainEndsWhereItBegan)
@@ -110,4 +111,16 @@ TEST(PaperTray3Layout, NoChangeOfTrayThreeLeavesThePage)
     EXPECT_EQ(PageRectForTray3(page, 68, true, true), page);
     EXPECT_EQ(PageRectForTray3(page, 68, false, false), page);
     EXPECT_EQ(PageRectForTray3(QRect(0, 0, 460, 30), 68, true, false).height(), 0);
+}
+
+TEST(RowBand, RowsBelowTheBandMoveUpByIt)
+{
+    const std::vector<QRect> rects = {QRect(8, 44, 444, 114), QRect(8, 166, 444, 86), QRect(20, 190, 120, 22),
+                                      QRect(12, 264, 160, 22), QRect(176, 358, 268, 24)};
+    const std::vector<QRect> closed = qnk::CloseBand(rects, 251, 94);
+    EXPECT_EQ(closed[0], rects[0]);
+    EXPECT_EQ(closed[1], rects[1]);  // the hidden rows themselves stay
+    EXPECT_EQ(closed[2], rects[2]);
+    EXPECT_EQ(closed[3], QRect(12, 170, 160, 22));
+    EXPECT_EQ(closed[4], QRect(176, 264, 268, 24));
 }

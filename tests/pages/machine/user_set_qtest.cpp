@@ -23,6 +23,7 @@
 #include "pages/machine/paper_set_dlg.h"
 #include "pages/machine/user_set_dlg.h"
 #include "platform/message_box.h"
+#include "support/page_screenshot.h"
 
 namespace {
 
@@ -330,6 +331,29 @@ private Q_SLOTS:
         for (int id : {IDC_US_FAX_PTT, IDC_US_HOUR, IDC_US_TIME_ZONE_HOUR, IDC_US_PRESET_ZOOM, IDC_US_USER_NAME})
             QVERIFY(page.IsShown(id));
         QCOMPARE(page.GetDlgItemText(IDC_US_TIME_ZONE_LABEL), QStringLiteral("Time zone"));
+        // The rows below the daylight-saving frame sit right under it, or where it would be.
+        const int gap = page.GetDlgItem(IDC_US_DATE_FORMAT_LABEL)->geometry().top() -
+                        page.GetDlgItem(daylightRows ? IDC_US_DAYLIGHT_FRAME : IDC_US_DATE_TIME_FRAME)->geometry().bottom();
+        QVERIFY2(gap > 0 && gap < 20, qPrintable(QString::number(gap)));
+    }
+
+    void readableOnScreen_data()
+    {
+        QTest::addColumn<uint>("mask");
+        QTest::newRow("0x400") << 0x400u;
+        QTest::newRow("0x800") << 0x800u;
+    }
+
+    void readableOnScreen()
+    {
+        QFETCH(uint, mask);
+        SetVariant(mask);
+        SetSettingString(kUser, QStringLiteral("USER_NAME"), QStringLiteral("Sales office"));
+        SetSettingInt(kUser, QStringLiteral("USER_FAX_PTT_SET"), 30);  // the longest country name
+        CUserSetDlg page;
+        QVERIFY(page.Create(nullptr));
+        page.show();
+        qnk::test::ExpectReadableAndSave(page, QStringLiteral("user_set_%1.png").arg(mask, 0, 16));
     }
 
     void userFieldChecks_data()
