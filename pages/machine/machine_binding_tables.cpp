@@ -2,6 +2,10 @@
 
 #include "pages/machine/admin_number_tables.h"
 #include "pages/machine/radio_pair_tables.h"
+#include "model/paper_set_tables.h"
+#include "model/user_set_tables.h"
+#include "pages/machine/paper_set_bindings.h"
+#include "pages/machine/user_set_bindings.h"
 
 std::vector<qnk::PageTables> MachineBindingTables()
 {
@@ -12,5 +16,10 @@ std::vector<qnk::PageTables> MachineBindingTables()
         {"CMemoryDirectDlg", MemoryDirectBindings, g_MemoryDirectText},
         {"CCameraDirectDlg", CameraDirectBindings, g_CameraDirectText},
         {"CUSBSetDlg", USBSetBindings, g_USBSetText},
+        {"CPaperSetDlg", &PaperSetBindings, g_PaperSetTextItems, {g_Tray1PaperSizeTable, g_Tray2PaperSizeTable}},
+        {"CCustomPaperSizeDlg tray 1", &CustomPaperSizeTray1Bindings, g_CustomPaperSizeTray1TextItems, {}},
+        {"CCustomPaperSizeDlg tray 2", &CustomPaperSizeTray2Bindings, g_CustomPaperSizeTray2TextItems, {}},
+        {"CUserSetDlg", &UserSetBindings, g_UserSetTextItems,
+         {g_FaxPttTable, g_TimeZoneHourTable, g_TimeZoneMinuteTable}},
     };
 }

@@ -7,7 +7,9 @@
 #include "pages/machine/admin_number_dlg.h"
 #include "pages/machine/machine_conf_dlg.h"
 #include "pages/machine/radio_pair_pages.h"
+#include "pages/machine/paper_set_dlg.h"
 #include "pages/machine/total_count_dlg.h"
+#include "pages/machine/user_set_dlg.h"
 
 void RegisterMachinePages()
 {
@@ -18,4 +20,6 @@ void RegisterMachinePages()
     RegisterTreePageFactory(PAGE_TYPE_MEMORY_DIRECT, [] { return std::make_unique<CMemoryDirectDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_CAMERA_DIRECT, [] { return std::make_unique<CCameraDirectDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_USB, [] { return std::make_unique<CUSBSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_PAPER, [] { return std::make_unique<CPaperSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_USER, [] { return std::make_unique<CUserSetDlg>(); });
 }

@@ -19,7 +19,9 @@
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
+#include "model/paper_set_tables.h"
 #include "model/service_dialog_texts.h"
+#include "model/user_set_tables.h"
 #include "model/window_tables.h"
 #include "platform/number_parse.h"
 
@@ -161,6 +163,10 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_AbDelTextItems),
     QNK_KEY_TABLE(g_SelectPriItemTextItems),
     QNK_KEY_TABLE(g_SdFtpSubRegistTextItems),
+    QNK_KEY_TABLE(g_PaperSetTextItems),
+    QNK_KEY_TABLE(g_CustomPaperSizeTray1TextItems),
+    QNK_KEY_TABLE(g_CustomPaperSizeTray2TextItems),
+    QNK_KEY_TABLE(g_UserSetTextItems),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
@@ -171,6 +177,13 @@ const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_SdFtpCodingChoices),
     QNK_KEY_TABLE(g_SdFtpModeChoices),
     QNK_KEY_TABLE(g_SdFtpScanAreaChoices),
+    QNK_KEY_TABLE(g_Tray1PaperSizeTable),
+    QNK_KEY_TABLE(g_Tray2PaperSizeTable),
+    QNK_KEY_TABLE(g_FaxPttTable),
+    QNK_KEY_TABLE(g_TimeZoneHourTable),
+    QNK_KEY_TABLE(g_TimeZoneMinuteTable),
+    QNK_KEY_TABLE(g_DateFormatTable),
+    QNK_KEY_TABLE(g_PresetZoomTable),
 };
 #undef QNK_KEY_TABLE
 
