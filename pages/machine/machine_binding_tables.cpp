@@ -6,6 +6,13 @@
 #include "model/user_set_tables.h"
 #include "pages/machine/paper_set_bindings.h"
 #include "pages/machine/user_set_bindings.h"
+#include "model/camera_print_texts.h"
+#include "model/copy_set_texts.h"
+#include "model/report_scan_texts.h"
+#include "pages/machine/camera_print_bindings.h"
+#include "pages/machine/copy_set_bindings.h"
+#include "pages/machine/report_set_bindings.h"
+#include "pages/machine/scan_set_bindings.h"
 
 std::vector<qnk::PageTables> MachineBindingTables()
 {
@@ -21,5 +28,10 @@ std::vector<qnk::PageTables> MachineBindingTables()
         {"CCustomPaperSizeDlg tray 2", &CustomPaperSizeTray2Bindings, g_CustomPaperSizeTray2TextItems, {}},
         {"CUserSetDlg", &UserSetBindings, g_UserSetTextItems,
          {g_FaxPttTable, g_TimeZoneHourTable, g_TimeZoneMinuteTable}},
+        {"CCopySetDlg", CopySetBindings, g_CopySetTextItems, {}},
+        {"CReportSetDlg", ReportSetBindings, g_ReportSetTextItems, {}},
+        {"CScanSetDlg", ScanSetBindings, g_ScanSetTextItems, {}},
+        {"CCameraDirectPriSetDlg", CameraPrintBindings, g_CameraPrintTextItems,
+         {g_CameraTray3PaperSizeChoices}},
     };
 }

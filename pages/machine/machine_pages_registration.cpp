@@ -8,6 +8,11 @@
 #include "pages/machine/machine_conf_dlg.h"
 #include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/paper_set_dlg.h"
+#include "pages/machine/camera_direct_pri_set_dlg.h"
+#include "pages/machine/copy_set_dlg.h"
+#include "pages/machine/machine_conf_dlg.h"
+#include "pages/machine/report_set_dlg.h"
+#include "pages/machine/scan_set_dlg.h"
 #include "pages/machine/total_count_dlg.h"
 #include "pages/machine/user_set_dlg.h"
 
@@ -22,4 +27,8 @@ void RegisterMachinePages()
     RegisterTreePageFactory(PAGE_TYPE_USB, [] { return std::make_unique<CUSBSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_PAPER, [] { return std::make_unique<CPaperSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_USER, [] { return std::make_unique<CUserSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_COPY, [] { return std::make_unique<CCopySetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_REPORT, [] { return std::make_unique<CReportSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_SCAN, [] { return std::make_unique<CScanSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_CAMERA_DIRECT_PRINT, [] { return std::make_unique<CCameraDirectPriSetDlg>(); });
 }

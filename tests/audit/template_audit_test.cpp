@@ -25,6 +25,11 @@
 #include "pages/machine/machine_conf_values.h"
 #include "pages/machine/admin_number_tables.h"
 #include "pages/machine/radio_pair_tables.h"
+#include "pages/machine/camera_print_layout.h"
+#include "pages/machine/copy_set_bindings.h"
+#include "pages/machine/info_row_rules.h"
+#include "pages/machine/machine_conf_values.h"
+#include "pages/machine/scan_set_bindings.h"
 
 namespace {
 
@@ -381,6 +386,35 @@ const NamedControl kNamedControls[] = {
     {"IDC_US_FAX_NUMBER", IDC_US_FAX_NUMBER, "user_set_dlg.ui", "CMyEdit"},
     {"IDC_US_USER_NAME_LABEL", IDC_US_USER_NAME_LABEL, "user_set_dlg.ui", "QLabel"},
     {"IDC_US_USER_NAME", IDC_US_USER_NAME, "user_set_dlg.ui", "CMyEdit"},
+    {"IDC_CS_PAPER_PRIORITY_TRAY3", IDC_CS_PAPER_PRIORITY_TRAY3, "copy_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_DENSITY_AUTO", IDC_CS_DENSITY_AUTO, "copy_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_DENSITY_MANUAL", IDC_CS_DENSITY_MANUAL, "copy_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_DENSITY_AUTO_LEVEL", IDC_CS_DENSITY_AUTO_LEVEL, "copy_set_dlg.ui", "QSlider"},
+    {"IDC_CS_DENSITY_MANUAL_LEVEL", IDC_CS_DENSITY_MANUAL_LEVEL, "copy_set_dlg.ui", "QSlider"},
+    {"IDC_CS_DENSITY_AUTO_VALUE", IDC_CS_DENSITY_AUTO_VALUE, "copy_set_dlg.ui", "QLabel"},
+    {"IDC_CS_DENSITY_MANUAL_VALUE", IDC_CS_DENSITY_MANUAL_VALUE, "copy_set_dlg.ui", "QLabel"},
+    {"IDC_CS_SHARPNESS_LEVEL", IDC_CS_SHARPNESS_LEVEL, "copy_set_dlg.ui", "QSlider"},
+    {"IDC_CS_SHARPNESS_VALUE", IDC_CS_SHARPNESS_VALUE, "copy_set_dlg.ui", "QLabel"},
+    {"IDC_SS_RESOLUTION_600", IDC_SS_RESOLUTION_600, "scan_set_dlg.ui", "QRadioButton"},
+    {"IDC_SS_SHARPNESS_MIN", IDC_SS_SHARPNESS_MIN, "scan_set_dlg.ui", "QLabel"},
+    {"IDC_SS_SHARPNESS_LEVEL", IDC_SS_SHARPNESS_LEVEL, "scan_set_dlg.ui", "QSlider"},
+    {"IDC_SS_SHARPNESS_VALUE", IDC_SS_SHARPNESS_VALUE, "scan_set_dlg.ui", "QLabel"},
+    {"IDC_SS_FILE_NO_SPLIT", IDC_SS_FILE_NO_SPLIT, "scan_set_dlg.ui", "QRadioButton"},
+    {"IDC_SS_FILE_SPLIT", IDC_SS_FILE_SPLIT, "scan_set_dlg.ui", "QRadioButton"},
+    {"IDC_SS_FILE_SIZE", IDC_SS_FILE_SIZE, "scan_set_dlg.ui", "CMyComboBox"},
+    {"IDC_CDP_TRAY1_SIZE", qnk::camera::IDC_CDP_TRAY1_SIZE, "camera_direct_pri_set_dlg.ui", "CMyComboBox"},
+    {"IDC_CDP_TRAY2_FRAME", qnk::camera::IDC_CDP_TRAY2_FRAME, "camera_direct_pri_set_dlg.ui", "QGroupBox"},
+    {"IDC_CDP_TRAY2_TYPE_LABEL", qnk::camera::IDC_CDP_TRAY2_TYPE_LABEL, "camera_direct_pri_set_dlg.ui", "QLabel"},
+    {"IDC_CDP_TRAY2_PLAIN", qnk::camera::IDC_CDP_TRAY2_PLAIN, "camera_direct_pri_set_dlg.ui", "QRadioButton"},
+    {"IDC_CDP_TRAY2_RECYCLED", qnk::camera::IDC_CDP_TRAY2_RECYCLED, "camera_direct_pri_set_dlg.ui", "QRadioButton"},
+    {"IDC_CDP_TRAY2_SIZE_LABEL", qnk::camera::IDC_CDP_TRAY2_SIZE_LABEL, "camera_direct_pri_set_dlg.ui", "QLabel"},
+    {"IDC_CDP_TRAY2_SIZE", qnk::camera::IDC_CDP_TRAY2_SIZE, "camera_direct_pri_set_dlg.ui", "CMyComboBox"},
+    {"IDC_CDP_TRAY3_FRAME", qnk::camera::IDC_CDP_TRAY3_FRAME, "camera_direct_pri_set_dlg.ui", "QGroupBox"},
+    {"IDC_CDP_TRAY3_TYPE_LABEL", qnk::camera::IDC_CDP_TRAY3_TYPE_LABEL, "camera_direct_pri_set_dlg.ui", "QLabel"},
+    {"IDC_CDP_TRAY3_PLAIN", qnk::camera::IDC_CDP_TRAY3_PLAIN, "camera_direct_pri_set_dlg.ui", "QRadioButton"},
+    {"IDC_CDP_TRAY3_RECYCLED", qnk::camera::IDC_CDP_TRAY3_RECYCLED, "camera_direct_pri_set_dlg.ui", "QRadioButton"},
+    {"IDC_CDP_TRAY3_SIZE_LABEL", qnk::camera::IDC_CDP_TRAY3_SIZE_LABEL, "camera_direct_pri_set_dlg.ui", "QLabel"},
+    {"IDC_CDP_TRAY3_SIZE", qnk::camera::IDC_CDP_TRAY3_SIZE, "camera_direct_pri_set_dlg.ui", "CMyComboBox"},
 };
 
 // Folders whose headers define control ids.

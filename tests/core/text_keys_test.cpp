@@ -14,12 +14,15 @@
 
 #include "core/coded_message.h"
 #include "core/text_table_parser.h"
+#include "model/camera_print_texts.h"
+#include "model/copy_set_texts.h"
 #include "model/dial_dialog_texts.h"
 #include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
 #include "model/paper_set_tables.h"
+#include "model/report_scan_texts.h"
 #include "model/service_dialog_texts.h"
 #include "model/user_set_tables.h"
 #include "model/window_tables.h"
@@ -167,6 +170,10 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_CustomPaperSizeTray1TextItems),
     QNK_KEY_TABLE(g_CustomPaperSizeTray2TextItems),
     QNK_KEY_TABLE(g_UserSetTextItems),
+    QNK_KEY_TABLE(g_CopySetTextItems),
+    QNK_KEY_TABLE(g_ReportSetTextItems),
+    QNK_KEY_TABLE(g_ScanSetTextItems),
+    QNK_KEY_TABLE(g_CameraPrintTextItems),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
@@ -184,6 +191,16 @@ const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_TimeZoneMinuteTable),
     QNK_KEY_TABLE(g_DateFormatTable),
     QNK_KEY_TABLE(g_PresetZoomTable),
+    QNK_KEY_TABLE(g_CopyQualityChoices),
+    QNK_KEY_TABLE(g_ReportActivityChoices),
+    QNK_KEY_TABLE(g_ReportTxResultChoices),
+    QNK_KEY_TABLE(g_ReportRxResultChoices),
+    QNK_KEY_TABLE(g_ScanFileSizeChoices),
+    QNK_KEY_TABLE(g_ScanSizeChoices),
+    QNK_KEY_TABLE(g_CameraImageQualityChoices),
+    QNK_KEY_TABLE(g_CameraNupLayoutChoices),
+    QNK_KEY_TABLE(g_CameraTray2PaperSizeChoices),
+    QNK_KEY_TABLE(g_CameraTray3PaperSizeChoices),
 };
 #undef QNK_KEY_TABLE
 
