@@ -17,6 +17,7 @@
 #include "model/dial_dialog_texts.h"
 #include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
+#include "model/fax_line_page_texts.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
 #include "model/service_dialog_texts.h"
@@ -161,6 +162,9 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_AbDelTextItems),
     QNK_KEY_TABLE(g_SelectPriItemTextItems),
     QNK_KEY_TABLE(g_SdFtpSubRegistTextItems),
+    QNK_KEY_TABLE(g_CommunicateSetTextItems),
+    QNK_KEY_TABLE(g_AutoRedialTextItems),
+    QNK_KEY_TABLE(g_FaxTxSetTextItems),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
@@ -171,6 +175,8 @@ const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_SdFtpCodingChoices),
     QNK_KEY_TABLE(g_SdFtpModeChoices),
     QNK_KEY_TABLE(g_SdFtpScanAreaChoices),
+    QNK_KEY_TABLE(g_CommRbtSignalTimeChoices),
+    QNK_KEY_TABLE(g_FaxTxQualityChoices),
 };
 #undef QNK_KEY_TABLE
 
