@@ -13,6 +13,9 @@
 #include "pages/machine/copy_set_bindings.h"
 #include "pages/machine/report_set_bindings.h"
 #include "pages/machine/scan_set_bindings.h"
+#include "pages/machine/auto_redial_tables.h"
+#include "pages/machine/communicate_set_tables.h"
+#include "pages/machine/fax_tx_set_tables.h"
 
 std::vector<qnk::PageTables> MachineBindingTables()
 {
@@ -33,5 +36,8 @@ std::vector<qnk::PageTables> MachineBindingTables()
         {"CScanSetDlg", ScanSetBindings, g_ScanSetTextItems, {}},
         {"CCameraDirectPriSetDlg", CameraPrintBindings, g_CameraPrintTextItems,
          {g_CameraTray3PaperSizeChoices}},
+        {"CCommunicateSetDlg", &CommunicateSetBindings, g_CommunicateSetTextItems, {}},
+        {"CAutoRedialDlg", &AutoRedialBindings, g_AutoRedialTextItems, {}},
+        {"CFaxTxSetDlg", &FaxTxSetBindings, g_FaxTxSetTextItems, {}},
     };
 }

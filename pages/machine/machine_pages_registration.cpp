@@ -5,6 +5,9 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "pages/machine/admin_number_dlg.h"
+#include "pages/machine/auto_redial_dlg.h"
+#include "pages/machine/communicate_set_dlg.h"
+#include "pages/machine/fax_tx_set_dlg.h"
 #include "pages/machine/machine_conf_dlg.h"
 #include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/paper_set_dlg.h"
@@ -31,4 +34,7 @@ void RegisterMachinePages()
     RegisterTreePageFactory(PAGE_TYPE_REPORT, [] { return std::make_unique<CReportSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_SCAN, [] { return std::make_unique<CScanSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_CAMERA_DIRECT_PRINT, [] { return std::make_unique<CCameraDirectPriSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_COMMUNICATION, [] { return std::make_unique<CCommunicateSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_AUTO_REDIAL, [] { return std::make_unique<CAutoRedialDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_FAX_TX, [] { return std::make_unique<CFaxTxSetDlg>(); });
 }

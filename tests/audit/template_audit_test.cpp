@@ -18,6 +18,7 @@
 #include "model/service_dialog_texts.h"
 #include "model/dial_dialog_texts.h"
 #include "model/dial_dest_print_texts.h"
+#include "model/fax_line_page_texts.h"
 #include "model/window_tables.h"
 #include "model/paper_set_tables.h"
 #include "model/user_set_tables.h"
@@ -415,6 +416,47 @@ const NamedControl kNamedControls[] = {
     {"IDC_CDP_TRAY3_RECYCLED", qnk::camera::IDC_CDP_TRAY3_RECYCLED, "camera_direct_pri_set_dlg.ui", "QRadioButton"},
     {"IDC_CDP_TRAY3_SIZE_LABEL", qnk::camera::IDC_CDP_TRAY3_SIZE_LABEL, "camera_direct_pri_set_dlg.ui", "QLabel"},
     {"IDC_CDP_TRAY3_SIZE", qnk::camera::IDC_CDP_TRAY3_SIZE, "camera_direct_pri_set_dlg.ui", "CMyComboBox"},
+    {"IDC_CS_TONE_PULSE_FRAME", IDC_CS_TONE_PULSE_FRAME, "communicate_set_dlg.ui", "QGroupBox"},
+    {"IDC_CS_TONE", IDC_CS_TONE, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_PULSE_10PPS", IDC_CS_PULSE_10PPS, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_PULSE_20PPS", IDC_CS_PULSE_20PPS, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_PULSE", IDC_CS_PULSE, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_LINE_MONITOR_FRAME", IDC_CS_LINE_MONITOR_FRAME, "communicate_set_dlg.ui", "QGroupBox"},
+    {"IDC_CS_LINE_MONITOR_HIGH", IDC_CS_LINE_MONITOR_HIGH, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_LINE_MONITOR_LOW", IDC_CS_LINE_MONITOR_LOW, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_LINE_MONITOR_OFF", IDC_CS_LINE_MONITOR_OFF, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_PSTN_PBX_FRAME", IDC_CS_PSTN_PBX_FRAME, "communicate_set_dlg.ui", "QGroupBox"},
+    {"IDC_CS_PSTN", IDC_CS_PSTN, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_PBX", IDC_CS_PBX, "communicate_set_dlg.ui", "QRadioButton"},
+    {"IDC_CS_PBX_PREFIX_LABEL", IDC_CS_PBX_PREFIX_LABEL, "communicate_set_dlg.ui", "QLabel"},
+    {"IDC_CS_PBX_PREFIX", IDC_CS_PBX_PREFIX, "communicate_set_dlg.ui", "CMyEdit"},
+    {"IDC_CS_TEL_FAX_MODE", IDC_CS_TEL_FAX_MODE, "communicate_set_dlg.ui", "QCheckBox"},
+    {"IDC_CS_RBT_SIGNAL_TIME_LABEL", IDC_CS_RBT_SIGNAL_TIME_LABEL, "communicate_set_dlg.ui", "QLabel"},
+    {"IDC_CS_RBT_SIGNAL_TIME", IDC_CS_RBT_SIGNAL_TIME, "communicate_set_dlg.ui", "CMyComboBox"},
+    {"IDC_CS_ANSWER_MACHINE", IDC_CS_ANSWER_MACHINE, "communicate_set_dlg.ui", "QCheckBox"},
+    {"IDC_ARS_AUTO_REDIAL_FRAME", IDC_ARS_AUTO_REDIAL_FRAME, "auto_redial_dlg.ui", "QGroupBox"},
+    {"IDC_ARS_REDIAL_TIMES_LABEL", IDC_ARS_REDIAL_TIMES_LABEL, "auto_redial_dlg.ui", "QLabel"},
+    {"IDC_ARS_REDIAL_TIMES", IDC_ARS_REDIAL_TIMES, "auto_redial_dlg.ui", "CMyEdit"},
+    {"IDC_ARS_REDIAL_TIMES_RANGE", IDC_ARS_REDIAL_TIMES_RANGE, "auto_redial_dlg.ui", "QLabel"},
+    {"IDC_ARS_INTERVAL_LABEL", IDC_ARS_INTERVAL_LABEL, "auto_redial_dlg.ui", "QLabel"},
+    {"IDC_ARS_INTERVAL", IDC_ARS_INTERVAL, "auto_redial_dlg.ui", "CMyEdit"},
+    {"IDC_ARS_INTERVAL_RANGE", IDC_ARS_INTERVAL_RANGE, "auto_redial_dlg.ui", "QLabel"},
+    {"IDC_ARS_CONF_FAX_NUM_FRAME", IDC_ARS_CONF_FAX_NUM_FRAME, "auto_redial_dlg.ui", "QGroupBox"},
+    {"IDC_ARS_CONF_FAX_NUM_ON", IDC_ARS_CONF_FAX_NUM_ON, "auto_redial_dlg.ui", "QRadioButton"},
+    {"IDC_ARS_CONF_FAX_NUM_OFF", IDC_ARS_CONF_FAX_NUM_OFF, "auto_redial_dlg.ui", "QRadioButton"},
+    {"IDC_ARS_DETECT_DIAL_TONE_FRAME", IDC_ARS_DETECT_DIAL_TONE_FRAME, "auto_redial_dlg.ui", "QGroupBox"},
+    {"IDC_ARS_DETECT_DIAL_TONE_ON", IDC_ARS_DETECT_DIAL_TONE_ON, "auto_redial_dlg.ui", "QRadioButton"},
+    {"IDC_ARS_DETECT_DIAL_TONE_OFF", IDC_ARS_DETECT_DIAL_TONE_OFF, "auto_redial_dlg.ui", "QRadioButton"},
+    {"IDC_FTO_DENSITY_LABEL", IDC_FTO_DENSITY_LABEL, "fax_tx_set_dlg.ui", "QLabel"},
+    {"IDC_FTO_DENSITY_LIGHTER", IDC_FTO_DENSITY_LIGHTER, "fax_tx_set_dlg.ui", "QLabel"},
+    {"IDC_FTO_DENSITY", IDC_FTO_DENSITY, "fax_tx_set_dlg.ui", "QSlider"},
+    {"IDC_FTO_DENSITY_DARKER", IDC_FTO_DENSITY_DARKER, "fax_tx_set_dlg.ui", "QLabel"},
+    {"IDC_FTO_QUALITY_FRAME", IDC_FTO_QUALITY_FRAME, "fax_tx_set_dlg.ui", "QGroupBox"},
+    {"IDC_FTO_QUALITY", IDC_FTO_QUALITY, "fax_tx_set_dlg.ui", "CMyComboBox"},
+    {"IDC_FTO_DEFAULT_TX_FRAME", IDC_FTO_DEFAULT_TX_FRAME, "fax_tx_set_dlg.ui", "QGroupBox"},
+    {"IDC_FTO_MEMORY_TX", IDC_FTO_MEMORY_TX, "fax_tx_set_dlg.ui", "QRadioButton"},
+    {"IDC_FTO_ADF_TX", IDC_FTO_ADF_TX, "fax_tx_set_dlg.ui", "QRadioButton"},
+    {"IDC_FTO_HEADER", IDC_FTO_HEADER, "fax_tx_set_dlg.ui", "QCheckBox"},
 };
 
 // Folders whose headers define control ids.

@@ -19,6 +19,7 @@
 #include "model/dial_dialog_texts.h"
 #include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
+#include "model/fax_line_page_texts.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
 #include "model/paper_set_tables.h"
@@ -174,6 +175,9 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_ReportSetTextItems),
     QNK_KEY_TABLE(g_ScanSetTextItems),
     QNK_KEY_TABLE(g_CameraPrintTextItems),
+    QNK_KEY_TABLE(g_CommunicateSetTextItems),
+    QNK_KEY_TABLE(g_AutoRedialTextItems),
+    QNK_KEY_TABLE(g_FaxTxSetTextItems),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
@@ -201,6 +205,8 @@ const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_CameraNupLayoutChoices),
     QNK_KEY_TABLE(g_CameraTray2PaperSizeChoices),
     QNK_KEY_TABLE(g_CameraTray3PaperSizeChoices),
+    QNK_KEY_TABLE(g_CommRbtSignalTimeChoices),
+    QNK_KEY_TABLE(g_FaxTxQualityChoices),
 };
 #undef QNK_KEY_TABLE
 

@@ -1,0 +1,155 @@
+#pragma once
+// What the tests of the communication, redial and fax transmission pages share: a page created on
+// a host widget as the page host creates it, the user's clicks and choices by control id, and a
+// look at a control's state and the setting store.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QWidget>
+#include <QtTest>
+#include <memory>
+
+#include "core/app.h"
+#include "mainwnd/main_window_rig.h"
+#include "model/setting_store.h"
+
+namespace qnk::test {
+
+// The program's state for one case: a service-man variant on the model the English table belongs
+// to, the setting tables at their defaults, the English texts.
+inline bool ResetForPageCase(std::uint32_t variantMask = 0x400)
+{
+    ResetProgramState();
+    theApp.SetIdentityForTest(0x3A51, variantMask);
+    ClearStringTableForTest();
+    return LoadStringTableFromFileForTest(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl")) == 0;
+}
+
+template <class Page>
+class CreatedPage {
+public:
+    CreatedPage() : page(std::make_unique<Page>()) { created = page->Create(&host); }
+
+    Page* operator->() { return page.get(); }
+    Page& operator*() { return *page; }
+
+    // A user's click on a button (clicked, the page's command handlers run).
+    void Click(int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(page->GetDlgItem(id));
+        QVERIFY2(button, qPrintable(QString::number(id)));
+        button->click();
+    }
+    // Stores the page: the result code and the failing control's id (-1 none).
+    QnkResult Save(int* failingId = nullptr)
+    {
+        QWidget* failing = nullptr;
+        const QnkResult code = page->SaveSettings(&failing);
+        if (failingId)
+            *failingId = failing ? failing->property("ctrlId").toInt() : -1;
+        return code;
+    }
+
+    QWidget host;
+    std::unique_ptr<Page> page;
+    bool created = false;
+};
+
+// A check box or radio: 1 checked, 0 not; a combo box: the selected item's data (-1 none);
+// a slider: its position.
+inline int ControlState(const qnk::DialogCore& page, int id)
+{
+    QWidget* control = page.GetDlgItem(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->isChecked() ? 1 : 0;
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    if (auto* slider = qobject_cast<QSlider*>(control))
+        return slider->value();
+    return -1000;
+}
+
+// "shown enabled" as two letters: "se", "s-", "-e", "--".
+inline QString ShowEnable(const qnk::DialogCore& page, int id)
+{
+    return QString(page.IsShown(id) ? QLatin1Char('s') : QLatin1Char('-')) +
+           QString(page.IsItemEnabled(id) ? QLatin1Char('e') : QLatin1Char('-'));
+}
+
+inline int Setting(const char* section, const char* item)
+{
+    return GetSettingInt(QString::fromLatin1(section), QString::fromLatin1(item));
+}
+inline void SetSetting(const char* section, const char* item, int value)
+{
+    SetSettingInt(QString::fromLatin1(section), QString::fromLatin1(item), value);
+}
+
+// The columns of a load-then-store table: the item, its stored value, the control to look at and
+// its ControlState after the load, and the value the page stores back.
+inline void AddLoadStoreColumns()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("storedBack");
+}
+// One row of that table on a page of Page in section.
+template <class Page>
+void RunLoadStoreRow(const char* section)
+{
+    QFETCH(QString, item);
+    QFETCH(int, stored);
+    QFETCH(int, control);
+    QFETCH(int, state);
+    QFETCH(int, storedBack);
+    SetSettingInt(QString::fromLatin1(section), item, stored);
+    CreatedPage<Page> page;
+    QVERIFY(page.created);
+    QCOMPARE(ControlState(*page, control), state);
+    QCOMPARE(page.Save(), QNK_OK);
+    QCOMPARE(GetSettingInt(QString::fromLatin1(section), item), storedBack);
+}
+
+// Every shown control's text fits it, no two shown controls overlap (a group box only frames
+// others), and the page as drawn is saved to the build folder to be looked at.
+inline void ExpectReadableAndSave(QWidget& page, const qnk::DialogCore& core, const QString& name)
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* control : core.TemplateControls()) {
+        if (qnk::DialogCore::IsShown(control) && !qobject_cast<QGroupBox*>(control))
+            shown.push_back(control);
+    }
+    for (QWidget* control : shown) {
+        QString text;
+        int room = control->width();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            text = button->text();
+            room -= 24;  // the check mark or radio circle
+        }
+        const int needed = control->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 of %3").arg(text).arg(needed).arg(room)));
+        for (QWidget* other : shown) {
+            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                     qPrintable(QStringLiteral("%1 overlaps %2").arg(control->objectName(), other->objectName())));
+        }
+    }
+    for (QWidget* control : core.TemplateControls()) {
+        auto* frame = qobject_cast<QGroupBox*>(control);
+        if (frame && qnk::DialogCore::IsShown(frame)) {
+            const int needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
+            QVERIFY2(needed <= frame->width(), qPrintable(frame->title()));
+        }
+    }
+    const QString folder = QStringLiteral(QNK_BINARY_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(page.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+}  // namespace qnk::test
