@@ -17,6 +17,7 @@
 #include "model/dial_dialog_texts.h"
 #include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
+#include "model/fax_rx_texts.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
 #include "model/service_dialog_texts.h"
@@ -161,6 +162,8 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_AbDelTextItems),
     QNK_KEY_TABLE(g_SelectPriItemTextItems),
     QNK_KEY_TABLE(g_SdFtpSubRegistTextItems),
+    QNK_KEY_TABLE(g_FaxRxSetText),
+    QNK_KEY_TABLE(g_ForwardLocationText),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),
