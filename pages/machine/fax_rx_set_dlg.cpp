@@ -161,14 +161,18 @@ void CFaxRxSetDlg::ClearMemoryRxFields()
 
 void CFaxRxSetDlg::UpdateTrayRows()
 {
-    const std::pair<int, std::initializer_list<int>> rows[] = {
+    struct TrayRow {
+        int present;
+        int ids[3];
+    };
+    const TrayRow rows[] = {
         {theApp.m_bHasTray2, {IDC_FRO_TRAY2_FRAME, IDC_FRO_TRAY2_ENABLE, IDC_FRO_TRAY2_DISABLE}},
         {theApp.m_bHasTray3, {IDC_FRO_TRAY3_FRAME, IDC_FRO_TRAY3_ENABLE, IDC_FRO_TRAY3_DISABLE}},
     };
-    for (const auto& [present, ids] : rows) {
-        for (const int id : ids) {
-            ShowItem(id, present != 0);
-            EnableItem(id, present != 0);
+    for (const TrayRow& row : rows) {
+        for (const int id : row.ids) {
+            ShowItem(id, row.present != 0);
+            EnableItem(id, row.present != 0);
         }
     }
 }

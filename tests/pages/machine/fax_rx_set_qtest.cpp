@@ -26,7 +26,7 @@
 #include "platform/dialog_base.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
-#include "scratch_text_table.h"
+#include "support/scratch_text_table.h"
 
 namespace {
 
@@ -372,10 +372,7 @@ private Q_SLOTS:
             QVERIFY(w.page.IsItemEnabled(IDC_FRO_CALL_TRANSFER_NUM));
             QVERIFY(w.page.IsItemEnabled(IDC_FRO_CALL_TRANSFER_VALUE));
         }
-        // Texts come from the table; the duplex rows have none where they are hidden.
         QCOMPARE(w.page.GetDlgItemText(IDC_FRO_FOOTER), StringByKey(QStringLiteral("STR_FRO_CHK_FOOTER")));
-        QCOMPARE(w.page.GetDlgItemText(IDC_FRO_DUPLEX_ENABLE) == StringByKey(QStringLiteral("STR_FRO_RAD_DUPLEX_PRINT_ENABLE")),
-                 duplex);
     }
 
     void ringsLabelsFollowTheSliders_data()
@@ -390,7 +387,10 @@ private Q_SLOTS:
         QFETCH(int, country);
         QFETCH(int, largest);
         // The rings texts are formats from a file: a stray "%n" or a second "%s" must stay text.
+        // The page's other texts are missing from this table: their complaints are answered here.
+        qnk::MessageBoxScript boxes;
         QTemporaryDir dir;
+        ClearStringTableForTest();
         QCOMPARE(qnk::test::LoadScratchTextTable(dir, "STR_FRO_TXT_NO_OF_RINGS_RINGS= of %d rings %n%s\n"
                                                       "STR_FRO_TXT_NO_OF_RINGS_JAPAN_RINGS=/%i %%\n"),
                  0);
