@@ -164,6 +164,7 @@ private Q_SLOTS:
         ResetSettingTablesToDefaults();
         SetCountry(kOtherCountry);
         qnk::DialogBase::ClearModalScriptsForTest();
+        ClearStringTableForTest();
         QCOMPARE(LoadStringTableFromFileForTest(QStringLiteral(QNK_BINARY_DIR "/bin/W71QNKSTR.tbl")), 0);
     }
 
