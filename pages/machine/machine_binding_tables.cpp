@@ -16,6 +16,7 @@
 #include "pages/machine/auto_redial_tables.h"
 #include "pages/machine/communicate_set_tables.h"
 #include "pages/machine/fax_tx_set_tables.h"
+#include "pages/machine/fax_rx_set_tables.h"
 
 std::vector<qnk::PageTables> MachineBindingTables()
 {
@@ -39,5 +40,7 @@ std::vector<qnk::PageTables> MachineBindingTables()
         {"CCommunicateSetDlg", &CommunicateSetBindings, g_CommunicateSetTextItems, {}},
         {"CAutoRedialDlg", &AutoRedialBindings, g_AutoRedialTextItems, {}},
         {"CFaxTxSetDlg", &FaxTxSetBindings, g_FaxTxSetTextItems, {}},
+        {"CFaxRxSetDlg", &FaxRxSetBindings, g_FaxRxSetText, {}},
+        {"CForwardLocationDlg", &ForwardLocationBindings, g_ForwardLocationText, {}},
     };
 }

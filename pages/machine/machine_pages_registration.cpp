@@ -8,6 +8,7 @@
 #include "pages/machine/auto_redial_dlg.h"
 #include "pages/machine/communicate_set_dlg.h"
 #include "pages/machine/fax_tx_set_dlg.h"
+#include "pages/machine/fax_rx_set_dlg.h"
 #include "pages/machine/machine_conf_dlg.h"
 #include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/paper_set_dlg.h"
@@ -37,4 +38,5 @@ void RegisterMachinePages()
     RegisterTreePageFactory(PAGE_TYPE_COMMUNICATION, [] { return std::make_unique<CCommunicateSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_AUTO_REDIAL, [] { return std::make_unique<CAutoRedialDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_FAX_TX, [] { return std::make_unique<CFaxTxSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_FAX_RX, [] { return std::make_unique<CFaxRxSetDlg>(); });
 }

@@ -20,6 +20,7 @@
 #include "model/dial_dest_print_texts.h"
 #include "model/dialog_rows.h"
 #include "model/fax_line_page_texts.h"
+#include "model/fax_rx_texts.h"
 #include "model/machine_info_tables.h"
 #include "model/mic_tray_tables.h"
 #include "model/paper_set_tables.h"
@@ -178,6 +179,8 @@ const std::vector<NamedDlgTextTable> kDlgTextTables = {
     QNK_KEY_TABLE(g_CommunicateSetTextItems),
     QNK_KEY_TABLE(g_AutoRedialTextItems),
     QNK_KEY_TABLE(g_FaxTxSetTextItems),
+    QNK_KEY_TABLE(g_FaxRxSetText),
+    QNK_KEY_TABLE(g_ForwardLocationText),
 };
 const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_MicPaperSizeTable),

@@ -1,0 +1,130 @@
+#include "pages/machine/forward_location_dlg.h"
+
+#include "app/dlg_text_items.h"
+#include "app/input_check.h"
+#include "app/my_edit.h"
+#include "app/page_helpers.h"
+#include "app/page_scaling.h"
+#include "core/app.h"
+#include "core/text_table.h"
+#include "model/fax_rx_texts.h"
+#include "model/setting_store.h"
+#include "pages/binding/page_controls.h"
+#include "pages/machine/fax_rx_rules.h"
+#include "pages/machine/fax_rx_set_tables.h"
+#include "platform/win_types.h"
+#include "ui_forward_location_dlg.h"
+
+namespace {
+
+constexpr int kFaxNumberChars = 50;
+constexpr int kEmailChars = 64;
+
+struct EditSetUp {
+    int ctrlId;
+    int maxChars;
+    int inputType;
+    std::uint32_t charMask;
+    int charMode;
+};
+constexpr EditSetUp kEdits[] = {
+    {IDC_FA_FAX_NUMBER, kFaxNumberChars, 5, 0x40001209, CHARMODE_ALLOW_PAUSE},
+    {IDC_FA_EMAIL_ADDRESS, kEmailChars, 7, 0x7fbcfffb, CHARMODE_NO_TILDE_JAPANESE},
+};
+
+}  // namespace
+
+CForwardLocationDlg::CForwardLocationDlg(QWidget* parent)
+    : DialogBase(parent), m_ui(std::make_unique<Ui::ForwardLocationDlg>())
+{
+    SetupTemplate(*m_ui);
+}
+
+CForwardLocationDlg::~CForwardLocationDlg() = default;
+
+void CForwardLocationDlg::DeclareHandlers()
+{
+    OnCommand(IDC_FA_OK, &CForwardLocationDlg::OnBnClickedOk);
+    OnCommand(IDC_FA_CANCEL, [this] { EndDialog(IDCANCEL); });
+    OnCommand(IDC_FA_FAX, &CForwardLocationDlg::UpdateControls);
+    OnCommand(IDC_FA_EMAIL, &CForwardLocationDlg::UpdateControls);
+}
+
+bool CForwardLocationDlg::OnInitDialog()
+{
+    DialogBase::OnInitDialog();
+    ApplyDlgTextItems(this, g_ForwardLocationText, kEveryVariant);
+    m_dRatio = ScaleByTextTable(this, DialogScaleKey(QStringLiteral("FORWARD_ADDRESS")));
+    for (const EditSetUp& setUp : kEdits) {
+        auto* edit = GetDlgItemAs<CMyEdit>(setUp.ctrlId);
+        if (!edit)
+            continue;
+        edit->m_nInputType = setUp.inputType;
+        edit->m_dwCharMask = setUp.charMask;
+        edit->m_nCharMode = setUp.charMode;
+        LimitText(setUp.ctrlId, setUp.maxChars);
+    }
+    m_strFaxFrame = StringByKey(QStringLiteral("STR_DLG_FA_TXT_FAX_FRAM"));
+    m_strEmailFrame = StringByKey(QStringLiteral("STR_DLG_FA_TXT_EMAIL_FRAM"));
+    SetEnterPostsOk(IDC_FA_OK, IDC_FA_CANCEL);
+    LoadValues();
+    return true;
+}
+
+bool CForwardLocationDlg::FaxChosen() const
+{
+    return IsDlgButtonChecked(IDC_FA_FAX);
+}
+
+void CForwardLocationDlg::LoadValues()
+{
+    qnk::DialogCoreControls controls(*this);
+    qnk::LoadBindings(ForwardLocationBindings(), controls, qnk::BindContext::FromApp());
+    // Only the chosen kind's destination shows.
+    SetDlgItemText(FaxChosen() ? IDC_FA_EMAIL_ADDRESS : IDC_FA_FAX_NUMBER, QString());
+    UpdateControls();
+}
+
+void CForwardLocationDlg::UpdateControls()
+{
+    // The two rows share one place: only the chosen kind's row is there.
+    const bool fax = FaxChosen();
+    for (const int id : {IDC_FA_FAX_NUMBER_LABEL, IDC_FA_FAX_NUMBER}) {
+        ShowItem(id, fax);
+        EnableItem(id, fax);
+    }
+    for (const int id : {IDC_FA_EMAIL_ADDRESS_LABEL, IDC_FA_EMAIL_ADDRESS}) {
+        ShowItem(id, !fax);
+        EnableItem(id, !fax);
+    }
+    SetDlgItemText(IDC_FA_DESTINATION_FRAME, fax ? m_strFaxFrame : m_strEmailFrame);
+}
+
+QnkResult CForwardLocationDlg::ValidateValues()
+{
+    const bool fax = FaxChosen();
+    const int editId = fax ? IDC_FA_FAX_NUMBER : IDC_FA_EMAIL_ADDRESS;
+    const QnkResult code = CheckForwardDestination(fax, GetDlgItemText(editId));
+    if (code != QNK_OK) {
+        theApp.ShowCodedMessage(code, this, MB_OK);
+        FocusDialogControl(GetDlgItem(editId));
+    }
+    return code;
+}
+
+void CForwardLocationDlg::StoreValues()
+{
+    const qnk::DialogCoreControls controls(*this);
+    qnk::StoreBindings(ForwardLocationBindings(), controls, qnk::BindContext::FromApp());
+    // The other kind's text may still sit in its hidden edit (the user switched kinds): it goes.
+    const QString section = QString::fromLatin1(kForwardLocationSection);
+    SetSettingString(section, QString::fromLatin1(FaxChosen() ? kForwardEmailItem : kForwardFaxNumberItem), QString());
+}
+
+void CForwardLocationDlg::OnBnClickedOk()
+{
+    if (ValidateValues() != QNK_OK)
+        return;
+    StoreValues();
+    EndDialog(IDOK);
+}

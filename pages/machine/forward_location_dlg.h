@@ -1,0 +1,40 @@
+#pragma once
+// Where the device forwards received faxes: a fax number or an e-mail address. The dialog loads
+// the setting store's destination, and on OK, once its check passes, stores the chosen kind with
+// its text and empties the other kind's text; Cancel stores nothing.
+#include <QString>
+#include <memory>
+
+#include "core/result_codes.h"
+#include "platform/dialog_base.h"
+
+namespace Ui {
+class ForwardLocationDlg;
+}
+
+class CForwardLocationDlg : public qnk::DialogBase {
+    Q_OBJECT
+
+public:
+    explicit CForwardLocationDlg(QWidget* parent = nullptr);
+    ~CForwardLocationDlg() override;
+
+    void LoadValues();
+    void UpdateControls();
+    // The chosen kind's check: 0, or the code after its message, with the edit focused.
+    QnkResult ValidateValues();
+    void StoreValues();
+    void OnBnClickedOk();
+
+protected:
+    void DeclareHandlers() override;
+    bool OnInitDialog() override;
+
+private:
+    bool FaxChosen() const;
+
+    std::unique_ptr<Ui::ForwardLocationDlg> m_ui;
+    QString m_strFaxFrame;
+    QString m_strEmailFrame;
+    double m_dRatio = 1.0;
+};
