@@ -33,9 +33,9 @@ const DlgTextItem g_BonjourSetText[] = {
 };
 
 const ComboValueItem g_BonjourProtocolChoices[] = {
-    {kEveryVariant, "STR_DLG_BJ_CMB_PRIORITY_PROTOCOL_LPD", 0, 0},
-    {kEveryVariant, "STR_DLG_BJ_CMB_PRIORITY_PROTOCOL_RAW_PORT", 1, 0},
-    {kEveryVariant, "STR_DLG_BJ_CMB_PRIORITY_PROTOCOL_IPP", 2, 0},
+    {0xffff, "STR_DLG_BJ_CMB_PRIORITY_PROTOCOL_LPD", 0, 0},
+    {0xffff, "STR_DLG_BJ_CMB_PRIORITY_PROTOCOL_RAW_PORT", 1, 0},
+    {0xffff, "STR_DLG_BJ_CMB_PRIORITY_PROTOCOL_IPP", 2, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 // clang-format on

@@ -65,17 +65,17 @@ const int g_IppSetRowKinds[] = {
 };
 
 const ComboValueItem g_IppDocumentFormatChoices[] = {
-    {kEveryVariant, "STR_DLG_IS_CMB_TEXT_PLAIN", 0, 0},
-    {kEveryVariant, "STR_DLG_IS_CMB_APP_VND_HP_PCL", 1, 0},
-    {kEveryVariant, "STR_DLG_IS_CMB_APP_OCTET_STREAM", 2, 0},
+    {0xffff, "STR_DLG_IS_CMB_TEXT_PLAIN", 0, 0},
+    {0xffff, "STR_DLG_IS_CMB_APP_VND_HP_PCL", 1, 0},
+    {0xffff, "STR_DLG_IS_CMB_APP_OCTET_STREAM", 2, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 
 const ComboValueItem g_IppAuthenticationChoices[] = {
-    {kEveryVariant, "STR_DLG_IS_CMB_IPP_AUTH_NONE", 0, 0},
-    {kEveryVariant, "STR_DLG_IS_CMB_IPP_AUTH_REQ_U_N", 1, 0},
-    {kEveryVariant, "STR_DLG_IS_CMB_IPP_AUTH_BASIC", 2, 0},
-    {kEveryVariant, "STR_DLG_IS_CMB_IPP_AUTH_DIGEST", 3, 0},
+    {0xffff, "STR_DLG_IS_CMB_IPP_AUTH_NONE", 0, 0},
+    {0xffff, "STR_DLG_IS_CMB_IPP_AUTH_REQ_U_N", 1, 0},
+    {0xffff, "STR_DLG_IS_CMB_IPP_AUTH_BASIC", 2, 0},
+    {0xffff, "STR_DLG_IS_CMB_IPP_AUTH_DIGEST", 3, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 // clang-format on

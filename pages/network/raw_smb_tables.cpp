@@ -20,8 +20,8 @@ const DlgTextItem g_RawPortSetText[] = {
 };
 
 const ComboValueItem g_RawBidirectionChoices[] = {
-    {kEveryVariant, "STR_DLG_RP_CMB_RAW_PORT_BIDIRECT_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_RP_CMB_RAW_PORT_BIDIRECT_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_RP_CMB_RAW_PORT_BIDIRECT_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_RP_CMB_RAW_PORT_BIDIRECT_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 
@@ -37,8 +37,8 @@ const DlgTextItem g_SmbSetText[] = {
 };
 
 const ComboValueItem g_SmbUserAuthChoices[] = {
-    {kEveryVariant, "STR_DLG_SMB_CMB_USER_AUTH_ON", 0, 0},
-    {kEveryVariant, "STR_DLG_SMB_CMB_USER_AUTH_OFF", 1, 0},
+    {0xffff, "STR_DLG_SMB_CMB_USER_AUTH_ON", 0, 0},
+    {0xffff, "STR_DLG_SMB_CMB_USER_AUTH_OFF", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 

@@ -14,56 +14,56 @@ constexpr std::uint32_t kPrintableMask = 0x7fffffff;
 
 // clang-format off
 const ComboValueItem kSnmpChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kV1V2Choices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_V1_V2C_IP_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_V1_V2C_IP_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_V1_V2C_IP_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_V1_V2C_IP_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kV3Choices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_V3_IP_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_V3_IP_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_V3_IP_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_V3_IP_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kV1IpxChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_V1_IPX_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_SNMP_V1_IPX_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_V1_IPX_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_SNMP_V1_IPX_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 // 0 means writing is allowed.
 const ComboValueItem kWriteChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_WRITE_DISABLE", 1, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_WRITE_ENABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_WRITE_DISABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_WRITE_ENABLE", 0, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kDiscoveryChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_DISCOVERY_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_DISCOVERY_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_DISCOVERY_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_DISCOVERY_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kReadLevelChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_READ_SEC_LEVEL_NONE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_READ_SEC_LEVEL_AUTH_PASS", 1, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_READ_SEC_LEVEL_AUTH_PRIV", 2, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_READ_SEC_LEVEL_NONE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_READ_SEC_LEVEL_AUTH_PASS", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_READ_SEC_LEVEL_AUTH_PRIV", 2, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kWriteLevelChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_WRITE_SEC_LEVEL_NONE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_WRITE_SEC_LEVEL_AUTH_PASS", 1, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_WRITE_SEC_LEVEL_AUTH_PRIV", 2, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_WRITE_SEC_LEVEL_NONE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_WRITE_SEC_LEVEL_AUTH_PASS", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_WRITE_SEC_LEVEL_AUTH_PRIV", 2, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kAllowSetChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_ALLOW_SETTING_ALLOW", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_ALLOW_SETTING_RESTRICT", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_ALLOW_SETTING_ALLOW", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_ALLOW_SETTING_RESTRICT", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 const ComboValueItem kAuthFailsChoices[] = {
-    {kEveryVariant, "STR_DLG_SNMP_CMB_AUTH_FAILS_DISABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_SNMP_CMB_AUTH_FAILS_ENABLE", 1, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_AUTH_FAILS_DISABLE", 0, 0},
+    {0xffff, "STR_DLG_SNMP_CMB_AUTH_FAILS_ENABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 // clang-format on

@@ -27,8 +27,8 @@ const DlgTextItem g_UserAuthnText[] = {
 };
 
 const ComboValueItem g_PublicAccessChoices[] = {
-    {kEveryVariant, "STR_DLG_USER_AUTHEN_CMB_PUBLIC_ACCESS_ALLOW", 0, 0},
-    {kEveryVariant, "STR_DLG_USER_AUTHEN_CMB_PUBLIC_ACCESS_RESTRICT", 1, 0},
+    {0xffff, "STR_DLG_USER_AUTHEN_CMB_PUBLIC_ACCESS_ALLOW", 0, 0},
+    {0xffff, "STR_DLG_USER_AUTHEN_CMB_PUBLIC_ACCESS_RESTRICT", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 
