@@ -1,8 +1,27 @@
 #include "pages/network/network_binding_tables.h"
 
+#include "pages/network/address_filter_tables.h"
+#include "pages/network/dns_bonjour_tables.h"
+#include "pages/network/ipp_tables.h"
+#include "pages/network/raw_smb_tables.h"
+#include "pages/network/snmp_tables.h"
+#include "pages/network/tcp_ip_tables.h"
+#include "pages/network/wsd_logout_tables.h"
+
 std::vector<qnk::PageTables> NetworkBindingTables()
 {
     // One row per table, in page order.
     return {
+        {"CTcpIpSetDlg", &TcpIpSetBindings, g_TcpIpSetText, {}},
+        {"CDnsConfDlg", &DnsConfBindings, g_DnsConfText, {}},
+        {"CBonjourSetDlg", &BonjourSetBindings, g_BonjourSetText, {}},
+        {"CIppSetDlg", &IppSetBindings, g_IppSetText, {}},
+        {"CRawPortSetDlg", &RawPortSetBindings, g_RawPortSetText, {}},
+        {"CSmbSetDlg", &SmbSetBindings, g_SmbSetText, {}},
+        {"CSnmpSetDlg", &SnmpSetBindings, g_SnmpSetText, {}},
+        {"CPaAddFilterDlg", &AddressFilterBindings, AddressFilterText(), {}},
+        {"CWSDPrint", &WsdPrintBindings, g_WsdPrintText, {}},
+        {"CUserAuthnDlg", &UserAuthnBindings, g_UserAuthnText, {}},
+        {"CAutoLogoutDlg", &AutoLogoutBindings, g_AutoLogoutText, {}},
     };
 }

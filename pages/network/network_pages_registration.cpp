@@ -4,7 +4,9 @@
 
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
+#include "pages/network/tcp_ip_set_dlg.h"
 
 void RegisterNetworkPages()
 {
+    RegisterTreePageFactory(PAGE_TYPE_TCPIP, [] { return std::make_unique<CTcpIpSetDlg>(); });
 }

@@ -1,0 +1,82 @@
+#pragma once
+// What the network pages and dialogs bind beyond the shared kinds: the inverted switches ("0 =
+// on"), the IPv4 addresses kept as four one-octet items, and the edit set-up they share
+// (character rules, password fields). The address controls are not reachable through
+// PageControls, so their items are loaded and stored by the page's hooks through these helpers.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "pages/binding/page_binding.h"
+
+class CMyEdit;
+class CMyIPAddressCtrl;
+namespace qnk {
+class DialogCore;
+}
+
+namespace qnk::net {
+
+// The variants whose mask shares a bit with this are the named ones; the others are generic.
+inline constexpr std::uint32_t kNamedVariantBits = 0xff00;
+inline constexpr std::uint32_t kGenericVariantBits = 0xff;
+bool IsNamedVariant(std::uint32_t variantMask);
+BindPredicate WhenNamed();
+BindPredicate WhenGeneric();
+
+// A combo of a choice table (the rows the variant offers; a value no row has selects the first).
+Binding ChoiceCombo(const char* item, int ctrlId, const ComboValueItem* rows);
+// A radio pair or group whose stored value is first mapped to 0 or 1 ("not 0" is 1); no radio
+// checked stores 0.
+Binding ZeroOneRadios(const char* item, std::vector<RadioChoice> choices);
+
+// A switch stored as 0 for on: checked unless the value is 1 (so a stray 5 shows on and goes back
+// as 0); stores 0 when checked, 1 when not.
+Binding InvertedCheck(const char* item, int ctrlId);
+
+// One IPv4 address as four items of a section, the first field (most significant) first.
+struct OctetItems {
+    const char* section;
+    std::array<const char*, 4> items;
+};
+// The items' keys (for the key-existence test of the page libraries).
+std::vector<BoundKey> OctetKeys(const OctetItems& octets);
+// True when any of the four items is not 0.
+bool AnyOctetSet(const OctetItems& octets);
+// Each field from the low byte of its item.
+void LoadOctets(CMyIPAddressCtrl& control, const OctetItems& octets);
+// Each field to its item, a blank field as 0.
+void StoreOctets(const CMyIPAddressCtrl& control, const OctetItems& octets);
+
+// The four fields of an address control and how many are filled (4: complete).
+struct AddressFields {
+    std::array<int, 4> value{};
+    int filled = 0;
+    bool Complete() const { return filled == 4; }
+    bool Blank() const { return filled == 0; }
+};
+AddressFields ReadAddress(const CMyIPAddressCtrl& control);
+
+// An edit's typing rules: text limit, input type, character mask and mode.
+struct EditRule {
+    int ctrlId;
+    int limit;
+    int inputType;
+    std::uint32_t charMask;
+    int mode = 0;
+};
+void ApplyEditRules(DialogCore& dialog, const std::vector<EditRule>& rules);
+// A password field: shows "*" for every character and refuses Copy and Cut.
+void MakePasswordEdit(CMyEdit* edit);
+// After a change of a password field: a text its input type accepts becomes lastAccepted, any
+// other is replaced by lastAccepted (the usual "put back the last valid text").
+void KeepAcceptedText(DialogCore& dialog, int ctrlId, QString& lastAccepted);
+
+// The common input types and masks of these dialogs.
+inline constexpr int kPrintableType = 15;
+inline constexpr std::uint32_t kPrintableMask = 0x7fffffff;
+inline constexpr int kDigitsType = 4;
+inline constexpr std::uint32_t kDigitsMask = 0x40000000;
+
+}  // namespace qnk::net

@@ -1,0 +1,78 @@
+#include "pages/network/network_dialog.h"
+
+#include <QLineEdit>
+
+#include "app/page_scaling.h"
+#include "core/app.h"
+#include "core/text_table.h"
+#include "platform/win_types.h"
+
+CNetworkDialog::CNetworkDialog(QWidget* parent) : DialogBase(parent) {}
+
+CNetworkDialog::~CNetworkDialog() = default;
+
+void CNetworkDialog::DeclareHandlers()
+{
+    const DialogSetup setup = Setup();
+    OnCommand(setup.okId, [this] { OnOk(); });
+    OnCommand(setup.cancelId, [this] { EndDialog(IDCANCEL); });
+}
+
+bool CNetworkDialog::OnInitDialog()
+{
+    DialogBase::OnInitDialog();
+    m_context = qnk::BindContext::FromApp();
+    const DialogSetup setup = Setup();
+    ApplyTexts(setup);
+    if (setup.scaleKey)
+        ScaleByTextTable(this, QString::fromLatin1(setup.scaleKey));
+    SetUpControls();
+    qnk::LoadBindings(Bindings(), m_controls, m_context, &m_state);
+    AfterLoad();
+    LayOut();
+    return true;
+}
+
+void CNetworkDialog::ApplyTexts(const DialogSetup& setup)
+{
+    for (const DlgTextItem* row = setup.texts; row && !IsDlgTextEnd(*row); ++row) {
+        const bool applies = DlgTextRowApplies(*row, m_context.variantMask);
+        if (row->key && row->key[0] != '\0' && (applies || setup.textsWhateverMask))
+            SetTextByKey(this, QString::fromLatin1(row->key), row->ctrlId);
+        if (row->ctrlId == 0)
+            continue;
+        switch (setup.rows) {
+        case RowShow::TextOnly:
+            break;
+        case RowShow::ByMask:
+            ShowItem(row->ctrlId, applies);
+            EnableItem(row->ctrlId, applies);
+            break;
+        case RowShow::HideByMask:
+            if (row->variantMask != 0)
+                ShowItem(row->ctrlId, applies);
+            break;
+        }
+    }
+}
+
+void CNetworkDialog::OnOk()
+{
+    if (Refused())
+        return;
+    qnk::StoreBindings(Bindings(), m_controls, m_context, &m_state);
+    AfterStore();
+    EndDialog(IDOK);
+}
+
+bool CNetworkDialog::RefuseAt(QnkResult code, int ctrlId)
+{
+    theApp.ShowCodedMessage(code, this, MB_OK);
+    if (auto* edit = GetDlgItemAs<QLineEdit>(ctrlId)) {
+        edit->setFocus();
+        edit->selectAll();  // the caret ends at the text's end, in view
+    } else if (QWidget* control = GetDlgItem(ctrlId)) {
+        control->setFocus();
+    }
+    return true;
+}

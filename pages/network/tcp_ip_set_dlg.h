@@ -1,0 +1,58 @@
+#pragma once
+// The TCP/IP page: the network switch, the automatic or fixed IPv4 address with subnet mask and
+// gateway, the link speed, and one switch per network protocol. Its check boxes and buttons open
+// the protocol dialogs its variant shows; a check box whose dialog is cancelled is unchecked again.
+#include <functional>
+#include <memory>
+
+#include "pages/binding/bound_page.h"
+
+namespace Ui {
+class TcpIpSetDlg;
+}
+
+// Dialogs the page opens that live in other files (IPsec, SSL/TLS, CA certificate): the command's
+// control and what runs when it is pressed (the page as parent).
+using TcpIpDialogOpener = std::function<void(QWidget* page)>;
+// Replaces the opener of ctrlId; an empty one removes it (the button then does nothing).
+void SetTcpIpDialogOpener(int ctrlId, TcpIpDialogOpener opener);
+
+class CTcpIpSetDlg : public CBoundPage {
+    Q_OBJECT
+
+public:
+    explicit CTcpIpSetDlg(QWidget* parent = nullptr);
+    ~CTcpIpSetDlg() override;
+
+    const qnk::BindingTable& Bindings() const override;
+    const std::vector<qnk::VariantRule>& VariantRules() const override;
+    int FailingField() const override { return m_nFailField; }
+    void FocusAddressField(QWidget* addressControl, int field) override;
+    bool PreTranslatePageKey(QObject* target, QKeyEvent* key) override;
+
+    // Enables the rows for the network and address state (after a load and every switch change).
+    void UpdateControls();
+
+    int m_nFailField = -1;
+
+protected:
+    const DlgTextItem* TextItems() const override;
+    QString ScaleFactorKey() const override { return QStringLiteral("STR_RATIO_TREE_AM_NETWORK_SETTING"); }
+    void DeclareHandlers() override;
+    void AfterLoad() override;
+    QnkResult ValidateMore() override;
+    void AfterStore() override;
+
+private:
+    void OnIpModeChanged();
+    void OnAddressProtocol();
+    // A check box opens its dialog only when the click checked it; Cancel unchecks it again.
+    template <class Dialog>
+    void OpenFromCheckBox(int ctrlId);
+    template <class Dialog>
+    void OpenFromButton();
+    void OpenElsewhere(int ctrlId);
+    QnkResult Fail(QnkResult code, int ctrlId, int field);
+
+    std::unique_ptr<Ui::TcpIpSetDlg> m_ui;
+};
