@@ -7,6 +7,7 @@
 #include "pages/network/snmp_tables.h"
 #include "pages/network/tcp_ip_tables.h"
 #include "pages/network/wsd_logout_tables.h"
+#include "pages/network/ssl_wizard_tables.h"
 
 std::vector<qnk::PageTables> NetworkBindingTables()
 {
@@ -23,5 +24,12 @@ std::vector<qnk::PageTables> NetworkBindingTables()
         {"CWSDPrint", &WsdPrintBindings, g_WsdPrintText, {}},
         {"CUserAuthnDlg", &UserAuthnBindings, g_UserAuthnText, {}},
         {"CAutoLogoutDlg", &AutoLogoutBindings, g_AutoLogoutText, {}},
+        {"CSslTlsInfoDlg", nullptr, qnk::wizard::SslWizardTexts(), {qnk::wizard::g_ModeUsingSslChoices, qnk::wizard::g_EncrypStrengthChoices}},
+        {"CSslTlsSetDlg", nullptr, qnk::wizard::g_SslMenuTexts, {}},
+        {"CSslTlsSetDlg (CA)", nullptr, qnk::wizard::g_CaMenuTexts, {}},
+        {"CSTRequestCertificate", &qnk::wizard::SslRequestBindings, qnk::wizard::g_SslRequestTexts, {}},
+        {"CSTSelfSignedCertificate", &qnk::wizard::SslSelfSignedBindings, qnk::wizard::g_SslSelfSignedTexts, {}},
+        {"CSTEncrypStregthSet", &qnk::wizard::SslStrengthBindings, qnk::wizard::g_SslStrengthTexts, {}},
+        {"CSTModeUsingSSL", &qnk::wizard::SslModeBindings, qnk::wizard::g_SslModeTexts, {}},
     };
 }
