@@ -212,6 +212,16 @@ const std::vector<NamedComboTable> kPageComboTables = {
     QNK_KEY_TABLE(g_FaxTxQualityChoices),
 };
 #undef QNK_KEY_TABLE
+// The text tables of the settings pages: their keys are read through the page libraries' table
+// catalogues by the audit's BindingKeys test (this binary links no page library), so they are
+// listed here by name only.
+const char* const kCatalogueTextTables[] = {
+    "g_AdminNumberText",
+    "g_RemoteMonitorText",
+    "g_MemoryDirectText",
+    "g_CameraDirectText",
+    "g_USBSetText",
+};
 
 // Every key the program's tables name, read from the tables themselves: the window tables, the
 // message table, the machine-information and counter tables and the pages' and dialogs' tables.
@@ -270,6 +280,8 @@ TEST(TextKeys, TablesOfPagesAndDialogsAreListed)
         listed.insert(QString::fromLatin1(t.name));
     for (const auto& t : kPageComboTables)
         listed.insert(QString::fromLatin1(t.name));
+    for (const char* name : kCatalogueTextTables)
+        listed.insert(QString::fromLatin1(name));
     ForEachSourceFile([&](const QString& file, const QString& text) {
         auto matches = definition.globalMatch(text);
         while (matches.hasNext()) {
