@@ -5,9 +5,9 @@
 #include "pages/network/ipp_tables.h"
 #include "pages/network/raw_smb_tables.h"
 #include "pages/network/snmp_tables.h"
+#include "pages/network/ssl_wizard_tables.h"
 #include "pages/network/tcp_ip_tables.h"
 #include "pages/network/wsd_logout_tables.h"
-#include "pages/network/ssl_wizard_tables.h"
 
 std::vector<qnk::PageTables> NetworkBindingTables()
 {
