@@ -47,8 +47,8 @@ public:
     virtual const std::vector<qnk::ControlRule>& ControlRules() const;
     virtual qnk::TextPolicy PageTextPolicy() const { return {}; }
 
-    // Re-applies the control rules (the rule handlers call it; a page's own handler of a trigger
-    // control calls it too).
+    // Re-applies the control rules and the sliders' value labels (the rule handlers call it; a
+    // page's own handler of a trigger control calls it too).
     void UpdateControlRules();
 
 protected:
@@ -57,11 +57,17 @@ protected:
     virtual void AfterLoad() {}
     virtual QnkResult ValidateMore() { return QNK_OK; }  // sets m_nFailCtrlId on a code
     virtual void AfterStore() {}
+    // A trigger control of a control rule, or a slider with a value label, changed (clicked,
+    // chosen, moved; an edit's text changed, also by the program): the rules and labels are
+    // already applied. The place for a page's own reaction to such a control, since the base owns
+    // its handler.
+    virtual void OnBoundControlChanged(int /*ctrlId*/) {}
 
     // Texts through the page's text policy, then the variant rules.
     bool OnInitDialog() override;
-    // Registers a handler for each control rule's trigger; a page that declares its own handlers
-    // calls this first and re-applies the rules from its own handler of a trigger control.
+    // Registers a handler for each control rule's trigger and each slider with a value label; a
+    // page that declares its own handlers calls this first (a page's own reaction to one of those
+    // controls goes in OnBoundControlChanged).
     void DeclareHandlers() override;
     void WriteSettings() final;
 

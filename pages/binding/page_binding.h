@@ -63,7 +63,7 @@ struct RadioOptions {
     // Stored when no radio of the choices is checked.
     int noneChecked = 0;
     // Applied to the stored value before the lookup (e.g. "not 0 -> 1"); none: the value itself.
-    std::function<int(int)> preMap;
+    std::function<int(int)> preMap{};
 };
 
 // ---- check box --------------------------------------------------------------------------------
@@ -83,7 +83,7 @@ enum class ComboFallback {
 struct ComboOptions {
     const ComboValueItem* rows = nullptr;  // the choice table, ended as every choice table
     // Which rows are offered: none means the row's mask shares a bit with the variant mask.
-    std::function<bool(const ComboValueItem&, const BindContext&)> rowFilter;
+    std::function<bool(const ComboValueItem&, const BindContext&)> rowFilter{};
     // The stored value of a row: its value column, or its extra column for the tables that keep
     // the device value there.
     bool valueFromExtra = false;
@@ -98,12 +98,13 @@ struct SliderOptions {
     // Value -> position and back. None: position = value + offset, value = position - offset,
     // a value outside the range loads loadFallback, a position outside it stores saveFallback.
     int offset = 0;
-    std::optional<int> loadFallback;  // none: clamp into the range
-    std::optional<int> saveFallback;  // none: clamp into the range
-    std::function<int(int)> toPosition;  // replaces offset and loadFallback
-    std::function<int(int)> toValue;     // replaces offset and saveFallback
-    // The label that shows the position, or 0. Its text is "%i" of the value + the text of
-    // suffixKey, or the text of formatKey with the value filled in by the safe formatter.
+    std::optional<int> loadFallback{};  // none: clamp into the range
+    std::optional<int> saveFallback{};  // none: clamp into the range
+    std::function<int(int)> toPosition{};  // replaces offset and loadFallback
+    std::function<int(int)> toValue{};     // replaces offset and saveFallback
+    // The label that shows the position, or 0. Its text is "%i" of the position + the text of
+    // suffixKey, or the text of formatKey with the position filled in by the safe formatter. The
+    // load sets it, and so does UpdateSliderLabels (the bound page calls it when a slider moves).
     int labelCtrl = 0;
     const char* suffixKey = nullptr;
     const char* formatKey = nullptr;
@@ -126,14 +127,14 @@ struct TextOptions {
 
 // ---- custom -----------------------------------------------------------------------------------
 struct CustomOptions {
-    std::function<void(PageControls&, int value)> load;
-    std::function<int(const PageControls&, int loadedValue)> store;  // loadedValue: as last loaded
+    std::function<void(PageControls&, int value)> load{};
+    std::function<int(const PageControls&, int loadedValue)> store{};  // loadedValue: as last loaded
 };
 
 // A check of a row's control before anything is stored: 0, or the code to report (the row's
 // control is then the failing control unless failCtrl names another).
 struct BindCheck {
-    std::function<QnkResult(const PageControls&, int ctrlId)> check;
+    std::function<QnkResult(const PageControls&, int ctrlId)> check{};
     int failCtrl = 0;
 };
 
@@ -142,16 +143,16 @@ struct Binding {
     const char* item = nullptr;     // the item key in the table's section
     const char* section = nullptr;  // null: the table's section
     int ctrlId = 0;                 // the control (a radio group: its first choice's control)
-    BindPredicate applies;          // none: every variant
-    std::vector<RadioChoice> radios;
-    RadioOptions radio;
-    CheckOptions checkBox;
-    ComboOptions combo;
-    SliderOptions slider;
-    NumberOptions number;
-    TextOptions text;
-    CustomOptions custom;
-    std::vector<BindCheck> checks;  // run in order by ValidateBindings
+    BindPredicate applies{};          // none: every variant
+    std::vector<RadioChoice> radios{};
+    RadioOptions radio{};
+    CheckOptions checkBox{};
+    ComboOptions combo{};
+    SliderOptions slider{};
+    NumberOptions number{};
+    TextOptions text{};
+    CustomOptions custom{};
+    std::vector<BindCheck> checks{};  // run in order by ValidateBindings
 
     // Chainable refinements of a row built by the makers below.
     Binding&& When(BindPredicate predicate) &&;
@@ -170,14 +171,14 @@ Binding CustomItem(const char* item, int ctrlId, CustomOptions options);
 // A page's rows with the section they live in.
 struct BindingTable {
     const char* section = nullptr;
-    std::vector<Binding> rows;
+    std::vector<Binding> rows{};
 };
 
 // Which setting values the walkers last loaded, per row (for Custom rows' loadedValue and for
 // pages that store a kept value back).
 struct BindingState {
-    std::vector<int> loadedValues;
-    std::vector<QString> loadedTexts;
+    std::vector<int> loadedValues{};
+    std::vector<QString> loadedTexts{};
 };
 
 // ---- walkers ----------------------------------------------------------------------------------
@@ -191,6 +192,9 @@ QnkResult ValidateBindings(const BindingTable& table, const PageControls& contro
 // Writes every applying row's item from its control, in table order.
 void StoreBindings(const BindingTable& table, const PageControls& controls, const BindContext& context,
                    const BindingState* state = nullptr);
+
+// Sets the value label of every applying slider row from its slider's position now.
+void UpdateSliderLabels(const BindingTable& table, PageControls& controls, const BindContext& context);
 
 // The value a row would store from the controls now (tests and pages with rules between rows).
 int BoundValue(const Binding& row, const PageControls& controls, int loadedValue = 0);
@@ -209,8 +213,8 @@ BindCheck InputTextCheck(int inputType, int mode, QnkResult code, bool emptyPass
 // ---- show, enable and text rules --------------------------------------------------------------
 // Controls shown (or enabled) while a predicate over the context holds: applied once at set-up.
 struct VariantRule {
-    std::vector<int> ctrlIds;
-    BindPredicate when;
+    std::vector<int> ctrlIds{};
+    BindPredicate when{};
     bool show = true;    // the rule shows/hides
     bool enable = true;  // the rule enables/disables
 };
@@ -220,9 +224,9 @@ void ApplyVariantRules(const std::vector<VariantRule>& rules, PageControls& cont
 // Controls enabled (or shown) while a condition over the controls holds: applied after every load
 // and whenever one of the trigger controls changes by the user's hand.
 struct ControlRule {
-    std::vector<int> triggers;  // controls whose change re-applies the rule
-    std::vector<int> ctrlIds;   // the controls it enables or shows
-    std::function<bool(const PageControls&)> when;
+    std::vector<int> triggers{};  // controls whose change re-applies the rule
+    std::vector<int> ctrlIds{};   // the controls it enables or shows
+    std::function<bool(const PageControls&)> when{};
     bool show = false;  // false: enable/disable; true: show/hide
 };
 void ApplyControlRules(const std::vector<ControlRule>& rules, PageControls& controls);
@@ -235,7 +239,7 @@ struct TextPolicy {
     // The table has no mask column: every row applies.
     bool noMaskColumn = false;
     // A further condition a row must meet to apply (none: the mask alone).
-    std::function<bool(const DlgTextItem&, const BindContext&)> extra;
+    std::function<bool(const DlgTextItem&, const BindContext&)> extra{};
 };
 // Sets the text of every applying row with a key (through lookUp, the text table in the program)
 // and, under hideUnmatched, hides and disables the controls of rows that do not apply.
@@ -244,8 +248,8 @@ void ApplyTextTable(const DlgTextItem* rows, const TextPolicy& policy, PageContr
 
 // Every (section, item) a table names, for the test that checks them against the setting tables.
 struct BoundKey {
-    QString section;
-    QString item;
+    QString section{};
+    QString item{};
 };
 std::vector<BoundKey> BoundKeys(const BindingTable& table);
 
@@ -254,10 +258,10 @@ std::vector<BoundKey> BoundKeys(const BindingTable& table);
 // table, the bindings' choice tables and label keys, the other choice tables) against the
 // English text table.
 struct PageTables {
-    const char* name;
-    const BindingTable& (*bindings)();  // null: a page or dialog without bindings
-    const DlgTextItem* texts;           // null: no text table
-    std::vector<const ComboValueItem*> otherChoices;  // choice tables no binding row names
+    const char* name = nullptr;
+    const BindingTable& (*bindings)() = nullptr;  // null: a page or dialog without bindings
+    const DlgTextItem* texts = nullptr;  // null: no text table
+    std::vector<const ComboValueItem*> otherChoices{};  // choice tables no binding row names
 };
 
 }  // namespace qnk
