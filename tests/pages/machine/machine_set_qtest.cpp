@@ -2,6 +2,7 @@
 // of values no control shows, the rows only some variants store), the three names' validation,
 // the language written as soon as the user picks one, the energy-save rules and value labels, and
 // the row collapse on the real template.
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -136,20 +137,23 @@ QString Got(const ItemValue& value)
            QLatin1Char('"');
 }
 
-// Whatever the page stores replaces this first, so a value the page does not write shows.
-void FillStoreWithMarkers(const std::vector<ItemValue>& items)
-{
-    for (const ItemValue& value : items)
-        Put(value);
-}
-
 }  // namespace
 
 class MachineSetTest : public QObject {
     Q_OBJECT
 
+private:
+    // No page may show a box (a missing text, a failing load); the script keeps any from blocking.
+    qnk::MessageBoxScript m_boxes;
+
 private Q_SLOTS:
-    void cleanup() { ResetProgramState(); }
+    void cleanup()
+    {
+        const QString boxes = BoxTexts(m_boxes);
+        m_boxes.clear();
+        ResetProgramState();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes));
+    }
 
     void everyItemLoadsAndStoresBack()
     {
@@ -361,10 +365,15 @@ private Q_SLOTS:
     void valueLabelsTakeTheTextAsItStands()
     {
         QVERIFY(EnterVariant(0x100));
+        // The shipped table with the two suffixes replaced.
+        QFile shipped(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray table = shipped.readAll();
+        table.replace("STR_MS_TXT_ENERGY_SAVE_MODE_MIN= min\n", "STR_MS_TXT_ENERGY_SAVE_MODE_MIN= min %s%n\n");
+        table.replace("STR_MS_TXT_PRE_HEAT_MODE_MIN= min\n", "STR_MS_TXT_PRE_HEAT_MODE_MIN=%d%% min\n");
         QTemporaryDir dir;
-        QCOMPARE(LoadScratchTextTable(dir, "STR_MS_TXT_ENERGY_SAVE_MODE_MIN= min %s%n\n"
-                                           "STR_MS_TXT_PRE_HEAT_MODE_MIN=%d%% min\n"),
-                 0);
+        ClearStringTableForTest();
+        QCOMPARE(LoadScratchTextTable(dir, table), 0);
         Store(kSection, kEnergySaveTimeItem, 15);
         Store(kSection, "MACHINE_PRE_HEAT_MODE", 7);
         PageRig<CMachineSetDlg> rig;
@@ -400,8 +409,9 @@ private Q_SLOTS:
         QVERIFY2(WidestGap(*rig.page, rig.page->height()) <= 10, qPrintable(QString::number(WidestGap(*rig.page, rig.page->height()))));
         QVERIFY(rig.page->height() < drawnHeight);
         QCOMPARE(rig.page->SavedWindowRect().height(), rig.page->height());
-        // The toner-near-empty box stays beside automatic continue.
-        QCOMPARE(rig.page->GetDlgItem(IDC_MS_TONER_NEAR_EMPTY_FRAME)->y(), rig.page->GetDlgItem(1613)->y());
+        // The toner-near-empty box stays beside automatic continue, where it is shown.
+        if (mask & kMachineLampVariants)
+            QCOMPARE(rig.page->GetDlgItem(IDC_MS_TONER_NEAR_EMPTY_FRAME)->y(), rig.page->GetDlgItem(1613)->y());
         // Loading again shows no hidden row.
         rig.page->LoadSettings();
         QCOMPARE(rig.page->IsShown(1590), (mask & 0x400) != 0);

@@ -18,17 +18,17 @@
 
 namespace qnk::test {
 
-inline constexpr std::uint16_t kPageTestModel = 0x3A51;
-
 // Resets everything and takes the identity of a service-man variant (0x100, 0x200, 0x400) or any
-// other mask; false when the text table could not be loaded.
+// other mask, with the shipped English texts (the service-man variants' own table names are not
+// shipped); false when the text table could not be loaded.
 inline bool EnterVariant(std::uint32_t variantMask)
 {
     ResetProgramState();
-    theApp.SetIdentityForTest(kPageTestModel, variantMask);
+    theApp.SetIdentityForTest(theApp.m_wModelCode, variantMask);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     ResetSettingTablesToDefaults();
-    return LoadShippedTable();
+    ClearStringTableForTest();
+    return LoadStringTableFromFileForTest(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl")) == 0;
 }
 
 template <class Page>
@@ -65,6 +65,15 @@ struct PageRig {
     QWidget parent;
     std::unique_ptr<Page> page;
 };
+
+// The texts of the message boxes a test saw (none is shown: a script answers them all).
+inline QString BoxTexts(const qnk::MessageBoxScript& boxes)
+{
+    QStringList texts;
+    for (const qnk::MessageBoxRecord& record : boxes.records())
+        texts << record.text;
+    return texts.join(QStringLiteral(" | "));
+}
 
 inline int Stored(const char* section, const char* item)
 {

@@ -71,8 +71,18 @@ QString TextOf(const QWidget* control)
 class SettingsPagesScreenshotTest : public QObject {
     Q_OBJECT
 
+private:
+    // No page may show a box (a missing text, a failing load); the script keeps any from blocking.
+    qnk::MessageBoxScript m_boxes;
+
 private Q_SLOTS:
-    void cleanup() { ResetProgramState(); }
+    void cleanup()
+    {
+        const QString boxes = BoxTexts(m_boxes);
+        m_boxes.clear();
+        ResetProgramState();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes));
+    }
 
     void everySettingsPageIsReadable()
     {
