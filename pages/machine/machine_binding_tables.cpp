@@ -17,6 +17,10 @@
 #include "pages/machine/report_set_bindings.h"
 #include "pages/machine/scan_set_bindings.h"
 #include "pages/machine/user_set_bindings.h"
+#include "pages/machine/key_speed_tables.h"
+#include "pages/machine/lcd_contrast_tables.h"
+#include "pages/machine/machine_set_tables.h"
+#include "pages/machine/sound_set_tables.h"
 
 std::vector<qnk::PageTables> MachineBindingTables()
 {
@@ -42,5 +46,9 @@ std::vector<qnk::PageTables> MachineBindingTables()
         {"CFaxTxSetDlg", &FaxTxSetBindings, g_FaxTxSetTextItems, {}},
         {"CFaxRxSetDlg", &FaxRxSetBindings, g_FaxRxSetText, {}},
         {"CForwardLocationDlg", &ForwardLocationBindings, g_ForwardLocationText, {}},
+        {"CSoundSet", &SoundSetBindings, g_SoundSetText, {}},
+        {"CLCDCostractDlg", &LcdContrastBindings, g_LcdContrastText, {}},
+        {"CKeySpeedDlg", &KeySpeedBindings, g_KeySpeedText, {}},
+        {"CMachineSetDlg", &MachineSetBindings, g_MachineSetText, {}},
     };
 }

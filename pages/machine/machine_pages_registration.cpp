@@ -16,6 +16,11 @@
 #include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/report_set_dlg.h"
 #include "pages/machine/scan_set_dlg.h"
+#include "pages/machine/key_speed_dlg.h"
+#include "pages/machine/lcd_contrast_dlg.h"
+#include "pages/machine/machine_conf_dlg.h"
+#include "pages/machine/machine_set_dlg.h"
+#include "pages/machine/sound_set.h"
 #include "pages/machine/total_count_dlg.h"
 #include "pages/machine/user_set_dlg.h"
 
@@ -38,4 +43,8 @@ void RegisterMachinePages()
     RegisterTreePageFactory(PAGE_TYPE_AUTO_REDIAL, [] { return std::make_unique<CAutoRedialDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_FAX_TX, [] { return std::make_unique<CFaxTxSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_FAX_RX, [] { return std::make_unique<CFaxRxSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_SOUND, [] { return std::make_unique<CSoundSet>(); });
+    RegisterTreePageFactory(PAGE_TYPE_LCD_CONTRAST, [] { return std::make_unique<CLCDCostractDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_KEY_SPEED, [] { return std::make_unique<CKeySpeedDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_MACHINE, [] { return std::make_unique<CMachineSetDlg>(); });
 }

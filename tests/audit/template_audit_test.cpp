@@ -24,6 +24,8 @@
 #include "model/paper_set_tables.h"
 #include "model/user_set_tables.h"
 #include "pages/machine/info_row_rules.h"
+#include "pages/machine/key_speed_tables.h"
+#include "pages/machine/lcd_contrast_tables.h"
 #include "pages/machine/machine_conf_values.h"
 #include "pages/machine/admin_number_tables.h"
 #include "pages/machine/radio_pair_tables.h"
@@ -32,6 +34,8 @@
 #include "pages/machine/info_row_rules.h"
 #include "pages/machine/machine_conf_values.h"
 #include "pages/machine/scan_set_bindings.h"
+#include "pages/machine/machine_set_tables.h"
+#include "pages/machine/sound_set_tables.h"
 
 namespace {
 
@@ -515,6 +519,26 @@ const NamedControl kNamedControls[] = {
     {"IDC_FA_EMAIL_ADDRESS", IDC_FA_EMAIL_ADDRESS, "forward_location_dlg.ui", "CMyEdit"},
     {"IDC_FA_OK", IDC_FA_OK, "forward_location_dlg.ui", "QPushButton"},
     {"IDC_FA_CANCEL", IDC_FA_CANCEL, "forward_location_dlg.ui", "QPushButton"},
+    {"IDC_SOUND_FRAME", IDC_SOUND_FRAME, "sound_set.ui", "QGroupBox"},
+    {"IDC_SOUND_ON", IDC_SOUND_ON, "sound_set.ui", "QRadioButton"},
+    {"IDC_SOUND_OFF", IDC_SOUND_OFF, "sound_set.ui", "QRadioButton"},
+    {"IDC_LCD_CONTRAST_SLIDER", IDC_LCD_CONTRAST_SLIDER, "lcd_contrast_dlg.ui", "QSlider"},
+    {"IDC_KEY_SPEED_TIME_TO_START", IDC_KEY_SPEED_TIME_TO_START, "key_speed_dlg.ui", "CMyComboBox"},
+    {"IDC_KEY_SPEED_INTERVAL", IDC_KEY_SPEED_INTERVAL, "key_speed_dlg.ui", "CMyComboBox"},
+    {"IDC_MS_ADMIN_NAME", IDC_MS_ADMIN_NAME, "machine_set_dlg.ui", "CMyEdit"},
+    {"IDC_MS_DEVICE_NAME", IDC_MS_DEVICE_NAME, "machine_set_dlg.ui", "CMyEdit"},
+    {"IDC_MS_DEVICE_PLACE", IDC_MS_DEVICE_PLACE, "machine_set_dlg.ui", "CMyEdit"},
+    {"IDC_MS_PANEL_RESET", IDC_MS_PANEL_RESET, "machine_set_dlg.ui", "QCheckBox"},
+    {"IDC_MS_PANEL_RESET_TIME", IDC_MS_PANEL_RESET_TIME, "machine_set_dlg.ui", "CMyComboBox"},
+    {"IDC_MS_PRE_HEAT", IDC_MS_PRE_HEAT, "machine_set_dlg.ui", "QSlider"},
+    {"IDC_MS_PRE_HEAT_VALUE", IDC_MS_PRE_HEAT_VALUE, "machine_set_dlg.ui", "QLabel"},
+    {"IDC_MS_ENERGY_SAVE", IDC_MS_ENERGY_SAVE, "machine_set_dlg.ui", "QCheckBox"},
+    {"IDC_MS_ENERGY_SAVE_TIME", IDC_MS_ENERGY_SAVE_TIME, "machine_set_dlg.ui", "QSlider"},
+    {"IDC_MS_ENERGY_SAVE_VALUE", IDC_MS_ENERGY_SAVE_VALUE, "machine_set_dlg.ui", "QLabel"},
+    {"IDC_MS_LCD_CONTRAST", IDC_MS_LCD_CONTRAST, "machine_set_dlg.ui", "QSlider"},
+    {"IDC_MS_LANGUAGE", IDC_MS_LANGUAGE, "machine_set_dlg.ui", "CMyComboBox"},
+    {"IDC_MS_TONER_NEAR_EMPTY_FRAME", IDC_MS_TONER_NEAR_EMPTY_FRAME, "machine_set_dlg.ui", "QGroupBox"},
+    {"IDC_MS_TONER_NEAR_EMPTY_COMBO", IDC_MS_TONER_NEAR_EMPTY_COMBO, "machine_set_dlg.ui", "CMyComboBox"},
 };
 
 // Folders whose headers define control ids.

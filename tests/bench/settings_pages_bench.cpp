@@ -1,0 +1,99 @@
+// The page host with every settings page created, in service-man mode of the variant 0x400: how
+// long loading all pages from the setting tables and storing them all back takes (the median of
+// several runs is what to read).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+#include "core/app.h"
+#include "core/text_table.h"
+#include "core/variant_names.h"
+#include "mainwnd/main_item_dlg.h"
+#include "mainwnd/page_descriptors.h"
+#include "mainwnd/tree_page.h"
+#include "mainwnd/tree_page_registry.h"
+#include "model/setting_store.h"
+#include "platform/message_box.h"
+#include "program/feature_registration.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "settings_pages_bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *app;
+}
+
+struct Host {
+    qnk::MessageBoxScript boxes;  // nothing may block
+    QWidget window;
+    std::unique_ptr<CMainItemDlg> host;
+    int pages = 0;
+    int standIns = 0;
+
+    Host()
+    {
+        App();
+        theApp.SetIdentityForTest(0x3A51, 0x400);
+        theApp.m_dwState |= STATE_SERVICE_MAN;
+        LoadStringTable(qnk::ShortNameForModel(theApp.m_wModelCode), theApp.m_dwVariantMask);
+        ResetSettingTablesToDefaults();
+        ClearTreePageFactoriesForTest();
+        RegisterAllFeatures();
+        // The host stops creating at the first page type without a factory; an empty page stands
+        // in for each of those, so that every page that exists is created and measured.
+        for (PageSlot slot : SlotsCreated(PageCreation::ServiceMan)) {
+            if (!HasTreePageFactory(PageTypeOfSlot(slot))) {
+                RegisterTreePageFactory(PageTypeOfSlot(slot), [] { return std::make_unique<CTreePage>(); });
+                ++standIns;
+            }
+        }
+        host = std::make_unique<CMainItemDlg>();
+        host->Create(&window);
+        host->CreateSettingsPages();
+        for (PageSlot slot : SlotsCreated(PageCreation::ServiceMan)) {
+            if (host->PageInSlot(slot))
+                ++pages;
+        }
+    }
+    ~Host()
+    {
+        host.reset();
+        ClearTreePageFactoriesForTest();
+    }
+};
+
+void Report(benchmark::State& state, const Host& h)
+{
+    state.counters["pages"] = h.pages - h.standIns;
+    state.counters["stand_ins"] = h.standIns;
+}
+
+void BM_LoadAllPages(benchmark::State& state)
+{
+    Host h;
+    for (auto _ : state)
+        h.host->LoadAllPages();
+    Report(state, h);
+}
+BENCHMARK(BM_LoadAllPages)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_StoreAllPages(benchmark::State& state)
+{
+    Host h;
+    h.host->LoadAllPages();
+    for (auto _ : state)
+        h.host->StoreAllPages();
+    Report(state, h);
+}
+BENCHMARK(BM_StoreAllPages)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
