@@ -12,15 +12,15 @@
 #include "pages/machine/copy_set_bindings.h"
 #include "pages/machine/fax_rx_set_tables.h"
 #include "pages/machine/fax_tx_set_tables.h"
+#include "pages/machine/key_speed_tables.h"
+#include "pages/machine/lcd_contrast_tables.h"
+#include "pages/machine/machine_set_tables.h"
 #include "pages/machine/paper_set_bindings.h"
 #include "pages/machine/radio_pair_tables.h"
 #include "pages/machine/report_set_bindings.h"
 #include "pages/machine/scan_set_bindings.h"
-#include "pages/machine/user_set_bindings.h"
-#include "pages/machine/key_speed_tables.h"
-#include "pages/machine/lcd_contrast_tables.h"
-#include "pages/machine/machine_set_tables.h"
 #include "pages/machine/sound_set_tables.h"
+#include "pages/machine/user_set_bindings.h"
 
 std::vector<qnk::PageTables> MachineBindingTables()
 {
