@@ -53,6 +53,20 @@ void PasteLimited(QLineEdit* edit, QClipboard::Mode mode)
     edit->insert(text.left(room));
 }
 
+bool IsLimitedEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class TextLimiter : public QObject {
 public:
     explicit TextLimiter(QLineEdit* edit) : QObject(edit), m_edit(edit) {}
@@ -60,7 +74,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_edit || TextLimit(m_edit) <= 0 || m_edit->isReadOnly())
+        // The edit itself is only touched for the events it limits: while it is being destroyed
+        // the filter still sees its last events, and by then it is no longer a line edit.
+        if (watched != m_edit || !IsLimitedEvent(event->type()) || TextLimit(m_edit) <= 0 || m_edit->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
