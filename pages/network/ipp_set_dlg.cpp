@@ -72,7 +72,7 @@ void CIppSetDlg::AfterLoad()
 {
     if (Context().knownModel) {
         // A known model announces the device's own name and place.
-        const QString machine = QString::fromLatin1(kMachineSection);
+        const QString machine = QString::fromLatin1(kWsdMachineSection);
         SetDlgItemText(IDC_IPP_PRINTER_NAME, GetSettingString(machine, QString::fromLatin1(kMachineNameItem)));
         SetDlgItemText(IDC_IPP_PRINTER_LOCATION, GetSettingString(machine, QString::fromLatin1(kMachinePlaceItem)));
     }

@@ -31,6 +31,6 @@ const qnk::BindingTable& UserAuthnBindings();
 const qnk::BindingTable& AutoLogoutBindings();
 
 // What the WSD dialog shows of the device, never stores.
-inline constexpr const char* kMachineSection = "MACHINE_SET_DLG";
+inline constexpr const char* kWsdMachineSection = "MACHINE_SET_DLG";
 inline constexpr const char* kMachineNameItem = "MACHINE_DEVICE_NAME_EDT";
 inline constexpr const char* kMachinePlaceItem = "MACHINE_DEVICE_PLACE_EDT";

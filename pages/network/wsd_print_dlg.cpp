@@ -24,7 +24,7 @@ const qnk::BindingTable& CWSDPrint::Bindings() const
 
 void CWSDPrint::AfterLoad()
 {
-    const QString section = QString::fromLatin1(kMachineSection);
+    const QString section = QString::fromLatin1(kWsdMachineSection);
     SetDlgItemText(IDC_WSD_DEVICE_NAME, GetSettingString(section, QString::fromLatin1(kMachineNameItem)));
     SetDlgItemText(IDC_WSD_DEVICE_PLACE, GetSettingString(section, QString::fromLatin1(kMachinePlaceItem)));
 }
