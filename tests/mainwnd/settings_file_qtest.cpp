@@ -58,7 +58,7 @@ struct WindowState {
 
     static WindowState Of(CQNKDlg& dlg)
     {
-        return {SettingTablesSnapshot(), DialListsSnapshot(dlg.m_link), dlg.windowTitle(), theApp.m_dwState,
+        return {DeviceSettingsSnapshot(), DialListsSnapshot(dlg.m_link), dlg.windowTitle(), theApp.m_dwState,
                 dlg.m_strDatPath, dlg.m_strDatName};
     }
     bool operator==(const WindowState&) const = default;
@@ -118,14 +118,14 @@ private Q_SLOTS:
         QCOMPARE(RegistryText("DatFilePath"), path);
         QCOMPARE(RegistryText("DatFileName"), QStringLiteral("saved.Dat"));
         // What the file holds: the pages were stored into the tables just before it was written.
-        const QStringList settings = SettingTablesSnapshot();
+        const QStringList settings = DeviceSettingsSnapshot();
         const QStringList lists = DialListsSnapshot(dlg.m_link);
         const int treeItems = CountTreeItems(dlg.m_pTree);
 
         // Other data in the program, then the file again.
         ResetSettingTablesToDefaults();
         dlg.m_link.Clear();
-        QVERIFY(SettingTablesSnapshot() != settings);
+        QVERIFY(DeviceSettingsSnapshot() != settings);
         files.clear();
         files.pushPath(path);
         m_rig->boxes.pushAnswer(IDOK);
@@ -135,7 +135,7 @@ private Q_SLOTS:
         // The open dialog starts at the file last used.
         QCOMPARE(files.records()[0].request.path, path);
         QCOMPARE(files.records()[0].kind, qnk::FileDialogKind::Open);
-        QCOMPARE(SettingTablesSnapshot(), settings);
+        QCOMPARE(DeviceSettingsSnapshot(), settings);
         QCOMPARE(DialListsSnapshot(dlg.m_link), lists);
         QCOMPARE(CountTreeItems(dlg.m_pTree), treeItems);
         QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "device/device_item_table.h"
 #include "device/dial_entries.h"
 #include "model/setting_store.h"
 
@@ -19,6 +20,21 @@ inline QStringList SettingTablesSnapshot()
         const CSettingItem* item = FindSettingSection(section);
         for (; item && !item->key.isEmpty(); ++item)
             rows << QStringLiteral("%1/%2=%3|%4").arg(section, item->key, QString::number(item->value), item->text);
+    }
+    return rows;
+}
+
+// The items a settings file carries: the device items. The pages may normalise the other items
+// when they store (a page that keeps two of its items consistent), and the file never holds those.
+inline QStringList DeviceSettingsSnapshot()
+{
+    QStringList rows;
+    for (const DeviceItem& row : g_DeviceItemTable) {
+        if (row.key.isEmpty() || row.section.isEmpty() || IsBufferLengthRow(row))
+            continue;
+        rows << QStringLiteral("%1/%2=%3|%4").arg(row.section, row.key,
+                                                   QString::number(GetSettingInt(row.section, row.key)),
+                                                   GetSettingString(row.section, row.key));
     }
     return rows;
 }
