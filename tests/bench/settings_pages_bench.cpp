@@ -33,6 +33,7 @@ QApplication& App()
 }
 
 struct Host {
+    QApplication& app = App();  // before any widget member
     qnk::MessageBoxScript boxes;  // nothing may block
     QWidget window;
     std::unique_ptr<CMainItemDlg> host;
@@ -41,7 +42,6 @@ struct Host {
 
     Host()
     {
-        App();
         theApp.SetIdentityForTest(0x3A51, 0x400);
         theApp.m_dwState |= STATE_SERVICE_MAN;
         LoadStringTable(qnk::ShortNameForModel(theApp.m_wModelCode), theApp.m_dwVariantMask);
