@@ -1,5 +1,7 @@
 #include "mainwnd/pass_dlg.h"
 
+#include <algorithm>
+
 #include "app/dlg_text_items.h"
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
@@ -35,7 +37,10 @@ bool CPassDlg::OnInitDialog()
     ApplyDlgTextItems(this, g_PassDlgTextItems, theApp.m_dwVariantMask);
     m_dRatio = ScaleByTextTable(this, DialogScaleKey(QStringLiteral("CHANGE_SERVISMAM_MODE")));
     m_pEdit = GetDlgItemAs<CMyEdit>(IDC_PASS_EDIT);
-    const int limit = !m_strExpected.isEmpty() ? kExpectedCodeLength : (theApp.m_bKnownModel ? 16 : 8);
+    // A code the device holds that is longer than a code is normally typed must still be typable,
+    // or the setting it guards could never be changed.
+    const int codeLimit = std::max(kExpectedCodeLength, static_cast<int>(m_strExpected.size()));
+    const int limit = !m_strExpected.isEmpty() ? codeLimit : (theApp.m_bKnownModel ? 16 : 8);
     SetUpPasswordEdit(m_pEdit, limit);
     m_strLastValid.clear();
     SetEnterPostsOk(IDC_PASS_OK, 0);

@@ -194,6 +194,13 @@ private Q_SLOTS:
         auto* codeEdit = codeDlg.GetDlgItemAs<CMyEdit>(IDC_PASS_EDIT);
         QTest::keyClicks(codeEdit, QStringLiteral("471199"));
         QCOMPARE(codeEdit->text(), QStringLiteral("4711"));
+        // A longer code the device holds can still be typed whole, and no more.
+        CPassDlg longCodeDlg;
+        longCodeDlg.m_strExpected = QStringLiteral("123456");
+        longCodeDlg.Initialise();
+        auto* longEdit = longCodeDlg.GetDlgItemAs<CMyEdit>(IDC_PASS_EDIT);
+        QTest::keyClicks(longEdit, QStringLiteral("12345678"));
+        QCOMPARE(longEdit->text(), QStringLiteral("123456"));
         QVERIFY(dlg.grab().save(ScreenshotPath("pass_dlg.png")));
     }
 
