@@ -88,6 +88,11 @@ Binding CheckBox(const char* item, int ctrlId, CheckOptions options)
     return row;
 }
 
+Binding InvertedCheckBox(const char* item, int ctrlId)
+{
+    return CheckBox(item, ctrlId, {.load = CheckLoad::UnlessOff, .onValue = 0, .offValue = 1});
+}
+
 Binding Combo(const char* item, int ctrlId, ComboOptions options)
 {
     Binding row = MakeRow(BindKind::Combo, item, ctrlId);
@@ -181,7 +186,9 @@ int RadiosValue(const Binding& row, const PageControls& controls)
 
 void LoadCheck(const Binding& row, PageControls& controls, int stored)
 {
-    const bool checked = row.checkBox.load == CheckLoad::NonZero ? stored != 0 : stored == row.checkBox.onValue;
+    const bool checked = row.checkBox.load == CheckLoad::NonZero     ? stored != 0
+                         : row.checkBox.load == CheckLoad::ExactlyOn ? stored == row.checkBox.onValue
+                                                                     : stored != row.checkBox.offValue;
     controls.SetChecked(row.ctrlId, checked);
 }
 

@@ -70,7 +70,8 @@ struct RadioOptions {
 int NonZeroAsOne(int value);
 
 // ---- check box --------------------------------------------------------------------------------
-enum class CheckLoad { NonZero, ExactlyOn };  // checked when the value is not 0 / equals onValue
+// Checked when the value is not 0 / equals onValue / is anything but offValue.
+enum class CheckLoad { NonZero, ExactlyOn, UnlessOff };
 struct CheckOptions {
     CheckLoad load = CheckLoad::NonZero;
     int onValue = 1;   // stored when checked
@@ -165,6 +166,9 @@ struct Binding {
 
 Binding Radios(const char* item, std::vector<RadioChoice> choices, RadioOptions options = {});
 Binding CheckBox(const char* item, int ctrlId, CheckOptions options = {});
+// A switch stored as 0 for on: checked unless the value is 1 (a stray 5 shows on and goes back as
+// 0); stores 0 when checked, 1 when not.
+Binding InvertedCheckBox(const char* item, int ctrlId);
 Binding Combo(const char* item, int ctrlId, ComboOptions options);
 Binding Slider(const char* item, int ctrlId, SliderOptions options);
 Binding NumberEdit(const char* item, int ctrlId, NumberOptions options = {});

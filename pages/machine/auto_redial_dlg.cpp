@@ -8,7 +8,6 @@
 #include "model/setting_store.h"
 #include "pages/machine/auto_redial_tables.h"
 #include "ui_auto_redial_dlg.h"
-#include "pages/machine/binding_options.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ const qnk::BindingTable& CAutoRedialDlg::Bindings() const
 
 qnk::TextPolicy CAutoRedialDlg::PageTextPolicy() const
 {
-    return qnk::HideUnmatchedRows();
+    return qnk::TextPolicy{.hideUnmatched = true};
 }
 
 const DlgTextItem* CAutoRedialDlg::TextItems() const

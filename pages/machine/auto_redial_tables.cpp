@@ -1,5 +1,4 @@
 #include "pages/machine/auto_redial_tables.h"
-#include "pages/machine/binding_options.h"
 
 namespace {
 
@@ -14,9 +13,9 @@ const qnk::BindingTable& AutoRedialBindings()
         NumberEdit("AUTO_REDIAL_NUMBER_OF_TIME", IDC_ARS_REDIAL_TIMES),
         NumberEdit("AUTO_REDIAL_WAIT_TIME", IDC_ARS_INTERVAL),
         Radios("AUTO_REDIAL_CONF_FAX_NUM", {{IDC_ARS_CONF_FAX_NUM_ON, 1}, {IDC_ARS_CONF_FAX_NUM_OFF, 0}},
-               RadioFallbacks(IDC_ARS_CONF_FAX_NUM_OFF, 0)),
+               {.loadFallback = IDC_ARS_CONF_FAX_NUM_OFF, .noneChecked = 0}),
         Radios("AUTO_REDIAL_DETECT_DIAL_TONE", {{IDC_ARS_DETECT_DIAL_TONE_ON, 1}, {IDC_ARS_DETECT_DIAL_TONE_OFF, 0}},
-               RadioFallbacks(IDC_ARS_DETECT_DIAL_TONE_OFF, 0)),
+               {.loadFallback = IDC_ARS_DETECT_DIAL_TONE_OFF, .noneChecked = 0}),
     }};
     return table;
 }

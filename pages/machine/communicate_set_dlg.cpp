@@ -6,7 +6,6 @@
 #include "model/setting_store.h"
 #include "pages/machine/communicate_set_tables.h"
 #include "ui_communicate_set_dlg.h"
-#include "pages/machine/binding_options.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ const std::vector<qnk::ControlRule>& CCommunicateSetDlg::ControlRules() const
 
 qnk::TextPolicy CCommunicateSetDlg::PageTextPolicy() const
 {
-    return qnk::EveryRowApplies();
+    return qnk::TextPolicy{.noMaskColumn = true};
 }
 
 const DlgTextItem* CCommunicateSetDlg::TextItems() const

@@ -4,7 +4,6 @@
 #include "core/app.h"
 #include "model/setting_store.h"
 #include "pages/binding/page_controls.h"
-#include "pages/machine/binding_options.h"
 
 namespace {
 
@@ -72,19 +71,19 @@ const qnk::BindingTable& CommunicateSetBindings()
         // The prefix goes back whichever line type is chosen.
         TextEdit("COMM_SET_PSTN_PBX", IDC_CS_PBX_PREFIX).Checked(PbxPrefixCheck()),
         CustomItem("COMM_SET_TONE_PULSE", IDC_CS_TONE,
-                   CustomLoadStore(LoadDialling, [](const PageControls& controls, int) {
-                       return controls.IsChecked(IDC_CS_TONE) ? 0 : 1;
-                   })),
+                   {.load = LoadDialling, .store = [](const PageControls& controls, int) {
+                        return controls.IsChecked(IDC_CS_TONE) ? 0 : 1;
+                    }}),
         CustomItem("COMM_SET_PULSE", IDC_CS_PULSE_10PPS,
-                   CustomLoadStore([](PageControls&, int) {}, StoredPulseRate)),
+                   {.load = [](PageControls&, int) {}, .store = StoredPulseRate}),
         Radios("COMM_SET_LINE_MONITOR",
                {{IDC_CS_LINE_MONITOR_HIGH, 0}, {IDC_CS_LINE_MONITOR_LOW, 1}, {IDC_CS_LINE_MONITOR_OFF, 2}},
-               RadioFallbacks(IDC_CS_LINE_MONITOR_OFF, 2)),
+               {.loadFallback = IDC_CS_LINE_MONITOR_OFF, .noneChecked = 2}),
         Radios("COMM_SET_PSTN_PBX", {{IDC_CS_PSTN, 0}, {IDC_CS_PBX, 1}},
-               RadioFallbacks(IDC_CS_PBX, 1)),
+               {.loadFallback = IDC_CS_PBX, .noneChecked = 1}),
         CheckBox("COMM_SET_TEL_FAXMODE", IDC_CS_TEL_FAX_MODE),
         CheckBox("COMM_SET_ANSWER_MACHINE", IDC_CS_ANSWER_MACHINE),
-        Combo("COMM_SET_RBT_SIGNAL_TIME", IDC_CS_RBT_SIGNAL_TIME, ComboOf(g_CommRbtSignalTimeChoices)),
+        Combo("COMM_SET_RBT_SIGNAL_TIME", IDC_CS_RBT_SIGNAL_TIME, {.rows = g_CommRbtSignalTimeChoices}),
     }};
     return table;
 }

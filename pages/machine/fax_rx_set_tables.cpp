@@ -40,30 +40,6 @@ int StoredTime(const PageControls& controls, int ctrlId, int none)
     return LeadingDecimalValue(text);
 }
 
-// The radio checked for a value no choice has (0: none), and the value stored with none checked.
-RadioOptions Choose(int loadFallback, int noneChecked)
-{
-    RadioOptions options;
-    options.loadFallback = loadFallback;
-    options.noneChecked = noneChecked;
-    return options;
-}
-
-CheckOptions ExactlyOne()
-{
-    CheckOptions options;
-    options.load = CheckLoad::ExactlyOn;
-    return options;
-}
-
-SliderOptions SliderRange(int minimum, int maximum)
-{
-    SliderOptions options;
-    options.minimum = minimum;
-    options.maximum = maximum;
-    return options;
-}
-
 Binding PasswordRow()
 {
     return CustomItem("FAX_RX_OPE_MEMORY_RX_MODD_PASS", IDC_FRO_PASSWORD,
@@ -114,7 +90,7 @@ const BindingTable& FaxRxSetBindings()
     static const BindingTable table{kFaxRxSection, [] {
         std::vector<Binding> rows;
         rows.push_back(Radios("FAX_RX_OPE_MEMORY_RX_MODE", {{IDC_FRO_MEMORY_RX_ON, 1}, {IDC_FRO_MEMORY_RX_OFF, 0}},
-                              Choose(IDC_FRO_MEMORY_RX_OFF, 0)));
+                              {.loadFallback = IDC_FRO_MEMORY_RX_OFF, .noneChecked = 0}));
         rows.push_back(PasswordRow());
         rows.push_back(OnHourRow());
         rows.push_back(LaterTimeRow("FAX_RX_OPE_MEMORY_RX_MODD_ON_M_TIME", IDC_FRO_ON_MINUTE));
@@ -122,27 +98,27 @@ const BindingTable& FaxRxSetBindings()
         rows.push_back(LaterTimeRow("FAX_RX_OPE_MEMORY_RX_MODD_OFF_M_TIME", IDC_FRO_OFF_MINUTE));
         rows.push_back(Radios("FAX_RX_OPE_REDUCTION_RX",
                               {{IDC_FRO_REDUCTION_OFF, 1}, {IDC_FRO_REDUCTION_ON, 0}, {IDC_FRO_REDUCTION_CUT, 2}},
-                              Choose(IDC_FRO_REDUCTION_OFF, 1)));
+                              {.loadFallback = IDC_FRO_REDUCTION_OFF, .noneChecked = 1}));
         rows.push_back(Radios("FAX_RX_OPE_RX_PRINT", {{IDC_FRO_RX_PRINT_MEMORY, 1}, {IDC_FRO_RX_PRINT_PRINT, 0}},
-                              Choose(IDC_FRO_RX_PRINT_MEMORY, 1)));
+                              {.loadFallback = IDC_FRO_RX_PRINT_MEMORY, .noneChecked = 1}));
         rows.push_back(Radios("FAX_RX_OPE_RX_MODE", {{IDC_FRO_RX_MODE_AUTO, 0}, {IDC_FRO_RX_MODE_MANUAL, 1}},
-                              Choose(IDC_FRO_RX_MODE_AUTO, 0)));
+                              {.loadFallback = IDC_FRO_RX_MODE_AUTO, .noneChecked = 0}));
         rows.push_back(Radios("FAX_RX_OPE_FORWARD",
                               {{IDC_FRO_FORWARD_ON, 0}, {IDC_FRO_FORWARD_ON_PRINT, 1}, {IDC_FRO_FORWARD_OFF, kForwardOff}},
-                              Choose(IDC_FRO_FORWARD_ON, kForwardOff)));
+                              {.loadFallback = IDC_FRO_FORWARD_ON, .noneChecked = kForwardOff}));
         // A tray value other than 0 and 1 checks neither radio; tray 1 then stores 0, the others 1.
         rows.push_back(Radios("FAX_RX_OPE_SELECT_TRAY_TRAY1", {{IDC_FRO_TRAY1_ENABLE, 1}, {IDC_FRO_TRAY1_DISABLE, 0}},
-                              Choose(0, 0)));
+                              {.loadFallback = 0, .noneChecked = 0}));
         rows.push_back(Radios("FAX_RX_OPE_SELECT_TRAY_TRAY2", {{IDC_FRO_TRAY2_ENABLE, 1}, {IDC_FRO_TRAY2_DISABLE, 0}},
-                              Choose(0, 1)));
+                              {.loadFallback = 0, .noneChecked = 1}));
         rows.push_back(Radios("FAX_RX_OPE_SELECT_TRAY_TRAY3", {{IDC_FRO_TRAY3_ENABLE, 1}, {IDC_FRO_TRAY3_DISABLE, 0}},
-                              Choose(0, 1)));
+                              {.loadFallback = 0, .noneChecked = 1}));
         rows.push_back(Radios("FAX_RX_OPE_DUPLEX_PRINT", {{IDC_FRO_DUPLEX_ENABLE, 1}, {IDC_FRO_DUPLEX_DISABLE, 0}},
-                              Choose(IDC_FRO_DUPLEX_DISABLE, 0)));
-        rows.push_back(CheckBox("FAX_RX_OPE_CALL_TRANSFER", IDC_FRO_CALL_TRANSFER, ExactlyOne()));
-        rows.push_back(CheckBox("FAX_RX_OPE_FOOTER", IDC_FRO_FOOTER, ExactlyOne()));
+                              {.loadFallback = IDC_FRO_DUPLEX_DISABLE, .noneChecked = 0}));
+        rows.push_back(CheckBox("FAX_RX_OPE_CALL_TRANSFER", IDC_FRO_CALL_TRANSFER, {.load = CheckLoad::ExactlyOn}));
+        rows.push_back(CheckBox("FAX_RX_OPE_FOOTER", IDC_FRO_FOOTER, {.load = CheckLoad::ExactlyOn}));
         rows.push_back(RingsRow());
-        rows.push_back(Slider("FAX_RX_OPE_CALL_TRANSFER_NUM", IDC_FRO_CALL_TRANSFER_NUM, SliderRange(0, 9)));
+        rows.push_back(Slider("FAX_RX_OPE_CALL_TRANSFER_NUM", IDC_FRO_CALL_TRANSFER_NUM, {.minimum = 0, .maximum = 9}));
         return rows;
     }()};
     return table;
@@ -153,7 +129,7 @@ const BindingTable& ForwardLocationBindings()
     static const BindingTable table{kForwardLocationSection, [] {
         std::vector<Binding> rows;
         rows.push_back(Radios(kForwardModeItem, {{IDC_FA_FAX, 0}, {IDC_FA_EMAIL, 1}},
-                              Choose(IDC_FA_EMAIL, 1)));
+                              {.loadFallback = IDC_FA_EMAIL, .noneChecked = 1}));
         rows.push_back(TextEdit(kForwardFaxNumberItem, IDC_FA_FAX_NUMBER));
         rows.push_back(TextEdit(kForwardEmailItem, IDC_FA_EMAIL_ADDRESS));
         return rows;

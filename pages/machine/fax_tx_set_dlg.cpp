@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "pages/machine/fax_tx_set_tables.h"
 #include "ui_fax_tx_set_dlg.h"
-#include "pages/machine/binding_options.h"
 
 CFaxTxSetDlg::CFaxTxSetDlg(QWidget* parent) : CBoundPage(parent), m_ui(std::make_unique<Ui::FaxTxSetDlg>())
 {
@@ -19,7 +18,7 @@ const qnk::BindingTable& CFaxTxSetDlg::Bindings() const
 
 qnk::TextPolicy CFaxTxSetDlg::PageTextPolicy() const
 {
-    return qnk::EveryRowApplies();
+    return qnk::TextPolicy{.noMaskColumn = true};
 }
 
 const DlgTextItem* CFaxTxSetDlg::TextItems() const

@@ -1,5 +1,4 @@
 #include "pages/machine/fax_tx_set_tables.h"
-#include "pages/machine/binding_options.h"
 
 namespace {
 
@@ -24,12 +23,12 @@ const qnk::BindingTable& FaxTxSetBindings()
     using namespace qnk;
     static const BindingTable table{kSection, {
         Slider("FAX_TX_OPERATION_DENSITY_LEVEL", IDC_FTO_DENSITY,
-               SliderMapped(-1, 1, DensityPosition, DensityValue)),
-        Combo("FAX_TX_OPERATION_QUALITY_PRIORITY", IDC_FTO_QUALITY, ComboOf(g_FaxTxQualityChoices)),
+               {.minimum = -1, .maximum = 1, .toPosition = DensityPosition, .toValue = DensityValue}),
+        Combo("FAX_TX_OPERATION_QUALITY_PRIORITY", IDC_FTO_QUALITY, {.rows = g_FaxTxQualityChoices}),
         Radios("FAX_TX_OPE_DEFAULT_TX", {{IDC_FTO_MEMORY_TX, 0}, {IDC_FTO_ADF_TX, 1}},
-               RadioFallbacks(IDC_FTO_ADF_TX, 1)),
+               {.loadFallback = IDC_FTO_ADF_TX, .noneChecked = 1}),
         // Stored back as loaded where the device has no header option (the box is hidden).
-        CheckBox("FAX_TX_OPE_HEADER", IDC_FTO_HEADER, CheckedWhenOn()),
+        CheckBox("FAX_TX_OPE_HEADER", IDC_FTO_HEADER, {.load = CheckLoad::ExactlyOn}),
     }};
     return table;
 }

@@ -9,15 +9,6 @@ using namespace qnk;
 
 namespace {
 
-// A media code no radio has checks Plain; none checked stores 0 (plain paper).
-RadioOptions PlainWhenUnknown(int plainRadio)
-{
-    RadioOptions options;
-    options.loadFallback = plainRadio;
-    options.noneChecked = 0;
-    return options;
-}
-
 // The size lists depend on the media radios, so the page fills them itself once the radios are
 // loaded; the row stores the selection.
 Binding TraySize(const char* item, int comboId)
@@ -42,23 +33,24 @@ Binding CustomLength(const char* item, int editId, int minimum, int maximum)
 const BindingTable& PaperSetBindings()
 {
     static const BindingTable table{"PAPER_SET_DLG", {
+        // A media code no radio has checks Plain; none checked stores 0 (plain paper).
         Radios("PAPER_TRAY1_MEDIA_TYPE", {
                    {IDC_PSS_TRAY1_PLAIN, 0}, {IDC_PSS_TRAY1_THICK, 7}, {IDC_PSS_TRAY1_THICK2, 10},
                    {IDC_PSS_TRAY1_LABELS, 8}, {IDC_PSS_TRAY1_LETTERHEAD, 9}, {IDC_PSS_TRAY1_TRANSPARENCY, 3},
                    {IDC_PSS_TRAY1_GLOSSY, 2}, {IDC_PSS_TRAY1_GLOSSY2, 11}, {IDC_PSS_TRAY1_SINGLE_SIDE, 18},
                    {IDC_PSS_TRAY1_SPECIAL, 19}, {IDC_PSS_TRAY1_ENVELOPE, 6}, {IDC_PSS_TRAY1_POSTCARD, 5},
-               }, PlainWhenUnknown(IDC_PSS_TRAY1_PLAIN)),
+               }, {.loadFallback = IDC_PSS_TRAY1_PLAIN}),
         TraySize("PAPER_TRAY1_PAPER_SIZE", IDC_PSS_TRAY1_SIZE),
         Radios("PAPER_TRAY2_MEDIA_TYPE", {
                    {IDC_PSS_TRAY2_PLAIN, 0}, {IDC_PSS_TRAY2_THICK, 7}, {IDC_PSS_TRAY2_THICK2, 10},
                    {IDC_PSS_TRAY2_LABELS, 8}, {IDC_PSS_TRAY2_LETTERHEAD, 9}, {IDC_PSS_TRAY2_GLOSSY, 2},
                    {IDC_PSS_TRAY2_GLOSSY2, 11}, {IDC_PSS_TRAY2_SINGLE_SIDE, 18}, {IDC_PSS_TRAY2_SPECIAL, 19},
                    {IDC_PSS_TRAY2_POSTCARD, 5},
-               }, PlainWhenUnknown(IDC_PSS_TRAY2_PLAIN)),
+               }, {.loadFallback = IDC_PSS_TRAY2_PLAIN}),
         TraySize("PAPER_TRAY2_PAPER_SIZE", IDC_PSS_TRAY2_SIZE),
         Radios("PAPER_TRAY3_MEDIA_TYPE", {
                    {IDC_PSS_TRAY3_PLAIN, 0}, {IDC_PSS_TRAY3_SINGLE_SIDE, 18}, {IDC_PSS_TRAY3_SPECIAL, 19},
-               }, PlainWhenUnknown(IDC_PSS_TRAY3_PLAIN)),
+               }, {.loadFallback = IDC_PSS_TRAY3_PLAIN}),
     }};
     return table;
 }

@@ -15,38 +15,7 @@ constexpr int kInputTypeFaxNumber = 11;
 
 Binding TwoDigits(const char* item, int editId)
 {
-    NumberOptions options;
-    options.width = 2;
-    options.zeroPad = true;
-    return NumberEdit(item, editId, options);
-}
-
-// 1 to 150 minutes, the position the value itself, the label the minutes and their unit.
-SliderOptions DaylightMinutes()
-{
-    SliderOptions options;
-    options.minimum = 1;
-    options.maximum = 150;
-    options.labelCtrl = IDC_US_DAYLIGHT_TIME_LABEL;
-    options.suffixKey = "STR_US_TXT_DAYLIGHT_SAVING_MIN";
-    return options;
-}
-
-// Every row offered; a value no row has selects the first.
-ComboOptions Choices(const ComboValueItem* rows)
-{
-    ComboOptions options;
-    options.rows = rows;
-    return options;
-}
-
-// Only 1 is On; none checked stores 0.
-RadioOptions OffWhenUnknown()
-{
-    RadioOptions options;
-    options.loadFallback = IDC_US_DAYLIGHT_OFF;
-    options.noneChecked = 0;
-    return options;
+    return NumberEdit(item, editId, {.width = 2, .zeroPad = true});
 }
 
 // The two combo boxes (filled by the page before the rows load, their rows in value order) make one
@@ -80,10 +49,15 @@ const BindingTable& UserSetBindings()
         TextEdit("USER_FAXNAME", IDC_US_FAX_NUMBER)
             .Checked(InputTextCheck(kInputTypeFaxNumber, 0, E_INVALID_RANGE_VALUE)),
         TextEdit("USER_NAME", IDC_US_USER_NAME, {.deviceChars = 255}),
-        Radios("USER_DAYLIGHT_SAVING", {{IDC_US_DAYLIGHT_OFF, 0}, {IDC_US_DAYLIGHT_ON, 1}}, OffWhenUnknown()),
-        Slider("USER_DAYLIGHT_SAVING_TIME", IDC_US_DAYLIGHT_TIME, DaylightMinutes()),
-        Combo("USER_DATE_FORMAT_SET", IDC_US_DATE_FORMAT, Choices(g_DateFormatTable)),
-        Combo("USER_PRESET_ZOOM_CHANGE", IDC_US_PRESET_ZOOM, Choices(g_PresetZoomTable)),
+        // Only 1 is On; none checked stores 0.
+        Radios("USER_DAYLIGHT_SAVING", {{IDC_US_DAYLIGHT_OFF, 0}, {IDC_US_DAYLIGHT_ON, 1}},
+               {.loadFallback = IDC_US_DAYLIGHT_OFF}),
+        // 1 to 150 minutes, the label the minutes and their unit.
+        Slider("USER_DAYLIGHT_SAVING_TIME", IDC_US_DAYLIGHT_TIME,
+               {.minimum = 1, .maximum = 150, .labelCtrl = IDC_US_DAYLIGHT_TIME_LABEL,
+                .suffixKey = "STR_US_TXT_DAYLIGHT_SAVING_MIN"}),
+        Combo("USER_DATE_FORMAT_SET", IDC_US_DATE_FORMAT, {.rows = g_DateFormatTable}),
+        Combo("USER_PRESET_ZOOM_CHANGE", IDC_US_PRESET_ZOOM, {.rows = g_PresetZoomTable}),
         TimeZone(),
     }};
     return table;

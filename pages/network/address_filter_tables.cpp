@@ -72,8 +72,8 @@ const std::vector<AddressFilterItemRow>& AddressFilterItemTable()
 const BindingTable& AddressFilterBindings()
 {
     static const BindingTable table{kAddressFilterSection, {
-        net::InvertedCheck("ADDRESS_FILTER_ACCESS_PERMISSION", IDC_FILTER_PERMISSION),
-        net::InvertedCheck("ADDRESS_FILTER_ACCESS_REFUSE", IDC_FILTER_REFUSAL),
+        InvertedCheckBox("ADDRESS_FILTER_ACCESS_PERMISSION", IDC_FILTER_PERMISSION),
+        InvertedCheckBox("ADDRESS_FILTER_ACCESS_REFUSE", IDC_FILTER_REFUSAL),
     }};
     return table;
 }

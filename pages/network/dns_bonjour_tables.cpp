@@ -45,7 +45,7 @@ const BindingTable& DnsConfBindings()
     static const BindingTable table{kDnsSection, {
         TextEdit("DNS_HOST_NAME", IDC_DNS_HOST_NAME),
         TextEdit("DNS_DOMAIN_NAME", IDC_DNS_DOMAIN_NAME),
-        net::InvertedCheck("DNS_DOMAIN_NAME_AUTOMATIC_ACQUTION", IDC_DNS_DOMAIN_AUTO),
+        InvertedCheckBox("DNS_DOMAIN_NAME_AUTOMATIC_ACQUTION", IDC_DNS_DOMAIN_AUTO),
         CheckBox("DNS_SERVER_AUTO_ACQUTION", IDC_DNS_SERVER_AUTO),
     }};
     return table;
@@ -55,7 +55,7 @@ const BindingTable& BonjourSetBindings()
 {
     static const BindingTable table{"BONJOUR_SET_DLG", {
         TextEdit("BONJOUR_NAME", IDC_BONJOUR_NAME),
-        net::ChoiceCombo("BONJOUR_PRIORITY_PROTOCOL", IDC_BONJOUR_PROTOCOL, g_BonjourProtocolChoices),
+        Combo("BONJOUR_PRIORITY_PROTOCOL", IDC_BONJOUR_PROTOCOL, {.rows = g_BonjourProtocolChoices}),
     }};
     return table;
 }

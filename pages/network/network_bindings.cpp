@@ -26,31 +26,6 @@ BindPredicate WhenGeneric()
     return [](const BindContext& context) { return !IsNamedVariant(context.variantMask); };
 }
 
-// The option structs are filled member by member: the compiler warns about every member a
-// designated initializer leaves out.
-Binding ChoiceCombo(const char* item, int ctrlId, const ComboValueItem* rows)
-{
-    ComboOptions options;
-    options.rows = rows;
-    return Combo(item, ctrlId, std::move(options));
-}
-
-Binding ZeroOneRadios(const char* item, std::vector<RadioChoice> choices)
-{
-    RadioOptions options;
-    options.noneChecked = 0;
-    options.preMap = [](int value) { return value != 0 ? 1 : 0; };
-    return Radios(item, std::move(choices), std::move(options));
-}
-
-Binding InvertedCheck(const char* item, int ctrlId)
-{
-    CustomOptions options;
-    options.load = [ctrlId](PageControls& controls, int value) { controls.SetChecked(ctrlId, value != 1); };
-    options.store = [ctrlId](const PageControls& controls, int) { return controls.IsChecked(ctrlId) ? 0 : 1; };
-    return CustomItem(item, ctrlId, std::move(options));
-}
-
 std::vector<BoundKey> OctetKeys(const OctetItems& octets)
 {
     std::vector<BoundKey> keys;

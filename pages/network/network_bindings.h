@@ -1,7 +1,6 @@
 #pragma once
-// What the network pages and dialogs bind beyond the shared kinds: the inverted switches ("0 =
-// on"), the IPv4 addresses kept as four one-octet items, and the edit set-up they share
-// (character rules, password fields). The address controls are not reachable through
+// What the network pages and dialogs bind beyond the shared kinds: the IPv4 addresses kept as four
+// one-octet items, and the edit set-up they share (character rules, password fields). The address controls are not reachable through
 // PageControls, so their items are loaded and stored by the page's hooks through these helpers.
 #include <QString>
 #include <array>
@@ -24,16 +23,6 @@ inline constexpr std::uint32_t kGenericVariantBits = 0xff;
 bool IsNamedVariant(std::uint32_t variantMask);
 BindPredicate WhenNamed();
 BindPredicate WhenGeneric();
-
-// A combo of a choice table (the rows the variant offers; a value no row has selects the first).
-Binding ChoiceCombo(const char* item, int ctrlId, const ComboValueItem* rows);
-// A radio pair or group whose stored value is first mapped to 0 or 1 ("not 0" is 1); no radio
-// checked stores 0.
-Binding ZeroOneRadios(const char* item, std::vector<RadioChoice> choices);
-
-// A switch stored as 0 for on: checked unless the value is 1 (so a stray 5 shows on and goes back
-// as 0); stores 0 when checked, 1 when not.
-Binding InvertedCheck(const char* item, int ctrlId);
 
 // One IPv4 address as four items of a section, the first field (most significant) first.
 struct OctetItems {

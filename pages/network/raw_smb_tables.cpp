@@ -54,7 +54,7 @@ const BindingTable& RawPortSetBindings()
 {
     static const BindingTable table{kRawPortSection, {
         NumberEdit(kRawPortItem, IDC_RAW_PORT_NUMBER),
-        net::ChoiceCombo("IPP_RAW_PORT_BIDIRECTION", IDC_RAW_BIDIRECTION, g_RawBidirectionChoices),
+        Combo("IPP_RAW_PORT_BIDIRECTION", IDC_RAW_BIDIRECTION, {.rows = g_RawBidirectionChoices}),
     }};
     return table;
 }
@@ -62,9 +62,9 @@ const BindingTable& RawPortSetBindings()
 const BindingTable& SmbSetBindings()
 {
     static const BindingTable table{"SMB_SET_DLG", {
-        net::ChoiceCombo("SMB_USER_AUTHENTICATION", IDC_SMB_USER_AUTH, g_SmbUserAuthChoices),
+        Combo("SMB_USER_AUTHENTICATION", IDC_SMB_USER_AUTH, {.rows = g_SmbUserAuthChoices}),
         // Loaded and stored only while its row shows; otherwise the item keeps its value.
-        net::ChoiceCombo("SMB_NTLM", IDC_SMB_NTLM, g_SmbNtlmChoices).When([](const BindContext& context) {
+        Combo("SMB_NTLM", IDC_SMB_NTLM, {.rows = g_SmbNtlmChoices}).When([](const BindContext& context) {
             return TextRowApplies(g_SmbSetText, IDC_SMB_NTLM, context.variantMask);
         }),
     }};

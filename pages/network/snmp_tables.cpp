@@ -175,7 +175,7 @@ const BindingTable& SnmpSetBindings()
                 built.rows.push_back(TextEdit(row->item, row->ctrlId));
         }
         for (const SnmpComboRow* row = g_SnmpComboRows; row->ctrlId != 0; ++row)
-            built.rows.push_back(qnk::net::ChoiceCombo(row->item, row->ctrlId, row->choices));
+            built.rows.push_back(qnk::Combo(row->item, row->ctrlId, {.rows = row->choices}));
         return built;
     }();
     return table;

@@ -23,15 +23,6 @@ bool AllRows(const ComboValueItem&, const BindContext&)
     return true;
 }
 
-ComboOptions ChoiceOptions(const ComboValueItem* rows)
-{
-    ComboOptions options;
-    options.rows = rows;
-    options.rowFilter = AllRows;
-    options.fallback = ComboFallback::FirstRow;
-    return options;
-}
-
 QString WithoutBlanks(const QString& text)
 {
     QString kept = text;
@@ -153,7 +144,7 @@ const BindingTable& SslRequestBindings()
 const BindingTable& SslSelfSignedBindings()
 {
     static const BindingTable table = [] {
-        BindingTable built{kSslSection, {Combo("ENCRYP_STREGTH_SET", IDC_SSCS_STRENGTH, ChoiceOptions(g_EncrypStrengthChoices))}};
+        BindingTable built{kSslSection, {Combo("ENCRYP_STREGTH_SET", IDC_SSCS_STRENGTH, {.rows = g_EncrypStrengthChoices, .rowFilter = AllRows})}};
         for (Binding& row : SubjectRows(true))
             built.rows.push_back(std::move(row));
         // Shown from the clock at each load; Create stores the text shown.
@@ -166,14 +157,14 @@ const BindingTable& SslSelfSignedBindings()
 const BindingTable& SslStrengthBindings()
 {
     static const BindingTable table{kSslSection,
-                                    {Combo("ENCRYP_STREGTH_SET", IDC_ESS_STRENGTH, ChoiceOptions(g_EncrypStrengthChoices))}};
+                                    {Combo("ENCRYP_STREGTH_SET", IDC_ESS_STRENGTH, {.rows = g_EncrypStrengthChoices, .rowFilter = AllRows})}};
     return table;
 }
 
 const BindingTable& SslModeBindings()
 {
     static const BindingTable table{kSslSection,
-                                    {Combo("MODE_USING_SSL_TLS", IDC_MUS_MODE, ChoiceOptions(g_ModeUsingSslChoices))}};
+                                    {Combo("MODE_USING_SSL_TLS", IDC_MUS_MODE, {.rows = g_ModeUsingSslChoices, .rowFilter = AllRows})}};
     return table;
 }
 

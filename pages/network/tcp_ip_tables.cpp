@@ -106,9 +106,9 @@ const TcpIpControlItem g_TcpIpControlTable[kTcpIpControlCount] = {
 const BindingTable& TcpIpSetBindings()
 {
     static const BindingTable table{kTcpIpSection, {
-        net::ZeroOneRadios("NETWORK", {{IDC_TCPIP_ENABLE, 1}, {IDC_TCPIP_DISABLE, 0}}),
-        net::ZeroOneRadios("NETWORK_IP", {{IDC_TCPIP_AUTO, 0}, {IDC_TCPIP_SPECIFY, 1}}),
-        net::ChoiceCombo("NETWORK_SPEED_DUPLEX", IDC_TCPIP_SPEED_DUPLEX, g_SpeedDuplexChoices),
+        Radios("NETWORK", {{IDC_TCPIP_ENABLE, 1}, {IDC_TCPIP_DISABLE, 0}}, {.preMap = NonZeroAsOne}),
+        Radios("NETWORK_IP", {{IDC_TCPIP_AUTO, 0}, {IDC_TCPIP_SPECIFY, 1}}, {.preMap = NonZeroAsOne}),
+        Combo("NETWORK_SPEED_DUPLEX", IDC_TCPIP_SPEED_DUPLEX, {.rows = g_SpeedDuplexChoices}),
         CheckBox("NETWORK_DNS_CONFIG", IDC_TCPIP_DNS),
         CheckBox("NETWORK_DHCP", IDC_TCPIP_DHCP),
         CheckBox("NETWORK_BOOTP", IDC_TCPIP_BOOTP),
@@ -123,15 +123,15 @@ const BindingTable& TcpIpSetBindings()
         CheckBox("NETWORK_SNMP", IDC_TCPIP_SNMP),
         CheckBox("NETWORK_FTP_SERVER", IDC_TCPIP_FTP_SERVER),
         CheckBox("NETWORK_USER_AUTHENTICATION", IDC_TCPIP_USER_AUTHENTICATION),
-        net::InvertedCheck("NETWORK_TELNET", IDC_TCPIP_TELNET),
-        net::InvertedCheck("NETWORK_DYNAMIC_DNS", IDC_TCPIP_DYNAMIC_DNS),
-        net::InvertedCheck("NETWORK_LDP", IDC_TCPIP_LPD),
-        net::InvertedCheck("NETWORK_SMTP", IDC_TCPIP_SMTP),
-        net::InvertedCheck("NETWORK_WSD_PRINT", IDC_TCPIP_WSD_PRINT),
-        net::InvertedCheck("NETWORK_IPSEC", IDC_TCPIP_IPSEC),
-        net::InvertedCheck("NETWORK_NETWARE", IDC_TCPIP_NETWARE),
-        net::InvertedCheck("NETWORK_APPLETALK", IDC_TCPIP_APPLETALK),
-        net::InvertedCheck("NETWORK_IEEE802_1X", IDC_TCPIP_IEEE802_1X),
+        InvertedCheckBox("NETWORK_TELNET", IDC_TCPIP_TELNET),
+        InvertedCheckBox("NETWORK_DYNAMIC_DNS", IDC_TCPIP_DYNAMIC_DNS),
+        InvertedCheckBox("NETWORK_LDP", IDC_TCPIP_LPD),
+        InvertedCheckBox("NETWORK_SMTP", IDC_TCPIP_SMTP),
+        InvertedCheckBox("NETWORK_WSD_PRINT", IDC_TCPIP_WSD_PRINT),
+        InvertedCheckBox("NETWORK_IPSEC", IDC_TCPIP_IPSEC),
+        InvertedCheckBox("NETWORK_NETWARE", IDC_TCPIP_NETWARE),
+        InvertedCheckBox("NETWORK_APPLETALK", IDC_TCPIP_APPLETALK),
+        InvertedCheckBox("NETWORK_IEEE802_1X", IDC_TCPIP_IEEE802_1X),
     }};
     return table;
 }

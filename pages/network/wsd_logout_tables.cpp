@@ -55,7 +55,7 @@ const BindingTable& WsdPrintBindings()
 const BindingTable& UserAuthnBindings()
 {
     static const BindingTable table{"NETWORK_USER_AUTHEN_DLG", {
-        net::ChoiceCombo("NETWORK_PUBLIC_ACCESS", IDC_USER_AUTHN_ACCESS, g_PublicAccessChoices),
+        Combo("NETWORK_PUBLIC_ACCESS", IDC_USER_AUTHN_ACCESS, {.rows = g_PublicAccessChoices}),
     }};
     return table;
 }

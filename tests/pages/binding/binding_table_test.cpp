@@ -164,6 +164,9 @@ TEST_F(BindingTableTest, CheckBoxLoadsByItsRuleAndStoresOnOrOff)
         {"exactly on: 2 is off and stored as 0", {.load = CheckLoad::ExactlyOn}, 2, false, 0},
         {"own values: on", {.load = CheckLoad::ExactlyOn, .onValue = 3, .offValue = 7}, 3, true, 3},
         {"own values: anything else is off", {.load = CheckLoad::ExactlyOn, .onValue = 3, .offValue = 7}, 1, false, 7},
+        {"inverted: 0 is on", {.load = CheckLoad::UnlessOff, .onValue = 0, .offValue = 1}, 0, true, 0},
+        {"inverted: 1 is off", {.load = CheckLoad::UnlessOff, .onValue = 0, .offValue = 1}, 1, false, 1},
+        {"inverted: a stray 5 is on and stored as 0", {.load = CheckLoad::UnlessOff, .onValue = 0, .offValue = 1}, 5, true, 0},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
