@@ -45,9 +45,7 @@ private Q_SLOTS:
     {
         ResetProgramState();
         QVERIFY(LoadShippedTable());
-        theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
-        theApp.m_registry.WriteString(QString(), QStringLiteral("CsvFilePath"), RegistryValueType::String);
-        theApp.m_registry.WriteString(QString(), QStringLiteral("CsvFileName"), RegistryValueType::String);
+        ClearRegistryValues({"CsvFilePath", "CsvFileName"});
         SetPackedDateForTest(kCsvTestDate);
         m_rig = std::make_unique<MainWindowRig>();
         m_dlg = &m_rig->Open();

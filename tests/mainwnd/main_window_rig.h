@@ -23,29 +23,9 @@
 #include "platform/usb/sim_firmware.h"
 #include "platform/usb/sim_host.h"
 #include "program/feature_registration.h"
+#include "support/program_case.h"
 
 namespace qnk::test {
-
-// Every shared state back to a fresh program's, with the program's features registered as it
-// registers them (tests then replace what they stand in for).
-inline void ResetProgramState()
-{
-    theApp.ResetForTest();
-    ResetSettingTablesToDefaults();
-    ResetRecordStreamStateForTest();
-    ResetUiTableRuntimeFields();
-    ClearStringTableForTest();
-    ClearTreePageFactoriesForTest();
-    ClearFeatureHooksForTest();
-    RegisterAllFeatures();
-    qnk::DialogBase::ClearModalScriptsForTest();
-    CQNKDlg::SetHelpOpenerForTest({});
-}
-
-inline bool LoadShippedTable()
-{
-    return LoadStringTable(qnk::ShortNameForModel(theApp.m_wModelCode), theApp.m_dwVariantMask) == 0;
-}
 
 class MainWindowRig {
 public:

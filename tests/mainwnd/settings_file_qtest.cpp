@@ -22,12 +22,6 @@ using namespace qnk::test;
 
 namespace {
 
-// The shipped English table, whatever variant the test set.
-bool LoadEnglishTable()
-{
-    ClearStringTableForTest();
-    return LoadStringTableFromFileForTest(QString::fromUtf8(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl")) == 0;
-}
 
 QString Caption()
 {
@@ -75,9 +69,7 @@ private Q_SLOTS:
         ResetProgramState();
         // A variant with service-man mode, on the model the simulated device reports.
         theApp.SetIdentityForTest(0x3A51, 0x400);
-        theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
-        for (const char* name : {"DatFilePath", "DatFileName", "ServiceManPass"})
-            theApp.m_registry.WriteString(QString(), QString::fromLatin1(name), RegistryValueType::String);
+        ClearRegistryValues({"DatFilePath", "DatFileName", "ServiceManPass"});
         QVERIFY(LoadEnglishTable());
         QVERIFY(m_dir.isValid());
         m_rig = std::make_unique<MainWindowRig>();

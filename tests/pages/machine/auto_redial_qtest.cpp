@@ -30,7 +30,7 @@ class AutoRedialTest : public QObject {
     qnk::MessageBoxScript m_boxes;  // no box may wait for an answer
 
 private Q_SLOTS:
-    void init() { QVERIFY(ResetForPageCase()); }
+    void init() { QVERIFY(StartPageCase({})); }
     void cleanup() { ResetProgramState(); }
 
     // Country and switch byte -> the limits, the byte the device gets back, the range labels.
@@ -193,7 +193,7 @@ private Q_SLOTS:
     {
         QFETCH(unsigned, mask);
         QFETCH(QString, radioRows);
-        QVERIFY(ResetForPageCase(mask));
+        QVERIFY(StartPageCase({.variantMask = mask}));
         SetSetting(kSection, "AUTO_REDIAL_CONF_FAX_NUM", 1);
         SetSetting(kSection, "AUTO_REDIAL_DETECT_DIAL_TONE", 1);
         CreatedPage<CAutoRedialDlg> page;

@@ -18,16 +18,6 @@
 
 namespace qnk::test {
 
-// The program's state for one case: a service-man variant on the model the English table belongs
-// to, the setting tables at their defaults, the English texts.
-inline bool ResetForPageCase(std::uint32_t variantMask = 0x400)
-{
-    ResetProgramState();
-    theApp.SetIdentityForTest(0x3A51, variantMask);
-    ClearStringTableForTest();
-    return LoadStringTableFromFileForTest(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl")) == 0;
-}
-
 template <class Page>
 class CreatedPage {
 public:

@@ -36,7 +36,7 @@ class CommunicateSetTest : public QObject {
     qnk::MessageBoxScript m_boxes;  // no box may wait for an answer
 
 private Q_SLOTS:
-    void init() { QVERIFY(ResetForPageCase()); }
+    void init() { QVERIFY(StartPageCase({})); }
     void cleanup() { ResetProgramState(); }
 
     // Which dialling radios each dial mode shows and lets the user choose.

@@ -33,7 +33,7 @@ class FaxTxSetTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(ResetForPageCase());
+        QVERIFY(StartPageCase({}));
         SetHeaderOption(true);
     }
     void cleanup() { ResetProgramState(); }

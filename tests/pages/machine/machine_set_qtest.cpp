@@ -168,7 +168,7 @@ private Q_SLOTS:
             {"hidden rows 0x100", 0x100, HiddenRows(true)},
         };
         for (const RoundTrip& c : cases) {
-            QVERIFY(EnterVariant(c.mask));
+            QVERIFY(StartPageCase({.variantMask = c.mask}));
             QCOMPARE(c.items.size(), SettingItemCount(QString::fromLatin1(kSection)));
             for (const ItemValue& value : c.items)
                 Put(value);
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void theLanguageComboOffersTheVariantsLanguages()
     {
         for (const auto& [mask, count] : {std::pair{0x800u, 11}, std::pair{0x400u, 18}, std::pair{0x100u, 11}}) {
-            QVERIFY(EnterVariant(mask));
+            QVERIFY(StartPageCase({.variantMask = mask}));
             PageRig<CMachineSetDlg> rig;
             QCOMPARE(rig.page->Controls().ComboCount(IDC_MS_LANGUAGE), count);
         }
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void aStoredLanguageNoRowHasSelectsEnglish()
     {
-        QVERIFY(EnterVariant(0x800));
+        QVERIFY(StartPageCase({.variantMask = 0x800}));
         Store(kSection, kMachineLanguageItem, 12);
         PageRig<CMachineSetDlg> rig;
         QCOMPARE(rig.Selected(IDC_MS_LANGUAGE), 0);
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     void aPickedLanguageIsWrittenAtOnce()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         PageRig<CMachineSetDlg> rig;
         const QString cyrillic = QStringLiteral("\u0416\u0438\u0442\u044c");
         const bool russianBefore = IsValidInputText(cyrillic, INPUT_TYPE_LOCAL_CHARS);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(QString, place);
         QFETCH(QnkResult, code);
         QFETCH(int, failing);
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         PageRig<CMachineSetDlg> rig;
         rig.page->SetDlgItemText(IDC_MS_ADMIN_NAME, admin);
         rig.page->SetDlgItemText(IDC_MS_DEVICE_NAME, device);
@@ -273,7 +273,7 @@ private Q_SLOTS:
 
     void theNameEditsLimitTypingOnly()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         const QString longName(200, QLatin1Char('a'));
         SetSettingString(QString::fromLatin1(kSection), QStringLiteral("MACHINE_DEVICE_NAME_EDT"), longName);
         PageRig<CMachineSetDlg> rig;
@@ -289,7 +289,7 @@ private Q_SLOTS:
 
     void panelResetTimeFollowsItsCheckBox()
     {
-        QVERIFY(EnterVariant(0x800));
+        QVERIFY(StartPageCase({.variantMask = 0x800}));
         Store(kSection, "Machine_Auto_panel_reset_OnOff", 0);
         PageRig<CMachineSetDlg> rig;
         QVERIFY(!rig.page->IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QFETCH(bool, boxShown);
         QFETCH(bool, sliderEnabled);
         QFETCH(int, timeBack);
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         theApp.m_nEnergySaveFlag = flag;
         Store(kSection, "Machine_Energy_save_mode_OnOff", loadedOn);
         Store(kSection, kEnergySaveTimeItem, 20);
@@ -340,7 +340,7 @@ private Q_SLOTS:
 
     void theKeptTimeIsRefreshedOnlyAfterStoringAllPages()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kSection, kEnergySaveTimeItem, 20);
         PageRig<CMachineSetDlg> rig;
         rig.MoveSlider(IDC_MS_ENERGY_SAVE_TIME, QAbstractSlider::SliderPageStepAdd);
@@ -364,7 +364,7 @@ private Q_SLOTS:
     // format: a stray placeholder in a translated table stays as it is.
     void valueLabelsTakeTheTextAsItStands()
     {
-        QVERIFY(EnterVariant(0x100));
+        QVERIFY(StartPageCase({.variantMask = 0x100}));
         // The shipped table with the two suffixes replaced.
         QFile shipped(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl"));
         QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -393,7 +393,7 @@ private Q_SLOTS:
     void theRowsOfTheVariantCollapse()
     {
         QFETCH(std::uint32_t, mask);
-        QVERIFY(EnterVariant(mask));
+        QVERIFY(StartPageCase({.variantMask = mask}));
         CMachineSetDlg bare;  // the template as drawn
         const int drawnHeight = bare.height();
         PageRig<CMachineSetDlg> rig;

@@ -18,19 +18,6 @@
 
 namespace qnk::test {
 
-// Resets everything and takes the identity of a service-man variant (0x100, 0x200, 0x400) or any
-// other mask, with the shipped English texts (the service-man variants' own table names are not
-// shipped); false when the text table could not be loaded.
-inline bool EnterVariant(std::uint32_t variantMask)
-{
-    ResetProgramState();
-    theApp.SetIdentityForTest(theApp.m_wModelCode, variantMask);
-    theApp.m_dwState |= STATE_SERVICE_MAN;
-    ResetSettingTablesToDefaults();
-    ClearStringTableForTest();
-    return LoadStringTableFromFileForTest(QStringLiteral(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl")) == 0;
-}
-
 template <class Page>
 struct PageRig {
     PageRig()

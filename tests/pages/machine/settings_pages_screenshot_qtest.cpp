@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void everySettingsPageIsReadable()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         const QDir folder(QStringLiteral(QNK_BINARY_DIR "/screenshots"));
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         QWidget host;

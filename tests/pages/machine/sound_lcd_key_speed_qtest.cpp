@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(int, onOff);
         QFETCH(bool, onChecked);
         QFETCH(int, onOffBack);
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         for (std::size_t i = 0; i < std::size(kLevels); ++i)
             Store(kSound, kLevels[i].item, stored[static_cast<qsizetype>(i)]);
         Store(kSound, "SOUND_SOUND_SETTING", onOff);
@@ -108,7 +108,7 @@ private Q_SLOTS:
 
     void soundLevelsFollowTheOnOffRadios()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kSound, "SOUND_SOUND_SETTING", 0);
         PageRig<CSoundSet> rig;
         ExpectLevelsEnabled(*rig.page, false);
@@ -126,7 +126,7 @@ private Q_SLOTS:
 
     void soundWithNeitherRadioCheckedStaysOn()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         PageRig<CSoundSet> rig;
         rig.page->CheckRadioButton(3201, 3202, 0);
         rig.page->UpdateControls();
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(int, stored);
         QFETCH(int, position);
         QFETCH(int, back);
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kLcd, "LCD_CONTRAST_VALUE", stored);
         PageRig<CLCDCostractDlg> rig;
         QCOMPARE(rig.page->Controls().SliderPos(3102), position);
@@ -163,7 +163,7 @@ private Q_SLOTS:
 
     void lcdSliderMovedByTheUserIsStoredOnlyBySaving()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kLcd, "LCD_CONTRAST_VALUE", 1);
         PageRig<CLCDCostractDlg> rig;
         const QPoint labelAt = rig.page->GetDlgItem(3100)->pos();
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QFETCH(int, interval);
         QFETCH(int, startBack);
         QFETCH(int, intervalBack);
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kKeys, "KEY_SPEED_TIME_TO_START", start);
         Store(kKeys, "KEY_SPEED_INTERVAL", interval);
         PageRig<CKeySpeedDlg> rig;
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
     void keySpeedComboWithNothingSelectedStoresMinusOne()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         PageRig<CKeySpeedDlg> rig;
         rig.page->Controls().SetComboIndex(3123, -1);
         QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
     void theVariantsTextsAndRows()
     {
-        QVERIFY(EnterVariant(0x400));
+        QVERIFY(StartPageCase({.variantMask = 0x400}));
         {
             PageRig<CSoundSet> sound;
             QCOMPARE(sound.page->GetDlgItemText(3204), StringByKey(QStringLiteral("STR_AC_SS_TXT_CONFIRMATION_VALID_INPUT")));
@@ -237,7 +237,7 @@ private Q_SLOTS:
         // A variant without these rows: the LCD and key speed pages hide and disable them all; the
         // sound page sets no text and its rule leaves the levels alone. The pages offer no choice
         // there, and leave the stored items as they are rather than storing "nothing selected".
-        QVERIFY(EnterVariant(0x100));
+        QVERIFY(StartPageCase({.variantMask = 0x100}));
         Store(kSound, "SOUND_SOUND_SETTING", 0);
         Store(kSound, "SOUND_CAUTION_HIGH", 7);
         Store(kLcd, "LCD_CONTRAST_VALUE", 9);

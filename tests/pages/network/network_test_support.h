@@ -33,12 +33,7 @@ inline void UseProgramFont()
 // A fresh program with the shipped texts, then the variant of the case.
 inline bool StartCase(std::uint32_t variantMask, int knownModel = 1)
 {
-    ResetProgramState();
-    if (!LoadShippedTable())
-        return false;
-    theApp.m_dwVariantMask = variantMask;
-    theApp.m_bKnownModel = knownModel;
-    return true;
+    return StartPageCase({.variantMask = variantMask, .knownModel = knownModel});
 }
 
 // A stored item: an int when the value is one, else a text.

@@ -134,9 +134,7 @@ private Q_SLOTS:
         QVERIFY(LoadShippedTable());
         theApp.SetIdentityForTest(theApp.m_wModelCode, 0x01);
         ResetSettingTablesToDefaults();
-        theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
-        for (const char* value : {"CertFilePath", "CertFileName"})
-            theApp.m_registry.WriteString(QString(), QString::fromLatin1(value), RegistryValueType::String);
+        ClearRegistryValues({"CertFilePath", "CertFileName"});
         SetWizardClockForTest(&m_clock);
         SetWizardNowForTest([] { return QDateTime(QDate(2011, 3, 30), QTime(9, 5, 7)); });
     }
