@@ -17,6 +17,7 @@
 #include "pages/network/pa_add_filter_dlg.h"
 #include "pages/network/raw_smb_dlg.h"
 #include "pages/network/snmp_set_dlg.h"
+#include "pages/network/ssl_tls_info_dlg.h"
 #include "pages/network/tcp_ip_tables.h"
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
@@ -107,8 +108,9 @@ void CTcpIpSetDlg::DeclareHandlers()
     OnCommand(IDC_TCPIP_USER_AUTHENTICATION,
               [this] { OpenFromCheckBox<CUserAuthnDlg>(IDC_TCPIP_USER_AUTHENTICATION); });
     OnCommand(IDC_TCPIP_AUTO_LOGOUT, [this] { OpenFromButton<CAutoLogoutDlg>(); });
-    for (int id : {IDC_TCPIP_IPSEC_BUTTON, IDC_TCPIP_SSL_TLS, IDC_TCPIP_CA_CERTIFICATE})
-        OnCommand(id, [this, id] { OpenElsewhere(id); });
+    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { OpenElsewhere(IDC_TCPIP_IPSEC_BUTTON); });
+    OnCommand(IDC_TCPIP_SSL_TLS, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeSslTls); });
+    OnCommand(IDC_TCPIP_CA_CERTIFICATE, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeCaCertificate); });
 }
 
 template <class Dialog>

@@ -9,6 +9,7 @@
 #include "network_test_support.h"
 #include "pages/network/dns_bonjour_tables.h"
 #include "pages/network/network_dialog.h"
+#include "pages/network/ssl_tls_info_dlg.h"
 #include "pages/network/tcp_ip_set_dlg.h"
 #include "pages/network/tcp_ip_tables.h"
 #include "platform/dialog_base.h"
@@ -304,13 +305,46 @@ private Q_SLOTS:
         page.GetDlgItemAs<QAbstractButton>(IDC_TCPIP_DNS_BUTTON)->click();
         QCOMPARE(GetSettingString(QStringLiteral("DNS_CONF_DLG"), QStringLiteral("DNS_HOST_NAME")), QStringLiteral("office-7"));
         QCOMPARE(theApp.m_pModalWnd, nullptr);
-        // A button of another file's dialog runs what was registered for it.
-        int ran = 0;
-        SetTcpIpDialogOpener(IDC_TCPIP_SSL_TLS, [&ran](QWidget*) { ++ran; });
-        page.SendCommand(IDC_TCPIP_SSL_TLS);
-        SetTcpIpDialogOpener(IDC_TCPIP_SSL_TLS, {});
-        page.SendCommand(IDC_TCPIP_SSL_TLS);
-        QCOMPARE(ran, 1);
+    }
+
+    // The SSL/TLS and CA-certificate buttons open the wizard in their mode with the installed state
+    // of their own item, and that item holds the wizard's state afterwards, however it ended.
+    void certificateButtonsRunTheWizardOnTheirOwnItem()
+    {
+        struct Case {
+            int button;
+            int mode;
+            const char* section;
+            const char* item;
+        };
+        const Case cases[] = {
+            {IDC_TCPIP_SSL_TLS, qnk::wizard::kWizardModeSslTls, "SSL_TLS_DLG", "SSL_TLS_INSTALLED"},
+            {IDC_TCPIP_CA_CERTIFICATE, qnk::wizard::kWizardModeCaCertificate, "CA_CERTIFICATE_DLG",
+             "CA_CERTIFICATE_INSTALLED"},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(StartCase(kNamed));
+            SetSettingInt(QString::fromLatin1(c.section), QString::fromLatin1(c.item),
+                          static_cast<int>(qnk::wizard::WIZ_STATE_INSTALLED));
+            PageRig rig;
+            int shownMode = -1;
+            int installedSeen = -1;
+            qnk::DialogBase::ScriptNextModalForTest([&](qnk::DialogBase& dialog) {
+                auto* wizard = qobject_cast<CSslTlsInfoDlg*>(&dialog);
+                QVERIFY(wizard);
+                shownMode = wizard->Flow().Mode();
+                installedSeen = wizard->Installed();
+                // Whatever the item holds meanwhile, the wizard's state goes back into it.
+                SetSettingInt(QString::fromLatin1(c.section), QString::fromLatin1(c.item), 99);
+                dialog.EndDialog(IDCANCEL);
+            });
+            rig.page.SendCommand(c.button);
+            QCOMPARE(qnk::DialogBase::PendingModalScriptsForTest(), std::size_t(0));
+            QCOMPARE(shownMode, c.mode);
+            QCOMPARE(installedSeen, static_cast<int>(qnk::wizard::WIZ_STATE_INSTALLED));
+            QCOMPARE(GetSettingInt(QString::fromLatin1(c.section), QString::fromLatin1(c.item)), installedSeen);
+            QCOMPARE(theApp.m_pModalWnd, nullptr);
+        }
     }
 
     void screenshots()
