@@ -3,9 +3,8 @@
 // controls, an upload whose records differ from what the device sent exactly by those changes, then
 // a settings file saved and opened again, after which every page shows what it showed before.
 //
-// One row per page. A page that is not registered in this build is passed over with a note, so the
-// rows can be written before their pages arrive; an empty page stands in for it, since the host
-// creates the settings pages only while every earlier one could be made.
+// One row per page whose control the variant shows; the other pages are created all the same, since
+// the host creates the settings pages only while every earlier one could be made.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
-#include <set>
 
 #include "comm_page_fixture.h"
 #include "mainwnd/settings_snapshot.h"
@@ -150,10 +148,6 @@ private:
     // The row applies to this build: its page is registered and shows the control in this variant.
     bool Applies(const PageRow& row)
     {
-        if (m_standIns.count(row.pageType) || !Page(row.pageType)) {
-            qInfo("%s: not present", row.name);
-            return false;
-        }
         if ((row.variantMask & kVariant) == 0) {
             qInfo("%s: its control is not shown in variant 0x%x", row.name, kVariant);
             return false;
@@ -209,26 +203,18 @@ private:
 
     std::unique_ptr<MainWindowRig> m_rig;
     QTemporaryDir m_dir;
-    std::set<int> m_standIns;  // the page types this build has no page of
 
 private Q_SLOTS:
     void init()
     {
-        ResetProgramState();
-        m_standIns.clear();
-        for (PageSlot slot : SlotsCreated(PageCreation::ServiceMan)) {
-            const int type = PageTypeOfSlot(slot);
-            if (HasTreePageFactory(type))
-                continue;
-            m_standIns.insert(type);
-            RegisterTreePageFactory(type, [] { return std::make_unique<CTreePage>(); });
-        }
-        theApp.SetIdentityForTest(0x3A51, kVariant);
-        theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
-        for (const char* name : {"DatFilePath", "DatFileName", "ServiceManPass"})
-            theApp.m_registry.WriteString(QString(), QString::fromLatin1(name), RegistryValueType::String);
-        ClearStringTableForTest();
-        QCOMPARE(LoadStringTableFromFileForTest(QString::fromUtf8(QNK_BINARY_DIR "/bin/RN-QT52QNRSTR.tbl")), 0);
+        // Service-man mode is entered through the password dialog, as the user enters it.
+        QVERIFY(StartPageCase({.variantMask = kVariant, .serviceMan = false}));
+        // Every page the host creates in service-man mode has its factory: a missing one would
+        // stop the host there and leave every later page uncreated.
+        for (PageSlot slot : SlotsCreated(PageCreation::ServiceMan))
+            QVERIFY2(HasTreePageFactory(PageTypeOfSlot(slot)),
+                     qPrintable(QStringLiteral("page type 0x%1 has no page").arg(PageTypeOfSlot(slot), 0, 16)));
+        ClearRegistryValues({"DatFilePath", "DatFileName", "ServiceManPass"});
         QVERIFY(m_dir.isValid());
         m_rig = std::make_unique<MainWindowRig>();
     }
