@@ -38,6 +38,7 @@
 #include "pages/machine/sound_set_tables.h"
 #include "pages/network/address_filter_tables.h"
 #include "pages/network/dns_bonjour_tables.h"
+#include "pages/network/email_set_tables.h"
 #include "pages/network/ipp_tables.h"
 #include "pages/network/ipsec_rules.h"
 #include "pages/network/raw_smb_tables.h"
@@ -692,6 +693,36 @@ const NamedControl kNamedControls[] = {
     {"IDC_SNMP_WRITE_PRIV_PASSWORD", IDC_SNMP_WRITE_PRIV_PASSWORD, "snmp_set_dlg.ui", "CMyEdit"},
     {"IDC_SNMP_OK", IDC_SNMP_OK, "snmp_set_dlg.ui", "QPushButton"},
     {"IDC_SNMP_CANCEL", IDC_SNMP_CANCEL, "snmp_set_dlg.ui", "QPushButton"},
+    // The e-mail page.
+    {"IDC_ES_FRAME", IDC_ES_FRAME, "email_set_dlg.ui", "QGroupBox"},
+    {"IDC_ES_ENABLE", IDC_ES_ENABLE, "email_set_dlg.ui", "QRadioButton"},
+    {"IDC_ES_DISABLE", IDC_ES_DISABLE, "email_set_dlg.ui", "QRadioButton"},
+    {"IDC_ES_SCAN_SENDING", IDC_ES_SCAN_SENDING, "email_set_dlg.ui", "QCheckBox"},
+    {"IDC_ES_SENDER_NAME", IDC_ES_SENDER_NAME, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_EMAIL_ADDRESS", IDC_ES_EMAIL_ADDRESS, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_SUBJECT", IDC_ES_SUBJECT, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_SMTP_SERVER", IDC_ES_SMTP_SERVER, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_SMTP_SERVER_ADDRESS", IDC_ES_SMTP_SERVER_ADDRESS, "email_set_dlg.ui", "CMyNetAddressCtrl"},
+    {"IDC_ES_SMTP_PORT", IDC_ES_SMTP_PORT, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_SMTP_TIMEOUT", IDC_ES_SMTP_TIMEOUT, "email_set_dlg.ui", "QSlider"},
+    {"IDC_ES_SMTP_TIMEOUT_VALUE", IDC_ES_SMTP_TIMEOUT_VALUE, "email_set_dlg.ui", "QLabel"},
+    {"IDC_ES_TEXT_INSERT", IDC_ES_TEXT_INSERT, "email_set_dlg.ui", "QCheckBox"},
+    {"IDC_ES_POP_FRAME", IDC_ES_POP_FRAME, "email_set_dlg.ui", "QGroupBox"},
+    {"IDC_ES_POP_BEFORE_SMTP", IDC_ES_POP_BEFORE_SMTP, "email_set_dlg.ui", "QCheckBox"},
+    {"IDC_ES_POP3_SERVER", IDC_ES_POP3_SERVER, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_POP3_SERVER_ADDRESS", IDC_ES_POP3_SERVER_ADDRESS, "email_set_dlg.ui", "CMyNetAddressCtrl"},
+    {"IDC_ES_POP_WAIT", IDC_ES_POP_WAIT, "email_set_dlg.ui", "QSlider"},
+    {"IDC_ES_POP_WAIT_VALUE", IDC_ES_POP_WAIT_VALUE, "email_set_dlg.ui", "QLabel"},
+    {"IDC_ES_POP3_ACCOUNT", IDC_ES_POP3_ACCOUNT, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_POP3_PASSWORD", IDC_ES_POP3_PASSWORD, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_POP3_PORT", IDC_ES_POP3_PORT, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_POP3_TIMEOUT", IDC_ES_POP3_TIMEOUT, "email_set_dlg.ui", "QSlider"},
+    {"IDC_ES_POP3_TIMEOUT_VALUE", IDC_ES_POP3_TIMEOUT_VALUE, "email_set_dlg.ui", "QLabel"},
+    {"IDC_ES_AUTH_FRAME", IDC_ES_AUTH_FRAME, "email_set_dlg.ui", "QGroupBox"},
+    {"IDC_ES_SMTP_AUTH", IDC_ES_SMTP_AUTH, "email_set_dlg.ui", "QCheckBox"},
+    {"IDC_ES_SMTP_USER", IDC_ES_SMTP_USER, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_SMTP_PASSWORD", IDC_ES_SMTP_PASSWORD, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_ES_REALM", IDC_ES_REALM, "email_set_dlg.ui", "CMyEdit"},
 };
 
 // Folders whose headers define control ids.

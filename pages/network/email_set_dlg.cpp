@@ -1,0 +1,146 @@
+#include "pages/network/email_set_dlg.h"
+
+#include "app/my_edit.h"
+#include "app/net_address_ctrl.h"
+#include "core/text_table.h"
+#include "model/setting_store.h"
+#include "pages/network/email_set_layout.h"
+#include "pages/network/email_set_tables.h"
+#include "pages/network/network_bindings.h"
+#include "ui_email_set_dlg.h"
+
+using namespace qnk::net;
+
+CEmailSetDlg::CEmailSetDlg(QWidget* parent) : CBoundPage(parent), m_ui(std::make_unique<Ui::EmailSetDlg>())
+{
+    SetupTemplate(*m_ui);
+}
+
+CEmailSetDlg::~CEmailSetDlg() = default;
+
+const qnk::BindingTable& CEmailSetDlg::Bindings() const
+{
+    return EmailSetBindings();
+}
+
+const DlgTextItem* CEmailSetDlg::TextItems() const
+{
+    return g_EmailSetText;
+}
+
+const std::vector<qnk::VariantRule>& CEmailSetDlg::VariantRules() const
+{
+    // Scan sending is kept for its item only: shown and enabled in no variant.
+    static const std::vector<qnk::VariantRule> rules{
+        {{IDC_ES_SCAN_SENDING}, [](const qnk::BindContext&) { return false; }, true, true},
+    };
+    return rules;
+}
+
+void CEmailSetDlg::DeclareHandlers()
+{
+    CBoundPage::DeclareHandlers();
+    for (int id : {IDC_ES_ENABLE, IDC_ES_DISABLE, IDC_ES_POP_BEFORE_SMTP, IDC_ES_SMTP_AUTH})
+        OnCommand(id, &CEmailSetDlg::UpdateControls);
+    for (const EmailSliderLabel& label : g_EmailSliderLabels)
+        OnScroll(label.sliderId, [this](int) { UpdateSliderLabels(); });
+    OnChange(IDC_ES_POP3_PASSWORD, [this] { OnPasswordChanged(IDC_ES_POP3_PASSWORD, m_strLastPop3Password); });
+    OnChange(IDC_ES_SMTP_PASSWORD, [this] { OnPasswordChanged(IDC_ES_SMTP_PASSWORD, m_strLastSmtpPassword); });
+}
+
+void CEmailSetDlg::InitPageControls()
+{
+    ShrinkHiddenFoot();
+    m_strLastPop3Password = GetDlgItemText(IDC_ES_POP3_PASSWORD);
+    m_strLastSmtpPassword = GetDlgItemText(IDC_ES_SMTP_PASSWORD);
+    SetUpEdits();
+    // Qt's sliders already move left on Down and Page Down, as the page's sliders should.
+}
+
+void CEmailSetDlg::ShrinkHiddenFoot()
+{
+    std::vector<TailRow> rows;
+    for (const DlgTextItem* row = g_EmailSetText; !IsDlgTextEnd(*row); ++row) {
+        const QWidget* control = GetDlgItem(row->ctrlId);
+        if (control)
+            rows.push_back({row->ctrlId, control->geometry(), control->isHidden()});
+    }
+    const TailShrink shrink = ShrinkHiddenTail(rows, IDC_ES_AUTH_FRAME, {IDC_ES_FRAME, IDC_ES_AUTH_FRAME}, size());
+    if (shrink.amount == 0)
+        return;
+    GetDlgItem(IDC_ES_FRAME)->setGeometry(shrink.frames[0]);
+    GetDlgItem(IDC_ES_AUTH_FRAME)->setGeometry(shrink.frames[1]);
+    resize(shrink.page);
+}
+
+void CEmailSetDlg::SetUpEdits()
+{
+    std::vector<EditRule> rules;
+    for (const EmailEditRow* row = g_EmailEditRows; row->ctrlId != 0; ++row) {
+        rules.push_back({row->ctrlId, row->limit, row->inputType, row->charMask, row->mode});
+        if (row->password)
+            MakePasswordEdit(GetDlgItemAs<CMyEdit>(row->ctrlId));
+    }
+    ApplyEditRules(*this, rules);
+    for (int id : {IDC_ES_SMTP_SERVER_ADDRESS, IDC_ES_POP3_SERVER_ADDRESS}) {
+        LimitText(id, kServerAddressLimit);
+        if (auto* address = GetDlgItemAs<CMyNetAddressCtrl>(id)) {
+            address->m_nAllowedForms = kServerAddressForms;
+            address->m_dwClassMask = kServerAddressCharMask;
+            address->m_pTabTarget = this;
+        }
+    }
+}
+
+void CEmailSetDlg::AfterLoad()
+{
+    // The named variants never show the stored server names.
+    if (IsNamedVariant(Context().variantMask)) {
+        SetDlgItemText(IDC_ES_SMTP_SERVER_ADDRESS, QString());
+        SetDlgItemText(IDC_ES_POP3_SERVER_ADDRESS, QString());
+    }
+    UpdateControls();
+    UpdateSliderLabels();
+}
+
+void CEmailSetDlg::AfterStore()
+{
+    if (!IsNamedVariant(Context().variantMask))
+        return;
+    const QString section = QString::fromLatin1(kEmailSection);
+    SetSettingString(section, QString::fromLatin1(kEmailSmtpNameItem), QString());
+    SetSettingString(section, QString::fromLatin1(kEmailPop3NameItem), QString());
+}
+
+void CEmailSetDlg::UpdateControls()
+{
+    if (!IsLoading())
+        SetSettingInt(QString::fromLatin1(kEmailSection), QString::fromLatin1(kEmailEnableItem),
+                      IsDlgButtonChecked(IDC_ES_ENABLE) ? 1 : 0);
+    const EmailSwitches on{!IsDlgButtonChecked(IDC_ES_DISABLE), IsDlgButtonChecked(IDC_ES_POP_BEFORE_SMTP),
+                           IsDlgButtonChecked(IDC_ES_SMTP_AUTH)};
+    for (const EmailEnableRow& row : g_EmailEnableList) {
+        if (const std::optional<bool> enabled = EnableListState(row, Context().variantMask, on))
+            EnableItem(row.ctrlId, *enabled);
+    }
+}
+
+void CEmailSetDlg::UpdateSliderLabels()
+{
+    for (const EmailSliderLabel& label : g_EmailSliderLabels) {
+        const qnk::PageControls& controls = Controls();
+        const int seconds = controls.SliderPos(label.sliderId) * label.secondsPerStep;
+        SetDlgItemText(label.labelId, QString::number(seconds) + StringByKey(QString::fromLatin1(label.suffixKey)));
+    }
+}
+
+void CEmailSetDlg::OnPasswordChanged(int ctrlId, QString& lastAccepted)
+{
+    // A loaded password stays as it was stored, even one the field would refuse: the validation
+    // reports it rather than the field blanking it unseen.
+    if (IsLoading()) {
+        lastAccepted = GetDlgItemText(ctrlId);
+        return;
+    }
+    KeepAcceptedText(*this, ctrlId, lastAccepted);
+}
