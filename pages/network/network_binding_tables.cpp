@@ -3,6 +3,7 @@
 #include "pages/network/address_filter_tables.h"
 #include "pages/network/dns_bonjour_tables.h"
 #include "pages/network/ipp_tables.h"
+#include "pages/network/ldap_set_tables.h"
 #include "pages/network/raw_smb_tables.h"
 #include "pages/network/snmp_tables.h"
 #include "pages/network/ssl_wizard_tables.h"
@@ -31,5 +32,6 @@ std::vector<qnk::PageTables> NetworkBindingTables()
         {"CSTSelfSignedCertificate", &qnk::wizard::SslSelfSignedBindings, qnk::wizard::g_SslSelfSignedTexts, {}},
         {"CSTEncrypStregthSet", &qnk::wizard::SslStrengthBindings, qnk::wizard::g_SslStrengthTexts, {}},
         {"CSTModeUsingSSL", &qnk::wizard::SslModeBindings, qnk::wizard::g_SslModeTexts, {}},
+        {"CLdapSetDlg", &LdapSetBindings, g_LdapSetText, {}},
     };
 }
