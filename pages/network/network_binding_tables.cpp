@@ -4,6 +4,7 @@
 #include "pages/network/dns_bonjour_tables.h"
 #include "pages/network/email_set_tables.h"
 #include "pages/network/ipp_tables.h"
+#include "pages/network/ldap_set_tables.h"
 #include "pages/network/raw_smb_tables.h"
 #include "pages/network/snmp_tables.h"
 #include "pages/network/ssl_wizard_tables.h"
@@ -33,5 +34,6 @@ std::vector<qnk::PageTables> NetworkBindingTables()
         {"CSTEncrypStregthSet", &qnk::wizard::SslStrengthBindings, qnk::wizard::g_SslStrengthTexts, {}},
         {"CSTModeUsingSSL", &qnk::wizard::SslModeBindings, qnk::wizard::g_SslModeTexts, {}},
         {"CEmailSetDlg", &EmailSetBindings, g_EmailSetText, {}},
+        {"CLdapSetDlg", &LdapSetBindings, g_LdapSetText, {}},
     };
 }

@@ -41,6 +41,7 @@
 #include "pages/network/email_set_tables.h"
 #include "pages/network/ipp_tables.h"
 #include "pages/network/ipsec_rules.h"
+#include "pages/network/ldap_set_tables.h"
 #include "pages/network/raw_smb_tables.h"
 #include "pages/network/snmp_tables.h"
 #include "pages/network/ssl_wizard_flow.h"
@@ -723,6 +724,32 @@ const NamedControl kNamedControls[] = {
     {"IDC_ES_SMTP_USER", IDC_ES_SMTP_USER, "email_set_dlg.ui", "CMyEdit"},
     {"IDC_ES_SMTP_PASSWORD", IDC_ES_SMTP_PASSWORD, "email_set_dlg.ui", "CMyEdit"},
     {"IDC_ES_REALM", IDC_ES_REALM, "email_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_ENABLE", IDC_LDAP_ENABLE, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_DISABLE", IDC_LDAP_DISABLE, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_SERVER", IDC_LDAP_SERVER, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_SERVER_ADDRESS", IDC_LDAP_SERVER_ADDRESS, "ldap_set_dlg.ui", "CMyNetAddressCtrl"},
+    {"IDC_LDAP_PORT", IDC_LDAP_PORT, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_SSL_PORT_LABEL", IDC_LDAP_SSL_PORT_LABEL, "ldap_set_dlg.ui", "QLabel"},
+    {"IDC_LDAP_SSL_PORT", IDC_LDAP_SSL_PORT, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_SSL_PORT_RANGE", IDC_LDAP_SSL_PORT_RANGE, "ldap_set_dlg.ui", "QLabel"},
+    {"IDC_LDAP_SEARCH_BASE", IDC_LDAP_SEARCH_BASE, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_ATTRIBUTE", IDC_LDAP_ATTRIBUTE, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_SEARCH_METHOD", IDC_LDAP_SEARCH_METHOD, "ldap_set_dlg.ui", "CMyComboBox"},
+    {"IDC_LDAP_TIMEOUT", IDC_LDAP_TIMEOUT, "ldap_set_dlg.ui", "QSlider"},
+    {"IDC_LDAP_TIMEOUT_VALUE", IDC_LDAP_TIMEOUT_VALUE, "ldap_set_dlg.ui", "QLabel"},
+    {"IDC_LDAP_MAX_RESULTS", IDC_LDAP_MAX_RESULTS, "ldap_set_dlg.ui", "QSlider"},
+    {"IDC_LDAP_MAX_RESULTS_VALUE", IDC_LDAP_MAX_RESULTS_VALUE, "ldap_set_dlg.ui", "QLabel"},
+    {"IDC_LDAP_ACCOUNT", IDC_LDAP_ACCOUNT, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_PASSWORD", IDC_LDAP_PASSWORD, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_DOMAIN", IDC_LDAP_DOMAIN, "ldap_set_dlg.ui", "CMyEdit"},
+    {"IDC_LDAP_SSL_FRAME", IDC_LDAP_SSL_FRAME, "ldap_set_dlg.ui", "QGroupBox"},
+    {"IDC_LDAP_SSL_ENABLE", IDC_LDAP_SSL_ENABLE, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_SSL_DISABLE", IDC_LDAP_SSL_DISABLE, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_AUTH_FRAME", IDC_LDAP_AUTH_FRAME, "ldap_set_dlg.ui", "QGroupBox"},
+    {"IDC_LDAP_AUTH_ANONYMOUS", IDC_LDAP_AUTH_ANONYMOUS, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_AUTH_SIMPLE", IDC_LDAP_AUTH_SIMPLE, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_AUTH_DIGEST_MD5", IDC_LDAP_AUTH_DIGEST_MD5, "ldap_set_dlg.ui", "QRadioButton"},
+    {"IDC_LDAP_AUTH_GSS_SPNEGO", IDC_LDAP_AUTH_GSS_SPNEGO, "ldap_set_dlg.ui", "QRadioButton"},
 };
 
 // Folders whose headers define control ids.
