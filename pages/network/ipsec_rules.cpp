@@ -166,4 +166,43 @@ bool CheckPeerAddress(const QString& text)
     return false;
 }
 
+QnkResult ValidatePeerEntry(const QString& address, const QString& key, int& failCtrl)
+{
+    failCtrl = IDC_IS_PEER_ADDRESS;
+    if (!IsValidInputText(address, kPeerAddressType) || address.size() < 2 || address.size() > kPeerAddressChars ||
+        !CheckPeerAddress(address))
+        return E_INVALID_RANGE_VALUE;
+    failCtrl = IDC_IS_PEER_KEY;
+    if (!IsValidInputText(key, kPeerKeyType) || key.size() > kPeerKeyChars)
+        return E_INVALID_RANGE_VALUE;
+    failCtrl = 0;
+    return QNK_OK;
+}
+
+std::vector<DeleteRow> IkeDeleteRows(const IpsecIkeEntry& entry)
+{
+    const QStringList cells = IkeRowCells({entry}, entry.number - 1);
+    return {{"STR_DLG_IS_IKE_TXT_ENC_ALG", cells[0]}, {"STR_DLG_IS_IKE_TXT_AUTH_ALG", cells[1]}};
+}
+
+std::vector<DeleteRow> SaDeleteRows(const IpsecSaEntry& entry)
+{
+    const QStringList cells = SaRowCells({entry}, entry.number - 1);
+    std::vector<DeleteRow> rows{{"STR_DLG_IS_SA_TXT_SEC_PROT", cells[0]}};
+    if (entry.protocol != 0) {
+        rows.push_back({"STR_DLG_IS_SA_TXT_ENC_ALG_ESP", cells[1]});
+        rows.push_back({"STR_DLG_IS_SA_TXT_AUTH_ALG_ESP", cells[2]});
+    }
+    if (entry.protocol != 1)
+        rows.push_back({"STR_DLG_IS_SA_TXT_AUTH_ALG_AH", cells[3]});
+    return rows;
+}
+
+std::vector<DeleteRow> PeerDeleteRows(const IpsecPeerEntry& entry)
+{
+    const QStringList cells = PeerRowCells({entry}, entry.number - 1);
+    return {{"STR_DLG_IS_PEER_TXT_PER_FOR_SEC", cells[0]}, {"STR_DLG_IS_PEER_TXT_PEERS_ADD", cells[1]},
+            {"STR_DLG_IS_PEER_TXT_PRE_SHARED_KEY", cells[2]}, {"STR_DLG_IS_PEER_TXT_ENC_MODE", cells[3]}};
+}
+
 }  // namespace qnk::ipsec

@@ -82,6 +82,28 @@ QnkResult ValidateLifetimes(const QString& ikeText, const QString& saText, int& 
 // four parts of at most three digits each, the first 1-223 but not 127, the others 0-255.
 bool CheckPeerAddress(const QString& text);
 
+// The peer dialog's entry on OK: the address (input type 7, at least 2 characters, a peer
+// address) and the pre-shared key (input type 15, may be empty), each no longer than its field
+// holds. QNK_OK, or the code and the failing edit.
+inline constexpr int IDC_IS_PEER_ADDRESS = 2782;
+inline constexpr int IDC_IS_PEER_KEY = 2784;
+inline constexpr int kPeerAddressType = 7;
+inline constexpr int kPeerKeyType = 15;
+inline constexpr int kPeerAddressChars = 39;
+inline constexpr int kPeerKeyChars = 64;
+QnkResult ValidatePeerEntry(const QString& address, const QString& key, int& failCtrl);
+
+// The delete confirmation's rows: label key and value, the values as the list row shows them (so
+// the key as asterisks). SA rows follow the protocol: AH shows the AH authentication, ESP the two
+// ESP fields, ESP and AH (and a protocol outside the table) all three.
+struct DeleteRow {
+    const char* labelKey;
+    QString value;
+};
+std::vector<DeleteRow> IkeDeleteRows(const IpsecIkeEntry& entry);
+std::vector<DeleteRow> SaDeleteRows(const IpsecSaEntry& entry);
+std::vector<DeleteRow> PeerDeleteRows(const IpsecPeerEntry& entry);
+
 // The text of a device field of `size` bytes (ANSI code page, NUL-ended) and back.
 QString EntryText(const char* field, std::size_t size);
 void SetEntryText(char* field, std::size_t size, const QString& text);

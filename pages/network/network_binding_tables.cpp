@@ -5,6 +5,7 @@
 #include "pages/network/email_set_tables.h"
 #include "pages/network/ipp_tables.h"
 #include "pages/network/ldap_set_tables.h"
+#include "pages/network/ipsec_dialog_tables.h"
 #include "pages/network/raw_smb_tables.h"
 #include "pages/network/snmp_tables.h"
 #include "pages/network/ssl_wizard_tables.h"
@@ -26,6 +27,14 @@ std::vector<qnk::PageTables> NetworkBindingTables()
         {"CWSDPrint", &WsdPrintBindings, g_WsdPrintText, {}},
         {"CUserAuthnDlg", &UserAuthnBindings, g_UserAuthnText, {}},
         {"CAutoLogoutDlg", &AutoLogoutBindings, g_AutoLogoutText, {}},
+        {"CIpsecSetDlg", &IpsecSetBindings, g_IpsecSetText, {g_IpsecStateTexts, g_IpsecDhGroupTexts}},
+        {"CIpsecGenSetDlg", nullptr, g_IpsecGenSetText, {g_IpsecGenStateChoices, g_IpsecGenDhGroupChoices}},
+        {"CIpsecIKESetDlg", nullptr, g_IpsecIkeSetText, {}},
+        {"CIpsecSASetDlg", nullptr, g_IpsecSaSetText, {}},
+        {"CIpsecPeerSetDlg", nullptr, g_IpsecPeerSetText, {}},
+        {"CIpsecDelSetDlg (IKE)", nullptr, IpsecDeleteTexts(kIpsecDeleteIke), {}},
+        {"CIpsecDelSetDlg (SA)", nullptr, IpsecDeleteTexts(kIpsecDeleteSa), {}},
+        {"CIpsecDelSetDlg (peer)", nullptr, IpsecDeleteTexts(kIpsecDeletePeer), {}},
         {"CSslTlsInfoDlg", nullptr, qnk::wizard::SslWizardTexts(), {qnk::wizard::g_ModeUsingSslChoices, qnk::wizard::g_EncrypStrengthChoices}},
         {"CSslTlsSetDlg", nullptr, qnk::wizard::g_SslMenuTexts, {}},
         {"CSslTlsSetDlg (CA)", nullptr, qnk::wizard::g_CaMenuTexts, {}},

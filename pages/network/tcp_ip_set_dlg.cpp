@@ -13,6 +13,7 @@
 #include "pages/network/auto_logout_dlg.h"
 #include "pages/network/dns_conf_dlg.h"
 #include "pages/network/ipp_set_dlg.h"
+#include "pages/network/ipsec_set_dlg.h"
 #include "pages/network/network_bindings.h"
 #include "pages/network/pa_add_filter_dlg.h"
 #include "pages/network/raw_smb_dlg.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int kFirstBlankField = 4;
 
-std::map<int, TcpIpDialogOpener>& Openers()
-{
-    static std::map<int, TcpIpDialogOpener> openers;
-    return openers;
-}
-
 // A first octet no host address may have: loopback, "this network" and above the unicast classes.
 bool IsBadFirstOctet(int f0)
 {
@@ -43,14 +38,6 @@ bool IsBadFirstOctet(int f0)
 }
 
 }  // namespace
-
-void SetTcpIpDialogOpener(int ctrlId, TcpIpDialogOpener opener)
-{
-    if (opener)
-        Openers()[ctrlId] = std::move(opener);
-    else
-        Openers().erase(ctrlId);
-}
 
 CTcpIpSetDlg::CTcpIpSetDlg(QWidget* parent) : CBoundPage(parent), m_ui(std::make_unique<Ui::TcpIpSetDlg>())
 {
@@ -108,7 +95,7 @@ void CTcpIpSetDlg::DeclareHandlers()
     OnCommand(IDC_TCPIP_USER_AUTHENTICATION,
               [this] { OpenFromCheckBox<CUserAuthnDlg>(IDC_TCPIP_USER_AUTHENTICATION); });
     OnCommand(IDC_TCPIP_AUTO_LOGOUT, [this] { OpenFromButton<CAutoLogoutDlg>(); });
-    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { OpenElsewhere(IDC_TCPIP_IPSEC_BUTTON); });
+    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { RunIpsecDialog(this, MainWindowIpsecLists()); });
     OnCommand(IDC_TCPIP_SSL_TLS, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeSslTls); });
     OnCommand(IDC_TCPIP_CA_CERTIFICATE, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeCaCertificate); });
 }
@@ -128,16 +115,6 @@ void CTcpIpSetDlg::OpenFromButton()
 {
     Dialog dialog(this);
     qnk::RunModal(dialog);
-}
-
-void CTcpIpSetDlg::OpenElsewhere(int ctrlId)
-{
-    const auto found = Openers().find(ctrlId);
-    if (found == Openers().end())
-        return;
-    // A copy: the opener may replace itself while it runs.
-    const TcpIpDialogOpener opener = found->second;
-    opener(this);
 }
 
 void CTcpIpSetDlg::OnIpModeChanged()

@@ -2,7 +2,6 @@
 // The TCP/IP page: the network switch, the automatic or fixed IPv4 address with subnet mask and
 // gateway, the link speed, and one switch per network protocol. Its check boxes and buttons open
 // the protocol dialogs its variant shows; a check box whose dialog is cancelled is unchecked again.
-#include <functional>
 #include <memory>
 
 #include "pages/binding/bound_page.h"
@@ -10,12 +9,6 @@
 namespace Ui {
 class TcpIpSetDlg;
 }
-
-// Dialogs the page opens that live in other files (IPsec, SSL/TLS, CA certificate): the command's
-// control and what runs when it is pressed (the page as parent).
-using TcpIpDialogOpener = std::function<void(QWidget* page)>;
-// Replaces the opener of ctrlId; an empty one removes it (the button then does nothing).
-void SetTcpIpDialogOpener(int ctrlId, TcpIpDialogOpener opener);
 
 class CTcpIpSetDlg : public CBoundPage {
     Q_OBJECT
@@ -51,7 +44,6 @@ private:
     void OpenFromCheckBox(int ctrlId);
     template <class Dialog>
     void OpenFromButton();
-    void OpenElsewhere(int ctrlId);
     QnkResult Fail(QnkResult code, int ctrlId, int field);
 
     std::unique_ptr<Ui::TcpIpSetDlg> m_ui;

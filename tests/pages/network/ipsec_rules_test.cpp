@@ -133,3 +133,32 @@ TEST(IpsecRulesTest, DeleteKeepsTheOtherRowsInTheirPlaces)
     for (int row = 0; row < kPeerRows; ++row)
         EXPECT_EQ(FindEntry(peers, row + 1) != nullptr, row != 4) << row;
 }
+
+TEST(IpsecRulesTest, PeerEntryFailsOnItsFirstBadEdit)
+{
+    struct Case {
+        QString address;
+        QString key;
+        int failCtrl;  // 0: accepted
+    };
+    const QString longHost = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334/64");  // 42 characters
+    const Case cases[] = {
+        {QStringLiteral("192.168.0.1"), QString(), 0},
+        {QStringLiteral("192.168.0.1"), QString(64, QLatin1Char('k')), 0},
+        {QStringLiteral("fe80::1"), QStringLiteral("with space ~"), 0},
+        {QStringLiteral("1"), QString(), IDC_IS_PEER_ADDRESS},
+        {QStringLiteral("1.2.3.4\""), QString(), IDC_IS_PEER_ADDRESS},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("\u00e9"), IDC_IS_PEER_ADDRESS},  // the address is checked first
+        // Texts longer than their fields would be cut when stored: refused instead.
+        {longHost, QString(), IDC_IS_PEER_ADDRESS},
+        {QStringLiteral("192.168.0.1"), QString(65, QLatin1Char('k')), IDC_IS_PEER_KEY},
+        {QStringLiteral("192.168.0.1"), QStringLiteral("caf\u00e9"), IDC_IS_PEER_KEY},
+        {QStringLiteral("192.168.0.1"), QStringLiteral("tab\t"), IDC_IS_PEER_KEY},
+    };
+    for (const Case& c : cases) {
+        int failCtrl = -1;
+        const QnkResult code = ValidatePeerEntry(c.address, c.key, failCtrl);
+        EXPECT_EQ(failCtrl, c.failCtrl) << qPrintable(c.address) << " / " << qPrintable(c.key);
+        EXPECT_EQ(code, c.failCtrl == 0 ? QNK_OK : E_INVALID_RANGE_VALUE) << qPrintable(c.address);
+    }
+}

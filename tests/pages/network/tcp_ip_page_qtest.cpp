@@ -4,10 +4,13 @@
 // buttons and check boxes open (and what their OK and Cancel do), and screenshots.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <memory>
 
 #include "network_test_support.h"
 #include "pages/network/dns_bonjour_tables.h"
+#include "pages/network/ipsec_dialog_tables.h"
+#include "pages/network/ipsec_set_dlg.h"
 #include "pages/network/network_dialog.h"
 #include "pages/network/ssl_tls_info_dlg.h"
 #include "pages/network/tcp_ip_set_dlg.h"
@@ -280,6 +283,49 @@ private Q_SLOTS:
             for (int id : {IDC_TCPIP_IPSEC_BUTTON, IDC_TCPIP_SSL_TLS, IDC_TCPIP_CA_CERTIFICATE})
                 QVERIFY(!page.IsShown(id));
         }
+    }
+
+    void ipsecButtonEditsTheMainWindowsLists()
+    {
+        QVERIFY(StartCase(kNamed));
+        {
+            // Without a main window there are no lists to edit: the button opens nothing.
+            PageRig rig;
+            bool opened = false;
+            qnk::DialogBase::ScriptNextModalForTest([&opened](qnk::DialogBase& dialog) {
+                opened = true;
+                dialog.EndDialog(IDCANCEL);
+            });
+            rig.page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
+            QVERIFY(!opened);
+            qnk::DialogBase::ClearModalScriptsForTest();
+        }
+        MainWindowRig window;
+        CQNKDlg& main = window.Open();
+        main.m_link.m_vecIpsecIke = {{1, 0, 0}};
+        PageRig rig;
+        bool edited = false;
+        qnk::DialogBase::ScriptNextModalForTest([&edited](qnk::DialogBase& base) {
+            auto* dialog = dynamic_cast<CIpsecSetDlg*>(&base);
+            QVERIFY2(dialog, base.metaObject()->className());
+            // It shows the link's entry and adds one of its own in row 2.
+            QCOMPARE(dialog->IkeList()->topLevelItem(0)->text(1), QStringLiteral("DES-CBC"));
+            dialog->IkeList()->setCurrentItem(dialog->IkeList()->topLevelItem(1));
+            qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& entry) {
+                auto* combo = entry.GetDlgItemAs<QComboBox>(IDC_IS_IKE_ENCRYPTION);
+                QVERIFY(combo);
+                combo->setCurrentIndex(1);
+                entry.SendCommand(IDC_IS_IKE_OK);
+            });
+            dialog->SendCommand(IDC_IPSEC_IKE_EDIT);
+            dialog->SendCommand(IDC_IPSEC_OK);
+            edited = true;
+        });
+        rig.page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
+        QVERIFY(edited);
+        QCOMPARE(main.m_link.m_vecIpsecIke.size(), std::size_t(2));
+        QCOMPARE(main.m_link.m_vecIpsecIke[1].number, 2);
+        QCOMPARE(main.m_link.m_vecIpsecIke[1].encryption, 1);
     }
 
     void checkBoxDialogsCancelUncheckAndOkReachesTheStore()
