@@ -2,6 +2,13 @@
 
 #include "model/setting_store.h"
 
+namespace {
+
+// The choice tables have no mask column either; every variant's bit is set (not the end mask).
+constexpr std::uint32_t kAnyVariant = 0x0000FFFFu;
+
+}  // namespace
+
 // The tables have no mask column: every row applies in every variant.
 const DlgTextItem g_IpsecSetText[] = {
     {kEveryVariant, 0, "STR_DLG_IP_SEC"},
@@ -33,14 +40,14 @@ const DlgTextItem g_IpsecSetText[] = {
 };
 
 const ComboValueItem g_IpsecStateTexts[] = {
-    {kEveryVariant, "STR_DLG_IP_TXT_IP_SEC_ENABLE", 0, 0},
-    {kEveryVariant, "STR_DLG_IP_TXT_IP_SEC_DISABLE", 1, 0},
+    {kAnyVariant, "STR_DLG_IP_TXT_IP_SEC_ENABLE", 0, 0},
+    {kAnyVariant, "STR_DLG_IP_TXT_IP_SEC_DISABLE", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 
 const ComboValueItem g_IpsecDhGroupTexts[] = {
-    {kEveryVariant, "STR_DLG_IP_TXT_IKE_DIF_HEL_GROUP_1", 0, 0},
-    {kEveryVariant, "STR_DLG_IP_TXT_IKE_DIF_HEL_GROUP_2", 1, 0},
+    {kAnyVariant, "STR_DLG_IP_TXT_IKE_DIF_HEL_GROUP_1", 0, 0},
+    {kAnyVariant, "STR_DLG_IP_TXT_IKE_DIF_HEL_GROUP_2", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 
@@ -117,14 +124,14 @@ const DlgTextItem g_IpsecGenSetText[] = {
 };
 
 const ComboValueItem g_IpsecGenStateChoices[] = {
-    {kEveryVariant, "STR_DLG_IS_GS_CMB_IPSEC_ENA", 0, 0},
-    {kEveryVariant, "STR_DLG_IS_GS_CMB_IPSEC_DIS", 1, 0},
+    {kAnyVariant, "STR_DLG_IS_GS_CMB_IPSEC_ENA", 0, 0},
+    {kAnyVariant, "STR_DLG_IS_GS_CMB_IPSEC_DIS", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 
 const ComboValueItem g_IpsecGenDhGroupChoices[] = {
-    {kEveryVariant, "STR_DLG_IS_GS_CMB_IKE_DIF_HEL_GROUP_1", 0, 0},
-    {kEveryVariant, "STR_DLG_IS_GS_CMB_IKE_DIF_HEL_GROUP_2", 1, 0},
+    {kAnyVariant, "STR_DLG_IS_GS_CMB_IKE_DIF_HEL_GROUP_1", 0, 0},
+    {kAnyVariant, "STR_DLG_IS_GS_CMB_IKE_DIF_HEL_GROUP_2", 1, 0},
     {kComboTableEnd, nullptr, 0, 0},
 };
 

@@ -440,4 +440,17 @@ void CIpsecDelSetDlg::ShowEntryLabels()
         ShowItem(kDeleteRowIds[i].first, used);
         ShowItem(kDeleteRowIds[i].second, used);
     }
+    // The buttons move up over the rows left out, and the window shrinks by as much.
+    const QWidget* first = GetDlgItem(kDeleteRowIds[0].first);
+    const QWidget* second = GetDlgItem(kDeleteRowIds[1].first);
+    if (!first || !second)
+        return;
+    const int pitch = second->y() - first->y();
+    const int unused = static_cast<int>(kDeleteRowIds.size() - std::min(m_rows.size(), kDeleteRowIds.size()));
+    const int shift = pitch * unused;
+    for (int id : {IDC_IS_DEL_OK, IDC_IS_DEL_CANCEL}) {
+        if (QWidget* button = GetDlgItem(id))
+            button->move(button->x(), button->y() - shift);
+    }
+    resize(width(), height() - shift);
 }

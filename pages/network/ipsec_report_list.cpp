@@ -69,8 +69,9 @@ EmptyAreaDeselect::EmptyAreaDeselect(QTreeWidget& list) : QObject(&list), m_list
 
 bool EmptyAreaDeselect::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list.viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    // The type first: the list is not asked anything while it is being destroyed.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        watched == m_list.viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!m_list.itemAt(mouse->position().toPoint())) {
             m_list.clearSelection();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/my_combo_box.h"
+#include "app/modal_scope.h"
 #include "app/my_edit.h"
 #include "network_test_support.h"
 #include "pages/network/ipsec_dialog_tables.h"
@@ -693,7 +694,7 @@ private Q_SLOTS:
             QCOMPARE(key->text(), QStringLiteral("Open Sesame!"));
             QCOMPARE(key->echoMode(), QLineEdit::Password);
             QCOMPARE(key->displayText(), QString(12, QLatin1Char('*')));
-            QVERIFY(!key->AllowsCopy());
+            QVERIFY(key->m_bNoCopy != 0);
             // The address edit is plain.
             QCOMPARE(p.GetDlgItemAs<QLineEdit>(IDC_IS_PEER_ADDRESS)->echoMode(), QLineEdit::Normal);
             p.SendCommand(IDC_IS_PEER_CANCEL);
