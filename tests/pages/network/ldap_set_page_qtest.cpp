@@ -3,6 +3,7 @@
 // the named variants blank, validation with codes, failing controls and nothing stored, what the
 // switches enable, the slider labels, the password edit, and screenshots.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QSlider>
 #include <memory>
@@ -300,10 +301,14 @@ private Q_SLOTS:
         password->end(false);
         QTest::keyClicks(password, QStringLiteral("de"));
         QCOMPARE(password->text(), QStringLiteral("abcde"));
-        // A paste with refused characters leaves the last accepted text.
-        password->insert(QStringLiteral("x;y"));
-        QCOMPARE(password->text(), QStringLiteral("abcde"));
-        QCOMPARE(page.m_strLastPassword, QStringLiteral("abcde"));
+        // Typing and pasting drop a refused character...
+        QApplication::clipboard()->setText(QStringLiteral("x;y"));
+        password->paste();
+        QCOMPARE(password->text(), QStringLiteral("abcdexy"));
+        // ...and a text that reaches the edit past that filter puts the last accepted text back.
+        page.SetDlgItemText(IDC_LDAP_PASSWORD, QStringLiteral("abcdexy;\u00e9"));
+        QCOMPARE(password->text(), QStringLiteral("abcdexy"));
+        QCOMPARE(page.m_strLastPassword, QStringLiteral("abcdexy"));
     }
 
     void aStoredPasswordTheEditRefusesIsKeptAndReported()
