@@ -273,6 +273,8 @@ const char* const kCatalogueTextTables[] = {
     "kV3Choices",
     "kWriteChoices",
     "kWriteLevelChoices",
+    "g_LdapSetText",
+    "g_LdapSearchMethodChoices",
 };
 
 // Every key the program's tables name, read from the tables themselves: the window tables, the
