@@ -226,6 +226,7 @@ const char* const kCatalogueTextTables[] = {
     "g_BonjourSetText",
     "g_CaMenuTexts",
     "g_DnsConfText",
+    "g_EmailSetText",
     "g_EncrypStrengthChoices",
     "g_IppAuthenticationChoices",
     "g_IppDocumentFormatChoices",
