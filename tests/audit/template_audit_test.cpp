@@ -751,7 +751,7 @@ const NamedControl kNamedControls[] = {
     {"IDC_LDAP_AUTH_SIMPLE", IDC_LDAP_AUTH_SIMPLE, "ldap_set_dlg.ui", "QRadioButton"},
     {"IDC_LDAP_AUTH_DIGEST_MD5", IDC_LDAP_AUTH_DIGEST_MD5, "ldap_set_dlg.ui", "QRadioButton"},
     {"IDC_LDAP_AUTH_GSS_SPNEGO", IDC_LDAP_AUTH_GSS_SPNEGO, "ldap_set_dlg.ui", "QRadioButton"},
-    {"IDC_SNMP_CANCEL", IDC_SNMP_CANCEL, "snmp_set_dlg.ui", "QPushButton"},    // The IPsec dialogs.
+    // The IPsec dialogs.
     {"IDC_IPSEC_STATE", IDC_IPSEC_STATE, "ipsec_set_dlg.ui", "QLabel"},
     {"IDC_IPSEC_IKE_LIFETIME", IDC_IPSEC_IKE_LIFETIME, "ipsec_set_dlg.ui", "QLabel"},
     {"IDC_IPSEC_DH_GROUP", IDC_IPSEC_DH_GROUP, "ipsec_set_dlg.ui", "QLabel"},
