@@ -25,18 +25,7 @@ namespace {
 
 const char* const kSection = "EMAIL_SET_DLG";
 
-struct PageRig {
-    QWidget host;
-    CEmailSetDlg page;
-    PageRig()
-    {
-        host.resize(560, 640);
-        page.Create(&host);
-        page.show();
-        host.show();
-    }
-    void Click(int id) { page.GetDlgItemAs<QAbstractButton>(id)->click(); }
-};
+using PageRig = ShownPage<CEmailSetDlg>;
 
 // A section value: an int when given as one, else a text.
 struct Item {

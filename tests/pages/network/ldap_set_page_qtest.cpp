@@ -23,17 +23,7 @@ namespace {
 
 const char* const kSection = "LDAP_SET_DLG";
 
-struct PageRig {
-    QWidget host;
-    CLdapSetDlg page;
-    PageRig()
-    {
-        host.resize(520, 520);
-        page.Create(&host);
-        page.show();
-        host.show();
-    }
-};
+using PageRig = ShownPage<CLdapSetDlg>;
 
 // An item as stored before the load and as the page stores it back.
 struct RoundTrip {

@@ -1,6 +1,7 @@
 #pragma once
 // What the network page and dialog tests share: the program state per case, the variant, the
 // store's items by key, address controls typed as text, the message boxes shown and screenshots.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -35,6 +36,21 @@ inline bool StartCase(std::uint32_t variantMask, int knownModel = 1)
 {
     return StartPageCase({.variantMask = variantMask, .knownModel = knownModel});
 }
+
+// A page created on a shown host widget, as the page host creates it.
+template <class Page>
+struct ShownPage {
+    QWidget host;
+    Page page;
+    ShownPage()
+    {
+        host.resize(600, 680);
+        page.Create(&host);
+        page.show();
+        host.show();
+    }
+    void Click(int id) { page.template GetDlgItemAs<QAbstractButton>(id)->click(); }
+};
 
 // A stored item: an int when the value is one, else a text.
 struct StoredItem {

@@ -25,17 +25,7 @@ namespace {
 
 const char* const kSection = "TCP_IP_SET_DLG";
 
-struct PageRig {
-    QWidget host;
-    CTcpIpSetDlg page;
-    PageRig()
-    {
-        host.resize(560, 460);
-        page.Create(&host);
-        page.show();
-        host.show();
-    }
-};
+using PageRig = ShownPage<CTcpIpSetDlg>;
 
 struct PageItem {
     const char* item;
