@@ -3,6 +3,7 @@
 // table, which are shown as written even when they look like markup.
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
@@ -59,10 +60,15 @@ QString Rendered(const QString& shown)
 // Every label, tooltip, menu and item of the window shows its text as written.
 void ExpectEveryTextShownAsWritten(QWidget* window)
 {
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
+    // Guarded: showing a tip deletes the tip label of an earlier one, which may be on the list.
+    std::vector<QPointer<QWidget>> widgets{window};
+    for (QWidget* child : window->findChildren<QWidget*>())
+        widgets.emplace_back(child);
     int tips = 0;
-    for (QWidget* w : widgets) {
+    for (const QPointer<QWidget>& guarded : widgets) {
+        QWidget* w = guarded.data();
+        if (!w)
+            continue;
         const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
         // The tip's own label shows the tip as the toolbar hands it over; that is checked below.
         if (w->objectName() == QStringLiteral("qtooltip_label"))
