@@ -75,13 +75,7 @@ void CEmailSetDlg::ShrinkHiddenFoot()
 
 void CEmailSetDlg::SetUpEdits()
 {
-    std::vector<EditRule> rules;
-    for (const EmailEditRow* row = g_EmailEditRows; row->ctrlId != 0; ++row) {
-        rules.push_back({row->ctrlId, row->limit, row->inputType, row->charMask, row->mode});
-        if (row->password)
-            MakePasswordEdit(GetDlgItemAs<CMyEdit>(row->ctrlId));
-    }
-    ApplyEditRules(*this, rules);
+    ApplyEditRules(*this, g_EmailEditRows);
     for (int id : {IDC_ES_SMTP_SERVER_ADDRESS, IDC_ES_POP3_SERVER_ADDRESS}) {
         LimitText(id, kServerAddressLimit);
         if (auto* address = GetDlgItemAs<CMyNetAddressCtrl>(id)) {

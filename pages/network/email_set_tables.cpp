@@ -169,7 +169,7 @@ const EmailEnableRow g_EmailEnableList[kEmailEnableCount] = {
     {0, IDC_ES_REALM, kEsAuthGroup},
 };
 
-const EmailEditRow g_EmailEditRows[] = {
+const net::EditRule g_EmailEditRows[] = {
     {IDC_ES_SENDER_NAME, 20, kTextType, kTextMask, kNoTildeInJapanese, false},
     {IDC_ES_EMAIL_ADDRESS, 64, kTextType, kTextMask, kNoTildeInJapanese, false},
     {IDC_ES_SUBJECT, 20, kTextType, kTextMask, kNoTildeInJapanese, false},
@@ -207,7 +207,7 @@ std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t var
 
 int EmailEditInputType(int ctrlId)
 {
-    for (const EmailEditRow* row = g_EmailEditRows; row->ctrlId != 0; ++row) {
+    for (const net::EditRule* row = g_EmailEditRows; row->ctrlId != 0; ++row) {
         if (row->ctrlId == ctrlId)
             return row->inputType;
     }

@@ -9,6 +9,7 @@
 
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
+#include "pages/network/network_bindings.h"
 
 inline constexpr int IDC_ES_FRAME = 1360;
 inline constexpr int IDC_ES_ENABLE = 1361;
@@ -74,15 +75,7 @@ struct EmailSwitches {
 std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t variantMask, const EmailSwitches& on);
 
 // The edits: control, text limit, input type, character mask, character mode, password field.
-struct EmailEditRow {
-    int ctrlId;
-    int limit;
-    int inputType;
-    std::uint32_t charMask;
-    int mode;
-    bool password;
-};
-extern const EmailEditRow g_EmailEditRows[];  // ended by ctrlId 0
+extern const qnk::net::EditRule g_EmailEditRows[];  // ended by ctrlId 0
 // The two server address controls of the named variants.
 inline constexpr int kServerAddressLimit = 64;
 inline constexpr int kServerAddressForms = 0xb;               // IPv4, IPv6, host name

@@ -43,13 +43,7 @@ const std::vector<qnk::ControlRule>& CLdapSetDlg::ControlRules() const
 void CLdapSetDlg::InitPageControls()
 {
     m_strLastPassword = GetDlgItemText(IDC_LDAP_PASSWORD);
-    std::vector<EditRule> rules;
-    for (const LdapEditRow* row = g_LdapEditRows; row->ctrlId != 0; ++row) {
-        rules.push_back({row->ctrlId, row->limit, row->inputType, row->charMask, row->mode});
-        if (row->password)
-            MakePasswordEdit(GetDlgItemAs<CMyEdit>(row->ctrlId));
-    }
-    ApplyEditRules(*this, rules);
+    ApplyEditRules(*this, g_LdapEditRows);
     LimitText(IDC_LDAP_SERVER_ADDRESS, kLdapServerAddressLimit);
     if (auto* address = GetDlgItemAs<CMyNetAddressCtrl>(IDC_LDAP_SERVER_ADDRESS)) {
         address->m_dwClassMask = kLdapServerAddressMask;

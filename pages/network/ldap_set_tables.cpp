@@ -126,7 +126,7 @@ const ComboValueItem g_LdapSearchMethodChoices[] = {
     {kComboTableEnd, nullptr, 0, 0},
 };
 
-const LdapEditRow g_LdapEditRows[] = {
+const net::EditRule g_LdapEditRows[] = {
     {IDC_LDAP_SERVER, 64, kServerType, kServerMask, 0, false},
     {IDC_LDAP_PORT, 5, net::kDigitsType, net::kDigitsMask, 0, false},
     {IDC_LDAP_SSL_PORT, 5, net::kDigitsType, net::kDigitsMask, 0, false},

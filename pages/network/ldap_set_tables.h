@@ -5,6 +5,7 @@
 
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
+#include "pages/network/network_bindings.h"
 
 inline constexpr int IDC_LDAP_ENABLE = 1251;
 inline constexpr int IDC_LDAP_DISABLE = 1252;
@@ -40,15 +41,7 @@ extern const DlgTextItem g_LdapSetText[];
 extern const ComboValueItem g_LdapSearchMethodChoices[];
 
 // The edits: control, text limit, input type, character mask, mode, password field.
-struct LdapEditRow {
-    int ctrlId;
-    int limit;
-    int inputType;
-    std::uint32_t charMask;
-    int mode;
-    bool password;
-};
-extern const LdapEditRow g_LdapEditRows[];  // ended by ctrlId 0
+extern const qnk::net::EditRule g_LdapEditRows[];  // ended by ctrlId 0
 
 // The server's address control: its character classes and text limit.
 inline constexpr std::uint32_t kLdapServerAddressMask = 0xe000f000;

@@ -70,16 +70,32 @@ AddressFields ReadAddress(const CMyIPAddressCtrl& control)
     return fields;
 }
 
+namespace {
+
+void ApplyEditRule(DialogCore& dialog, const EditRule& rule)
+{
+    dialog.LimitText(rule.ctrlId, rule.limit);
+    if (auto* edit = dialog.GetDlgItemAs<CMyEdit>(rule.ctrlId)) {
+        edit->m_nInputType = rule.inputType;
+        edit->m_dwCharMask = rule.charMask;
+        edit->m_nCharMode = rule.mode;
+        if (rule.password)
+            MakePasswordEdit(edit);
+    }
+}
+
+}  // namespace
+
 void ApplyEditRules(DialogCore& dialog, const std::vector<EditRule>& rules)
 {
-    for (const EditRule& rule : rules) {
-        dialog.LimitText(rule.ctrlId, rule.limit);
-        if (auto* edit = dialog.GetDlgItemAs<CMyEdit>(rule.ctrlId)) {
-            edit->m_nInputType = rule.inputType;
-            edit->m_dwCharMask = rule.charMask;
-            edit->m_nCharMode = rule.mode;
-        }
-    }
+    for (const EditRule& rule : rules)
+        ApplyEditRule(dialog, rule);
+}
+
+void ApplyEditRules(DialogCore& dialog, const EditRule* rules)
+{
+    for (const EditRule* rule = rules; rule->ctrlId != 0; ++rule)
+        ApplyEditRule(dialog, *rule);
 }
 
 void MakePasswordEdit(CMyEdit* edit)

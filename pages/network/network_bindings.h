@@ -54,8 +54,11 @@ struct EditRule {
     int inputType;
     std::uint32_t charMask;
     int mode = 0;
+    bool password = false;  // set up as a password field (MakePasswordEdit)
 };
 void ApplyEditRules(DialogCore& dialog, const std::vector<EditRule>& rules);
+// The same for a table ended by a rule of control 0.
+void ApplyEditRules(DialogCore& dialog, const EditRule* rules);
 // A password field: shows "*" for every character and refuses Copy and Cut.
 void MakePasswordEdit(CMyEdit* edit);
 // After a change of a password field: a text its input type accepts becomes lastAccepted, any
