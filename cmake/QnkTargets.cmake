@@ -10,6 +10,8 @@ function(qnk_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/QnkHardening.cmake)
+
 # Sanitizers apply to everything, libraries and tests alike.
 if(QNK_SANITIZE)
   foreach(s IN LISTS QNK_SANITIZE)
