@@ -1,6 +1,13 @@
 # Shared compile settings and the one-library-per-folder helper.
 
-set(QNK_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/qnk")
+# Where the installed program finds its data folder: relative to the program's own folder, so a
+# program installed under any prefix (`cmake --install --prefix`, DESTDIR) finds the files
+# installed with it. A data folder set as an absolute path stays where it was set.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
+  set(QNK_DATA_DIR_FROM_PROGRAM "${CMAKE_INSTALL_DATADIR}/qnk")
+else()
+  file(RELATIVE_PATH QNK_DATA_DIR_FROM_PROGRAM "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/qnk")
+endif()
 
 function(qnk_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)

@@ -1,5 +1,8 @@
 // What `cmake --install` puts on the system: everything under the chosen prefix, a desktop entry
-// that validates, the icon in every size of the theme, and a udev rule for this build's device.
+// that validates and starts the program where it was installed, the icon in every size of the
+// theme, a udev rule for this build's device, and a program that runs from wherever it was
+// installed. Also what the build makes: the text table under the configured variant's name, and a
+// hardened program.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include "build_config.h"
+#include "core/text_table.h"
+#include "core/variant_names.h"
 #include "platform/usb/libusb_host.h"
 
 namespace {
@@ -83,20 +88,128 @@ TEST(DesktopEntry, PassesDesktopFileValidate)
     EXPECT_TRUE(run.output.trimmed().isEmpty()) << run.output.toStdString();
 }
 
-// Installs into a staging folder with a prefix no one uses by default.
-TEST(Install, EveryFileLandsUnderTheChosenPrefix)
+const QString kProgramStartFailure = QStringLiteral("qnk: ");
+
+// The file name of the text table the program of this build reads.
+QString ConfiguredTableName()
+{
+    return StringTableFileName(qnk::ShortNameForModel(qnk::build::kModelCode), qnk::build::kVariantMask);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read ") + path.toUtf8() + '>';
+}
+
+// `cmake --install` of this build under prefix, staged into destDir unless it is empty.
+ToolRun InstallBuild(const QString& prefix, const QString& destDir)
 {
     const QString cmake = CacheValue(QStringLiteral("CMAKE_COMMAND"));
-    ASSERT_FALSE(cmake.isEmpty());
-    if (!QFile::exists(kBinaryDir + QStringLiteral("/bin/qnk")))
+    if (cmake.isEmpty())
+        return {-1, QStringLiteral("no CMAKE_COMMAND in the build's cache")};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DESTDIR"));
+    if (!destDir.isEmpty())
+        env.insert(QStringLiteral("DESTDIR"), destDir);
+    return RunTool(cmake, {QStringLiteral("--install"), kBinaryDir, QStringLiteral("--prefix"), prefix}, env);
+}
+
+// An installed program started as a user would start it: no QNK_SYSTEM_DIR, a runtime folder of
+// its own (so no other test's lock is in its way), the minimal platform with Qt's own debug dump
+// of every painted window, which says on stderr when a window has been drawn.
+class InstalledProgram {
+public:
+    explicit InstalledProgram(const QString& path) : m_path(path)
+    {
+        QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QNK_SYSTEM_DIR"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+        env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
+        env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+        env.insert(QStringLiteral("QNK_SIMULATED_DEVICE"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(m_work.path());  // the dumped images land here
+    }
+    ~InstalledProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    // Starts the program and waits until its stderr holds wanted, or it ends, or 60 s pass.
+    // Returns what it wrote on stderr by then.
+    QString RunUntilStderrHolds(const QString& wanted)
+    {
+        m_process.start(m_path, {});
+        if (!m_process.waitForStarted(10000))
+            return QStringLiteral("%1 did not start: %2").arg(m_path, m_process.errorString());
+        QByteArray err;
+        for (int waited = 0; waited < 60000 && !QString::fromUtf8(err).contains(wanted); waited += 100) {
+            if (m_process.waitForReadyRead(100))
+                err += m_process.readAllStandardError();
+            if (m_process.state() == QProcess::NotRunning) {
+                err += m_process.readAllStandardError();
+                break;
+            }
+        }
+        return QString::fromUtf8(err);
+    }
+    bool IsRunning() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QString m_path;
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_work;
+    QProcess m_process;
+};
+
+const QString kWindowDrawn = QStringLiteral("QMinimalBackingStore::flush()");
+
+// The installed program found its text table (else it says so on stderr before any window) and
+// drew a window, so its event loop is running.
+void ExpectProgramShowsItsWindow(const QString& program)
+{
+    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    InstalledProgram run(program);
+    const QString err = run.RunUntilStderrHolds(kWindowDrawn);
+    EXPECT_TRUE(err.contains(kWindowDrawn)) << "no window drawn: " << err.toStdString();
+    EXPECT_TRUE(run.IsRunning()) << err.toStdString();
+    EXPECT_FALSE(err.contains(kProgramStartFailure)) << err.toStdString();
+}
+
+// The Exec= line of an installed desktop entry.
+QString ExecLine(const QString& entryPath)
+{
+    for (const QString& line : QString::fromUtf8(ReadAll(entryPath)).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Exec=")))
+            return line;
+    }
+    return {};
+}
+
+bool ProgramWasBuilt()
+{
+    return QFile::exists(kBinaryDir + QStringLiteral("/bin/qnk"));
+}
+
+// Installs into a staging folder (DESTDIR) with a prefix no one uses by default: the files land
+// under DESTDIR/prefix, the paths inside them name the prefix alone, and the program runs from
+// the staging folder all the same.
+TEST(Install, EveryFileLandsUnderTheChosenPrefix)
+{
+    if (!ProgramWasBuilt())
         GTEST_SKIP() << "the program was not built";
     QTemporaryDir stage;
     ASSERT_TRUE(stage.isValid());
     const QString prefix = QStringLiteral("/opt/qnk-install-check");
     ASSERT_NE(CacheValue(QStringLiteral("CMAKE_INSTALL_PREFIX")), prefix);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DESTDIR"), stage.path());
-    const ToolRun run = RunTool(cmake, {QStringLiteral("--install"), kBinaryDir, QStringLiteral("--prefix"), prefix}, env);
+    const ToolRun run = InstallBuild(prefix, stage.path());
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
 
     const QString root = stage.path() + prefix + QLatin1Char('/');
@@ -111,6 +224,7 @@ TEST(Install, EveryFileLandsUnderTheChosenPrefix)
         QStringLiteral("bin/qnk"),
         QStringLiteral("share/qnk/RN-QT52QNRSTR.tbl"),
         QStringLiteral("share/qnk/W71QNKSTR.tbl"),
+        QStringLiteral("share/qnk/") + ConfiguredTableName(),
         QStringLiteral("lib/udev/rules.d/70-qnk-device.rules"),
         QStringLiteral("share/applications/qnk.desktop"),
     };
@@ -126,17 +240,234 @@ TEST(Install, EveryFileLandsUnderTheChosenPrefix)
         EXPECT_EQ(icon.size(), QSize(size, size)) << size;
         EXPECT_TRUE(icon.hasAlphaChannel()) << size;
     }
-    // The installed entry is valid too, and names the icon the theme holds.
+    // The installed entry is valid too, names the icon the theme holds and starts the program
+    // where the prefix puts it (the staging folder is no part of it).
+    const QString entry = root + QStringLiteral("share/applications/qnk.desktop");
     const QString tool = DesktopFileValidate();
     if (!tool.isEmpty()) {
-        const ToolRun check = RunTool(tool, {root + QStringLiteral("share/applications/qnk.desktop")});
+        const ToolRun check = RunTool(tool, {entry});
         EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     }
-    QFile entry(root + QStringLiteral("share/applications/qnk.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const QByteArray text = entry.readAll();
+    const QByteArray text = ReadAll(entry);
     EXPECT_TRUE(text.contains("\nIcon=qnk\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\nExec=/")) << text.toStdString();
+    EXPECT_EQ(ExecLine(entry), QStringLiteral("Exec=") + prefix + QStringLiteral("/bin/qnk"));
+    EXPECT_FALSE(text.contains(stage.path().toUtf8())) << text.toStdString();
+
+    ExpectProgramShowsItsWindow(root + QStringLiteral("bin/qnk"));
+}
+
+// Installed straight into a prefix (a blank in its path, as in a user's folder): the entry quotes
+// the program's path, and the program reads the table installed with it, not one elsewhere.
+TEST(Install, TheProgramRunsFromThePrefixItWasInstalledUnder)
+{
+    if (!ProgramWasBuilt())
+        GTEST_SKIP() << "the program was not built";
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/qnk install-XXXXXX"));
+    ASSERT_TRUE(base.isValid());
+    const QString prefix = base.filePath(QStringLiteral("my programs"));
+    const ToolRun run = InstallBuild(prefix, QString());
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+
+    const QString entry = prefix + QStringLiteral("/share/applications/qnk.desktop");
+    EXPECT_EQ(ExecLine(entry), QStringLiteral("Exec=\"%1/bin/qnk\"").arg(prefix));
+    const QString tool = DesktopFileValidate();
+    if (!tool.isEmpty()) {
+        const ToolRun check = RunTool(tool, {entry});
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        EXPECT_TRUE(check.output.trimmed().isEmpty()) << check.output.toStdString();
+    }
+
+    const QString program = prefix + QStringLiteral("/bin/qnk");
+    ExpectProgramShowsItsWindow(program);
+
+    // Without its table the program names the file it looked for: the one under the prefix.
+    const QString table = prefix + QStringLiteral("/share/qnk/") + ConfiguredTableName();
+    ASSERT_TRUE(QFile::remove(table));
+    InstalledProgram withoutTable(program);
+    const QString err = withoutTable.RunUntilStderrHolds(QStringLiteral("UI text table"));
+    EXPECT_TRUE(err.contains(QStringLiteral("qnk: UI text table %1: ").arg(table))) << err.toStdString();
+}
+
+// The build makes the text table under the name the program of the configured variant reads;
+// the helper that names it takes the program's own rule, for any model code and variant mask.
+TEST(VariantTextTable, TheBuildMakesTheTableTheConfiguredVariantReads)
+{
+    const QString made = kBinaryDir + QStringLiteral("/bin/") + ConfiguredTableName();
+    ASSERT_TRUE(QFile::exists(made)) << made.toStdString();
+    EXPECT_EQ(ReadAll(made), ReadAll(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl")));
+}
+
+struct VariantTableCase {
+    const char* model;
+    const char* mask;
+    const char* fileName;  // empty: refused
+    int exitCode;
+};
+
+TEST(VariantTextTable, TheHelperNamesTheTableAsTheProgramDoes)
+{
+    const QString helper = kBinaryDir + QStringLiteral("/bin/qnk_variant_table");
+    ASSERT_TRUE(QFile::exists(helper)) << helper.toStdString();
+    const QString source = QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl");
+    const VariantTableCase cases[] = {
+        {"0x3A51", "0x800", "RN-QT52QNRSTR.tbl", 0},  // the shipped build
+        {"0x3A51", "0x401", "RN-QT52QNKSTR.tbl", 0},  // a service-man build with the network
+        {"14929", "2048", "RN-QT52QNRSTR.tbl", 0},    // the same numbers in decimal
+        {"0x3A73", "0x200", "W76QNKSTR.tbl", 0},
+        {"0x3A62", "0x800", "W71QNRSTR.tbl", 0},
+        {"0x1234", "0x1", "W71QNKSTR.tbl", 0},        // any other model reads the W71 names
+        {"0x3A51", "0xFFFFFFFF", "RN-QT52QNRSTR.tbl", 0},
+        {"0x10000", "0x800", "", 2},                   // a model code is 16 bits
+        {"0x3A51", "0x100000000", "", 2},              // a mask is 32 bits
+        {"0x3A51", "8OO", "", 2},
+        {"", "0x800", "", 2},
+        {"0x", "0x800", "", 2},
+        {"-1", "0x800", "", 2},
+    };
+    for (const VariantTableCase& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.mask);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const QString dir = out.filePath(QStringLiteral("tables"));
+        const ToolRun run = RunTool(helper, {source, dir, QString::fromLatin1(c.model), QString::fromLatin1(c.mask)});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
+        const QStringList made = QDir(dir).entryList(QDir::Files);
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(made.isEmpty()) << made.join(QLatin1Char(' ')).toStdString();
+            EXPECT_FALSE(run.output.trimmed().isEmpty()) << "a refusal says why";
+            continue;
+        }
+        const QString expected = QString::fromLatin1(c.fileName);
+        EXPECT_EQ(made, QStringList{expected});
+        EXPECT_EQ(run.output.trimmed(), expected);
+        EXPECT_EQ(ReadAll(QDir(dir).filePath(expected)), ReadAll(source));
+        // The program of that variant looks for the same name.
+        bool parsed = false;
+        const std::uint16_t model = static_cast<std::uint16_t>(QString::fromLatin1(c.model).toUInt(&parsed, 0));
+        const std::uint32_t mask = QString::fromLatin1(c.mask).toUInt(&parsed, 0);
+        EXPECT_EQ(StringTableFileName(qnk::ShortNameForModel(model), mask), expected);
+    }
+}
+
+TEST(VariantTextTable, TheHelperReportsATableItCannotCopy)
+{
+    const QString helper = kBinaryDir + QStringLiteral("/bin/qnk_variant_table");
+    ASSERT_TRUE(QFile::exists(helper)) << helper.toStdString();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const ToolRun missing = RunTool(helper, {out.filePath(QStringLiteral("no-such.tbl")), out.path(),
+                                             QStringLiteral("0x3A51"), QStringLiteral("0x800")});
+    EXPECT_EQ(missing.exitCode, 1) << missing.output.toStdString();
+    EXPECT_TRUE(missing.output.contains(QStringLiteral("no-such.tbl"))) << missing.output.toStdString();
+    const ToolRun usage = RunTool(helper, {});
+    EXPECT_EQ(usage.exitCode, 2) << usage.output.toStdString();
+}
+
+// What readelf shows of an executable's hardening.
+struct Hardening {
+    bool pie = false;             // a position-independent executable
+    bool relro = false;           // relocations made read-only after start-up
+    bool bindNow = false;         // ... all of them bound at start-up
+    bool stackProtector = false;  // functions with buffers check a canary
+    bool fortified = false;       // the C library's checked functions are used
+    QString report;
+};
+
+Hardening HardeningOf(const QString& executable)
+{
+    Hardening h;
+    const ToolRun run = RunTool(QStringLiteral("readelf"),
+                                {QStringLiteral("-W"), QStringLiteral("-h"), QStringLiteral("-l"), QStringLiteral("-d"),
+                                 QStringLiteral("--dyn-syms"), executable});
+    if (run.exitCode != 0) {
+        h.report = run.output;
+        return h;
+    }
+    const QString& out = run.output;
+    const auto has = [&out](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption).match(out).hasMatch();
+    };
+    h.pie = has(R"(^\s*Type:\s+DYN\b)") && has(R"(\(FLAGS_1\)\s+Flags:.*\bPIE\b)");
+    h.relro = has(R"(^\s*GNU_RELRO\s)");
+    h.bindNow = has(R"(\(FLAGS\)\s+.*\bBIND_NOW\b)") || has(R"(\(FLAGS_1\)\s+Flags:.*\bNOW\b)");
+    h.stackProtector = has(R"(\s__stack_chk_fail\b)");
+    h.fortified = has(R"(\s__(?!stack_chk_fail)\w+_chk\b)");
+    h.report = QStringLiteral("pie %1, relro %2, now %3, stack protector %4, checked functions %5")
+                   .arg(h.pie)
+                   .arg(h.relro)
+                   .arg(h.bindNow)
+                   .arg(h.stackProtector)
+                   .arg(h.fortified);
+    return h;
+}
+
+// The tests' build is a debug build with sanitizers: it has every protection but the checked
+// functions, which need optimisation and give way to the sanitizers.
+TEST(Hardening, TheBuiltProgramIsHardened)
+{
+    if (!ProgramWasBuilt())
+        GTEST_SKIP() << "the program was not built";
+    const Hardening h = HardeningOf(kBinaryDir + QStringLiteral("/bin/qnk"));
+    EXPECT_TRUE(h.pie) << h.report.toStdString();
+    EXPECT_TRUE(h.relro) << h.report.toStdString();
+    EXPECT_TRUE(h.bindNow) << h.report.toStdString();
+    EXPECT_TRUE(h.stackProtector) << h.report.toStdString();
+    const QString type = CacheValue(QStringLiteral("CMAKE_BUILD_TYPE"));
+    const bool optimised = type == QStringLiteral("Release") || type == QStringLiteral("RelWithDebInfo") ||
+                           type == QStringLiteral("MinSizeRel");
+    if (optimised && CacheValue(QStringLiteral("QNK_SANITIZE")).isEmpty())
+        EXPECT_TRUE(h.fortified) << h.report.toStdString();
+}
+
+// The release flags themselves, on a one-file project that takes them from the same place the
+// program's build does, built once optimised and once for debugging (which must not get the
+// checked functions: glibc fails such a build under -Werror).
+TEST(Hardening, AReleaseBuildAlsoUsesTheCheckedFunctions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile lists(dir.filePath(QStringLiteral("CMakeLists.txt")));
+    ASSERT_TRUE(lists.open(QIODevice::WriteOnly));
+    lists.write("cmake_minimum_required(VERSION 3.25)\n"
+                "project(hardening_check LANGUAGES CXX)\n"
+                "include(" QNK_SOURCE_DIR "/cmake/QnkHardening.cmake)\n"
+                "add_compile_options(-Wall -Wextra -Werror)\n"
+                "add_executable(check main.cpp)\n");
+    lists.close();
+    QFile main(dir.filePath(QStringLiteral("main.cpp")));
+    ASSERT_TRUE(main.open(QIODevice::WriteOnly));
+    // A buffer on the stack and formatted output into it: what the protector and the checked
+    // functions are for.
+    main.write("#include <cstdio>\n"
+               "int main(int argc, char** argv)\n"
+               "{\n"
+               "    char name[16];\n"
+               "    std::snprintf(name, sizeof name, \"%s\", argv[0]);\n"
+               "    std::printf(\"%s %d\\n\", name, argc);\n"
+               "    return 0;\n"
+               "}\n");
+    main.close();
+    const QString cmake = CacheValue(QStringLiteral("CMAKE_COMMAND"));
+    ASSERT_FALSE(cmake.isEmpty());
+    const QString build = dir.filePath(QStringLiteral("build"));
+    const ToolRun configure = RunTool(cmake, {QStringLiteral("-S"), dir.path(), QStringLiteral("-B"), build,
+                                              QStringLiteral("-G"), QStringLiteral("Ninja Multi-Config"),
+                                              QStringLiteral("-DCMAKE_CONFIGURATION_TYPES=Release;Debug"),
+                                              QStringLiteral("-DCMAKE_CXX_COMPILER=") + CacheValue(QStringLiteral("CMAKE_CXX_COMPILER"))});
+    ASSERT_EQ(configure.exitCode, 0) << configure.output.toStdString();
+    const struct {
+        const char* config;
+        bool fortified;
+    } configs[] = {{"Release", true}, {"Debug", false}};
+    for (const auto& c : configs) {
+        SCOPED_TRACE(c.config);
+        const QString config = QString::fromLatin1(c.config);
+        const ToolRun made = RunTool(cmake, {QStringLiteral("--build"), build, QStringLiteral("--config"), config});
+        ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+        const Hardening h = HardeningOf(build + QLatin1Char('/') + config + QStringLiteral("/check"));
+        EXPECT_TRUE(h.pie && h.relro && h.bindNow && h.stackProtector) << h.report.toStdString();
+        EXPECT_EQ(h.fortified, c.fortified) << h.report.toStdString();
+    }
 }
 
 }  // namespace

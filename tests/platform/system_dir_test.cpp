@@ -4,8 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include "build_config.h"
+#include <QTemporaryDir>
 
 namespace {
 
@@ -15,9 +14,11 @@ protected:
     {
         m_had = qEnvironmentVariableIsSet("QNK_SYSTEM_DIR");
         m_saved = qgetenv("QNK_SYSTEM_DIR");
+        m_savedCwd = QDir::currentPath();
     }
     void TearDown() override
     {
+        QDir::setCurrent(m_savedCwd);
         if (m_had)
             qputenv("QNK_SYSTEM_DIR", m_saved);
         else
@@ -25,6 +26,7 @@ protected:
     }
     bool m_had = false;
     QByteArray m_saved;
+    QString m_savedCwd;
 };
 
 TEST_F(SystemDirTest, EnvironmentComesFirst)
@@ -33,15 +35,33 @@ TEST_F(SystemDirTest, EnvironmentComesFirst)
     EXPECT_EQ(qnk::SystemDirectory(), QStringLiteral("/opt/qnk-data/tables"));
 }
 
-TEST_F(SystemDirTest, WithoutEnvironmentTheInstalledDirectoryOrTheProgramsOwn)
+TEST(InstalledDataDirectory, LiesBesideTheProgramsFolderWhereverItIsInstalled)
+{
+    const QString prefixes[] = {QStringLiteral("/usr/local"), QStringLiteral("/opt/qnk check"),
+                                QStringLiteral("/tmp/stage/usr")};
+    for (const QString& prefix : prefixes)
+        EXPECT_EQ(qnk::InstalledDataDirectory(prefix + QStringLiteral("/bin")), prefix + QStringLiteral("/share/qnk"))
+            << prefix.toStdString();
+}
+
+// Without an application object the working directory stands for the program's folder, so a
+// laid-out installation can be tried from inside this test.
+TEST_F(SystemDirTest, TheInstalledDataFolderBesideTheProgramElseTheProgramsOwnFolder)
 {
     qunsetenv("QNK_SYSTEM_DIR");
-    const QString installed = QString::fromUtf8(qnk::build::kDataDir);
-    // No application object in this test: the program's own directory is the working one.
-    const QString expected = QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : QDir::currentPath();
-    EXPECT_EQ(qnk::SystemDirectory(), expected);
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir::setCurrent(bin));
+    // The working directory is a resolved path; so are the expected ones.
+    const QString root = QFileInfo(prefix.path()).canonicalFilePath();
+    // Nothing installed beside the program: its own folder, as in the build tree.
+    EXPECT_EQ(qnk::SystemDirectory(), root + QStringLiteral("/bin"));
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/qnk"))));
+    EXPECT_EQ(qnk::SystemDirectory(), root + QStringLiteral("/share/qnk"));
     qputenv("QNK_SYSTEM_DIR", "");
-    EXPECT_EQ(qnk::SystemDirectory(), expected);
+    EXPECT_EQ(qnk::SystemDirectory(), root + QStringLiteral("/share/qnk"));
 }
 
 }  // namespace
