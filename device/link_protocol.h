@@ -52,10 +52,30 @@ inline constexpr std::uint32_t LINK_MAX_REPLY_LENGTH = 16u * 1024u * 1024u;
 
 // How long one transfer of an exchange may wait for the device. A status answer is a few bytes the
 // device has ready at once, so a status exchange (connect, poll, disconnect, the check before a
-// command) that hears nothing for a few seconds has failed; a read reply may need the device to
-// gather every record first, so a data exchange waits longer.
+// command) that hears nothing for a few seconds has failed.
 inline constexpr std::chrono::milliseconds LINK_STATUS_TIME_LIMIT{3000};
-inline constexpr std::chrono::milliseconds LINK_DATA_TIME_LIMIT{30000};
+
+// A data transfer (a read request, its reply, an upload) may wait as long as its bytes can take:
+// a fixed start for the device (gathering the records it was asked for, or making room for what
+// it is sent), plus the bytes at the slowest rate a bulk pipe on a full-speed bus still gets, one
+// 64-byte packet in each 1 ms frame, and that twice over. The largest download reply (under 40 KB
+// from a device with every dial registered) then gets about three seconds, not half a minute, so a
+// device that stops in the middle of it is found out, and told, well within ten seconds.
+inline constexpr std::chrono::milliseconds LINK_DATA_START_TIME{2000};
+inline constexpr std::uint64_t LINK_SLOWEST_BULK_BYTES_PER_SECOND = 64000;
+inline constexpr std::uint64_t LINK_DATA_TIME_MARGIN = 2;
+
+// The limit of one data transfer of this many bytes. No transfer is longer than the longest reply
+// accepted, so a larger count gets that reply's limit (and never overflows).
+constexpr std::chrono::milliseconds LinkDataTimeLimit(std::size_t bytes)
+{
+    const std::uint64_t counted = bytes < LINK_MAX_REPLY_LENGTH ? bytes : LINK_MAX_REPLY_LENGTH;
+    const std::uint64_t bytesTimesMargin = counted * LINK_DATA_TIME_MARGIN * 1000u;
+    const std::uint64_t transferMs =
+        (bytesTimesMargin + LINK_SLOWEST_BULK_BYTES_PER_SECOND - 1) / LINK_SLOWEST_BULK_BYTES_PER_SECOND;
+    return LINK_DATA_START_TIME + std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(transferMs));
+}
+
 // Left-over bytes are drained until the IN pipe stays empty this long, and at most this many are
 // taken (a device that never stops sending is not waited out for ever).
 inline constexpr std::chrono::milliseconds LINK_DRAIN_TIME_LIMIT{50};

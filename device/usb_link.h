@@ -121,12 +121,13 @@ public:
     QnkResult ReadPipe(void* buffer, int length, int* received);
 
     // Framing. A message is its 8-byte header written on its own, then the payload in chunks
-    // of at most m_wOutPacketSize bytes.
+    // of at most m_wOutPacketSize bytes; each write may take the time its bytes need
+    // (LinkDataTimeLimit).
     QnkResult SendLinkMessage(std::uint32_t command, const std::uint8_t* payload, std::uint32_t length);
     // A session message: the header {LINK_CMD_SESSION, 8}, then {op, 0} in one write.
     QnkResult SendSessionMessage(std::uint32_t op);
     // A reply: 8-byte header {ignored, n}, then n bytes of body, each read asking only for the
-    // bytes still missing. A reply that stops short or announces more than
+    // bytes still missing and waiting only as long as those may take (LinkDataTimeLimit). A reply that stops short or announces more than
     // LINK_MAX_REPLY_LENGTH is LINK_E_TRANSFER. After a failed or refused reply, and after one
     // whose device sent more than it announced, the IN pipe is drained before the next exchange.
     QnkResult ReadLinkReply(std::vector<std::uint8_t>* body);
@@ -166,8 +167,11 @@ private:
     void StopSession();
 
     qnk::usb::UsbHost* Host();
-    // Reads exactly length bytes; LINK_E_TRANSFER when a read brings nothing before the end.
+    // Reads exactly length bytes of a data reply, each read limited to the time the bytes still
+    // missing may take (LinkDataTimeLimit); LINK_E_TRANSFER when a read brings nothing before the end.
     QnkResult ReadExact(std::uint8_t* buffer, std::size_t length);
+    // One write of a data message, limited to the time its bytes may take (LinkDataTimeLimit).
+    QnkResult WriteDataPipe(const std::uint8_t* data, std::size_t length);
     // Starts one exchange on the pipes: drains them when the last reply left bytes behind, clears
     // the failed mark and gives both pipes this time limit.
     void BeginExchange(std::chrono::milliseconds timeLimit);

@@ -91,7 +91,7 @@ QnkResult CUsbLink::ReadRecords(const std::vector<std::uint32_t>& ids, std::vect
     std::vector<std::uint8_t> request(ids.size() * 8, 0);
     for (std::size_t i = 0; i < ids.size(); ++i)
         PutLinkWord(request.data() + i * 8, ids[i]);
-    BeginExchange(LINK_DATA_TIME_LIMIT);
+    BeginExchange(LINK_DATA_START_TIME);  // each transfer then takes the time its bytes need
     QnkResult result = SendLinkMessage(LINK_CMD_READ, request.data(), static_cast<std::uint32_t>(request.size()));
     if (result == QNK_OK)
         result = ReadLinkReply(reply);
@@ -205,7 +205,7 @@ QnkResult CUsbLink::Upload()
     } catch (const std::bad_alloc&) {
         return QNK_OK;
     }
-    BeginExchange(LINK_DATA_TIME_LIMIT);
+    BeginExchange(LINK_DATA_START_TIME);  // each transfer then takes the time its bytes need
     if (SendLinkMessage(LINK_CMD_WRITE, stream.data(), static_cast<std::uint32_t>(stream.size())) != QNK_OK)
         return LINK_E_TRANSFER;
     CommandClock().sleepFor(kUploadPause);

@@ -112,13 +112,20 @@ QnkResult CUsbLink::SendLinkMessage(std::uint32_t command, const std::uint8_t* p
     std::array<std::uint8_t, LINK_HEADER_SIZE> header{};
     PutLinkWord(header.data(), command);
     PutLinkWord(header.data() + 4, length);
-    QnkResult result = WritePipe(header.data(), static_cast<int>(header.size()));
+    QnkResult result = WriteDataPipe(header.data(), header.size());
     for (std::uint32_t offset = 0; result == QNK_OK && offset < length;) {
         const std::uint32_t chunk = std::min<std::uint32_t>(length - offset, m_wOutPacketSize);
-        result = WritePipe(payload + offset, static_cast<int>(chunk));
+        result = WriteDataPipe(payload + offset, chunk);
         offset += chunk;
     }
     return result;
+}
+
+QnkResult CUsbLink::WriteDataPipe(const std::uint8_t* data, std::size_t length)
+{
+    if (m_hWritePipe)
+        m_hWritePipe->SetTimeLimit(LinkDataTimeLimit(length));
+    return WritePipe(data, static_cast<int>(length));
 }
 
 QnkResult CUsbLink::SendSessionMessage(std::uint32_t op)
@@ -138,6 +145,9 @@ QnkResult CUsbLink::ReadExact(std::uint8_t* buffer, std::size_t length)
 {
     std::size_t offset = 0;
     while (offset < length) {
+        // What is still missing may take its own time, however long the reply waited to start.
+        if (m_hReadPipe)
+            m_hReadPipe->SetTimeLimit(LinkDataTimeLimit(length - offset));
         int received = 0;
         const QnkResult result = ReadPipe(buffer + offset, static_cast<int>(length - offset), &received);
         if (result != QNK_OK)

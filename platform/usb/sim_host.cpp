@@ -11,15 +11,12 @@ public:
     UsbStatus Write(const std::uint8_t* data, std::size_t length, std::size_t* written) override {
         if (written) *written = 0;
         if (m_in) return UsbStatus::InvalidArgument;
-        return m_slot->firmware->Write(data, length, written);
+        return WaitedOut(m_slot->firmware->Write(data, length, written));
     }
     UsbStatus Read(std::uint8_t* buffer, std::size_t length, std::size_t* received) override {
         if (received) *received = 0;
         if (!m_in) return UsbStatus::InvalidArgument;
-        const UsbStatus status = m_slot->firmware->Read(buffer, length, received);
-        if (status == UsbStatus::Timeout && m_slot->config.timeLimitClock)
-            m_slot->config.timeLimitClock->sleepFor(m_timeLimit);
-        return status;
+        return WaitedOut(m_slot->firmware->Read(buffer, length, received));
     }
     void SetTimeLimit(std::chrono::milliseconds limit) override {
         m_timeLimit = limit;
@@ -27,6 +24,13 @@ public:
     std::size_t PendingBytes() const override { return m_in ? m_slot->firmware->PendingReplyBytes() : 0; }
 
 private:
+    // A transfer the device let time out has kept the host waiting for the whole time limit.
+    UsbStatus WaitedOut(UsbStatus status) const {
+        if (status == UsbStatus::Timeout && m_slot->config.timeLimitClock)
+            m_slot->config.timeLimitClock->sleepFor(m_timeLimit);
+        return status;
+    }
+
     std::shared_ptr<SimHost::Slot> m_slot;
     bool m_in;
     std::chrono::milliseconds m_timeLimit = m_slot->config.initialTimeLimit;

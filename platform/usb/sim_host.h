@@ -32,9 +32,11 @@ struct SimDeviceConfig {
     bool openFails = false;             // Open gives nullptr
     bool descriptorFails = false;       // GetDeviceDescriptor gives false
     bool pipeConfigurationFails = false;
-    // When set, a read that finds nothing to hand out first waits out the pipe's time limit
-    // (UsbPipe::SetTimeLimit) on this clock, as a real pipe would, before it gives Timeout; when
-    // null it gives Timeout at once. The clock must outlive the pipes.
+    // When set, a transfer that times out (a read that finds nothing to hand out, a write to a
+    // device that takes nothing more, SimFirmware::DropConnectionAfter with UsbStatus::Timeout)
+    // first waits out the pipe's time limit (UsbPipe::SetTimeLimit) on this clock, as a real pipe
+    // would, before it gives Timeout; when null it gives Timeout at once. The clock must outlive
+    // the pipes.
     Clock* timeLimitClock = nullptr;
     // The time limit of a new pipe, until the program sets one.
     std::chrono::milliseconds initialTimeLimit{30000};

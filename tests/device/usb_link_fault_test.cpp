@@ -110,8 +110,20 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
     const Case cases[] = {
         {"status poll", [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.QueryStatus(); },
          LINK_E_TIMEOUT, LINK_STATUS_TIME_LIMIT},
+        // A reply that never starts waits only for the device to start on it.
         {"download reply", [](SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::Silence, 0, {}}); },
-         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LINK_DATA_TIME_LIMIT},
+         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE)},
+        // One that stops part-way waits for what is missing of it, not for the whole reply again.
+        {"download reply stopping in its body",
+         [](SimFirmware& f) {
+             SimBytes cut = qnk::test::LeWords({LINK_CMD_READ, 1000});
+             cut.resize(8 + 100, 0);
+             f.QueueFault(SimReplyKind::Read, {SimFault::Replace, 0, cut});
+         },
+         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(1000 - 100)},
+        {"upload the device takes nothing of",
+         [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
+         [](CUsbLink& l) { return l.Upload(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_HEADER_SIZE)},
         {"command on a silent device",
          [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(ID_TB_DOWNLOAD); },
          LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},

@@ -537,13 +537,57 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     EXPECT_EQ(m_bus->readLimits[1], LINK_STATUS_TIME_LIMIT);
     EXPECT_FALSE(link.LastExchangeFailed());
 
+    // A data transfer may take as long as its own bytes need: each write of an upload, and each
+    // read of a reply for the bytes it still asks for.
     qnk::TestClock pauses;  // the pause after an upload passes at once
     link.SetClocks(nullptr, &pauses);
+    m_bus->writes.clear();
     m_bus->writeLimits.clear();
     EXPECT_EQ(link.Upload(), QNK_OK);
-    ASSERT_FALSE(m_bus->writeLimits.empty());
-    for (const auto limit : m_bus->writeLimits)
-        EXPECT_EQ(limit, LINK_DATA_TIME_LIMIT);
+    ASSERT_FALSE(m_bus->writes.empty());
+    ASSERT_EQ(m_bus->writeLimits.size(), m_bus->writes.size());
+    for (std::size_t i = 0; i < m_bus->writes.size(); ++i)
+        EXPECT_EQ(m_bus->writeLimits[i], LinkDataTimeLimit(m_bus->writes[i].size())) << "write " << i;
+
+    const Bytes body = Sequence(5000);
+    m_bus->reads = {{LeWords({0, 5000})}, {Bytes(body.begin(), body.begin() + 1000)}, {Bytes(body.begin() + 1000, body.end())}};
+    m_bus->readRequests.clear();
+    m_bus->readLimits.clear();
+    std::vector<std::uint8_t> received;
+    EXPECT_EQ(link.ReadLinkReply(&received), QNK_OK);
+    EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 5000, 4000}));
+    EXPECT_EQ(m_bus->readLimits, (std::vector<std::chrono::milliseconds>{
+                                     LinkDataTimeLimit(8), LinkDataTimeLimit(5000), LinkDataTimeLimit(4000)}));
+}
+
+// What a data transfer may wait: time for the device to start, plus its bytes at the slowest rate a
+// full-speed bulk pipe still gets (one 64-byte packet a millisecond), twice over. Never less than
+// that rate needs, never so much that the largest download reply could not be told lost within ten
+// seconds, and no overflow for counts beyond any reply.
+TEST(LinkDataTimeLimit, CoversTheSlowestBusWithRoomAndStaysShortForTheLargestReply)
+{
+    using Millis = std::chrono::milliseconds;
+    struct Case {
+        std::size_t bytes;
+        Millis atLeast;
+        Millis atMost;
+    };
+    const Case cases[] = {
+        {0, Millis(2000), Millis(2000)},
+        {8, Millis(2000), Millis(2001)},
+        {64, Millis(2002), Millis(2002)},
+        {64000, Millis(2000 + 1000), Millis(2000 + 2000)},
+        // More than the first download reply of a device with every dial registered (under 40 KB).
+        {40000, Millis(2000 + 625), Millis(4000)},
+        {LINK_MAX_REPLY_LENGTH, Millis(2000 + 262144), Millis(2000 + 2 * 262144)},
+        {SIZE_MAX, LinkDataTimeLimit(LINK_MAX_REPLY_LENGTH), LinkDataTimeLimit(LINK_MAX_REPLY_LENGTH)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_GE(LinkDataTimeLimit(c.bytes), c.atLeast);
+        EXPECT_LE(LinkDataTimeLimit(c.bytes), c.atMost);
+    }
+    EXPECT_LT(LinkDataTimeLimit(1000), LinkDataTimeLimit(2000));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window against a simulated device that takes requests and never answers: the user is
 // told within one exchange's time limit and the window ends offline, whether the silence is found
-// at connect, by a status poll or at disconnect. The device's pipes wait out their time limits on
+// at connect, by a status poll or at disconnect; and within ten seconds when the device stops in
+// the middle of a download or an upload. The device's pipes wait out their time limits on
 // a clock of the test's, so no case waits in real time; one measurement (run when
 // QNK_MEASURE_SILENT_DEVICE is set) takes the real time from "device goes silent" to "window
 // offline".
@@ -15,6 +16,33 @@ using namespace qnk::test;
 namespace {
 
 using Millis = std::chrono::milliseconds;
+using qnk::usb::SimFault;
+using qnk::usb::SimReplyKind;
+
+// Where in a data command the device stops.
+enum class StopPoint {
+    FirstReplyBody,   // the first download reply stops part-way through its body
+    SecondReplyBody,  // the same for the second, after the first came whole
+    UploadStream,     // the device takes the start of the upload stream, then nothing more
+};
+
+// Scripts the device to stop at that point and answer nothing from then on.
+void StopDeviceAt(qnk::usb::SimFirmware& firmware, StopPoint point)
+{
+    if (point == StopPoint::UploadStream) {
+        // The message header and ten packets of the stream go out; every transfer after them
+        // waits out its limit.
+        firmware.DropConnectionAfter(1 + 10, qnk::usb::UsbStatus::Timeout);
+        return;
+    }
+    if (point == StopPoint::SecondReplyBody)
+        firmware.QueueFault(SimReplyKind::Read, {SimFault::Pass, 0, {}});
+    // The reply header and 100 bytes of the body come, the rest never does.
+    firmware.QueueFault(SimReplyKind::Read, {SimFault::Truncate, 8 + 100, {}});
+    // The status check before the download is answered; the one after the failed reply is not.
+    firmware.QueueFault(SimReplyKind::Status, {SimFault::Pass, 0, {}});
+    firmware.QueueFault(SimReplyKind::Status, {SimFault::Silence, 0, {}});
+}
 
 }  // namespace
 
@@ -88,6 +116,50 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
         QVERIFY(!Connected());
         QVERIFY(!dlg.m_link.IsConnected());
+    }
+
+    void deviceStoppingInTheMiddleOfADataCommandIsReportedWithinTenSeconds_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("stopPoint");
+        QTest::addColumn<QString>("question");  // asked before the command runs
+        QTest::newRow("download, first reply") << int(ID_TB_DOWNLOAD) << int(StopPoint::FirstReplyBody)
+                                               << QStringLiteral("STR_MSG_USE_MACHINE_DATA");
+        QTest::newRow("download, second reply") << int(ID_TB_DOWNLOAD) << int(StopPoint::SecondReplyBody)
+                                                << QStringLiteral("STR_MSG_USE_MACHINE_DATA");
+        QTest::newRow("upload stream") << int(ID_TB_UPLOAD) << int(StopPoint::UploadStream)
+                                       << QStringLiteral("STR_MSG_USE_PC_DATA");
+    }
+
+    void deviceStoppingInTheMiddleOfADataCommandIsReportedWithinTenSeconds()
+    {
+        QFETCH(int, command);
+        QFETCH(int, stopPoint);
+        QFETCH(QString, question);
+        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
+        // The pauses of the commands pass on the device's clock too, so it measures the whole wait.
+        dlg.m_link.SetClocks(&m_rig->senseClock, &m_deviceClock);
+        m_rig->ConnectAndDownload();  // the window has data, and the upload has dial lists to send
+        QVERIFY(Connected());
+        const std::uint32_t dataBefore = theApp.m_dwState & STATE_ANY_DATA;
+        m_rig->boxes.clear();
+        StopDeviceAt(*m_rig->firmware, static_cast<StopPoint>(stopPoint));
+        const auto start = m_deviceClock.now();
+
+        m_rig->Command(command);
+
+        const auto waited = std::chrono::duration_cast<Millis>(m_deviceClock.now() - start);
+        qInfo("device stopped to window offline: %lld ms", static_cast<long long>(waited.count()));
+        QVERIFY2(waited <= Millis(10000), qPrintable(QStringLiteral("%1 ms").arg(waited.count())));
+        const std::vector<QString> expected{StringByKey(question), StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))};
+        QCOMPARE(m_rig->BoxTexts(), expected);
+        QVERIFY(!Connected());
+        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.m_link.HasSenseThread());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
+        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
+        QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, dataBefore);
     }
 
     // Real time throughout: the sense thread's pause, the pipes' time limits and the window's

@@ -95,6 +95,40 @@ TEST_F(SimHostTest, ReadsWaitOutTheTimeLimitOnTheirClock) {
     EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(750));  // bytes there: no wait
 }
 
+// A device that has stopped taking anything keeps a write waiting for the whole time limit too,
+// while a write it takes and a transfer that fails at once cost no time.
+TEST_F(SimHostTest, WritesToADeviceThatTakesNothingWaitOutTheTimeLimit) {
+    qnk::TestClock clock;
+    SimDeviceConfig config;
+    config.timeLimitClock = &clock;
+    auto host = NewHost(config);
+    auto device = host->Open(0);
+    auto out = device->OpenPipe(0);
+    auto in = device->OpenPipe(1);
+    ASSERT_TRUE(out && in);
+    out->SetTimeLimit(std::chrono::milliseconds(400));
+    in->SetTimeLimit(std::chrono::milliseconds(900));
+    const std::uint8_t bytes[4] = {1, 2, 3, 4};
+    std::uint8_t buffer[8];
+    std::size_t n = 0;
+
+    EXPECT_EQ(out->Write(bytes, sizeof bytes, &n), UsbStatus::Ok);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(0));
+
+    firmware->DropConnectionAfter(0, UsbStatus::Timeout);
+    EXPECT_EQ(out->Write(bytes, sizeof bytes, &n), UsbStatus::Timeout);
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(400));
+    EXPECT_EQ(in->Read(buffer, sizeof buffer, &n), UsbStatus::Timeout);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(1300));
+
+    firmware->Reconnect();
+    firmware->DropConnectionAfter(0, UsbStatus::NoDevice);
+    EXPECT_EQ(out->Write(bytes, sizeof bytes, &n), UsbStatus::NoDevice);
+    EXPECT_EQ(in->Read(buffer, sizeof buffer, &n), UsbStatus::NoDevice);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(1300));
+}
+
 TEST_F(SimHostTest, PipesOutliveTheDeviceAndTheHost) {
     auto host = NewHost();
     auto device = host->Open(0);
