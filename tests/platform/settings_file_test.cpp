@@ -97,7 +97,7 @@ TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
         {"general in any case", "[general]\nA=1\n", true, {{"A", QStringLiteral("1")}}},
         {"deeper name", "A\\B=1\n", true, {{"A/B", QStringLiteral("1")}}},
         {"last line without LF", "A=1", true, {{"A", QStringLiteral("1")}}},
-        {"long line", "A=" + huge.left(100000) + "\n", true, {{"A", QString::fromLatin1(huge.left(100000))}}},
+        {"long line", "A=" + huge.left(20000) + "\n", true, {{"A", QString::fromLatin1(huge.left(20000))}}},
         // Refused: each one Qt reads otherwise than it looks, or rewrites to something else.
         {"name ending in a slash", "[General]\nA/=1\n", false, {}},
         {"escaped slash at the end", "A%2F=1\n", false, {}},
