@@ -10,6 +10,7 @@
 #include "core/text_table.h"
 #include "core/variant_names.h"
 #include "platform/message_box.h"
+#include "platform/settings_file.h"
 #include "platform/win_types.h"
 
 int GetOsVersionClass()
@@ -39,6 +40,21 @@ void ReportLockFailure(const QString& reason)
     const QString caption = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
     qnk::MessageBox(nullptr, QStringLiteral("Can not create the single-instance lock %1.").arg(reason), caption,
                     MB_OK | MB_ICONERROR);
+}
+
+// Said once, before the main window: every read then gives its default and every write fails,
+// and the file itself is left for the user to repair. The text table has no text for this, so it
+// is the program's own.
+void ReportUnreadableSettings(CMyRegistory& registry)
+{
+    if (!registry.KeyUnreadable())
+        return;
+    const auto location = qnk::SettingsLocationFromKeyPath(registry.KeyPath());
+    const QString file = location ? qnk::SettingsFilePath(*location) : registry.KeyPath();
+    std::fprintf(stderr, "qnk: settings file %s cannot be read; it is left as it is\n", qUtf8Printable(file));
+    const QString caption = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    qnk::MessageBox(nullptr, QStringLiteral("The settings cannot be read; nothing will be remembered."), caption,
+                    MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -73,6 +89,7 @@ bool CQNKApp::InitInstance()
     m_bKeyboardCues = 1;  // access-key underlines always shown
 
     m_nDialMode = ApplySwitchSettings(m_abySwitch);
+    ReportUnreadableSettings(m_registry);
 
     if (m_runMainDialog)
         m_runMainDialog();

@@ -100,3 +100,8 @@ QString DefaultServiceManPassword(bool knownModel)
     return QString::fromUtf8(knownModel ? qnk::build::kServiceManPasswordKnownModel
                                         : qnk::build::kServiceManPasswordOtherModel);
 }
+
+QString UnusableServiceManPassword()
+{
+    return QStringLiteral("$unreadable");
+}

@@ -22,6 +22,10 @@ bool IsHashedServiceManPassword(const QString& stored);
 // that a test hashing many passwords stays fast. The program never calls it.
 void SetLowestServiceManPasswordCostForTest(bool lowest);
 
-// The password a fresh installation accepts until one is set (a build setting): one for the
-// known models, one for any other.
+// The password a fresh installation accepts until one is set: a build setting, one for the known
+// models, one for any other, read as UTF-8 like every build setting.
 QString DefaultServiceManPassword(bool knownModel);
+
+// A stored form that matches no password at all (a hashed form that can never verify): what is
+// in force when the stored password cannot be read.
+QString UnusableServiceManPassword();

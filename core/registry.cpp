@@ -90,10 +90,15 @@ void CMyRegistory::SetKey(RegistryRoot root, const QString& keyPath)
 int CMyRegistory::Open(RegistryRoot root, const QString& keyPath, RegistryAccess access)
 {
     Close();
+    m_lastOpenUnreadable = false;
     if (root != RegistryRoot::CurrentUser || keyPath.size() > kMaxKeyPathLength)
         return 1;
     const qnk::SettingsFileResult result =
         qnk::OpenSettingsFile(keyPath, m_openKey, access == RegistryAccess::Write);
+    // A key that could not be made holds nothing; one whose file is there and refused may hold
+    // anything, a password included.
+    m_lastOpenUnreadable = result == qnk::SettingsFileResult::NotAFile || result == qnk::SettingsFileResult::Unreadable
+        || result == qnk::SettingsFileResult::Corrupt;
     if (result != qnk::SettingsFileResult::Ok) {
         m_openKey.reset();
         return 1;
@@ -120,15 +125,30 @@ int CMyRegistory::ReadString(const QString& valueName, QString& out, const QStri
                              RegistryValueType type)
 {
     (void)type;  // the value is read whatever type it was stored with
+    return ReadStoredString(valueName, out, defaultText) == RegistryRead::Value ? 0 : 1;
+}
+
+RegistryRead CMyRegistory::ReadStoredString(const QString& valueName, QString& out, const QString& defaultText)
+{
     out = defaultText;
     if (Open(m_root, m_keyPath, RegistryAccess::Read) != 0)
-        return 1;
-    QString text;
-    const int result = QueryValue(valueName, text);
-    if (result == 0)
-        out = text;
+        return m_lastOpenUnreadable ? RegistryRead::Unreadable : RegistryRead::Missing;
+    RegistryRead read = RegistryRead::Missing;
+    if (!valueName.isEmpty() && m_openKey->contains(valueName)) {
+        QString text;
+        read = QueryValue(valueName, text) == 0 ? RegistryRead::Value : RegistryRead::Unreadable;
+        if (read == RegistryRead::Value)
+            out = text;
+    }
     Close();
-    return result;
+    return read;
+}
+
+bool CMyRegistory::KeyUnreadable()
+{
+    const bool opened = Open(m_root, m_keyPath, RegistryAccess::Read) == 0;
+    Close();
+    return !opened && m_lastOpenUnreadable;
 }
 
 int CMyRegistory::QueryValue(const QString& valueName, QString& out)

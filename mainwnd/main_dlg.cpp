@@ -11,8 +11,8 @@
 #include "app/page_scaling.h"
 #include "app/path_helpers.h"
 #include "core/app.h"
-#include "core/password_hash.h"
 #include "core/text_table.h"
+#include "mainwnd/service_man_password.h"
 #include "model/window_tables.h"
 #include "platform/dlg_item.h"
 #include "platform/win_types.h"
@@ -113,8 +113,7 @@ bool CQNKDlg::OnInitDialog()
     CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_FAX_EMAIL);
     if (m_pGroupList)
         FillGroupCheckList(m_pGroupList);
-    theApp.m_registry.ReadString(QStringLiteral("ServiceManPass"), theApp.m_strServiceManPass,
-                                 DefaultServiceManPassword(theApp.m_bKnownModel != 0), RegistryValueType::Binary);
+    LoadServiceManPassword();
     if (m_pGroupList && m_pGroupList->topLevelItemCount() > 0) {
         m_bSyncingGroupList = 1;
         m_pGroupList->setCurrentItem(m_pGroupList->topLevelItem(0));

@@ -1,6 +1,5 @@
 #include "mainwnd/service_man_password.h"
 
-#include "build_config.h"
 #include "core/app.h"
 #include "core/password_hash.h"
 
@@ -10,18 +9,17 @@ const QString kPasswordValue = QStringLiteral("ServiceManPass");
 
 }  // namespace
 
-QString DefaultServiceManPassword(int knownModel)
+void LoadServiceManPassword()
 {
-    return QString::fromLatin1(knownModel ? qnk::build::kServiceManPasswordKnownModel
-                                          : qnk::build::kServiceManPasswordOtherModel);
+    QString stored;
+    const RegistryRead read =
+        theApp.m_registry.ReadStoredString(kPasswordValue, stored, DefaultServiceManPassword(theApp.m_bKnownModel != 0));
+    theApp.m_strServiceManPass = read == RegistryRead::Unreadable ? UnusableServiceManPassword() : stored;
 }
 
 bool MatchesServiceManPassword(const QString& entered)
 {
-    const QString& stored = theApp.m_strServiceManPass;
-    if (stored.isEmpty())
-        return entered == DefaultServiceManPassword(theApp.m_bKnownModel);
-    return CheckServiceManPassword(stored, entered);
+    return CheckServiceManPassword(theApp.m_strServiceManPass, entered);
 }
 
 QnkResult StoreServiceManPassword(const QString& newPassword)

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace qnk {
 
@@ -26,23 +28,145 @@ QString SafeName(const QString& name)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-QByteArray Trimmed(const QByteArray& line)
+// What QSettings reads on one line depends on more than the line's first character: a backslash
+// takes the next character along (a final one joins the next line), quotes hide '=' and ';' and
+// also join lines, and a ';' after the start cuts the line. Only lines that Qt reads exactly as
+// they stand are taken: no joined lines, no comment after a value.
+struct IniLine {
+    bool ok = false;
+    qsizetype equals = -1;  // the '=' Qt splits the line at
+};
+
+IniLine ScanIniLine(const QByteArray& line)
 {
-    qsizetype b = 0;
-    qsizetype e = line.size();
-    while (b < e && IsBlank(line[b]))
-        ++b;
-    while (e > b && (IsBlank(line[e - 1]) || line[e - 1] == '\r'))
-        --e;
-    return line.mid(b, e - b);
+    IniLine out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\') {
+            if (i + 1 == line.size())
+                return out;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '=' && !quoted && out.equals < 0) {
+            out.equals = i;
+        } else if (c == ';' && !quoted) {
+            return out;
+        }
+    }
+    out.ok = !quoted;
+    return out;
 }
 
-bool EndsWithContinuation(const QByteArray& line)
+// The number of values the text holds when every line is one Qt reads as it stands; nullopt for
+// anything else. Lines end with LF or CR LF: a CR anywhere else ends a line for Qt but not for
+// an editor, so the two would see different files.
+std::optional<qsizetype> CountIniValues(const QByteArray& content)
 {
-    qsizetype n = 0;
-    for (qsizetype i = line.size() - 1; i >= 0 && line[i] == '\\'; --i)
-        ++n;
-    return n % 2 == 1;
+    if (content.size() > kMaxSettingsFileSize)
+        return std::nullopt;
+    QByteArray text = content;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(text);  // the decoder works only when its result is taken
+    if (utf8.hasError())
+        return std::nullopt;
+    qsizetype values = 0;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        for (char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 && c != '\t')
+                return std::nullopt;
+        }
+        qsizetype start = 0;
+        while (start < line.size() && IsBlank(line[start]))
+            ++start;
+        line.remove(0, start);
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        const IniLine scanned = ScanIniLine(line);
+        if (!scanned.ok)
+            return std::nullopt;
+        if (line.startsWith('[')) {
+            // Qt ignores what follows the bracket; a file with something there is not one it wrote.
+            const qsizetype close = line.indexOf(']');
+            if (close < 0)
+                return std::nullopt;
+            for (qsizetype i = close + 1; i < line.size(); ++i) {
+                if (!IsBlank(line[i]))
+                    return std::nullopt;
+            }
+            continue;
+        }
+        if (scanned.equals <= 0 || line.left(scanned.equals).trimmed().isEmpty())
+            return std::nullopt;
+        ++values;
+    }
+    return values;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+using SettingsValues = QMap<QString, QVariant>;
+
+// Every value Qt reads from path; false when Qt reports the file. A fresh path each time: Qt
+// caches what it read per file name.
+bool ReadValuesWithQt(const QString& path, SettingsValues& out)
+{
+    out.clear();
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return false;
+    for (const QString& key : settings.allKeys())
+        out.insert(key, settings.value(key));
+    return true;
+}
+
+// Qt's own reading and rewriting of content in a scratch folder: the values Qt reads must be all
+// the values the text holds (none dropped as a duplicate or an empty name), and the file Qt
+// writes back must hold the same values again in lines taken by CountIniValues.
+bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const QString& scratchFolder)
+{
+    QTemporaryDir scratch(scratchFolder + QLatin1String("/.settings-check-XXXXXX"));
+    if (!scratch.isValid())
+        return false;
+    const QString first = scratch.filePath(QStringLiteral("read.ini"));
+    SettingsValues before;
+    if (!WriteWholeFile(first, content) || !ReadValuesWithQt(first, before) || before.size() != valueCount)
+        return false;
+    if (before.isEmpty())
+        return true;  // Qt would write an empty file
+    {
+        QSettings rewrite(first, QSettings::IniFormat);
+        rewrite.setValue(before.firstKey(), before.first());
+        rewrite.sync();
+        if (rewrite.status() != QSettings::NoError)
+            return false;
+    }
+    QByteArray written;
+    if (ReadSettingsFileBytes(first, written) != SettingsFileResult::Ok)
+        return false;
+    const std::optional<qsizetype> writtenCount = CountIniValues(written);
+    if (!writtenCount || *writtenCount != before.size())
+        return false;
+    const QString second = scratch.filePath(QStringLiteral("reread.ini"));
+    SettingsValues after;
+    return WriteWholeFile(second, written) && ReadValuesWithQt(second, after) && after == before;
+}
+
+QString ScratchFolderFor(const QString& scratchFolder)
+{
+    return scratchFolder.isEmpty() ? QDir::tempPath() : scratchFolder;
 }
 
 }  // namespace
@@ -93,40 +217,24 @@ const char* SettingsFileResultName(SettingsFileResult result)
     return "unknown";
 }
 
-bool LooksLikeIniFile(const QByteArray& content)
+bool LooksLikeIniFile(const QByteArray& content, const QString& scratchFolder)
 {
-    QByteArray text = content;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(text);  // the decoder works only when its result is taken
-    if (utf8.hasError())
-        return false;
-    bool continued = false;
-    for (const QByteArray& raw : text.split('\n')) {
-        for (char c : raw) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x20 && c != '\t' && c != '\r')
-                return false;
-        }
-        const QByteArray line = Trimmed(raw);
-        if (continued) {
-            continued = EndsWithContinuation(line);
-            continue;
-        }
-        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            if (!line.endsWith(']'))
-                return false;
-            continue;
-        }
-        const qsizetype eq = line.indexOf('=');
-        if (eq <= 0 || Trimmed(line.left(eq)).isEmpty())
-            return false;
-        continued = EndsWithContinuation(line);
+    const std::optional<qsizetype> values = CountIniValues(content);
+    return values && SurvivesRewriteByQt(content, *values, ScratchFolderFor(scratchFolder));
+}
+
+SettingsFileResult ReadSettingsFileBytes(const QString& path, QByteArray& out)
+{
+    out.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return SettingsFileResult::Unreadable;
+    out = file.read(kMaxSettingsFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        out.clear();
+        return SettingsFileResult::Unreadable;
     }
-    return true;
+    return SettingsFileResult::Ok;
 }
 
 SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSettings>& out,
@@ -151,16 +259,13 @@ SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSet
             return SettingsFileResult::CannotCreate;
     }
 
-    QFile file(path);
     if (forWriting && !QFileInfo(path).isWritable())
         return SettingsFileResult::WriteFailed;
-    if (!file.open(QIODevice::ReadOnly))
-        return SettingsFileResult::Unreadable;
-    const QByteArray content = file.read(kMaxSettingsFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return SettingsFileResult::Unreadable;
-    file.close();
-    if (content.size() > kMaxSettingsFileSize || !LooksLikeIniFile(content))
+    QByteArray content;
+    const SettingsFileResult read = ReadSettingsFileBytes(path, content);
+    if (read != SettingsFileResult::Ok)
+        return read;
+    if (!LooksLikeIniFile(content, QFileInfo(path).absolutePath()))
         return SettingsFileResult::Corrupt;
 
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -179,12 +284,49 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
 {
     if (name.isEmpty())
         return SettingsFileResult::WriteFailed;
+    const QString path = settings.fileName();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString fullName = settings.group().isEmpty() ? name : settings.group() + QLatin1Char('/') + name;
+
+    // The write is made on a copy first: the file itself is written only when the result is a
+    // file the next start can read, holding what was written.
+    QByteArray current;
+    if (ReadSettingsFileBytes(path, current) != SettingsFileResult::Ok)
+        return SettingsFileResult::WriteFailed;
+    {
+        QTemporaryDir scratch(folder + QLatin1String("/.settings-write-XXXXXX"));
+        if (!scratch.isValid())
+            return SettingsFileResult::WriteFailed;
+        const QString trial = scratch.filePath(QStringLiteral("trial.ini"));
+        if (!WriteWholeFile(trial, current))
+            return SettingsFileResult::WriteFailed;
+        {
+            QSettings copy(trial, QSettings::IniFormat);
+            copy.setValue(fullName, value);
+            copy.sync();
+            if (copy.status() != QSettings::NoError)
+                return SettingsFileResult::WriteFailed;
+        }
+        QByteArray result;
+        if (ReadSettingsFileBytes(trial, result) != SettingsFileResult::Ok || !LooksLikeIniFile(result, folder))
+            return SettingsFileResult::WriteFailed;
+        const QString reread = scratch.filePath(QStringLiteral("reread.ini"));
+        SettingsValues values;
+        if (!WriteWholeFile(reread, result) || !ReadValuesWithQt(reread, values) || values.value(fullName) != value)
+            return SettingsFileResult::WriteFailed;
+    }
+
     settings.setValue(name, value);
     settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
+    bool written = settings.status() == QSettings::NoError;
     // QSettings replaces the file on every write; keep it private to the user whatever the umask.
-    if (QFileInfo::exists(settings.fileName()))
-        QFile::setPermissions(settings.fileName(), kOwnerOnly);
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, kOwnerOnly);
+    // The file may have changed between the copy and the write; what is there now must still be
+    // one the next start reads.
+    QByteArray after;
+    if (written)
+        written = ReadSettingsFileBytes(path, after) == SettingsFileResult::Ok && LooksLikeIniFile(after, folder);
     return written ? SettingsFileResult::Ok : SettingsFileResult::WriteFailed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/app.h"
@@ -10,6 +11,7 @@
 #include "core/variant_names.h"
 #include "model/setting_store.h"
 #include "platform/message_box.h"
+#include "platform/settings_file.h"
 #include "platform/win_types.h"
 
 namespace {
@@ -125,6 +127,50 @@ TEST_F(AppStartupTest, LockThatCannotBeMadeIsToldAndEndsWithAFailure)
     EXPECT_EQ(m_boxes.records()[0].style & 0xF0u, MB_ICONERROR);
     EXPECT_NE(err.find(lockPath.toStdString()), std::string::npos) << err;
     EXPECT_EQ(theApp.ExitInstance(), 1);
+}
+
+TEST_F(AppStartupTest, UnreadableSettingsFileIsToldOnceAndNeverRewritten)
+{
+    theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
+    const auto location = qnk::SettingsLocationFromKeyPath(theApp.m_registry.KeyPath());
+    ASSERT_TRUE(location);
+    const QString path = qnk::SettingsFilePath(*location);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    // Qt reads this one without complaint, and its next write would turn it into a file in
+    // which every value is lost.
+    const QByteArray refused("[General]\nA/=1\nDatFilePath=/home/u/a.DAT\nServiceManPass=$argon2id$x\n");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(refused);
+    }
+    int writesTaken = 0;
+    theApp.m_runMainDialog = [&] {
+        // A session that remembers a file and a new password, then looks the values up again.
+        QString value;
+        for (int i = 0; i < 2; ++i) {
+            writesTaken += theApp.m_registry.WriteString(QStringLiteral("/b.DAT"), QStringLiteral("DatFilePath"),
+                                                         RegistryValueType::String) == 0;
+            writesTaken += theApp.m_registry.WriteString(QStringLiteral("$argon2id$y"), QStringLiteral("ServiceManPass"),
+                                                         RegistryValueType::String) == 0;
+            theApp.m_registry.ReadString(QStringLiteral("DatFilePath"), value, QString(), RegistryValueType::String);
+        }
+        ++m_dialogRuns;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(theApp.InitInstance());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_dialogRuns, 1);
+    EXPECT_EQ(writesTaken, 0);
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].text, QStringLiteral("The settings cannot be read; nothing will be remembered."));
+    EXPECT_EQ(m_boxes.records()[0].style & 0xF0u, MB_ICONWARNING);
+    EXPECT_NE(err.find(path.toStdString()), std::string::npos) << err;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), refused);
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+    QFile::remove(path);
 }
 
 class AppStartupWithoutTable : public AppStartupTest {

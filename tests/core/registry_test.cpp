@@ -147,6 +147,10 @@ TEST_F(RegistryTest, DamagedFileGivesTheDefaultAndIsNeverOverwritten)
         QByteArray("[General\nDatFilePath=/a\n"),
         QByteArray("this is not a settings file\n"),
         QByteArray(2 * 1024 * 1024, 'x'),
+        // Files Qt reads without complaint but rewrites into ones it reads differently.
+        QByteArray("[General]\nA/=1\nDatFilePath=/a\n"),
+        QByteArray("[General]\rDatFilePath=/a\n"),
+        QByteArray("DatFilePath=/a\n[General]\nDatFilePath=/c\n"),
     };
     for (const QByteArray& content : damaged) {
         SCOPED_TRACE(content.left(16).toHex().toStdString());
@@ -157,6 +161,31 @@ TEST_F(RegistryTest, DamagedFileGivesTheDefaultAndIsNeverOverwritten)
         EXPECT_EQ(m_registry.WriteString(QStringLiteral("/b"), QStringLiteral("DatFilePath"), RegistryValueType::String), 1);
         EXPECT_EQ(iniBytes(), content);
     }
+}
+
+TEST_F(RegistryTest, ReadTellsAMissingValueFromAnUnreadableOne)
+{
+    struct Case { const char* why; QByteArray file; RegistryRead read; const char* text; bool fileRefused; };
+    const Case cases[] = {
+        {"missing", "[General]\nOther=1\n", RegistryRead::Missing, "the default", false},
+        {"empty text", "[General]\nDatFilePath=\n", RegistryRead::Value, "", false},
+        {"empty bytes", "[General]\nDatFilePath=@ByteArray()\n", RegistryRead::Value, "", false},
+        {"text", "[General]\nDatFilePath=/a\n", RegistryRead::Value, "/a", false},
+        {"no text form", "[General]\nDatFilePath=@Rect(1 2 3 4)\n", RegistryRead::Unreadable, "the default", false},
+        {"refused file", "[General]\nA/=1\nDatFilePath=/a\n", RegistryRead::Unreadable, "the default", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        writeIni(c.file);
+        QString out = QStringLiteral("not touched");
+        EXPECT_EQ(m_registry.ReadStoredString(QStringLiteral("DatFilePath"), out, QStringLiteral("the default")), c.read);
+        EXPECT_EQ(out, QString::fromLatin1(c.text));
+        EXPECT_EQ(m_registry.KeyUnreadable(), c.fileRefused);
+    }
+    QFile::remove(iniPath());
+    QString out;
+    EXPECT_EQ(m_registry.ReadStoredString(QStringLiteral("DatFilePath"), out, QStringLiteral("d")), RegistryRead::Missing);
+    EXPECT_FALSE(m_registry.KeyUnreadable());
 }
 
 TEST_F(RegistryTest, DirectoryInPlaceOfTheFileGivesTheDefault)

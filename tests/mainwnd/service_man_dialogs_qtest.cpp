@@ -16,6 +16,7 @@
 #include "main_window_rig.h"
 #include "mainwnd/change_pass_dlg.h"
 #include "mainwnd/pass_dlg.h"
+#include "mainwnd/service_man_password.h"
 #include "mainwnd/version_dlg.h"
 #include "platform/dlg_item.h"
 #include "platform/message_box.h"
@@ -86,13 +87,13 @@ private Q_SLOTS:
     void cleanup()
     {
         // The test's registry values must not reach the next test.
-        if (!theApp.m_registry.KeyPath().isEmpty())
-            theApp.m_registry.WriteString(QString(), QStringLiteral("ServiceManPass"), RegistryValueType::String);
+        ClearRegistryValues({"ServiceManPass"});
         ResetProgramState();
     }
 
     void checkPassword_data()
     {
+        QTest::addColumn<bool>("missing");  // no stored value: the main window loads the default
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("knownModel");
         QTest::addColumn<QString>("expected");
@@ -101,31 +102,41 @@ private Q_SLOTS:
         const QString hashed = HashServiceManPassword(QStringLiteral("secret12"));
         const QString none;
         // Nothing stored: the build's default password of the model class.
-        QTest::newRow("missing, default") << none << 1 << none << "quintoberalsk" << uint(QNK_OK);
-        QTest::newRow("missing, other default") << none << 1 << none << "pobruk" << uint(E_SM_PASSWORD);
-        QTest::newRow("missing, unknown model") << none << 0 << none << "pobruk" << uint(QNK_OK);
-        QTest::newRow("missing, empty") << none << 1 << none << "" << uint(E_SM_PASSWORD);
-        QTest::newRow("missing, not letters") << none << 1 << none << "quinto-beralsk" << uint(E_INVALID_RANGE_VALUE);
-        QTest::newRow("hashed, right") << hashed << 1 << none << "secret12" << uint(QNK_OK);
-        QTest::newRow("hashed, default") << hashed << 1 << none << "quintoberalsk" << uint(E_SM_PASSWORD);
-        QTest::newRow("hashed, one short") << hashed << 1 << none << "secret1" << uint(E_SM_PASSWORD);
-        QTest::newRow("plain, right") << kStoredPlain << 1 << none << "legacy7" << uint(QNK_OK);
-        QTest::newRow("plain, other case") << kStoredPlain << 1 << none << "Legacy7" << uint(E_SM_PASSWORD);
+        QTest::newRow("missing, default") << true << none << 1 << none << "quintoberalsk" << uint(QNK_OK);
+        QTest::newRow("missing, other default") << true << none << 1 << none << "pobruk" << uint(E_SM_PASSWORD);
+        QTest::newRow("missing, unknown model") << true << none << 0 << none << "pobruk" << uint(QNK_OK);
+        QTest::newRow("missing, empty") << true << none << 1 << none << "" << uint(E_SM_PASSWORD);
+        QTest::newRow("missing, not letters") << true << none << 1 << none << "quinto-beralsk" << uint(E_INVALID_RANGE_VALUE);
+        QTest::newRow("hashed, right") << false << hashed << 1 << none << "secret12" << uint(QNK_OK);
+        QTest::newRow("hashed, default") << false << hashed << 1 << none << "quintoberalsk" << uint(E_SM_PASSWORD);
+        QTest::newRow("hashed, one short") << false << hashed << 1 << none << "secret1" << uint(E_SM_PASSWORD);
+        // Stored and empty: the empty password, not the default.
+        QTest::newRow("stored empty, empty") << false << none << 1 << none << "" << uint(QNK_OK);
+        QTest::newRow("stored empty, default") << false << none << 1 << none << "quintoberalsk"
+                                                << uint(E_SM_PASSWORD);
+        QTest::newRow("plain, right") << false << kStoredPlain << 1 << none << "legacy7" << uint(QNK_OK);
+        QTest::newRow("plain, other case") << false << kStoredPlain << 1 << none << "Legacy7" << uint(E_SM_PASSWORD);
         // With an expected code only that code counts, whatever is stored.
-        QTest::newRow("code, right") << hashed << 1 << "4711" << "4711" << uint(QNK_OK);
-        QTest::newRow("code, password") << hashed << 1 << "4711" << "secr" << uint(E_SM_PASSWORD);
-        QTest::newRow("code, default") << none << 1 << "4711" << "quin" << uint(E_SM_PASSWORD);
-        QTest::newRow("code, not letters") << none << 1 << "4711" << "47-1" << uint(E_INVALID_RANGE_VALUE);
+        QTest::newRow("code, right") << false << hashed << 1 << "4711" << "4711" << uint(QNK_OK);
+        QTest::newRow("code, password") << false << hashed << 1 << "4711" << "secr" << uint(E_SM_PASSWORD);
+        QTest::newRow("code, default") << true << none << 1 << "4711" << "quin" << uint(E_SM_PASSWORD);
+        QTest::newRow("code, not letters") << true << none << 1 << "4711" << "47-1" << uint(E_INVALID_RANGE_VALUE);
     }
     void checkPassword()
     {
+        QFETCH(bool, missing);
         QFETCH(QString, stored);
         QFETCH(int, knownModel);
         QFETCH(QString, expected);
         QFETCH(QString, input);
         QFETCH(uint, code);
-        theApp.m_strServiceManPass = stored;
         theApp.m_bKnownModel = knownModel;
+        if (missing) {
+            ClearRegistryValues({"ServiceManPass"});
+            LoadServiceManPassword();
+        } else {
+            theApp.m_strServiceManPass = stored;
+        }
         qnk::MessageBoxScript boxes;
         CPassDlg dlg;
         dlg.m_strExpected = expected;
@@ -147,6 +158,8 @@ private Q_SLOTS:
 
     void passwordDialogRunsUntilThePasswordIsRight()
     {
+        ClearRegistryValues({"ServiceManPass"});
+        LoadServiceManPassword();
         qnk::MessageBoxScript boxes;
         CPassDlg dlg;
         qnk::DialogBase::ScriptNextModalForTest([&](qnk::DialogBase& d) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -39,27 +40,105 @@ TEST(SettingsLocation, SplitsKeyPaths)
     }
 }
 
-TEST(LooksLikeIniFile, AcceptsWhatSettingsFilesHoldOnly)
+using Values = QMap<QString, QVariant>;
+
+// What Qt reads from the bytes, through a file of a name Qt has not seen (it caches per name).
+Values ReadWithQt(const QByteArray& bytes, const QString& path)
 {
-    struct Case { QByteArray content; bool ok; };
-    const Case cases[] = {
-        {"", true},
-        {"\n\n", true},
-        {"[General]\nDatFilePath=/home/a b/x.DAT\nServiceManPass=@ByteArray(a\\0b\\0)\n", true},
-        {"\xEF\xBB\xBF[General]\r\nA=Gr\xC3\xBC\xC3\x9F" "e\r\n", true},
-        {"; comment\n# comment\n  [x]  \n\tk = v\n", true},
-        {"[General]\nA=line one \\\n  continued\n", true},
-        {QByteArray("[General]\nA=\0\n", 13), false},
-        {"\xFF\xFE[\x00G", false},
-        {"[General\nA=1\n", false},
-        {"just some text\n", false},
-        {"=value\n", false},
-        {"A=1\x01\n", false},
-        {"A=\xC3\n", false},  // cut-off UTF-8
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return {{QStringLiteral("<unwritable>"), QVariant()}};
+    f.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    Values values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// The file Qt writes back after reading the bytes, as when one more value is set.
+QByteArray RewriteWithQt(const QByteArray& bytes, const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return {};
+    f.close();
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Added"), QStringLiteral("x"));
+    }
+    QFile back(path);
+    return back.open(QIODevice::ReadOnly) ? back.readAll() : QByteArray();
+}
+
+// Every file the check takes, Qt reads as the case says and writes back to one the check takes
+// again with the same values; every file it refuses is one Qt would read differently from how it
+// looks, drop a value of, or turn into one it reads differently after its next write.
+TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
+{
+    const QByteArray huge(1024 * 1024, 'x');
+    struct Case {
+        const char* why;
+        QByteArray content;
+        bool ok;
+        Values values;
     };
+    const Case cases[] = {
+        {"empty", "", true, {}},
+        {"blank lines", "\n \t\n", true, {}},
+        {"as written", "[General]\nDatFilePath=/home/a b/x.DAT\nServiceManPass=@ByteArray(a\\0b\\0)\n", true,
+         {{"DatFilePath", QStringLiteral("/home/a b/x.DAT")}, {"ServiceManPass", QByteArray("a\0b\0", 4)}}},
+        {"BOM and CR LF", "\xEF\xBB\xBF[General]\r\nA=Gr\xC3\xBC\xC3\x9F" "e\r\n", true,
+         {{"A", QStringLiteral("Gr\u00fc\u00dfe")}}},
+        {"comment, blanks round", "; note\n  [x]  \n\tk = v \n", true, {{"x/k", QStringLiteral("v")}}},
+        {"quoted commas", "P=\"/a, b;c=d\"\n", true, {{"P", QStringLiteral("/a, b;c=d")}}},
+        {"section twice", "[S]\nA=1\n[T]\nB=2\n[S]\nC=3\n", true,
+         {{"S/A", QStringLiteral("1")}, {"T/B", QStringLiteral("2")}, {"S/C", QStringLiteral("3")}}},
+        {"general in any case", "[general]\nA=1\n", true, {{"A", QStringLiteral("1")}}},
+        {"deeper name", "A\\B=1\n", true, {{"A/B", QStringLiteral("1")}}},
+        {"last line without LF", "A=1", true, {{"A", QStringLiteral("1")}}},
+        {"long line", "A=" + huge.left(20000) + "\n", true, {{"A", QString::fromLatin1(huge.left(20000))}}},
+        // Refused: each one Qt reads otherwise than it looks, or rewrites to something else.
+        {"name ending in a slash", "[General]\nA/=1\n", false, {}},
+        {"escaped slash at the end", "A%2F=1\n", false, {}},
+        {"lower-case general group", "general\\A=1\n", false, {}},
+        {"empty section", "[]\nA=1\n", false, {}},
+        {"bare CR between lines", "[General]\nA=1\rB=2\n", false, {}},
+        {"bare CR in a value", "A=1\r2\n", false, {}},
+        {"NUL", QByteArray("[General]\nA=\0\n", 13), false, {}},
+        {"UTF-16", QByteArray("\xFF\xFE[\x00G\x00", 6), false, {}},
+        {"cut-off UTF-8", "A=\xC3\n", false, {}},
+        {"Latin-1", "A=Gr\xFC\xDF" "e\n", false, {}},
+        {"control character", "A=1\x01\n", false, {}},
+        {"over 1 MiB", "A=" + huge + "\n", false, {}},
+        {"same name twice", "[S]\nA=1\n[S]\nA=2\n", false, {}},
+        {"same name in and out of General", "A=1\n[General]\nA=2\n", false, {}},
+        {"empty name", "=value\n", false, {}},
+        {"blank name", " \t=value\n", false, {}},
+        {"hash comment", "# note\nA=1\n", false, {}},
+        {"text", "just some text\n", false, {}},
+        {"comment after a value", "A=1;note\n", false, {}},
+        {"quote joining lines", "A=\"x\nB=2\"\n", false, {}},
+        {"backslash joining lines", "A=line one \\\n  continued\n", false, {}},
+        {"open section", "[General\nA=1\n", false, {}},
+        {"text after a section", "[S]x\nA=1\n", false, {}},
+        {"lone surrogate", "A=\\xd800\n", false, {}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.content.toHex().toStdString());
+        SCOPED_TRACE(c.why);
         EXPECT_EQ(qnk::LooksLikeIniFile(c.content), c.ok);
+        if (!c.ok)
+            continue;
+        const QString name = dir.filePath(QString::number(++n));
+        EXPECT_EQ(ReadWithQt(c.content, name + QStringLiteral("a.ini")), c.values);
+        const QByteArray rewritten = RewriteWithQt(c.content, name + QStringLiteral("b.ini"));
+        EXPECT_TRUE(qnk::LooksLikeIniFile(rewritten)) << rewritten.left(200).toStdString();
+        Values expected = c.values;
+        expected.insert(QStringLiteral("Added"), QStringLiteral("x"));
+        EXPECT_EQ(ReadWithQt(rewritten, name + QStringLiteral("c.ini")), expected);
     }
 }
 
@@ -122,6 +201,26 @@ TEST_F(SettingsFileTest, WriteGoesStraightToTheFileAndKeepsItPrivate)
     EXPECT_TRUE(content().contains("[Sub]\nName=v"));
     EXPECT_TRUE(content().contains("Kept=1"));
     EXPECT_EQ(mode(path()), 0600u);
+}
+
+TEST_F(SettingsFileTest, WriteThatWouldNotReadBackFailsAndLeavesTheFile)
+{
+    const QByteArray before("[General]\nKept=1\n");
+    struct Case { const char* why; QVariant value; };
+    const Case cases[] = {
+        {"lone surrogate", QVariant(QString(QChar(0xD800)))},
+        {"file over 1 MiB", QVariant(QString(1024 * 1024, QLatin1Char('x')))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        put(before);
+        ASSERT_EQ(qnk::OpenSettingsFile(QStringLiteral("Software\\Org\\App"), m_settings, true), SettingsFileResult::Ok);
+        EXPECT_EQ(qnk::WriteSettingsValue(*m_settings, QStringLiteral("Name"), c.value), SettingsFileResult::WriteFailed);
+        m_settings.reset();
+        EXPECT_EQ(content(), before);
+        EXPECT_EQ(QDir(m_dir.path() + QStringLiteral("/Org")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("App.ini")});  // no scratch left behind
+    }
 }
 
 TEST_F(SettingsFileTest, DamagedOrMisplacedFilesAreRefusedUntouched)

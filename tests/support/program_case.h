@@ -5,9 +5,11 @@
 //
 //   void init() { QVERIFY(qnk::test::StartPageCase({.variantMask = 0x01})); }
 //   void cleanup() { qnk::test::ResetProgramState(); }
+#include <QSettings>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "core/app.h"
 #include "core/registry.h"
@@ -20,6 +22,7 @@
 #include "model/setting_store.h"
 #include "model/window_tables.h"
 #include "platform/dialog_base.h"
+#include "platform/settings_file.h"
 #include "program/feature_registration.h"
 
 namespace qnk::test {
@@ -74,13 +77,18 @@ inline bool StartPageCase(const PageCase& pageCase)
     return LoadEnglishTable();
 }
 
-// Points the registry at the model's key and empties the named values, so that what one case
-// saved (a file path, a password) does not reach the next.
+// Points the registry at the model's key and removes the named values, so that what one case
+// saved (a file path, a password) does not reach the next. Removed, not emptied: an empty
+// password is a password.
 inline void ClearRegistryValues(std::initializer_list<const char*> names)
 {
     theApp.m_registry.SetKey(RegistryRoot::CurrentUser, qnk::RegistryKeyPathForModel(theApp.m_wModelCode));
+    std::unique_ptr<QSettings> settings;
+    if (qnk::OpenSettingsFile(theApp.m_registry.KeyPath(), settings, true) != qnk::SettingsFileResult::Ok)
+        return;
     for (const char* name : names)
-        theApp.m_registry.WriteString(QString(), QString::fromLatin1(name), RegistryValueType::String);
+        settings->remove(QString::fromLatin1(name));
+    settings->sync();
 }
 
 }  // namespace qnk::test
