@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPrinter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -24,6 +26,7 @@
 #include "mainwnd/change_pass_dlg.h"
 #include "mainwnd/dat_file.h"
 #include "mainwnd/pass_dlg.h"
+#include "mainwnd/settings_file.h"
 #include "mainwnd/version_dlg.h"
 #include "model/setting_store.h"
 #include "platform/file_dialog.h"
@@ -561,7 +564,7 @@ private Q_SLOTS:
             old.close();
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(oldMode)), 0);
         }
-        ScopedUmask umask(static_cast<mode_t>(mask));
+        ScopedUmask maskScope(static_cast<mode_t>(mask));
         if (writer == QLatin1String("settings file")) {
             QCOMPARE(WriteWindowDatFile(dlg, path), QNK_OK);
         } else if (writer == QLatin1String("dial CSV")) {
@@ -616,13 +619,34 @@ private Q_SLOTS:
         // Rows a service-man upload leaves out: the fax country, the clock, and tray 3's rows
         // (the sample device has no tray 3).
         const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
+        // Values that change on the way, each with the rule that changes it: in the texts the
+        // program holds as text (a destination's name, address, folder, account, password and
+        // notification addresses; the user name), the two device bytes without a character of
+        // their own whose value is another row's character go back as that row's byte
+        // (0xD6 reads as U+00D6, which the device writes as 0x0B; 0xD8 as U+00D8, written 0xDD).
+        // Dial names and mail addresses are kept as the device's bytes and change in nothing.
+        qnk::usb::SimImage expected = device;
+        const auto reread = [&](std::uint32_t id, std::size_t from, std::size_t to) {
+            SimBytes data = *expected.Find(id);
+            for (std::size_t i = from; i < to; ++i)
+                data[i] = data[i] == 0xD6 ? 0x0B : data[i] == 0xD8 ? 0xDD : data[i];
+            expected.Set(id, std::move(data));
+        };
+        const std::pair<std::size_t, std::size_t> destinationTexts[] = {{5, 25}, {26, 90}, {91, 219}, {231, 251},
+                                                                         {252, 272}, {304, 944}};
+        for (std::uint32_t id = 0x1212C; id < 0x1212C + 30; ++id) {
+            for (const auto& [from, to] : destinationTexts)
+                reread(id, from, to);
+        }
+        reread(0x10607, 0, expected.Find(0x10607)->size());
+
         std::vector<SimRecord> written = m_rig->firmware->WrittenRecords();
         QVERIFY(!written.empty());
         QStringList differences;
         std::set<std::uint32_t> sent;
         for (const SimRecord& record : written) {
             sent.insert(record.id);
-            const SimBytes* served = device.Find(record.id);
+            const SimBytes* served = expected.Find(record.id);
             if (!served)
                 continue;  // the end mark and the upload's own records
             if (record.data != *served)
