@@ -16,11 +16,11 @@ CDialCsvFile::CDialCsvFile(DialLists& lists, std::uint32_t variantMask)
 QnkResult CDialCsvFile::Execute(const QString& path, int kind)
 {
     m_strPath = path;
-    if (kind == DIAL_CSV_EXPORT) {
-        if (m_strPath.right(4).toUpper() != QLatin1String(".CSV"))
-            m_strPath += QStringLiteral(".csv");
+    // An export writes the path given: the save dialog has added ".csv" to a name typed without
+    // a suffix before it asked about replacing, so anything added here would be a file the user
+    // was never asked about.
+    if (kind == DIAL_CSV_EXPORT)
         return Export();
-    }
     if (kind == DIAL_CSV_IMPORT)
         return Import();
     return static_cast<QnkResult>(-1);

@@ -29,10 +29,10 @@ public:
     CDialCsvFile(const CDialCsvFile&) = delete;
     CDialCsvFile& operator=(const CDialCsvFile&) = delete;
 
-    // kind DIAL_CSV_IMPORT or DIAL_CSV_EXPORT (which first gives a path without ".csv" in any
-    // case that extension); -1 for any other kind. 0 or E_READ_FILE / E_WRITE_FILE.
+    // kind DIAL_CSV_IMPORT or DIAL_CSV_EXPORT (at the path as given); -1 for any other kind. 0 or
+    // E_READ_FILE / E_WRITE_FILE.
     QnkResult Execute(const QString& path, int kind);
-    // The path the last Execute worked on (an export's with its extension).
+    // The path the last Execute worked on.
     const QString& Path() const { return m_strPath; }
 
     // The file's bytes for the lists: 0, or E_WRITE_FILE when a line cannot be written

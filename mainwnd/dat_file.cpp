@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr char kDatExtension[] = ".DAT";
-
 std::uint32_t ReadLe32(const char* bytes)
 {
     std::uint32_t value = 0;
@@ -26,14 +24,6 @@ QByteArray DatFileHeader(std::uint16_t modelCode)
     for (int i = 0; i < 4; ++i)
         header[kDatModelCodeOffset + i] = static_cast<char>((code >> (8 * i)) & 0xFF);
     return header;
-}
-
-QString WithDatExtension(const QString& path)
-{
-    const QString extension = QString::fromLatin1(kDatExtension);
-    if (path.right(extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
-        return path;
-    return path + extension;
 }
 
 QnkResult ReadDatFile(const QString& path, std::uint16_t modelCode, QByteArray* stream)
@@ -82,6 +72,12 @@ QnkResult WriteDatFileBytes(const QString& path, std::uint16_t modelCode, const 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return E_WRITE_FILE;
+    // Set on the temporary file before any byte goes in: QSaveFile would otherwise give it the
+    // mode of the file it replaces, or the umask's.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return E_WRITE_FILE;
+    }
     const QByteArray header = DatFileHeader(modelCode);
     const auto streamSize = static_cast<qint64>(stream.size());
     if (file.write(header) != header.size() ||
@@ -97,5 +93,5 @@ QnkResult SaveDatFile(const QString& path, std::uint16_t modelCode, const DialLi
     std::vector<std::uint8_t> stream;
     if (BuildSettingRecords(lists, trays, RECORD_STREAM_SAVE, stream) != QNK_OK)
         return E_WRITE_FILE;
-    return WriteDatFileBytes(WithDatExtension(path), modelCode, stream);
+    return WriteDatFileBytes(path, modelCode, stream);
 }

@@ -23,9 +23,6 @@ inline constexpr qint64 kMaxDatFileSize = 4 * 1024 * 1024;
 // and 16 zero bytes.
 QByteArray DatFileHeader(std::uint16_t modelCode);
 
-// The path with ".DAT" added unless it already ends in ".DAT" in any case.
-QString WithDatExtension(const QString& path);
-
 // Reads the file and checks its header: E_SERVICEMAN_OPEN_FILE (cannot be opened),
 // E_INVALID_FORMAT_OPEN_FILE (shorter than the header, over kMaxDatFileSize, another file text or
 // another model code) or E_READ_FILE. On success stream holds the bytes after the header.
@@ -37,9 +34,13 @@ QnkResult ReadDatFile(const QString& path, std::uint16_t modelCode, QByteArray* 
 QnkResult LoadDatFile(const QString& path, std::uint16_t modelCode, DialLists& lists);
 
 // Writes header and stream through a temporary file that replaces the old one only when whole:
-// E_WRITE_FILE on any failure, with an existing file left as it was.
+// E_WRITE_FILE on any failure, with an existing file left as it was. The file holds the
+// scan-to-server passwords in clear, so it is its owner's alone (0600), whatever the umask and
+// whatever mode a file it replaces had.
 QnkResult WriteDatFileBytes(const QString& path, std::uint16_t modelCode, const std::vector<std::uint8_t>& stream);
 
-// Builds the settings stream of the tables and lists and writes it (at WithDatExtension(path)).
-// E_WRITE_FILE when the stream cannot be built or the file not written.
+// Builds the settings stream of the tables and lists and writes it at path, as given: the path is
+// the one the save dialog confirmed (its default suffix already added) or the file opened, so
+// adding anything would write a file nobody was asked about. E_WRITE_FILE when the stream cannot
+// be built or the file not written.
 QnkResult SaveDatFile(const QString& path, std::uint16_t modelCode, const DialLists& lists, const LinkTrayFlags& trays);

@@ -90,10 +90,11 @@ QnkResult SaveThroughDialog(CQNKDlg& window)
     }
     if (chosen.isEmpty())
         return QNK_OK;
-    const QString path = WithDatExtension(chosen);
-    const QnkResult result = WriteWindowDatFile(window, path);
+    // The dialog added ".Dat" to a name typed without a suffix before it asked about replacing:
+    // the file it confirmed is the file written, under any name the user gave it.
+    const QnkResult result = WriteWindowDatFile(window, chosen);
     if (result == QNK_OK)
-        TakeFileAsCurrent(window, path);
+        TakeFileAsCurrent(window, chosen);
     return result;
 }
 

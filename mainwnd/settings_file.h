@@ -16,7 +16,7 @@ QString DatDialogStartPath(std::uint16_t modelCode);
 QnkResult OpenDatFileFlow(CQNKDlg& window);
 QnkResult SaveDatFileFlow(CQNKDlg& window);
 QnkResult SaveDatFileAsFlow(CQNKDlg& window);
-// Stores every page, then writes the window's settings and lists (".DAT" added unless present).
+// Stores every page, then writes the window's settings and lists at path (the file confirmed or opened).
 QnkResult WriteWindowDatFile(CQNKDlg& window, const QString& path);
 
 // The four flows as the main window's settings-file hooks.

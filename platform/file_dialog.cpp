@@ -7,7 +7,7 @@ namespace qnk {
 
 namespace {
 
-QString RunDialog(FileDialogKind kind, const FileDialogRequest& request)
+FileDialogChoice RunDialog(FileDialogKind kind, const FileDialogRequest& request)
 {
     if (FileDialogScript* script = FileDialogScript::Current())
         return script->answer(kind, request);
@@ -40,7 +40,9 @@ QString RunDialog(FileDialogKind kind, const FileDialogRequest& request)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.front();
+    if (chosen.isEmpty())
+        return {};
+    return {chosen.front(), request.filter.isEmpty() ? QString() : dialog.selectedNameFilter()};
 }
 
 }  // namespace
@@ -59,24 +61,44 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix)
     return path + QLatin1Char('.') + suffix;
 }
 
+QStringList FileDialogFilters(const QString& filter)
+{
+    return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
 QString GetOpenFilePath(const FileDialogRequest& request)
 {
-    return RunDialog(FileDialogKind::Open, request);
+    return RunDialog(FileDialogKind::Open, request).path;
 }
 
 QString GetSaveFilePath(const FileDialogRequest& request)
 {
+    return ChooseSaveFile(request).path;
+}
+
+FileDialogChoice ChooseSaveFile(const FileDialogRequest& request)
+{
     return RunDialog(FileDialogKind::Save, request);
 }
 
-QString FileDialogScript::answer(FileDialogKind kind, const FileDialogRequest& request)
+FileDialogChoice FileDialogScript::answer(FileDialogKind kind, const FileDialogRequest& request)
 {
     m_records.push_back({kind, request});
     if (m_answers.empty())
         return {};
-    const QString path = m_answers.front();
+    const Answer next = m_answers.front();
     m_answers.pop_front();
-    return kind == FileDialogKind::Save ? WithDefaultSuffix(path, request.defaultSuffix) : path;
+    if (next.path.isEmpty())
+        return {};
+    const QStringList offered = FileDialogFilters(request.filter);
+    QString filter = offered.isEmpty() ? QString() : offered.front();
+    if (next.filterChosen) {
+        if (!offered.contains(next.filter))
+            return {};
+        filter = next.filter;
+    }
+    const QString path = kind == FileDialogKind::Save ? WithDefaultSuffix(next.path, request.defaultSuffix) : next.path;
+    return {path, filter};
 }
 
 }  // namespace qnk

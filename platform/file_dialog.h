@@ -2,6 +2,7 @@
 // The open and save file dialogs the program asks for a path with (Qt's own dialog, the same on
 // every desktop), and a test hook that answers them without showing anything.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -23,10 +24,24 @@ struct FileDialogRequest {
 // pattern in parentheses.
 QString FileDialogFilter(const QString& name, const QString& pattern);
 
+// The filters of a request's filter text (";;" between them), first to last.
+QStringList FileDialogFilters(const QString& filter);
+
+// What the user confirmed: the file's full path (empty when cancelled) and the filter selected
+// at that moment (one of the request's, the first unless the user picked another; empty when the
+// request has none). A save path is the one the dialog asked about before replacing a file: its
+// default suffix is already added, so a caller that adds nothing more writes the file confirmed.
+struct FileDialogChoice {
+    QString path;
+    QString filter;
+};
+
 // The chosen file's full path, or an empty string when the user cancelled. Open accepts only an
 // existing file; save accepts a new name and asks before an existing file is replaced.
 QString GetOpenFilePath(const FileDialogRequest& request);
 QString GetSaveFilePath(const FileDialogRequest& request);
+// The save dialog's path together with the filter it was chosen under.
+FileDialogChoice ChooseSaveFile(const FileDialogRequest& request);
 
 enum class FileDialogKind { Open, Save };
 
@@ -37,19 +52,28 @@ struct FileDialogRecord {
 
 // While a script is installed no dialog is shown: each call records itself and takes the next
 // answer, a path or a cancel (a cancel, too, when the script has run dry). A save answer without
-// a suffix gets the request's default suffix, as the real dialog adds it.
+// a suffix gets the request's default suffix, as the real dialog adds it. An answer chosen under
+// a filter the request does not offer is a cancel: the real dialog could not give it.
 class FileDialogScript : public InstalledScript<FileDialogScript> {
 public:
-    void pushPath(const QString& path) { m_answers.push_back(path); }
-    void pushCancel() { m_answers.push_back(QString()); }
+    // The path chosen with the request's first filter selected, as the dialog opens.
+    void pushPath(const QString& path) { m_answers.push_back({path, QString(), false}); }
+    // The path chosen after the user selected this filter.
+    void pushPath(const QString& path, const QString& filter) { m_answers.push_back({path, filter, true}); }
+    void pushCancel() { m_answers.push_back({}); }
     const std::vector<FileDialogRecord>& records() const { return m_records; }
     void clear() { m_answers.clear(); m_records.clear(); }
 
-    // The next answer for this request (recorded); empty for a cancel.
-    QString answer(FileDialogKind kind, const FileDialogRequest& request);
+    // The next answer for this request (recorded); an empty path for a cancel.
+    FileDialogChoice answer(FileDialogKind kind, const FileDialogRequest& request);
 
 private:
-    std::deque<QString> m_answers;
+    struct Answer {
+        QString path;
+        QString filter;
+        bool filterChosen = false;
+    };
+    std::deque<Answer> m_answers;
     std::vector<FileDialogRecord> m_records;
 };
 

@@ -263,17 +263,19 @@ void CSslTlsInfoDlg::ChooseCertificatePath()
     qnk::FileDialogRequest request;
     request.owner = this;
     request.path = start;
-    request.filter = qnk::FileDialogFilter(QStringLiteral("*.txt"), QStringLiteral("*.txt")) + QStringLiteral(";;") +
-                     qnk::FileDialogFilter(QStringLiteral("*.*"), QStringLiteral("*.*"));
+    const QString textFilter = qnk::FileDialogFilter(QStringLiteral("*.txt"), QStringLiteral("*.txt"));
+    request.filter = textFilter + QStringLiteral(";;") + qnk::FileDialogFilter(QStringLiteral("*.*"), QStringLiteral("*.*"));
     request.defaultSuffix = QStringLiteral("txt");
-    QString chosen;
+    qnk::FileDialogChoice choice;
     {
         FileDialogPause pause;
-        chosen = qnk::GetSaveFilePath(request);
+        choice = qnk::ChooseSaveFile(request);
     }
-    if (chosen.isEmpty())
+    if (choice.path.isEmpty())
         return;
-    if (!chosen.toUpper().endsWith(QLatin1String(".TXT")))
+    QString chosen = choice.path;
+    // Under "*.*" the user asked for any name: only the text filter makes it a .txt file.
+    if (choice.filter == textFilter && !chosen.toUpper().endsWith(QLatin1String(".TXT")))
         chosen += QStringLiteral(".txt");
     theApp.m_registry.WriteString(chosen, kCertPathValue, RegistryValueType::String);
     theApp.m_registry.WriteString(GetFileNamePart(chosen), kCertNameValue, RegistryValueType::String);

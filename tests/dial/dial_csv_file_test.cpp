@@ -1,4 +1,4 @@
-// The CSV job's files: the extension an export adds, the mode it creates the file with, and an
+// The CSV job's files: the name an export writes, the mode it creates the file with, and an
 // export that cannot write every line leaving the old file whole.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,9 @@ struct SuffixCase {
 
 class DialCsvExportPath : public ::testing::TestWithParam<SuffixCase> {};
 
-TEST_P(DialCsvExportPath, GetsTheExtensionUnlessItHasItInAnyCase)
+// The save dialog has given the name its suffix before it asked about replacing a file: the job
+// writes that name and no other.
+TEST_P(DialCsvExportPath, WritesThePathAsGiven)
 {
     QTemporaryDir dir;
     DialLists lists;
@@ -34,9 +36,9 @@ TEST_P(DialCsvExportPath, GetsTheExtensionUnlessItHasItInAnyCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, DialCsvExportPath,
-                         ::testing::Values(SuffixCase{"lists", "lists.csv"}, SuffixCase{"lists.Csv", "lists.Csv"},
-                                           SuffixCase{"lists.CSV", "lists.CSV"},
-                                           SuffixCase{"lists.txt", "lists.txt.csv"}, SuffixCase{"csv", "csv.csv"}));
+                         ::testing::Values(SuffixCase{"lists.csv", "lists.csv"}, SuffixCase{"lists.Csv", "lists.Csv"},
+                                           SuffixCase{"lists.CSV", "lists.CSV"}, SuffixCase{"lists.txt", "lists.txt"},
+                                           SuffixCase{"lists", "lists"}));
 
 mode_t FileMode(const QString& path)
 {

@@ -1,6 +1,6 @@
 // The settings file on disk: its header byte for byte, the reader's refusals (each leaving the
-// program's settings and lists as they were), a file of the header alone, and a write that fails
-// leaving the old file whole.
+// program's settings and lists as they were), a file of the header alone, the name and mode it is
+// written with, and a write that fails leaving the old file whole.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "device/dial_entries.h"
@@ -93,17 +94,38 @@ TEST_F(DatFileTest, HeaderBytes)
     EXPECT_EQ(DatFileHeader(0x3A73).mid(16, 4).toHex(), QByteArray("733a0000"));
 }
 
-TEST_F(DatFileTest, ExtensionRule)
+// The path is the one the save dialog confirmed (its default suffix added there) or the file
+// opened: the file written is that one, and the only one.
+TEST_F(DatFileTest, WritesThePathAsGivenAndOnlyIt)
 {
-    const struct {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"/d/NewFile.Dat", "/d/NewFile.Dat"}, {"/d/abc", "/d/abc.DAT"},  {"/d/abc.dat", "/d/abc.dat"},
-        {"/d/abc.DAT", "/d/abc.DAT"},         {"/d/abc.txt", "/d/abc.txt.DAT"}, {"/d/DAT", "/d/DAT.DAT"},
+    for (const char* name : {"NewFile.Dat", "abc", "abc.dat", "abc.DAT", "abc.txt", "DAT"}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_EQ(SaveDatFile(folder.filePath(QString::fromLatin1(name)), kModel, lists, LinkTrayFlags{1, 1}), QNK_OK)
+            << name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(name)}) << name;
+    }
+}
+
+// The file holds the scan-to-server passwords in clear: its owner's alone, whatever the umask,
+// and also when it replaces a file anyone could read.
+TEST_F(DatFileTest, TheFileIsTheOwnersAlone)
+{
+    const QString path = dir.filePath(QStringLiteral("secret.DAT"));
+    auto modeOf = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(WithDatExtension(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    const mode_t saved = ::umask(0);
+    const QnkResult created = SaveDatFile(path, kModel, lists, LinkTrayFlags{1, 1});
+    const mode_t createdMode = modeOf();
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    const QnkResult replaced = SaveDatFile(path, kModel, lists, LinkTrayFlags{1, 1});
+    ::umask(saved);
+    EXPECT_EQ(created, QNK_OK);
+    EXPECT_EQ(createdMode, 0600u);
+    EXPECT_EQ(replaced, QNK_OK);
+    EXPECT_EQ(modeOf(), 0600u);
 }
 
 TEST_F(DatFileTest, RefusedFilesChangeNothing)
@@ -154,10 +176,9 @@ TEST_F(DatFileTest, HeaderOnlyFileEmptiesTheListsAndKeepsTheSettings)
 // The settings a file carries come from a download; the window's test saves and opens those.
 TEST_F(DatFileTest, SavedFileOpensToTheSameLists)
 {
-    const QString path = dir.filePath(QStringLiteral("round"));
+    const QString path = dir.filePath(QStringLiteral("round.DAT"));
     ASSERT_EQ(SaveDatFile(path, kModel, lists, LinkTrayFlags{1, 1}), QNK_OK);
-    ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral(".DAT")));
-    QFile f(path + QStringLiteral(".DAT"));
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.read(36).toHex(), HandHeader(kModel).toHex());
     f.close();
@@ -165,7 +186,7 @@ TEST_F(DatFileTest, SavedFileOpensToTheSameLists)
     const QStringList saved = qnk::test::DialListsSnapshot(lists);
     DialLists other;
     other.m_vecFavorite.push_back({3, 0, 2});
-    ASSERT_EQ(LoadDatFile(path + QStringLiteral(".DAT"), kModel, other), QNK_OK);
+    ASSERT_EQ(LoadDatFile(path, kModel, other), QNK_OK);
     EXPECT_EQ(qnk::test::SnapshotDifference(saved, qnk::test::DialListsSnapshot(other)), "");
 }
 

@@ -2,21 +2,38 @@
 // device: save then open brings back the same settings and lists, Save after Open writes the
 // same file without a dialog, refused files and failed writes change nothing; and service-man
 // mode entered through the real password dialog, which the shipped build never offers.
+// Also what every file the program writes looks like on disk: its name is the one its save
+// dialog confirmed, and its mode fits what it holds; and a device full to the last slot, with
+// every device character in its texts, comes back from a download, a save, an open and an
+// upload as it was.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QPrinter>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "dial/dial_list_printer.h"
+#include "platform/print_dialog.h"
+#include "platform/settings_file.h"
+#include "platform/single_instance.h"
+#include "platform/usb/sim_image.h"
 
 #include "app/data_folder.h"
 #include "main_window_rig.h"
 #include "mainwnd/change_pass_dlg.h"
 #include "mainwnd/dat_file.h"
 #include "mainwnd/pass_dlg.h"
+#include "mainwnd/settings_file.h"
 #include "mainwnd/version_dlg.h"
 #include "model/setting_store.h"
 #include "platform/file_dialog.h"
 #include "platform/win_types.h"
 #include "settings_snapshot.h"
+
+#include <set>
 
 using namespace qnk::test;
 
@@ -41,6 +58,162 @@ QByteArray FileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+mode_t FileMode(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 0777;
+}
+
+// Sets the process umask for one scope.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_saved(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_saved); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_saved;
+};
+
+// The files of a folder with their bytes.
+QMap<QString, QByteArray> FolderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, FileBytes(folder + QLatin1Char('/') + name));
+    return files;
+}
+
+// The program's writers of files a user names in a save dialog.
+enum class SavedFile { SettingsFile, DialCsv, PrintedList };
+
+// ---- a device full to the last slot -----------------------------------------------------------
+// Records written here from the device's layouts (not by the program's record code), so the
+// round trip is compared with an independent statement of the bytes.
+
+using qnk::usb::SimBytes;
+using qnk::usb::SimRecord;
+
+void PutLe(SimBytes& r, std::size_t at, unsigned value, std::size_t width)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        r.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// count bytes of a text running through every device byte 1-255, starting after *next.
+void PutEveryByte(SimBytes& r, std::size_t lengthAt, std::size_t textAt, std::size_t count, unsigned* next)
+{
+    r.at(lengthAt) = static_cast<std::uint8_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        r.at(textAt + i) = static_cast<std::uint8_t>(*next % 255 + 1);
+        ++*next;
+    }
+}
+
+// Every slot registered: fax and mail speed dials, groups of 50 members, FTP and SMB
+// destinations with ten notifications, and the address book naming speed dials and groups.
+qnk::usb::SimImage FullDevice()
+{
+    qnk::usb::SimImage image = qnk::usb::SampleDeviceImage();
+    unsigned next = 0;
+    const unsigned date = (25u << 9) | (6u << 5) | 12u;
+    for (unsigned n = 1; n <= 220; ++n) {
+        SimBytes r(120, 0);
+        const bool fax = n % 2 == 1;
+        PutLe(r, 0, n | 0x8000, 2);
+        PutEveryByte(r, 4, 5, 20, &next);
+        PutLe(r, 26, date, 2);
+        if (fax) {
+            // 40 dial characters: digits, '*', '#', 'P', blank and '-' (nibbles 0-13 and 15).
+            static constexpr std::uint8_t nibbles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 11, 12, 13, 15};
+            r.at(2) = n % 3 == 0 ? 6 + 0x10 : 6;
+            r.at(3) = 40;
+            r.at(28) = n % 5;
+            for (std::size_t i = 0; i < 40; ++i) {
+                const std::uint8_t nibble = nibbles[(n + i) % std::size(nibbles)];
+                r.at(31 + i / 2) |= static_cast<std::uint8_t>(i % 2 == 0 ? nibble : nibble << 4);
+            }
+            PutLe(r, 118, n % 3 == 0 ? ((n % 24) << 11 | (n % 60) << 5) : 0xFFE0, 2);
+        } else {
+            r.at(2) = 5;
+            r.at(29) = 12;
+            r.at(30) = 1;
+            PutEveryByte(r, 3, 32, 64, &next);
+        }
+        image.Set(0x12050 + n - 1, std::move(r));
+    }
+    for (unsigned g = 1; g <= 20; ++g) {
+        SimBytes r(152, 0);
+        PutLe(r, 0, g, 2);
+        r.at(2) = 0x80;
+        r.at(3) = 50;
+        PutEveryByte(r, 5, 6, 20, &next);
+        PutLe(r, 26, date, 2);
+        for (unsigned k = 0; k < 50; ++k) {
+            r.at(30 + 2 * k) = 4;
+            r.at(31 + 2 * k) = static_cast<std::uint8_t>((g * 7 + k * 3) % 220 + 1);
+        }
+        image.Set(0x12000 + g - 1, std::move(r));
+    }
+    for (unsigned n = 221; n <= 250; ++n) {
+        SimBytes r(946, 0);
+        const bool ftp = n % 2 == 1;
+        r.at(0) = static_cast<std::uint8_t>(n);
+        r.at(2) = 1;
+        r.at(3) = ftp ? 1 : 0;
+        PutEveryByte(r, 4, 5, 20, &next);
+        PutEveryByte(r, 25, 26, 64, &next);
+        PutEveryByte(r, 90, 91, 128, &next);
+        r.at(219) = ftp ? 1 : 0;
+        PutLe(r, 220, ftp ? 2000 + n : 445, 2);
+        r.at(223) = 1;
+        r.at(224) = 1;
+        r.at(225) = 2;
+        r.at(226) = 1;
+        r.at(228) = 4;
+        r.at(229) = 1;
+        PutEveryByte(r, 230, 231, 20, &next);
+        PutEveryByte(r, 251, 252, 20, &next);
+        r.at(272) = ftp ? 1 : 0;
+        r.at(293) = 1;
+        for (std::size_t k = 0; k < 10; ++k)
+            PutEveryByte(r, 294 + k, 304 + 64 * k, 64, &next);
+        PutLe(r, 944, date, 2);
+        image.Set(0x1212C + n - 221, std::move(r));
+    }
+    for (unsigned slot = 1; slot <= 20; ++slot) {
+        // Kind 1 a speed dial, 0 a group.
+        const bool speed = slot % 2 == 1;
+        image.Set(0x13000 + slot - 1, {static_cast<std::uint8_t>(speed ? 1 : 0),
+                                       static_cast<std::uint8_t>(speed ? slot * 11 : slot)});
+    }
+    // The user name in device characters, the machine's names in the code page: each holds bytes
+    // above 0x7F.
+    SimBytes userName;
+    for (std::uint8_t b : {0x41, 0x0A, 0x0D, 0x18, 0x83, 0x9F, 0xB0, 0xD6, 0xD8, 0xE9, 0xFE, 0x7A})
+        userName.push_back(b);
+    image.Set(0x10606, {static_cast<std::uint8_t>(userName.size())});
+    image.Set(0x10607, userName);
+    unsigned ansi = 0x7F;
+    for (std::uint32_t id : {0x10012u, 0x10013u, 0x10014u}) {
+        SimBytes text(128, 0);
+        text[0] = 40;
+        for (std::size_t i = 1; i <= 40; ++i) {
+            // Every code-page letter and sign from 0xA0 up, and the ones below it that have a
+            // character.
+            do
+                ansi = ansi >= 0xFF ? 0x80 : ansi + 1;
+            while (ansi == 0x81 || ansi == 0x8D || ansi == 0x8F || ansi == 0x90 || ansi == 0x9D);
+            text[i] = static_cast<std::uint8_t>(ansi);
+        }
+        image.Set(id, std::move(text));
+    }
+    return image;
+}
+
 // What an open or a save must leave alone when it fails.
 struct WindowState {
     QStringList settings;
@@ -59,6 +232,8 @@ struct WindowState {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(SavedFile)
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -268,6 +443,228 @@ private Q_SLOTS:
             m_rig->Command(command);
         QVERIFY(files.records().empty());
         QCOMPARE(theApp.m_dwState & STATE_DAT_DATA, 0u);
+    }
+
+    // Every save dialog of the program, typed names in, files out: the file written is the one
+    // the dialog confirmed (its default suffix added to a bare name, as the dialog adds it before
+    // it asks about replacing), and no other file of the folder changes, though a file is there
+    // under the name an added suffix would have made.
+    void everySaveWritesTheFileItsDialogConfirmed_data()
+    {
+        QTest::addColumn<SavedFile>("writer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("settings file, other suffix") << SavedFile::SettingsFile << "abc.txt" << "abc.txt";
+        QTest::newRow("settings file, bare name") << SavedFile::SettingsFile << "abc" << "abc.Dat";
+        QTest::newRow("settings file, own suffix in lower case") << SavedFile::SettingsFile << "abc.dat" << "abc.dat";
+        QTest::newRow("settings file, the start name") << SavedFile::SettingsFile << "NewFile.Dat" << "NewFile.Dat";
+        QTest::newRow("dial CSV, other suffix") << SavedFile::DialCsv << "list.txt" << "list.txt";
+        QTest::newRow("dial CSV, bare name") << SavedFile::DialCsv << "list" << "list.csv";
+        QTest::newRow("dial CSV, own suffix in capitals") << SavedFile::DialCsv << "list.CSV" << "list.CSV";
+        QTest::newRow("printed list, other suffix") << SavedFile::PrintedList << "list.txt" << "list.txt";
+        QTest::newRow("printed list, bare name") << SavedFile::PrintedList << "list" << "list";
+    }
+    void everySaveWritesTheFileItsDialogConfirmed()
+    {
+        QFETCH(SavedFile, writer);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        CQNKDlg& dlg = OpenWithDeviceData();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // The confirmed file is there already (the dialog asked and the user said replace), and
+        // so are the names a suffix added after the dialog would give.
+        for (const QString& name : {written, typed + QStringLiteral(".DAT"), typed + QStringLiteral(".csv"),
+                                    typed + QStringLiteral(".pdf")}) {
+            QFile old(folder.filePath(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QMap<QString, QByteArray> expected = FolderContents(folder.path());
+        expected.remove(written);
+
+        const QString path = folder.filePath(typed);
+        switch (writer) {
+        case SavedFile::SettingsFile: {
+            qnk::FileDialogScript files;
+            files.pushPath(path);
+            m_rig->Command(ID_FILE_SAVE_AS);
+            QCOMPARE(dlg.m_strDatPath, folder.filePath(written));
+            break;
+        }
+        case SavedFile::DialCsv: {
+            qnk::FileDialogScript files;
+            files.pushPath(path);
+            m_rig->Command(ID_DIAL_EXPORT);
+            break;
+        }
+        case SavedFile::PrintedList: {
+            qnk::PrintDialogScript printers;
+            printers.pushPdf(path);
+            SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
+            CDialListPrinter printer(dlg.m_link);
+            QCOMPARE(printer.Print(&dlg), QNK_OK);
+            break;
+        }
+        }
+        QVERIFY2(m_rig->boxes.records().empty(), qPrintable(m_rig->BoxTexts().empty() ? QString() : m_rig->BoxTexts()[0]));
+        QMap<QString, QByteArray> after = FolderContents(folder.path());
+        QVERIFY(after.contains(written));
+        QVERIFY(after.take(written) != "old");
+        QCOMPARE(after, expected);
+    }
+
+    // The mode of every file the program writes: files holding passwords in clear (the settings
+    // file's scan-to-server accounts, the named users' CSV, the registry file) are their owner's
+    // alone, whatever the umask and whatever mode a file they replace had; a printed list holds no
+    // secret and keeps the user's umask (or the mode of the file it is printed over); the
+    // single-instance lock is private to its user.
+    void everyWrittenFileHasTheModeItsContentsCallFor_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("oldMode");  // -1: no file there before
+        QTest::addColumn<int>("mode");
+        const struct {
+            const char* writer;
+            bool secret;
+        } writers[] = {{"settings file", true}, {"dial CSV", true}, {"registry", true}, {"printed list", false}};
+        for (const auto& w : writers) {
+            for (int mask : {022, 077, 0}) {
+                for (int oldMode : {-1, 0644}) {
+                    // A list printed over an old file is written into it, which keeps its mode.
+                    const int mode = w.secret ? 0600 : oldMode >= 0 ? oldMode : (0666 & ~mask);
+                    const QByteArray name = QByteArray(w.writer) + ", umask 0" + QByteArray::number(mask, 8) +
+                                            (oldMode < 0 ? ", new" : ", replacing 0644");
+                    QTest::newRow(name.constData()) << QString::fromLatin1(w.writer) << mask << oldMode << mode;
+                }
+            }
+        }
+        QTest::newRow("single-instance lock") << "lock" << 0 << -1 << 0600;
+    }
+    void everyWrittenFileHasTheModeItsContentsCallFor()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, mask);
+        QFETCH(int, oldMode);
+        QFETCH(int, mode);
+        CQNKDlg& dlg = OpenWithDeviceData();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString path = folder.filePath(QStringLiteral("out.file"));
+        if (writer == QLatin1String("registry")) {
+            std::unique_ptr<QSettings> settings;
+            QCOMPARE(qnk::OpenSettingsFile(qnk::RegistryKeyPathForModel(theApp.m_wModelCode), settings, true),
+                     qnk::SettingsFileResult::Ok);
+            path = settings->fileName();
+        }
+        if (oldMode >= 0) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Append));
+            old.close();
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(oldMode)), 0);
+        }
+        ScopedUmask maskScope(static_cast<mode_t>(mask));
+        if (writer == QLatin1String("settings file")) {
+            QCOMPARE(WriteWindowDatFile(dlg, path), QNK_OK);
+        } else if (writer == QLatin1String("dial CSV")) {
+            qnk::FileDialogScript files;
+            files.pushPath(path);
+            m_rig->Command(ID_DIAL_EXPORT);
+        } else if (writer == QLatin1String("registry")) {
+            theApp.m_registry.WriteString(QStringLiteral("x"), QStringLiteral("DatFileName"), RegistryValueType::String);
+        } else if (writer == QLatin1String("printed list")) {
+            qnk::PrintDialogScript printers;
+            printers.pushPdf(path);
+            SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
+            CDialListPrinter printer(dlg.m_link);
+            QCOMPARE(printer.Print(&dlg), QNK_OK);
+        } else {
+            qnk::SingleInstanceLock lock;
+            QCOMPARE(lock.tryAcquire(QStringLiteral("qnk mode test")), qnk::SingleInstanceLock::Result::Acquired);
+            path = lock.filePath();
+        }
+        QVERIFY(m_rig->boxes.records().empty());
+        QVERIFY(QFileInfo(path).size() > 0 || writer == QLatin1String("lock"));
+        QCOMPARE(FileMode(path), static_cast<mode_t>(mode));
+    }
+
+    // A device full to the last slot, with every device character in its texts: downloaded,
+    // saved, opened into a program holding other data, and uploaded, it gets back every record
+    // it served, byte for byte, except the rows the upload leaves out and the values listed
+    // below with the rule that changes them.
+    void aFullDeviceComesBackFromASavedFileUnchanged()
+    {
+        const qnk::usb::SimImage device = FullDevice();
+        m_rig->firmware->SetImage(device);
+        CQNKDlg& dlg = OpenWithDeviceData();
+        QVERIFY(m_rig->boxes.records().empty());
+        QCOMPARE(dlg.m_link.m_vecSpeedDial.size(), std::size_t(220));
+        QCOMPARE(dlg.m_link.m_vecServerDest.size(), std::size_t(30));
+        QCOMPARE(dlg.m_link.m_vecGroupDial.size(), std::size_t(20));
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(20));
+        const QString path = m_dir.filePath(QStringLiteral("full.DAT"));
+        SaveAs(QStringLiteral("full.DAT"));
+        QVERIFY(QFileInfo::exists(path));
+
+        ResetSettingTablesToDefaults();
+        dlg.m_link.Clear();
+        qnk::FileDialogScript files;
+        files.pushPath(path);
+        m_rig->boxes.pushAnswer(IDOK);
+        m_rig->Command(ID_FILE_OPEN);
+        m_rig->firmware->ClearRecordings();
+        m_rig->Command(ID_TB_UPLOAD);
+
+        // Rows a service-man upload leaves out: the fax country, the clock, and tray 3's rows
+        // (the sample device has no tray 3).
+        const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
+        // Values that change on the way, each with the rule that changes it: in the texts the
+        // program holds as text (a destination's name, address, folder, account, password and
+        // notification addresses; the user name), the two device bytes without a character of
+        // their own whose value is another row's character go back as that row's byte
+        // (0xD6 reads as U+00D6, which the device writes as 0x0B; 0xD8 as U+00D8, written 0xDD).
+        // Dial names and mail addresses are kept as the device's bytes and change in nothing.
+        qnk::usb::SimImage expected = device;
+        const auto reread = [&](std::uint32_t id, std::size_t from, std::size_t to) {
+            SimBytes data = *expected.Find(id);
+            for (std::size_t i = from; i < to; ++i)
+                data[i] = data[i] == 0xD6 ? 0x0B : data[i] == 0xD8 ? 0xDD : data[i];
+            expected.Set(id, std::move(data));
+        };
+        const std::pair<std::size_t, std::size_t> destinationTexts[] = {{5, 25}, {26, 90}, {91, 219}, {231, 251},
+                                                                         {252, 272}, {304, 944}};
+        for (std::uint32_t id = 0x1212C; id < 0x1212C + 30; ++id) {
+            for (const auto& [from, to] : destinationTexts)
+                reread(id, from, to);
+        }
+        reread(0x10607, 0, expected.Find(0x10607)->size());
+
+        std::vector<SimRecord> written = m_rig->firmware->WrittenRecords();
+        QVERIFY(!written.empty());
+        QStringList differences;
+        std::set<std::uint32_t> sent;
+        for (const SimRecord& record : written) {
+            sent.insert(record.id);
+            const SimBytes* served = expected.Find(record.id);
+            if (!served)
+                continue;  // the end mark and the upload's own records
+            if (record.data != *served)
+                differences << QStringLiteral("0x%1: served %2, uploaded %3")
+                                   .arg(record.id, 0, 16)
+                                   .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(served->data()),
+                                                                       static_cast<qsizetype>(served->size())).toHex()))
+                                   .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(record.data.data()),
+                                                                       static_cast<qsizetype>(record.data.size())).toHex()));
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+        for (std::uint32_t first : {0x12050u, 0x12000u, 0x1212Cu, 0x13000u}) {
+            const std::uint32_t count = first == 0x12050u ? 220 : first == 0x1212Cu ? 30 : 20;
+            for (std::uint32_t id = first; id < first + count; ++id)
+                QVERIFY2(sent.count(id), qPrintable(QString::number(id, 16)));
+        }
+        for (std::uint32_t id : leftOut)
+            QVERIFY(!sent.count(id));
     }
 
 private:

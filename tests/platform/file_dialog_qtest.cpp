@@ -1,7 +1,9 @@
 // The open and save file dialogs: the script that answers them in tests (order, cancels, the
-// default suffix, nesting), and the real dialog driven from a timer: what it shows and what it
-// returns for a choice and for a cancel.
+// default suffix, the chosen filter, nesting), and the real dialog driven from a timer: what it
+// shows, what it returns for a choice and for a cancel, and which name it asks about.
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
@@ -86,6 +88,70 @@ private Q_SLOTS:
         script.pushPath(answer);
         QCOMPARE(GetSaveFilePath(request), saved);
         QCOMPARE(GetOpenFilePath(request), opened);
+    }
+
+    // The filter a save was chosen under: the first unless the user picked another; a filter the
+    // request does not offer cannot be chosen.
+    void saveAnswersReportTheFilterTheyWereChosenUnder_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("filter");
+        const QString both = QStringLiteral("*.txt (*.txt);;*.* (*.*)");
+        QTest::newRow("first as the dialog opens") << both << false << "" << "/d/cert.txt" << "*.txt (*.txt)";
+        QTest::newRow("second picked") << both << true << "*.* (*.*)" << "/d/cert.txt" << "*.* (*.*)";
+        QTest::newRow("first picked") << both << true << "*.txt (*.txt)" << "/d/cert.txt" << "*.txt (*.txt)";
+        QTest::newRow("one not offered") << both << true << "CSV (*.csv)" << "" << "";
+        QTest::newRow("no filters") << "" << false << "" << "/d/cert.txt" << "";
+    }
+    void saveAnswersReportTheFilterTheyWereChosenUnder()
+    {
+        QFETCH(QString, offered);
+        QFETCH(bool, pick);
+        QFETCH(QString, picked);
+        QFETCH(QString, path);
+        QFETCH(QString, filter);
+        FileDialogScript script;
+        FileDialogRequest request;
+        request.filter = offered;
+        request.defaultSuffix = QStringLiteral("txt");
+        if (pick)
+            script.pushPath(QStringLiteral("/d/cert"), picked);
+        else
+            script.pushPath(QStringLiteral("/d/cert"));
+        const FileDialogChoice choice = ChooseSaveFile(request);
+        QCOMPARE(choice.path, path);
+        QCOMPARE(choice.filter, filter);
+    }
+
+    // The name the real dialog asks about before replacing a file is the name it returns, its
+    // default suffix added under any filter; the filter picked comes back with it.
+    void theRealSaveDialogAsksAboutTheNameItReturnsAndReportsTheFilter()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WriteFile(dir.filePath(QStringLiteral("exported.csv")));
+        FileDialogRequest request = CsvRequest(nullptr, dir.path());
+        const QString anyFile = FileDialogFilter(QStringLiteral("*.*"), QStringLiteral("*.*"));
+        request.filter += QStringLiteral(";;") + anyFile;
+        QString asked;
+        WhenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
+            QCOMPARE(dialog->nameFilters(), FileDialogFilters(request.filter));
+            QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("CSV(*.csv)"));
+            dialog->selectNameFilter(anyFile);
+            dialog->selectFile(dir.filePath(QStringLiteral("exported")));
+            WhenShown<QMessageBox>(this, [&](QMessageBox* box) {
+                asked = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+        });
+        const FileDialogChoice choice = ChooseSaveFile(request);
+        QCOMPARE(QFileInfo(choice.path).fileName(), QStringLiteral("exported.csv"));
+        QCOMPARE(choice.filter, anyFile);
+        QVERIFY2(asked.contains(QStringLiteral("exported.csv")), qPrintable(asked));
     }
 
     void filtersFromATypeNameAndPattern_data()

@@ -409,6 +409,11 @@ private Q_SLOTS:
         files.pushCancel();
         files.pushPath(dir.filePath(QStringLiteral("mycert")));
         files.pushPath(dir.filePath(QStringLiteral("other.dat")));
+        // Under "*.*" the name is the user's: a suffix of its own stays alone, a bare name gets
+        // the dialog's default suffix as before.
+        const QString anyFile = qnk::FileDialogFilter(QStringLiteral("*.*"), QStringLiteral("*.*"));
+        files.pushPath(dir.filePath(QStringLiteral("chain.pem")), anyFile);
+        files.pushPath(dir.filePath(QStringLiteral("bare")), anyFile);
         auto registry = [](const char* name) {
             QString value;
             theApp.m_registry.ReadString(QString::fromLatin1(name), value, QString(), RegistryValueType::String);
@@ -425,6 +430,11 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("mycert.txt"))));  // no file is written
         Press(*wizard, IDC_ST_SAVE);
         QCOMPARE(registry("CertFilePath"), dir.filePath(QStringLiteral("other.dat.txt")));
+        Press(*wizard, IDC_ST_SAVE);
+        QCOMPARE(registry("CertFilePath"), dir.filePath(QStringLiteral("chain.pem")));
+        QCOMPARE(registry("CertFileName"), QStringLiteral("chain.pem"));
+        Press(*wizard, IDC_ST_SAVE);
+        QCOMPARE(registry("CertFilePath"), dir.filePath(QStringLiteral("bare.txt")));
         QCOMPARE(theApp.GetSensePaused(), 0);
     }
 
