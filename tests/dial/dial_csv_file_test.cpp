@@ -36,7 +36,9 @@ TEST_P(DialCsvExportPath, GetsTheExtensionUnlessItHasItInAnyCase)
 INSTANTIATE_TEST_SUITE_P(Paths, DialCsvExportPath,
                          ::testing::Values(SuffixCase{"lists", "lists.csv"}, SuffixCase{"lists.Csv", "lists.Csv"},
                                            SuffixCase{"lists.CSV", "lists.CSV"},
-                                           SuffixCase{"lists.txt", "lists.txt.csv"}, SuffixCase{"csv", "csv.csv"}));
+                                           SuffixCase{"lists.txt", "lists.txt.csv"}, SuffixCase{"csv", "csv.csv"},
+                                           // Raised in ASCII only: a long s is no S.
+                                           SuffixCase{"lists.c\u017fv", "lists.c\u017fv.csv"}));
 
 mode_t FileMode(const QString& path)
 {
