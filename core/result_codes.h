@@ -35,6 +35,7 @@ inline constexpr QnkResult E_GROUP_FAX_REGIST = 0x8002001b;
 inline constexpr QnkResult E_NO_MEMORY = 0x80020020;          // no memory for a record stream
 inline constexpr QnkResult E_WRITE_FILE = 0x80020031;
 inline constexpr QnkResult E_READ_FILE = 0x80020032;
+inline constexpr QnkResult E_CSV_ENTRY_NOT_KEPT = 0x80020033;  // a dial entry the CSV file cannot hold unchanged
 inline constexpr QnkResult E_SM_PASSWORD = 0x80020040;
 inline constexpr QnkResult E_CURRENT_PASSWORD = 0x80020041;
 inline constexpr QnkResult E_NEW_PASSWORD = 0x80020042;

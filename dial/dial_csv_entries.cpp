@@ -2,9 +2,11 @@
 #include "dial/dial_csv_entries.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/input_check.h"
 #include "dial/server_dest_account.h"
+#include "model/setting_store.h"
 #include "platform/number_parse.h"
 
 namespace {
@@ -19,24 +21,46 @@ constexpr int kMaxAddressLength = 64;
 constexpr int kMaxDirectoryLength = 128;
 constexpr int kMaxAccountTextLength = 20;
 
+// Every character has a device byte that reads back as the same character, so the text reaches
+// the device and comes back unchanged.
+bool IsDeviceText(const QString& text)
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(text.size()) + 1);
+    const std::size_t length = StringToDeviceText(text, bytes.data(), bytes.size());
+    return length == static_cast<std::size_t>(text.size()) && DeviceTextToString(bytes.data(), length) == text;
+}
+
+// Printable ASCII as the editor takes it for the input type; any other character only when the
+// device holds it. No edit takes those others, so they come from the device's own lists, and a
+// file the program wrote from them must read back whole.
+bool IsImportedText(const QString& text, int inputType)
+{
+    QString ascii;
+    QString other;
+    for (const QChar c : text)
+        (c.unicode() >= 0x20 && c.unicode() <= 0x7E ? ascii : other) += c;
+    return IsValidInputText(ascii, inputType) && IsDeviceText(other);
+}
+
 // An optional text: kept when it passes the check and fits, else empty.
 QString CheckedOrEmpty(const QString& text, int inputType, int maxLength)
 {
-    if (text.size() <= maxLength && IsValidInputText(text, inputType))
+    if (text.size() <= maxLength && IsImportedText(text, inputType))
         return text;
     return QString();
 }
 
+// A name may hold any character the device holds.
 QString CheckedName(const QString& name)
 {
-    if (name.size() <= kMaxNameLength && IsValidImportText(name, INPUT_TYPE_LOCAL_CHARS))
+    if (name.size() <= kMaxNameLength && IsDeviceText(name))
         return name;
     return QString();
 }
 
 bool IsRequiredText(const QString& text, int inputType, int maxLength)
 {
-    return !text.isEmpty() && text.size() <= maxLength && IsValidInputText(text, inputType);
+    return !text.isEmpty() && text.size() <= maxLength && IsImportedText(text, inputType);
 }
 
 int SpeedValue(const QString& text)
@@ -157,12 +181,12 @@ bool AddImportedServerDest(int number, const ServerDestImport& fields, const Csv
 
     // The named variants' editor keeps SMB addresses and directories in capitals.
     const bool upper = smb && layout.named;
-    const QString address = upper ? fields.address.toUpper() : fields.address;
+    const QString address = upper ? UpperAsciiLetters(fields.address) : fields.address;
     if (!IsRequiredText(address, smb ? kInputTypeSmbAddress : kInputTypeFtpAddress, kMaxAddressLength))
         return false;
     entry.m_strAddress = address;
     entry.m_strDirectory =
-        CheckedOrEmpty(upper ? fields.directory.toUpper() : fields.directory, kInputTypeMailText, kMaxDirectoryLength);
+        CheckedOrEmpty(upper ? UpperAsciiLetters(fields.directory) : fields.directory, kInputTypeMailText, kMaxDirectoryLength);
     if (!smb) {
         entry.m_bProxy = fields.proxy != 0 ? 1 : 0;
         if (fields.port >= 1 && fields.port <= 65535)

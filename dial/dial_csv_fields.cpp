@@ -176,6 +176,7 @@ QStringList SplitCsvLine(QStringView text)
     while (i < n && fields.size() < kCsvMaxFields) {
         QString field;
         if (text[i] == QLatin1Char('"')) {
+            bool closed = false;
             ++i;
             while (i < n) {
                 if (text[i] == QLatin1Char('"')) {
@@ -185,10 +186,15 @@ QStringList SplitCsvLine(QStringView text)
                         continue;
                     }
                     ++i;  // the closing quote
+                    closed = true;
                     break;
                 }
                 field += text[i++];
             }
+            // A cut line: the field and what was meant to follow it are missing, so each fails
+            // its check (a required field adds nothing, an optional one keeps its default).
+            if (!closed)
+                break;
         }
         while (i < n && text[i] != QLatin1Char(','))
             field += text[i++];
@@ -197,6 +203,16 @@ QStringList SplitCsvLine(QStringView text)
             ++i;  // the comma
     }
     return fields;
+}
+
+QString UpperAsciiLetters(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        if (ch >= u'a' && ch <= u'z')
+            ch = QChar(static_cast<char16_t>(ch.unicode() - u'a' + u'A'));
+    }
+    return out;
 }
 
 QList<QByteArray> SplitCsvFileLines(const QByteArray& bytes)

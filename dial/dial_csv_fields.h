@@ -61,9 +61,14 @@ GroupDialFieldTexts FormatGroupDialFields(const CGroupDialEntry& entry, const Cs
 // A named-layout line after its key and first comma, split into at most kCsvMaxFields fields. A
 // field that begins with a double quote runs to the quote that closes it, commas included, and
 // reads a doubled quote as one; quotes anywhere else are plain characters. A line ending in ","
-// gives no empty last field.
+// gives no empty last field. A quoted field without its closing quote is not complete: it and
+// everything after it are left out.
 inline constexpr int kCsvMaxFields = 52;
 QStringList SplitCsvLine(QStringView text);
+
+// The ASCII letters a-z raised to A-Z, every other character unchanged: an SMB path is compared
+// by the server byte by byte, so no letter outside ASCII changes and none grows ("ß" stays).
+QString UpperAsciiLetters(const QString& text);
 
 // A file's lines, each without its LF and without a CR just before it. Bytes after the last LF
 // make a last line; a file ending in LF has no empty line after it.

@@ -35,9 +35,11 @@ public:
     // The path the last Execute worked on.
     const QString& Path() const { return m_strPath; }
 
-    // The file's bytes for the lists: 0, or E_WRITE_FILE when a line cannot be written
-    // faithfully (out is then undefined).
+    // The file's bytes for the lists: 0, or E_CSV_ENTRY_NOT_KEPT when the file would not read
+    // back to the same entries (RefusedEntry names the first; out is then undefined).
     QnkResult FileBytes(QByteArray& out) const;
+    // The key of the entry the last export refused ("SD005"), or empty.
+    const QString& RefusedEntry() const { return m_strRefusedEntry; }
     // Reads a whole file's bytes: 0 and the lists replaced, or E_READ_FILE and the lists as they
     // were.
     QnkResult ReadBytes(const QByteArray& bytes);
@@ -55,7 +57,11 @@ private:
     QnkResult WriteDhd(QByteArray& out) const;
     QnkResult ImportOtdSpdDhd(const QByteArray& bytes, DialLists& built) const;
 
+    // Notes the entry a writer cannot write and gives E_CSV_ENTRY_NOT_KEPT.
+    QnkResult Refuse(const QString& key) const;
+
     DialLists& m_lists;
     CsvLayout m_layout;
     QString m_strPath;
+    mutable QString m_strRefusedEntry;  // set by the writers, which are otherwise const
 };

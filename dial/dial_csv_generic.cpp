@@ -196,7 +196,7 @@ QnkResult CDialCsvFile::WriteOtd(QByteArray& out) const
         QString line = CsvKey("OTD", n, 2) + QLatin1Char(',');
         if (const CGroupDialEntry* entry = FindGroupWithMembers(m_lists.m_vecGroupDial, n)) {
             if (!IsWritableCsvText(DialFieldText(entry->m_szName, kDialNameSize), m_layout))
-                return E_WRITE_FILE;
+                return Refuse(CsvKey("OTD", n, 2));
             const GroupDialFieldTexts t = FormatGroupDialFields(*entry, m_layout);
             line += t.type + QLatin1Char(',') + t.name + QLatin1Char(',') + t.members;
         } else {
@@ -217,7 +217,7 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
             if (!AllWritable({DialFieldText(entry->m_szName, kDialNameSize),
                               DialFieldText(entry->m_szAddress, kDialAddressSize)},
                              m_layout))
-                return E_WRITE_FILE;
+                return Refuse(CsvKey("SPD", n, 3));
             const SpeedDialFieldTexts t = FormatSpeedDialFields(*entry, m_layout);
             line += t.type + comma + t.name + comma + t.address;
             if (entry->m_nKind == 0)
@@ -240,7 +240,7 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
                 {DialFieldText(entry->m_szName, kDialNameSize), entry->m_strAddress, entry->m_strDirectory, a[0], a[1],
                  a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], entry->m_nAccount == 1 ? entry->m_strUser : QString()},
                 m_layout))
-            return E_WRITE_FILE;
+            return Refuse(CsvKey("SPD", n, 3));
         const ServerDestFieldTexts t = FormatServerDestFields(*entry, m_layout);
         QStringList fields = {CsvKey("SPD", n, 3), t.protocol, t.name, t.address, t.directory};
         if (entry->m_nProtocol == 0)
@@ -252,9 +252,9 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
             fields << address;
         fields << t.account << t.user;
         if (!AppendCsvText(out, fields.join(comma) + comma))
-            return E_WRITE_FILE;
+            return Refuse(CsvKey("SPD", n, 3));
         if (entry->m_nAccount == 1 && !EncodePassword(t.password, out))
-            return E_WRITE_FILE;
+            return Refuse(CsvKey("SPD", n, 3));
         out += ",\r\n";
     }
     return QNK_OK;

@@ -163,7 +163,7 @@ QnkResult CDialCsvFile::WriteSdGrpAb(QByteArray& out) const
     }
     for (const QString& line : lines) {
         if (!AppendCsvText(out, line))
-            return E_WRITE_FILE;
+            return Refuse(line.section(QLatin1Char(','), 0, 0));
         out += '\n';
     }
     return QNK_OK;
@@ -189,11 +189,10 @@ QnkResult CDialCsvFile::ImportSdGrpAb(const QByteArray& bytes, DialLists& built)
         const QString expected = section == Section::SpeedDials ? CsvKey("SD", n, 3)
                                  : section == Section::Groups   ? CsvKey("GRP", n, 2)
                                                                 : CsvKey("AB", n, 2);
-        if (line.key != expected) {
-            if (line.key.contains(QLatin1String("AB")))
-                break;  // an address book that does not follow on: the file ends here
+        // A key out of order is refused, an address-book key too: stopping there would report
+        // success and lose every line after it. The program's own files never have one.
+        if (line.key != expected)
             return E_READ_FILE;
-        }
         ++matched;
         if (!line.rest.isEmpty()) {
             if (section == Section::SpeedDials && n <= kSpeedDialCount)

@@ -144,6 +144,11 @@ QnkResult ExportFlow(CQNKDlg& window)
         return QNK_OK;
     CDialCsvFile job(window.m_link, theApp.m_dwVariantMask);
     const QnkResult result = job.Execute(path, DIAL_CSV_EXPORT);
+    if (result == E_CSV_ENTRY_NOT_KEPT) {
+        // The message names the entry, so the window does not show the bare code.
+        theApp.ShowCodedMessage(result, &window, MB_OK, job.RefusedEntry());
+        return QNK_OK;
+    }
     if (result == QNK_OK)
         RememberCsvPath(window, job.Path());
     return result;

@@ -99,6 +99,24 @@ private Q_SLOTS:
         QCOMPARE(RegistryValue("CsvFilePath"), QString());
     }
 
+    void anEntryTheFileCannotHoldIsNamedAndNoFileIsWritten()
+    {
+        DialLists lists = FullDialLists(true);
+        lists.m_vecSpeedDial.at(2).m_szAddress[0] = 'x';  // a letter in fax number 3
+        static_cast<DialLists&>(m_dlg->m_link) = lists;
+        const QString path = m_dir.filePath(QStringLiteral("kept.csv"));
+        WriteFile(path, "old\n");
+        qnk::FileDialogScript files;
+        files.pushPath(path);
+        m_rig->Command(ID_DIAL_EXPORT);
+        QCOMPARE(m_rig->BoxTexts().size(), std::size_t(1));
+        const QString text = m_rig->BoxTexts().front();
+        QVERIFY(text.contains(QStringLiteral("SD003")));
+        QCOMPARE(text, StringByKey(QStringLiteral("STR_MSG_CSV_ENTRY_NOT_KEPT_ERR")).replace(QStringLiteral("%s"), QStringLiteral("SD003")));
+        QCOMPARE(ReadWholeFile(path), QByteArray("old\n"));
+        QCOMPARE(RegistryValue("CsvFilePath"), QString());
+    }
+
     void importAsksFirstWhenDataIsPresentAndCancelChangesNothing()
     {
         theApp.m_dwState |= STATE_DEVICE_DATA;

@@ -219,6 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedDialLineCase{"SD007,\"Ärger €\",Mail,\"a@b\"", true, 1, "Ärger €", "a@b", 0, -1, -1},
         SpeedDialLineCase{"SD007,\"twenty-one characters\",Mail,\"a@b\"", true, 1, "", "a@b", 0, -1, -1},
         SpeedDialLineCase{"SD007,\"\xe4\xb8\x80\",Mail,\"a@b\"", true, 1, "", "a@b", 0, -1, -1},
+        // A line cut inside a quoted field: that field is not whole.
+        SpeedDialLineCase{"SD007,\"Fax desk\",Fax,\"TEL9P045-1", false, 0, "", "", 0, -1, -1},
+        SpeedDialLineCase{"SD007,\"M\",Mail,\"acc@exa", false, 0, "", "", 0, -1, -1},
+        SpeedDialLineCase{"SD007,\"Fax d", false, 0, "", "", 0, -1, -1},
+        SpeedDialLineCase{"SD007,\"Desk, n", false, 0, "", "", 0, -1, -1},
+        SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL1\",9.6K,\"07:0", true, 0, "B", "1", 1, -1, -1},
+        // Device characters outside ASCII, in names and addresses (bytes without a row too).
+        SpeedDialLineCase{"SD007,\"B\u00af\x01\",Mail,\"m\u00fcller@x.de\"", true, 1, "B\u00af\x01", "m\xfcller@x.de", 0, -1, -1},
+        SpeedDialLineCase{"SD007,\"B\",Fax,\"TEL12\u00b8\",,", true, 0, "B", "12\xb8", 0, -1, -1},
         SpeedDialLineCase{"SD007,\"A\"\"B\"", false, 0, "", "", 0, -1, -1},
         SpeedDialLineCase{"SD007,\"A\",Mail,\"x\"\"y\"", false, 0, "", "", 0, -1, -1}));
 
@@ -227,6 +236,35 @@ TEST(DialCsvNamedReader, AQuotedFieldMayBeTheLastOfItsLine)
     EXPECT_EQ(SplitCsvLine(u"\"A\"\"B\""), QStringList{QStringLiteral("A\"B")});
     EXPECT_EQ(SplitCsvLine(u"\"A,B\",x,"), (QStringList{QStringLiteral("A,B"), QStringLiteral("x")}));
     EXPECT_EQ(SplitCsvLine(u",,"), (QStringList{QString(), QString()}));
+    // Without its closing quote a field is not whole: it is left out, and so is the rest.
+    EXPECT_EQ(SplitCsvLine(u"\"a\",Fax,\"TEL9P045-1"), (QStringList{QStringLiteral("a"), QStringLiteral("Fax")}));
+    EXPECT_EQ(SplitCsvLine(u"\"a,b,c"), QStringList{});
+    EXPECT_EQ(SplitCsvLine(u"\"a\"\""), QStringList{});
+}
+
+// SMB paths are raised letter by letter in ASCII only: no letter outside it changes or grows.
+TEST(DialCsvNamedReader, SmbAddressAndDirectoryAreRaisedInAsciiOnly)
+{
+    struct Case {
+        const char* address;
+        const char* directory;
+        const char* storedAddress;
+        const char* storedDirectory;
+    };
+    const Case cases[] = {
+        {"\\\\stra\u00dfe", "scans/\u00e4\u00df", "\\\\STRA\u00dfE", "SCANS/\u00e4\u00df"},
+        {"srv-\u0131", "d\u00ff", "SRV-\u0131", "D\u00ff"},  // dotless i, y with diaeresis
+        {"MiXeD.9", "a/B/c", "MIXED.9", "A/B/C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString line = QStringLiteral("SD230,\"S\",SMB,\"%1\",\"%2\",0,0,0,0,,,,,,,,,,,0,\"\",\"\",0,1,2,1,0,4")
+                                 .arg(QString::fromUtf8(c.address), QString::fromUtf8(c.directory));
+        const DialLists lists = Read(NamedFile({{QStringLiteral("SD230"), line}}));
+        ASSERT_EQ(lists.m_vecServerDest.size(), 1u);
+        EXPECT_EQ(lists.m_vecServerDest[0].m_strAddress, QString::fromUtf8(c.storedAddress));
+        EXPECT_EQ(lists.m_vecServerDest[0].m_strDirectory, QString::fromUtf8(c.storedDirectory));
+    }
 }
 
 struct ServerLineCase {
@@ -374,12 +412,6 @@ TEST(DialCsvNamedReader, AcceptedShapesOfFile)
     const DialLists longLine = Read(longName);
     ASSERT_EQ(longLine.m_vecSpeedDial.size(), 2u);
     EXPECT_EQ(Name(longLine.m_vecSpeedDial[0].m_szName), QString());
-    // The address book does not follow SD250: the file ends there, quietly.
-    QByteArray noGroups = NamedFile({{QStringLiteral("SD001"), QString::fromUtf8(fax.trimmed())}});
-    noGroups = noGroups.left(noGroups.indexOf("GRP01")) + "AB01,SD001\nanything,else\n";
-    const DialLists quiet = Read(noGroups);
-    EXPECT_EQ(quiet.m_vecSpeedDial.size(), 1u);
-    EXPECT_TRUE(quiet.m_vecFavorite.empty());
 }
 
 struct RefusedFileCase {
@@ -407,6 +439,13 @@ QByteArray TwentyOneAddressBookLines()
     return NamedFile({}, ab);
 }
 
+// The address book straight after SD250, the group lines missing.
+QByteArray AddressBookWithoutGroups()
+{
+    QByteArray file = NamedFile({{QStringLiteral("SD001"), QStringLiteral("SD001,\"a\",Fax,\"TEL1\",,")}});
+    return file.left(file.indexOf("GRP01")) + "AB01,SD001\n";
+}
+
 QByteArray GenericFile()
 {
     DialLists lists = qnk::test::FullDialLists(false);
@@ -429,6 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFileCase{"keyOutOfOrder", [] { return QByteArray("SD001,\nSD003,\n"); }},
                       RefusedFileCase{"lowerCaseKey", [] { return QByteArray("sd001,\n"); }},
                       RefusedFileCase{"addressBookFirst", [] { return QByteArray("AB01,SD001\n"); }},
+                      RefusedFileCase{"addressBookWithoutGroups", [] { return AddressBookWithoutGroups(); }},
+                      RefusedFileCase{"addressBookKeyOutOfOrder",
+                                      [] { return QByteArray(NamedFile({}, {"AB01,SD001", "AB03,SD002"})); }},
                       RefusedFileCase{"twentyOneSlots", [] { return QByteArray(TwentyOneAddressBookLines()); }},
                       RefusedFileCase{"genericLayout", [] { return QByteArray(GenericFile()); }}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -50,6 +50,11 @@ seeds = {
     "named_full_kinds.csv": named(named_lines, ["AB01,SD001", "AB02,GRP01", "AB03,SD222", "AB04,GRP02"]),
     "named_short.csv": b"No,Name,Type,Address,Speed\r\nSD001,\"a\",Fax,\"TEL1\",,7\r\nSD002,\r\n",
     "named_header_only.csv": b"No,Name,Type,Address,Speed\n",
+    # Cut inside the quoted fax number of its last line.
+    "named_truncated.csv": named(named_lines)[:named(named_lines).index(b"SD005,")] +
+                           b'SD005,"Fax desk",Fax,"TEL9P045-1',
+    # The address book where the group lines should be.
+    "named_no_groups.csv": named(named_lines)[:named(named_lines).index(b"GRP01,")] + b"AB01,SD001\n",
     "generic_full_kinds.csv": generic({
         "OTD01": "OTD01,Group,Branches,\a001-SP,002-SP\a,".encode("utf-8"),
         "SPD001": "SPD001,Fax,Harbour Desk,0451234567,33.6K,,,".encode("utf-8"),
