@@ -3,6 +3,7 @@
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "dial/dial_dialog_helpers.h"
+#include "model/device_charset.h"
 #include "model/dial_dialog_texts.h"
 #include "platform/win_types.h"
 #include "ui_group_name_edit_dlg.h"
@@ -47,7 +48,8 @@ bool CGroupNameEditDlg::ValidateName()
     auto* edit = GetDlgItemAs<CMyEdit>(IDC_EGN_NAME);
     const QString text = GetDlgItemText(IDC_EGN_NAME);
     QnkResult refusal = QNK_OK;
-    if (!IsValidInputText(text, edit ? edit->m_nInputType : INPUT_TYPE_LOCAL_CHARS))
+    // The keys of some languages enter letters the device text has no byte for: cut there.
+    if (!IsValidInputText(text, edit ? edit->m_nInputType : INPUT_TYPE_LOCAL_CHARS) || !DeviceCharsetHolds(text))
         refusal = E_INVALID_RANGE_VALUE_THIS_LANG;
     else if (text.isEmpty())
         refusal = E_GROUP_NAME;

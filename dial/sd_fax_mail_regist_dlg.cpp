@@ -13,6 +13,7 @@
 #include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
 #include "dial/sd_fax_mail_detail_dlg.h"
+#include "model/device_charset.h"
 #include "model/dial_dialog_texts.h"
 #include "platform/win_types.h"
 #include "ui_sd_fax_mail_regist_dlg.h"
@@ -214,7 +215,9 @@ bool CSdFaxMailRegistDlg::ValidateEntry()
         int id;
     };
     const Check checks[] = {
-        {!nameKept && !IsValidInputText(name, INPUT_TYPE_LOCAL_CHARS), E_INVALID_RANGE_VALUE_THIS_LANG, IDC_RSDFE_NAME},
+        // The keys of some languages enter letters the device text has no byte for: cut there.
+        {!nameKept && !(IsValidInputText(name, INPUT_TYPE_LOCAL_CHARS) && DeviceCharsetHolds(name)),
+         E_INVALID_RANGE_VALUE_THIS_LANG, IDC_RSDFE_NAME},
         {!addressKept && !IsValidInputText(address, fax ? kInputTypeFaxNumber : kInputTypeEmail),
          E_INVALID_RANGE_VALUE_THIS_LANG, addressId},
         {fax && (address.isEmpty() || address.startsWith(QLatin1Char('P'))), E_NUMBER, addressId},

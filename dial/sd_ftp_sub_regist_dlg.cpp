@@ -16,6 +16,7 @@
 #include "core/text_format.h"
 #include "core/text_table.h"
 #include "dial/server_dest_account.h"
+#include "model/device_charset.h"
 #include "model/dial_dest_print_texts.h"
 #include "model/setting_store.h"
 #include "platform/win_types.h"
@@ -431,7 +432,8 @@ bool CSdFtpSubRegistDlg::Refuse(QnkResult code, int controlId)
 bool CSdFtpSubRegistDlg::ValidateEntry()
 {
     const auto valid = [this](int id, int type) { return IsValidInputText(GetDlgItemText(id), type); };
-    if (!valid(IDC_RSDSTS_NAME, INPUT_TYPE_LOCAL_CHARS))
+    // The keys of some languages enter letters the device text has no byte for: cut there.
+    if (!valid(IDC_RSDSTS_NAME, INPUT_TYPE_LOCAL_CHARS) || !DeviceCharsetHolds(GetDlgItemText(IDC_RSDSTS_NAME)))
         return Refuse(E_INVALID_RANGE_VALUE_THIS_LANG, IDC_RSDSTS_NAME);
     const bool ftp = IsFtp();
     if (IsNamedVariant()) {

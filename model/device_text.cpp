@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/device_charset.h"
+
 namespace {
 
 // A byte outside 1-255 never has a row, so the end row cannot match a real byte.
@@ -292,6 +294,15 @@ QString DeviceTextToString(const std::uint8_t* bytes, std::size_t length)
         text.append(QChar(static_cast<char16_t>(character >= 0 ? character : bytes[i])));
     }
     return text;
+}
+
+bool DeviceCharsetHolds(const QString& text)
+{
+    for (const QChar character : text) {
+        if (DeviceByteOf(character.unicode()) == 0)
+            return false;
+    }
+    return true;
 }
 
 std::size_t StringToDeviceText(const QString& text, std::uint8_t* dest, std::size_t capacity)

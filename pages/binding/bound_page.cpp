@@ -109,7 +109,7 @@ QnkResult CBoundPage::ValidateSettings()
 {
     m_nFailCtrlId = -1;
     int failCtrl = -1;
-    const QnkResult code = qnk::ValidateBindings(Bindings(), m_controls, m_context, failCtrl);
+    const QnkResult code = qnk::ValidateBindings(Bindings(), m_controls, m_context, failCtrl, &m_state);
     if (code != QNK_OK) {
         m_nFailCtrlId = failCtrl;
         return code;

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/text_format.h"
 #include "core/text_table.h"
+#include "model/device_charset.h"
 #include "model/setting_store.h"
 #include "pages/binding/page_controls.h"
 #include "platform/number_parse.h"
@@ -403,11 +404,20 @@ void LoadBindings(const BindingTable& table, PageControls& controls, const BindC
 }
 
 QnkResult ValidateBindings(const BindingTable& table, const PageControls& controls, const BindContext& context,
-                           int& failCtrl)
+                           int& failCtrl, const BindingState* state)
 {
-    for (const Binding& row : table.rows) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const Binding& row = table.rows[i];
         if (!RowApplies(row, context))
             continue;
+        if (row.kind == BindKind::Text && HasItem(row)) {
+            const QString text = controls.Text(row.ctrlId);
+            const bool asLoaded = state && i < state->loadedTexts.size() && text == state->loadedTexts[i];
+            if (!asLoaded && !DeviceCharsetHolds(text)) {
+                failCtrl = row.ctrlId;
+                return kTextRefusedCode;
+            }
+        }
         for (const BindCheck& check : row.checks) {
             if (!check.check)
                 continue;

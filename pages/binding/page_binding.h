@@ -193,9 +193,13 @@ struct BindingState {
 void LoadBindings(const BindingTable& table, PageControls& controls, const BindContext& context,
                   BindingState* state = nullptr);
 // The first failing check of the applying rows, in table order: its code and failing control
-// (failCtrl = -1 and 0 when every check passes).
+// (failCtrl = -1 and 0 when every check passes). Before a text row's own checks, its text must be
+// one the device character set holds whole (else kTextRefusedCode): a text the set cannot hold
+// would be cut at its first such character when stored. With the state of the last load, a text
+// still as it was loaded passes that test (the user did not type it and may not be able to).
+inline constexpr QnkResult kTextRefusedCode = E_INVALID_RANGE_VALUE;
 QnkResult ValidateBindings(const BindingTable& table, const PageControls& controls,
-                           const BindContext& context, int& failCtrl);
+                           const BindContext& context, int& failCtrl, const BindingState* state = nullptr);
 // Writes every applying row's item from its control, in table order.
 void StoreBindings(const BindingTable& table, const PageControls& controls, const BindContext& context,
                    const BindingState* state = nullptr);

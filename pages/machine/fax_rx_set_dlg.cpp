@@ -15,6 +15,7 @@
 #include "mainwnd/pass_dlg.h"
 #include "model/fax_rx_texts.h"
 #include "model/setting_store.h"
+#include "pages/binding/accepted_text.h"
 #include "pages/machine/fax_rx_set_tables.h"
 #include "pages/machine/forward_location_dlg.h"
 #include "platform/win_types.h"
@@ -264,11 +265,7 @@ void CFaxRxSetDlg::OnForwardClicked()
 
 void CFaxRxSetDlg::OnPasswordUpdate()
 {
-    const QString text = GetDlgItemText(IDC_FRO_PASSWORD);
-    if (IsValidInputText(text, INPUT_TYPE_DIGITS))
-        m_strLastPassword = text;
-    else
-        SetDlgItemText(IDC_FRO_PASSWORD, m_strLastPassword);
+    qnk::KeepAcceptedText(*this, IDC_FRO_PASSWORD, m_strLastPassword, IsLoading());
 }
 
 void CFaxRxSetDlg::CheckTimeText(int ctrlId)

@@ -1,5 +1,7 @@
 #include "pages/machine/fax_rx_set_tables.h"
 
+#include <algorithm>
+
 #include "app/input_check.h"
 #include "core/app.h"
 #include "model/fax_rx_texts.h"
@@ -40,11 +42,15 @@ int StoredTime(const PageControls& controls, int ctrlId, int none)
     return LeadingDecimalValue(text);
 }
 
+// The fields are locked while memory reception is on, so what they show after a load must pass the
+// page's checks: a value of no digits (a negative one) shows as "none" for the password and the
+// on-hour (no password, no window) and as "00" for the other times, the text the entry rules put
+// in place of a time they refuse.
 Binding PasswordRow()
 {
     return CustomItem("FAX_RX_OPE_MEMORY_RX_MODD_PASS", IDC_FRO_PASSWORD,
                       {.load = [](PageControls& c, int value) {
-                           c.SetText(IDC_FRO_PASSWORD, value == -1 ? QString() : ZeroPadded(value, 4));
+                           c.SetText(IDC_FRO_PASSWORD, value < 0 ? QString() : ZeroPadded(value, 4));
                        },
                        .store = [](const PageControls& c, int) { return StoredTime(c, IDC_FRO_PASSWORD, -1); }});
 }
@@ -55,7 +61,7 @@ Binding OnHourRow()
 {
     return CustomItem("FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME", IDC_FRO_ON_HOUR,
                       {.load = [](PageControls& c, int value) {
-                           c.SetText(IDC_FRO_ON_HOUR, MemoryRxOn(c) && value != -1 ? ZeroPadded(value, 2) : QString());
+                           c.SetText(IDC_FRO_ON_HOUR, MemoryRxOn(c) && value >= 0 ? ZeroPadded(value, 2) : QString());
                        },
                        .store = [](const PageControls& c, int) { return StoredTime(c, IDC_FRO_ON_HOUR, -1); }});
 }
@@ -65,7 +71,7 @@ Binding LaterTimeRow(const char* item, int ctrlId)
     return CustomItem(item, ctrlId,
                       {.load = [ctrlId](PageControls& c, int value) {
                            const bool shown = MemoryRxOn(c) && !c.Text(IDC_FRO_ON_HOUR).isEmpty();
-                           c.SetText(ctrlId, shown ? ZeroPadded(value, 2) : QString());
+                           c.SetText(ctrlId, shown ? ZeroPadded(std::max(value, 0), 2) : QString());
                        },
                        .store = [ctrlId](const PageControls& c, int) { return StoredTime(c, ctrlId, 0); }});
 }

@@ -134,9 +134,13 @@ void CUserSetDlg::DeclareHandlers()
     OnSelChange(IDC_US_PRESET_ZOOM, &CUserSetDlg::OnPresetZoomChanged);
 }
 
-// The choice lists the rows select from.
+// The choice lists the rows select from. Every load starts the date and time fields from the
+// same last texts: a device value the entry rules refuse shows (and stores) "00", never what an
+// earlier load of another device or file left in the field.
 void CUserSetDlg::BeforeLoad()
 {
+    for (const DateTimeField& field : m_fields)
+        this->*field.lastText = QStringLiteral("00");
     if (CMyComboBox* hour = GetDlgItemAs<CMyComboBox>(IDC_US_TIME_ZONE_HOUR))
         FillComboAllRows(*hour, g_TimeZoneHourTable, 0);
     if (CMyComboBox* minutes = GetDlgItemAs<CMyComboBox>(IDC_US_TIME_ZONE_MINUTES))

@@ -4,6 +4,7 @@
 #include "app/net_address_ctrl.h"
 #include "core/text_table.h"
 #include "model/setting_store.h"
+#include "pages/binding/accepted_text.h"
 #include "pages/network/email_set_layout.h"
 #include "pages/network/email_set_tables.h"
 #include "pages/network/network_bindings.h"
@@ -44,8 +45,10 @@ void CEmailSetDlg::DeclareHandlers()
         OnCommand(id, &CEmailSetDlg::UpdateControls);
     for (const EmailSliderLabel& label : g_EmailSliderLabels)
         OnScroll(label.sliderId, [this](int) { UpdateSliderLabels(); });
-    OnChange(IDC_ES_POP3_PASSWORD, [this] { OnPasswordChanged(IDC_ES_POP3_PASSWORD, m_strLastPop3Password); });
-    OnChange(IDC_ES_SMTP_PASSWORD, [this] { OnPasswordChanged(IDC_ES_SMTP_PASSWORD, m_strLastSmtpPassword); });
+    OnChange(IDC_ES_POP3_PASSWORD,
+             [this] { qnk::KeepAcceptedText(*this, IDC_ES_POP3_PASSWORD, m_strLastPop3Password, IsLoading()); });
+    OnChange(IDC_ES_SMTP_PASSWORD,
+             [this] { qnk::KeepAcceptedText(*this, IDC_ES_SMTP_PASSWORD, m_strLastSmtpPassword, IsLoading()); });
 }
 
 void CEmailSetDlg::InitPageControls()
@@ -128,13 +131,3 @@ void CEmailSetDlg::UpdateSliderLabels()
     }
 }
 
-void CEmailSetDlg::OnPasswordChanged(int ctrlId, QString& lastAccepted)
-{
-    // A loaded password stays as it was stored, even one the field would refuse: the validation
-    // reports it rather than the field blanking it unseen.
-    if (IsLoading()) {
-        lastAccepted = GetDlgItemText(ctrlId);
-        return;
-    }
-    KeepAcceptedText(*this, ctrlId, lastAccepted);
-}

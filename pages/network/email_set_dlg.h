@@ -45,9 +45,6 @@ protected:
 private:
     void ShrinkHiddenFoot();
     void SetUpEdits();
-    // A password field changed: typed or pasted text its input type refuses is put back to the
-    // last accepted one; a loaded text is taken as it is.
-    void OnPasswordChanged(int ctrlId, QString& lastAccepted);
 
     std::unique_ptr<Ui::EmailSetDlg> m_ui;
 };

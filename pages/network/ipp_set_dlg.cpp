@@ -6,6 +6,7 @@
 #include "app/my_edit.h"
 #include "core/text_table.h"
 #include "model/setting_store.h"
+#include "pages/binding/accepted_text.h"
 #include "pages/network/ipp_tables.h"
 #include "pages/network/network_bindings.h"
 #include "pages/network/network_layout.h"
@@ -53,7 +54,7 @@ const qnk::BindingTable& CIppSetDlg::Bindings() const
 void CIppSetDlg::DeclareHandlers()
 {
     CNetworkDialog::DeclareHandlers();
-    OnChange(IDC_IPP_PASSWORD, [this] { KeepAcceptedText(*this, IDC_IPP_PASSWORD, m_strLastPassword); });
+    OnChange(IDC_IPP_PASSWORD, [this] { qnk::KeepAcceptedText(*this, IDC_IPP_PASSWORD, m_strLastPassword, IsLoading()); });
 }
 
 void CIppSetDlg::SetUpControls()

@@ -7,6 +7,7 @@
 #include "app/my_edit.h"
 #include "app/net_address_ctrl.h"
 #include "model/setting_store.h"
+#include "pages/binding/accepted_text.h"
 #include "pages/network/ldap_set_tables.h"
 #include "pages/network/network_bindings.h"
 #include "ui_ldap_set_dlg.h"
@@ -54,18 +55,7 @@ void CLdapSetDlg::InitPageControls()
 void CLdapSetDlg::DeclareHandlers()
 {
     CBoundPage::DeclareHandlers();
-    OnChange(IDC_LDAP_PASSWORD, [this] { OnEnUpdatePassword(); });
-}
-
-void CLdapSetDlg::OnEnUpdatePassword()
-{
-    // A stored password is shown as it is, even one the edit would refuse: validation names it
-    // rather than the page blanking it unseen.
-    if (IsLoading()) {
-        m_strLastPassword = GetDlgItemText(IDC_LDAP_PASSWORD);
-        return;
-    }
-    KeepAcceptedText(*this, IDC_LDAP_PASSWORD, m_strLastPassword);
+    OnChange(IDC_LDAP_PASSWORD, [this] { qnk::KeepAcceptedText(*this, IDC_LDAP_PASSWORD, m_strLastPassword, IsLoading()); });
 }
 
 void CLdapSetDlg::AfterLoad()

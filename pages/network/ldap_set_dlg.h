@@ -37,7 +37,5 @@ protected:
     void AfterStore() override;
 
 private:
-    void OnEnUpdatePassword();
-
     std::unique_ptr<Ui::LdapSetDlg> m_ui;
 };

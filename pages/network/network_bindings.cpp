@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "app/input_check.h"
 #include "app/ip_address_ctrl.h"
 #include "app/my_edit.h"
 #include "model/setting_store.h"
@@ -106,18 +105,6 @@ void MakePasswordEdit(CMyEdit* edit)
     // The echo is "*" whatever the style would draw, as the device's own panel shows it.
     edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     edit->m_bNoCopy = 1;
-}
-
-void KeepAcceptedText(DialogCore& dialog, int ctrlId, QString& lastAccepted)
-{
-    auto* edit = dialog.GetDlgItemAs<CMyEdit>(ctrlId);
-    if (!edit)
-        return;
-    const QString text = edit->text();
-    if (IsValidInputText(text, edit->m_nInputType))
-        lastAccepted = text;
-    else if (text != lastAccepted)
-        dialog.SetDlgItemText(ctrlId, lastAccepted);
 }
 
 }  // namespace qnk::net

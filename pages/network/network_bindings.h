@@ -61,9 +61,6 @@ void ApplyEditRules(DialogCore& dialog, const std::vector<EditRule>& rules);
 void ApplyEditRules(DialogCore& dialog, const EditRule* rules);
 // A password field: shows "*" for every character and refuses Copy and Cut.
 void MakePasswordEdit(CMyEdit* edit);
-// After a change of a password field: a text its input type accepts becomes lastAccepted, any
-// other is replaced by lastAccepted (the usual "put back the last valid text").
-void KeepAcceptedText(DialogCore& dialog, int ctrlId, QString& lastAccepted);
 
 // The common input types and masks of these dialogs.
 inline constexpr int kPrintableType = 15;

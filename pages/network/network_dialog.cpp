@@ -26,9 +26,11 @@ bool CNetworkDialog::OnInitDialog()
     ApplyTexts(setup);
     if (setup.scaleKey)
         ScaleByTextTable(this, QString::fromLatin1(setup.scaleKey));
+    m_loading = true;
     SetUpControls();
     qnk::LoadBindings(Bindings(), m_controls, m_context, &m_state);
     AfterLoad();
+    m_loading = false;
     LayOut();
     return true;
 }
@@ -60,6 +62,14 @@ void CNetworkDialog::OnOk()
 {
     if (Refused())
         return;
+    // The dialog's own checks know its fields; the table's close the rest (a typed text the
+    // device cannot hold is refused rather than cut).
+    int failCtrl = -1;
+    if (const QnkResult code = qnk::ValidateBindings(Bindings(), m_controls, m_context, failCtrl, &m_state);
+        code != QNK_OK) {
+        RefuseAt(code, failCtrl);
+        return;
+    }
     qnk::StoreBindings(Bindings(), m_controls, m_context, &m_state);
     AfterStore();
     EndDialog(IDOK);

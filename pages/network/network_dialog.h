@@ -31,6 +31,9 @@ public:
     qnk::PageControls& Controls() { return m_controls; }
     const qnk::PageControls& Controls() const { return m_controls; }
     const qnk::BindContext& Context() const { return m_context; }
+    // True while the dialog fills its controls (set-up, the table, AfterLoad): handlers of
+    // user-only reactions test it, since a program-set text notifies like a typed one.
+    bool IsLoading() const { return m_loading; }
 
 protected:
     // How the dialog's rows show.
@@ -70,4 +73,5 @@ private:
     qnk::DialogCoreControls m_controls{*this};
     qnk::BindContext m_context;
     qnk::BindingState m_state;
+    bool m_loading = false;
 };

@@ -5,6 +5,7 @@
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "model/setting_store.h"
+#include "pages/binding/accepted_text.h"
 #include "pages/network/network_bindings.h"
 #include "pages/network/network_layout.h"
 #include "pages/network/raw_smb_tables.h"
@@ -61,7 +62,7 @@ void CSnmpSetDlg::DeclareHandlers()
     CNetworkDialog::DeclareHandlers();
     for (std::size_t i = 0; i < kPasswordIds.size(); ++i) {
         const int id = kPasswordIds[i];
-        OnChange(id, [this, id, i] { KeepAcceptedText(*this, id, m_strLastPassword[i]); });
+        OnChange(id, [this, id, i] { qnk::KeepAcceptedText(*this, id, m_strLastPassword[i], IsLoading()); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/input_check.h"
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
 #include "core/app.h"
@@ -477,6 +478,33 @@ private Q_SLOTS:
         QCOMPARE(dlg.ModalResult(), int(IDOK));
         QCOMPARE(dlg.NameChanged(), changed);
         QCOMPARE(dlg.Name(), typed);
+    }
+
+    // The keys of a Japanese device enter half-width katakana, which the device text has no byte
+    // for: a name of them is refused in the speed-dial and group name editors instead of being
+    // cut to nothing when stored.
+    void namesTheDeviceTextCannotHoldAreRefused()
+    {
+        SetSettingInt(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("Machine_Language"), DEVICE_LANGUAGE_JAPANESE);
+        const QString katakana = QStringLiteral("\uff71\uff72");
+        QVERIFY(IsValidInputText(katakana, INPUT_TYPE_LOCAL_CHARS));  // the keys' own check lets it through
+        const QString refused = MessageOf("STR_MSG_INVALID_RANGE_VALUE_THIS_LANG");
+        DialLists lists = SampleLists();
+        CSdFaxMailRegistDlg editor(nullptr, lists, 4);
+        Open(editor);
+        editor.SetDlgItemText(IDC_RSDFE_NAME, katakana);
+        editor.SetDlgItemText(IDC_RSDFE_NUMBER, QStringLiteral("123"));
+        editor.SendCommand(IDC_RSDFE_OK);
+        QVERIFY(!editor.IsEnded());
+        QCOMPARE(BoxText(*m_boxes), refused);
+        QCOMPARE(editor.GetDlgItemAs<CMyEdit>(IDC_RSDFE_NAME)->selectedText(), katakana);
+
+        CGroupNameEditDlg group(nullptr, 3, QStringLiteral("Group 3"));
+        Open(group);
+        group.SetDlgItemText(IDC_EGN_NAME, katakana);
+        group.SendCommand(IDC_EGN_OK);
+        QVERIFY(!group.IsEnded());
+        QCOMPARE(BoxText(*m_boxes, 1), refused);
     }
 
     // ---- the address-book slot dialog ----

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "app/input_check.h"
 #include "app/my_combo_box.h"
 #include "core/app.h"
 #include "core/coded_message.h"
@@ -287,6 +288,25 @@ private Q_SLOTS:
         auto* edit = dlg->GetDlgItemAs<QLineEdit>(focus);
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->selectedText(), edit->text());
+    }
+
+    // The keys of a Japanese device enter half-width katakana, which the device text has no byte
+    // for: such a name is refused on the name field instead of being cut to nothing.
+    void nameTheDeviceTextCannotHoldIsRefused()
+    {
+        SetSettingInt(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("Machine_Language"), DEVICE_LANGUAGE_JAPANESE);
+        const QString katakana = QStringLiteral("\uff71\uff72");
+        QVERIFY(IsValidInputText(katakana, INPUT_TYPE_LOCAL_CHARS));  // the keys' own check lets it through
+        qnk::MessageBoxScript boxes;
+        auto dlg = open(221);
+        QVERIFY(dlg);
+        dlg->SetDlgItemText(IDC_RSDSTS_NAME, katakana);
+        dlg->SetDlgItemText(IDC_RSDSTS_FTP_ADDRESS, QStringLiteral("srv.example.com"));
+        dlg->SendCommand(IDC_RSDSTS_OK);
+        QVERIFY(!dlg->IsEnded());
+        QCOMPARE(boxes.records().size(), std::size_t{1});
+        QCOMPARE(boxes.records()[0].text, StringByKey(QString::fromLatin1(FindCodedMessageRow(E_INVALID_RANGE_VALUE_THIS_LANG)->messageKey)));
+        QCOMPARE(QApplication::focusWidget(), dlg->GetDlgItem(IDC_RSDSTS_NAME));
     }
 
     void colourDecidesFormatResolutionAndCoding()

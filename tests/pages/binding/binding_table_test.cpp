@@ -625,6 +625,63 @@ TEST_F(BindingTableTest, ValidationReportsTheFirstFailingCheckInTableOrder)
     EXPECT_EQ(failCtrl, 103);
 }
 
+TEST_F(BindingTableTest, ValidationRefusesATypedTextTheDeviceCannotHold)
+{
+    // Text rows before a number row whose own check would fail: the text test comes in table order.
+    m_controls.Add({110, 111, 112}, FakeKind::Edit);
+    const BindingTable table{kTextSection, {
+        TextEdit(kTextItem, 110),
+        TextEdit("SNMP_READ_COMMUNITY_NAME", 111).Checked(InputTextCheck(4, 0, kCodeB)),
+        TextEdit("SNMP_WRITE_COMMUNITY_NAME", 112).When(WhenMask(0x100)),
+    }};
+    struct Case {
+        const char* name;
+        QString loaded;  // the first row's stored text
+        QString typed;   // its edit's text at the check
+        bool withState;
+        QnkResult code;
+        int failCtrl;
+    };
+    const QString macron = QStringLiteral("\u01009");  // a letter the device set has no place for
+    const Case cases[] = {
+        {"plain text", QString(), QStringLiteral("public"), true, QNK_OK, -1},
+        {"empty", QStringLiteral("x"), QString(), true, QNK_OK, -1},
+        {"letters of the device set", QString(), QStringLiteral("\u00c4\u20ac\u00e9"), true, QNK_OK, -1},
+        {"a letter it lacks at the start", QString(), macron, true, kTextRefusedCode, 110},
+        {"... at the end", QString(), QStringLiteral("9") + QChar(0x0100), true, kTextRefusedCode, 110},
+        {"a wide character", QString(), QStringLiteral("ab\u4e2dcd"), true, kTextRefusedCode, 110},
+        {"outside the basic plane", QString(), QStringLiteral("a\U0001F600"), true, kTextRefusedCode, 110},
+        {"a loaded text left as it was", macron, macron, true, QNK_OK, -1},
+        {"... is still refused where the load is unknown", macron, macron, false, kTextRefusedCode, 110},
+        {"a loaded text changed by the user", macron, macron + QStringLiteral("1"), true, kTextRefusedCode, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSettingString(QString::fromLatin1(kTextSection), QString::fromLatin1(kTextItem), c.loaded);
+        SetSettingString(QString::fromLatin1(kTextSection), QStringLiteral("SNMP_READ_COMMUNITY_NAME"), QStringLiteral("12"));
+        BindingState state;
+        LoadBindings(table, m_controls, Variant(0x400), &state);
+        m_controls.SetText(110, c.typed);
+        m_controls.SetText(112, macron);  // its row does not apply to the variant
+        int failCtrl = 0;
+        EXPECT_EQ(ValidateBindings(table, m_controls, Variant(0x400), failCtrl, c.withState ? &state : nullptr), c.code);
+        EXPECT_EQ(failCtrl, c.failCtrl);
+    }
+    // The text test goes before the row's own checks, and a later row's text counts as well.
+    m_controls.SetText(110, QString());
+    m_controls.SetText(111, macron);
+    int failCtrl = 0;
+    EXPECT_EQ(ValidateBindings(table, m_controls, Variant(0x400), failCtrl), kTextRefusedCode);
+    EXPECT_EQ(failCtrl, 111);
+    m_controls.SetText(111, QStringLiteral("ab"));
+    EXPECT_EQ(ValidateBindings(table, m_controls, Variant(0x400), failCtrl), kCodeB);
+    EXPECT_EQ(failCtrl, 111);
+    EXPECT_EQ(ValidateBindings(table, m_controls, Variant(0x100), failCtrl), kCodeB);
+    m_controls.SetText(111, QStringLiteral("12"));
+    EXPECT_EQ(ValidateBindings(table, m_controls, Variant(0x100), failCtrl), kTextRefusedCode);
+    EXPECT_EQ(failCtrl, 112);
+}
+
 struct CheckTextCase {
     const char* name;
     BindCheck check;

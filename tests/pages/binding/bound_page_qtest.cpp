@@ -12,9 +12,13 @@
 
 #include "app/my_combo_box.h"
 #include "core/app.h"
+#include "core/coded_message.h"
+#include "mainwnd/tree_page_registry.h"
+#include "model/page_types.h"
 #include "model/setting_store.h"
 #include "pages/binding/bound_page.h"
 #include "platform/message_box.h"
+#include "support/program_case.h"
 #include "support/scratch_text_table.h"
 #include "ui_test_bound_page.h"
 
@@ -226,6 +230,66 @@ private Q_SLOTS:
         QCOMPARE(page.m_nFailCtrlId, -1);
         QCOMPARE(Stored("SOUND_PREPARATION"), 123456);
         QCOMPARE(Stored("SOUND_CONF_INVALID_INPUT"), 0);
+    }
+
+    // Every text field of every settings page, under each variant that shows it: a typed text
+    // with a letter the device character set has no place for is refused with the page's
+    // invalid-input code on that field, and the stored text stays (it used to be cut to nothing).
+    void everyPagesTextFieldsRefuseWhatTheDeviceCannotHold()
+    {
+        const int pageTypes[] = {
+            PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST, PAGE_TYPE_KEY_SPEED, PAGE_TYPE_MACHINE, PAGE_TYPE_PAPER,
+            PAGE_TYPE_ADMIN_NUMBER, PAGE_TYPE_REMOTE_MONITOR, PAGE_TYPE_TCPIP, PAGE_TYPE_EMAIL, PAGE_TYPE_LDAP,
+            PAGE_TYPE_MEMORY_DIRECT, PAGE_TYPE_CAMERA_DIRECT, PAGE_TYPE_COMMUNICATION, PAGE_TYPE_USER,
+            PAGE_TYPE_AUTO_REDIAL, PAGE_TYPE_COPY, PAGE_TYPE_FAX_TX, PAGE_TYPE_FAX_RX, PAGE_TYPE_REPORT,
+            PAGE_TYPE_SCAN, PAGE_TYPE_CAMERA_DIRECT_PRINT, PAGE_TYPE_USB,
+        };
+        const QString typed = QStringLiteral("\u01009");
+        int fieldsTried = 0;
+        for (const std::uint32_t mask : {0x01u, 0x400u, 0x800u}) {
+            for (const int pageType : pageTypes) {
+                QVERIFY(qnk::test::StartPageCase({.variantMask = mask}));
+                std::unique_ptr<CTreePage> made = MakeTreePage(pageType);
+                auto* page = dynamic_cast<CBoundPage*>(made.get());
+                if (!page)
+                    continue;
+                QWidget host;
+                host.resize(700, 1000);
+                host.show();
+                QVERIFY(page->Create(&host));
+                page->show();
+                const qnk::BindingTable& table = page->Bindings();
+                for (const qnk::Binding& row : table.rows) {
+                    if (row.kind != qnk::BindKind::Text || !row.item || (row.applies && !row.applies(page->Context())) ||
+                        !page->IsShown(row.ctrlId) || !page->IsItemEnabled(row.ctrlId))
+                        continue;
+                    const QString name = QStringLiteral("%1 at 0x%2: %3")
+                                             .arg(page->metaObject()->className())
+                                             .arg(mask, 0, 16)
+                                             .arg(QString::fromLatin1(row.item));
+                    const QString section = QString::fromLatin1(row.section ? row.section : table.section);
+                    const QString item = QString::fromLatin1(row.item);
+                    page->LoadSettings();
+                    const QString before = GetSettingString(section, item);
+                    QVERIFY2(page->ValidateSettings() == QNK_OK, qPrintable(name + QStringLiteral(": refused as loaded")));
+                    page->SetDlgItemText(row.ctrlId, typed);
+                    QWidget* failing = nullptr;
+                    const QnkResult code = page->SaveSettings(&failing);
+                    ++fieldsTried;
+                    if (page->GetDlgItemText(row.ctrlId) != typed) {
+                        // The field put its last accepted text back itself: that text is stored.
+                        QVERIFY2(code == QNK_OK, qPrintable(name));
+                        QCOMPARE(GetSettingString(section, item), page->GetDlgItemText(row.ctrlId));
+                        continue;
+                    }
+                    QVERIFY2(code == E_INVALID_RANGE_VALUE, qPrintable(name + QStringLiteral(": code %1").arg(code, 0, 16)));
+                    QVERIFY2(failing == page->GetDlgItem(row.ctrlId), qPrintable(name + QStringLiteral(": failing control")));
+                    QVERIFY2(GetSettingString(section, item) == before, qPrintable(name + QStringLiteral(": stored")));
+                }
+            }
+        }
+        QVERIFY(fieldsTried > 0);
+        qnk::test::ResetProgramState();
     }
 
     void dialogCoreControlsKeepTheContract()

@@ -228,6 +228,32 @@ private Q_SLOTS:
         QCOMPARE(PrefixSetting(), prefix);
     }
 
+    // A prefix the device character set cannot hold (pasted, then the line switched) is refused
+    // on either line with the focus on the edit, rather than stored as the empty text the device
+    // would keep of it; the stored prefix stays.
+    void prefixTheDeviceCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("PSTN") << IDC_CS_PSTN << QStringLiteral("\u01009");
+        QTest::newRow("PBX") << IDC_CS_PBX << QStringLiteral("\u01009");
+        QTest::newRow("PSTN, at the end") << IDC_CS_PSTN << QStringLiteral("9\u4e2d");
+    }
+    void prefixTheDeviceCannotHoldIsRefused()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, typed);
+        SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
+        SetPrefixSetting(QStringLiteral("81"));
+        CreatedPage<CCommunicateSetDlg> page;
+        page->SetDlgItemText(IDC_CS_PBX_PREFIX, typed);
+        page.Click(line);
+        int failing = 0;
+        QCOMPARE(page.Save(&failing), E_INVALID_RANGE_VALUE);
+        QCOMPARE(failing, IDC_CS_PBX_PREFIX);
+        QCOMPARE(PrefixSetting(), QStringLiteral("81"));
+    }
+
     // Typing takes four digits; a longer prefix from the device is shown and stored whole.
     void prefixTypingIsLimitedButLoadedTextIsNot()
     {

@@ -216,6 +216,13 @@ private Q_SLOTS:
         row("off-hour while off", m, c, off, "FAX_RX_OPE_MEMORY_RX_MODD_OFF_H_TIME", 17, "text ", 0);
         row("off-minute", m, c, window, "FAX_RX_OPE_MEMORY_RX_MODD_OFF_M_TIME", 5, "text 05", 5);
         row("off-minute while off", m, c, off, "FAX_RX_OPE_MEMORY_RX_MODD_OFF_M_TIME", 5, "text ", 0);
+        // Locked fields (memory reception on when loaded) show nothing the checks would refuse: a
+        // value of no digits is "none" for the password and the on-hour, "00" for the other times.
+        row("password negative", m, c, on, "FAX_RX_OPE_MEMORY_RX_MODD_PASS", -7, "text ", -1);
+        row("on-hour negative", m, c, on, "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME", -4, "text ", -1);
+        row("on-minute negative", m, c, window, "FAX_RX_OPE_MEMORY_RX_MODD_ON_M_TIME", -5, "text 00", 0);
+        row("off-hour negative", m, c, window, "FAX_RX_OPE_MEMORY_RX_MODD_OFF_H_TIME", -3, "text 00", 0);
+        row("off-minute negative", m, c, window, "FAX_RX_OPE_MEMORY_RX_MODD_OFF_M_TIME", -99, "text 00", 0);
         row("reduction on", m, c, "", "FAX_RX_OPE_REDUCTION_RX", 0, "radio 1315", 0);
         row("reduction off", m, c, "", "FAX_RX_OPE_REDUCTION_RX", 1, "radio 1314", 1);
         row("reduction cut", m, c, "", "FAX_RX_OPE_REDUCTION_RX", 2, "radio 1316", 2);

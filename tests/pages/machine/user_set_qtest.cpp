@@ -210,6 +210,32 @@ private Q_SLOTS:
         QCOMPARE(page.m_nFailCtrlId, -1);
     }
 
+    // A clock value the entry rules refuse at load shows "00" and goes back as 0, on every load
+    // alike: never what an earlier load (another device, another file) left in the field.
+    void clockRefusedAtLoadShowsZerosNotThePreviousLoad()
+    {
+        StoreItems({12, 34, 24, 4, 15, 0, 0, 60, 1, 0});
+        CUserSetDlg page;
+        QVERIFY(page.Create(nullptr));
+        QCOMPARE(page.GetDlgItemText(IDC_US_HOUR), QStringLiteral("12"));
+        QCOMPARE(page.GetDlgItemText(IDC_US_DAY), QStringLiteral("15"));
+        StoreItems({24, 61, 25, 13, 31, 0, 0, 60, 1, 0});
+        page.LoadSettings();
+        const std::pair<int, const char*> shown[] = {
+            {IDC_US_HOUR, "00"}, {IDC_US_MINUTES, "00"}, {IDC_US_YEAR, "25"}, {IDC_US_MONTH, "00"}, {IDC_US_DAY, "31"},
+        };
+        for (const auto& [id, text] : shown)
+            QCOMPARE(page.GetDlgItemText(id), QString::fromLatin1(text));
+        page.show();
+        QCOMPARE(page.SaveSettings(nullptr), QNK_OK);
+        const UserItems stored = StoredItems();
+        QCOMPARE(stored.hour, 0);
+        QCOMPARE(stored.minutes, 0);
+        QCOMPARE(stored.year, 25);
+        QCOMPARE(stored.month, 0);
+        QCOMPARE(stored.day, 31);
+    }
+
     void entryRulesRefuseAndHandOnOnlyForTheUser()
     {
         CUserSetDlg page;

@@ -14,8 +14,10 @@
 #include "pages/network/auto_logout_dlg.h"
 #include "pages/network/dns_bonjour_tables.h"
 #include "pages/network/dns_conf_dlg.h"
+#include "pages/network/email_set_dlg.h"
 #include "pages/network/ipp_set_dlg.h"
 #include "pages/network/ipp_tables.h"
+#include "pages/network/ldap_set_dlg.h"
 #include "pages/network/pa_add_filter_dlg.h"
 #include "pages/network/raw_smb_dlg.h"
 #include "pages/network/raw_smb_tables.h"
@@ -76,6 +78,23 @@ std::unique_ptr<CNetworkDialog> Make(Kind kind)
     case Kind::AutoLogout: return std::make_unique<CAutoLogoutDlg>();
     }
     return nullptr;
+}
+
+const qnk::BindingTable& TableOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Dns: return DnsConfBindings();
+    case Kind::Bonjour: return BonjourSetBindings();
+    case Kind::Ipp: return IppSetBindings();
+    case Kind::Raw: return RawPortSetBindings();
+    case Kind::Smb: return SmbSetBindings();
+    case Kind::Snmp: return SnmpSetBindings();
+    case Kind::Filter: return AddressFilterBindings();
+    case Kind::Wsd: return WsdPrintBindings();
+    case Kind::UserAuthn: return UserAuthnBindings();
+    case Kind::AutoLogout: return AutoLogoutBindings();
+    }
+    return DnsConfBindings();
 }
 
 // Set up and shown as DoModal would show it, without a modal loop.
@@ -541,6 +560,124 @@ private Q_SLOTS:
             // A character the field's input type refuses (pasted) puts the last accepted text back.
             dialog->SetDlgItemText(c.id, QStringLiteral("abcdefgh\u00e9"));
             QCOMPARE(edit->text(), QStringLiteral("abcdefgh"));
+        }
+    }
+
+    // Every text field of every dialog, under each variant (and model knowledge) that lets the
+    // user type into it: a text with a letter the device character set has no place for is refused
+    // with the invalid-input message, the focus on that field, and nothing is stored.
+    void everyTextFieldRefusesWhatTheDeviceCannotHold()
+    {
+        const QString typed = QStringLiteral("\u01009");
+        for (const DialogKind& k : kDialogs) {
+            const qnk::BindingTable& table = TableOf(k.kind);
+            for (const std::uint32_t mask : {kGeneric, kNamed, 0x800u}) {
+                for (const int knownModel : {0, 1}) {
+                    for (const qnk::Binding& row : table.rows) {
+                        if (row.kind != qnk::BindKind::Text || !row.item)
+                            continue;
+                        QVERIFY(StartCase(mask, knownModel));
+                        m_boxes->clear();
+                        auto dialog = Open(k.kind);
+                        auto* edit = dialog->GetDlgItemAs<QLineEdit>(row.ctrlId);
+                        if ((row.applies && !row.applies(dialog->Context())) || !edit || !dialog->IsShown(row.ctrlId) ||
+                            !edit->isEnabled() || edit->isReadOnly())
+                            continue;
+                        const QString name = QStringLiteral("%1 at %2, model %3: %4")
+                                                 .arg(QString::fromLatin1(k.name), MaskName(mask))
+                                                 .arg(knownModel)
+                                                 .arg(QString::fromLatin1(row.item));
+                        dialog->activateWindow();
+                        const QStringList before = SettingTablesSnapshot();
+                        dialog->SetDlgItemText(row.ctrlId, typed);
+                        const bool putBack = edit->text() != typed;  // the field refused the paste itself
+                        dialog->SendCommand(k.okId);
+                        if (putBack) {
+                            QVERIFY2(edit->text() != QString() || !dialog->IsEnded(), qPrintable(name));
+                            continue;
+                        }
+                        QVERIFY2(!dialog->IsEnded(), qPrintable(name + QStringLiteral(" was accepted")));
+                        QVERIFY2(m_boxes->records().size() == 1, qPrintable(name));
+                        QCOMPARE(m_boxes->records().front().text, MessageText(E_INVALID_RANGE_VALUE));
+                        QVERIFY2(dialog->focusWidget() == edit, qPrintable(name + QStringLiteral(": focus wrong")));
+                        QVERIFY2(SnapshotDifference(before, SettingTablesSnapshot()).empty(),
+                                 qPrintable(name + QStringLiteral(" stored")));
+                    }
+                }
+            }
+        }
+    }
+
+    // Every password field of every page and dialog: a stored password, OK (or the page's save)
+    // without touching anything, and the password is kept - also one the field's input type would
+    // refuse (the page then names the field, or stores it as it was where the field is not
+    // checked). The field's own "last accepted text" rule must not blank it while it loads.
+    void storedPasswordsSurviveOkUntouched()
+    {
+        // What the test does with a page or a dialog: its password field's text, and OK (true when
+        // it was accepted; refused, the failing control is reported).
+        struct Opened {
+            std::function<QString()> shown;
+            std::function<bool(QWidget*&)> ok;
+        };
+        const auto dialog = [](Kind kind, int id) {
+            return [kind, id]() {
+                std::shared_ptr<CNetworkDialog> d = Open(kind);
+                return Opened{[d, id] { return d->GetDlgItemText(id); },
+                              [d, kind](QWidget*& failing) {
+                                  d->SendCommand(KindOf(kind).okId);
+                                  failing = d->focusWidget();
+                                  return d->IsEnded();
+                              }};
+            };
+        };
+        const auto page = [](auto make, int id) {
+            return [make, id]() {
+                auto p = make();
+                return Opened{[p, id] { return p->page.GetDlgItemText(id); },
+                              [p](QWidget*& failing) { return p->page.SaveSettings(&failing) == QNK_OK; }};
+            };
+        };
+        const auto email = [] { return std::make_shared<ShownPage<CEmailSetDlg>>(); };
+        const auto ldap = [] { return std::make_shared<ShownPage<CLdapSetDlg>>(); };
+        struct Case {
+            const char* section;
+            const char* item;
+            int id;
+            std::uint32_t mask;
+            int knownModel;
+            std::function<Opened()> open;
+        };
+        const Case cases[] = {
+            {"IPP_SET_DLG", "IPP_PASSWORD", IDC_IPP_PASSWORD, kGeneric, 1, dialog(Kind::Ipp, IDC_IPP_PASSWORD)},
+            {"IPP_SET_DLG", "IPP_PASSWORD", IDC_IPP_PASSWORD, kNamed, 0, dialog(Kind::Ipp, IDC_IPP_PASSWORD)},
+            {"SNMP_SET_DLG", "SNMP_READ_AUTH_PASSWORD", IDC_SNMP_READ_AUTH_PASSWORD, kNamed, 1,
+             dialog(Kind::Snmp, IDC_SNMP_READ_AUTH_PASSWORD)},
+            {"SNMP_SET_DLG", "SNMP_READ_PRIV_PASSWORD", IDC_SNMP_READ_PRIV_PASSWORD, kNamed, 1,
+             dialog(Kind::Snmp, IDC_SNMP_READ_PRIV_PASSWORD)},
+            {"SNMP_SET_DLG", "SNMP_WRITE_AUTH_PASSWORD", IDC_SNMP_WRITE_AUTH_PASSWORD, kGeneric, 1,
+             dialog(Kind::Snmp, IDC_SNMP_WRITE_AUTH_PASSWORD)},
+            {"SNMP_SET_DLG", "SNMP_WRITE_PRIV_PASSWORD", IDC_SNMP_WRITE_PRIV_PASSWORD, kGeneric, 1,
+             dialog(Kind::Snmp, IDC_SNMP_WRITE_PRIV_PASSWORD)},
+            {"EMAIL_SET_DLG", "EMAIL_POP3_PASS", IDC_ES_POP3_PASSWORD, kNamed, 1, page(email, IDC_ES_POP3_PASSWORD)},
+            {"EMAIL_SET_DLG", "EMAIL_SMTP_PW", IDC_ES_SMTP_PASSWORD, kGeneric, 1, page(email, IDC_ES_SMTP_PASSWORD)},
+            {"LDAP_SET_DLG", "LDAP_PASS", IDC_LDAP_PASSWORD, kNamed, 1, page(ldap, IDC_LDAP_PASSWORD)},
+        };
+        for (const Case& c : cases) {
+            for (const QString& password : {QStringLiteral("s3cret!pw"), QStringLiteral("p\u00e4sswort")}) {
+                const QString name = QStringLiteral("%1 at %2 / %3").arg(QString::fromLatin1(c.item), MaskName(c.mask), password);
+                QVERIFY(StartCase(c.mask, c.knownModel));
+                const QString section = QString::fromLatin1(c.section);
+                SetSettingString(section, QString::fromLatin1(c.item), password);
+                const Opened opened = c.open();
+                QVERIFY2(opened.shown() == password, qPrintable(name + QStringLiteral(": blanked at load")));
+                QWidget* failing = nullptr;
+                const bool accepted = opened.ok(failing);
+                QVERIFY2(GetSettingString(section, QString::fromLatin1(c.item)) == password, qPrintable(name));
+                if (!accepted)
+                    QVERIFY2(failing && failing->property("ctrlId").toInt() == c.id,
+                             qPrintable(name + QStringLiteral(": refused on another field")));
+            }
         }
     }
 
