@@ -26,7 +26,8 @@ QByteArray DatFileHeader(std::uint16_t modelCode);
 // The path with ".DAT" added unless it already ends in ".DAT" in any case.
 QString WithDatExtension(const QString& path);
 
-// Reads the file and checks its header: E_SERVICEMAN_OPEN_FILE (cannot be opened),
+// Reads the file and checks its header: E_SERVICEMAN_OPEN_FILE (cannot be opened, or not a
+// regular file: a FIFO, folder or device is refused without waiting on it),
 // E_INVALID_FORMAT_OPEN_FILE (shorter than the header, over kMaxDatFileSize, another file text or
 // another model code) or E_READ_FILE. On success stream holds the bytes after the header.
 QnkResult ReadDatFile(const QString& path, std::uint16_t modelCode, QByteArray* stream);

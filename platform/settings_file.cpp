@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include "platform/regular_file_read.h"
+
 namespace qnk {
 
 namespace {
@@ -151,16 +153,17 @@ SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSet
             return SettingsFileResult::CannotCreate;
     }
 
-    QFile file(path);
     if (forWriting && !QFileInfo(path).isWritable())
         return SettingsFileResult::WriteFailed;
-    if (!file.open(QIODevice::ReadOnly))
-        return SettingsFileResult::Unreadable;
-    const QByteArray content = file.read(kMaxSettingsFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return SettingsFileResult::Unreadable;
-    file.close();
-    if (content.size() > kMaxSettingsFileSize || !LooksLikeIniFile(content))
+    const FileReadResult file = ReadRegularFile(path, kMaxSettingsFileSize);
+    switch (file.status) {
+    case FileReadStatus::Ok: break;
+    case FileReadStatus::NotAFile: return SettingsFileResult::NotAFile;
+    case FileReadStatus::CannotOpen:
+    case FileReadStatus::ReadError: return SettingsFileResult::Unreadable;
+    case FileReadStatus::TooLarge: return SettingsFileResult::Corrupt;
+    }
+    if (!LooksLikeIniFile(file.bytes))
         return SettingsFileResult::Corrupt;
 
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
