@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/text_format.h"
-#include "core/text_table_file.h"
 #include "core/text_table_parser.h"
 #include "platform/dlg_item.h"
 #include "platform/message_box.h"
+#include "platform/regular_file_read.h"
 #include "platform/system_dir.h"
 #include "platform/win_types.h"
 
@@ -38,19 +38,12 @@ void ShowFrameworkMessage(const QString& text)
 int LoadFromPath(const QString& path, const QString& shortName)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    const TextTableFile file = ReadTextTableFile(path);
-    switch (file.status) {
-    case TextTableFileStatus::Ok:
-        break;
-    case TextTableFileStatus::CannotOpen:
-    case TextTableFileStatus::NotAFile:
+    const qnk::FileReadResult file = qnk::ReadRegularFile(path, kTextTableMaxFileBytes);
+    if (file.status != qnk::FileReadStatus::Ok) {
+        // Whatever keeps the file from being read, the user is told the one thing they can act
+        // on; this line says why.
         std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(shownPath), qUtf8Printable(file.reason));
         ShowFrameworkMessage(qnk::FillPlaceholder(QStringLiteral("Can not find %sQNKSTR.tbl."), shortName));
-        return -1;
-    case TextTableFileStatus::TooLarge:
-    case TextTableFileStatus::ReadError:
-        // Like a malformed table: the program ends, and this line says why.
-        std::fprintf(stderr, "qnk: UI text table %s: %s\n", qUtf8Printable(shownPath), qUtf8Printable(file.reason));
         return -1;
     }
     const TextTableParseResult result = ParseTextTable(file.bytes, StringTable());

@@ -5,8 +5,14 @@
 
 class QWidget;
 
+// A real table is about 16 KB; this leaves room for any translation, and a file past it is not a
+// table at all.
+inline constexpr qint64 kTextTableMaxFileBytes = 4 * 1024 * 1024;
+
 // Loads "<shortName>QNRSTR.tbl" (mask bit 0x800) or "<shortName>QNKSTR.tbl" from the system
-// directory. 0 on success, -1 when the file is missing or malformed (after its message box).
+// directory. 0 on success; -1 when the file cannot be read (missing, not a regular file, over
+// kTextTableMaxFileBytes, unreadable), after the "Can not find" box, or when it is malformed,
+// with no box. Either way a line on stderr says why.
 int LoadStringTable(const QString& shortName, std::uint32_t variantMask);
 // The table's file name for a model's short name and a variant mask.
 QString StringTableFileName(const QString& shortName, std::uint32_t variantMask);

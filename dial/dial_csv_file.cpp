@@ -3,11 +3,11 @@
 // complete.
 #include "dial/dial_csv_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <utility>
 
 #include "dial/dial_csv_entries.h"
+#include "platform/regular_file_read.h"
 
 CDialCsvFile::CDialCsvFile(DialLists& lists, std::uint32_t variantMask)
     : m_lists(lists), m_layout(CsvLayoutForMask(variantMask))
@@ -71,13 +71,8 @@ QnkResult CDialCsvFile::Export()
 
 QnkResult CDialCsvFile::Import()
 {
-    QFile file(m_strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const qnk::FileReadResult file = qnk::ReadRegularFile(m_strPath, kMaxDialCsvFileBytes);
+    if (file.status != qnk::FileReadStatus::Ok)
         return E_READ_FILE;
-    if (file.size() > kMaxDialCsvFileBytes)
-        return E_READ_FILE;
-    const QByteArray bytes = file.read(kMaxDialCsvFileBytes + 1);
-    if (bytes.size() > kMaxDialCsvFileBytes || file.error() != QFileDevice::NoError)
-        return E_READ_FILE;
-    return ReadBytes(bytes);
+    return ReadBytes(file.bytes);
 }

@@ -1,8 +1,9 @@
 #include "mainwnd/dat_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <cstring>
+
+#include "platform/regular_file_read.h"
 
 namespace {
 
@@ -29,24 +30,21 @@ QByteArray DatFileHeader(std::uint16_t modelCode)
 QnkResult ReadDatFile(const QString& path, std::uint16_t modelCode, QByteArray* stream)
 {
     stream->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return E_SERVICEMAN_OPEN_FILE;
-    const qint64 size = file.size();
-    if (size < static_cast<qint64>(kDatHeaderSize) || size > kMaxDatFileSize)
+    const qnk::FileReadResult file = qnk::ReadRegularFile(path, kMaxDatFileSize);
+    switch (file.status) {
+    case qnk::FileReadStatus::Ok: break;
+    case qnk::FileReadStatus::CannotOpen:
+    case qnk::FileReadStatus::NotAFile: return E_SERVICEMAN_OPEN_FILE;
+    case qnk::FileReadStatus::TooLarge: return E_INVALID_FORMAT_OPEN_FILE;
+    case qnk::FileReadStatus::ReadError: return E_READ_FILE;
+    }
+    const QByteArray& bytes = file.bytes;
+    if (bytes.size() < static_cast<qsizetype>(kDatHeaderSize))
         return E_INVALID_FORMAT_OPEN_FILE;
-    const QByteArray header = file.read(kDatHeaderSize);
-    if (header.size() != static_cast<qsizetype>(kDatHeaderSize))
-        return E_READ_FILE;
-    if (std::memcmp(header.constData(), kDatFileText, kDatFileTextSize) != 0 ||
-        ReadLe32(header.constData() + kDatModelCodeOffset) != modelCode)
+    if (std::memcmp(bytes.constData(), kDatFileText, kDatFileTextSize) != 0 ||
+        ReadLe32(bytes.constData() + kDatModelCodeOffset) != modelCode)
         return E_INVALID_FORMAT_OPEN_FILE;
-    // Read no further than the size first seen: a file growing meanwhile is not read without end.
-    const qint64 rest = size - static_cast<qint64>(kDatHeaderSize);
-    QByteArray body = file.read(rest);
-    if (body.size() != rest)
-        return E_READ_FILE;
-    *stream = std::move(body);
+    *stream = bytes.mid(static_cast<qsizetype>(kDatHeaderSize));
     return QNK_OK;
 }
 

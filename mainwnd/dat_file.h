@@ -23,7 +23,8 @@ inline constexpr qint64 kMaxDatFileSize = 4 * 1024 * 1024;
 // and 16 zero bytes.
 QByteArray DatFileHeader(std::uint16_t modelCode);
 
-// Reads the file and checks its header: E_SERVICEMAN_OPEN_FILE (cannot be opened),
+// Reads the file and checks its header: E_SERVICEMAN_OPEN_FILE (cannot be opened, or not a
+// regular file: a FIFO, folder or device is refused without waiting on it),
 // E_INVALID_FORMAT_OPEN_FILE (shorter than the header, over kMaxDatFileSize, another file text or
 // another model code) or E_READ_FILE. On success stream holds the bytes after the header.
 QnkResult ReadDatFile(const QString& path, std::uint16_t modelCode, QByteArray* stream);

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "platform/regular_file_read.h"
+
 namespace qnk {
 
 namespace {
@@ -226,15 +228,15 @@ bool LooksLikeIniFile(const QByteArray& content, const QString& scratchFolder)
 SettingsFileResult ReadSettingsFileBytes(const QString& path, QByteArray& out)
 {
     out.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SettingsFileResult::Unreadable;
-    out = file.read(kMaxSettingsFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        out.clear();
-        return SettingsFileResult::Unreadable;
+    FileReadResult file = ReadRegularFile(path, kMaxSettingsFileSize);
+    switch (file.status) {
+    case FileReadStatus::Ok: out = std::move(file.bytes); return SettingsFileResult::Ok;
+    case FileReadStatus::NotAFile: return SettingsFileResult::NotAFile;
+    case FileReadStatus::CannotOpen:
+    case FileReadStatus::ReadError: return SettingsFileResult::Unreadable;
+    case FileReadStatus::TooLarge: return SettingsFileResult::Corrupt;
     }
-    return SettingsFileResult::Ok;
+    return SettingsFileResult::Unreadable;
 }
 
 SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSettings>& out,

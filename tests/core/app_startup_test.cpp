@@ -173,7 +173,14 @@ TEST_F(AppStartupTest, UnreadableSettingsFileIsToldOnceAndNeverRewritten)
     QFile::remove(path);
 }
 
-class AppStartupWithoutTable : public AppStartupTest {
+// Whatever is, or is not, where the table should be, start-up ends the same way: the table's
+// box, and the lock released.
+struct UnreadableTableCase {
+    const char* name;
+    void (*put)(const QString& path);
+};
+
+class AppStartupWithoutTable : public AppStartupTest, public ::testing::WithParamInterface<UnreadableTableCase> {
 protected:
     void SetUp() override
     {
@@ -184,8 +191,9 @@ protected:
     QTemporaryDir m_emptyDir;
 };
 
-TEST_F(AppStartupWithoutTable, MissingTableNamesTheFileAndEndsWithTheLockReleased)
+TEST_P(AppStartupWithoutTable, NamesTheFileAndEndsWithTheLockReleased)
 {
+    GetParam().put(m_emptyDir.filePath(QStringLiteral("RN-QT52QNRSTR.tbl")));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(theApp.InitInstance());
     const std::string err = testing::internal::GetCapturedStderr();
@@ -196,6 +204,19 @@ TEST_F(AppStartupWithoutTable, MissingTableNamesTheFileAndEndsWithTheLockRelease
     EXPECT_FALSE(InstanceMutexExists(kThisBuildMutex));
     EXPECT_EQ(theApp.ExitInstance(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppStartupWithoutTable,
+    ::testing::Values(UnreadableTableCase{"Missing", [](const QString&) {}},
+                      UnreadableTableCase{"OverTheSizeBound",
+                                          [](const QString& path) {
+                                              // Sparse: one byte over the bound, made at once.
+                                              QFile file(path);
+                                              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                              ASSERT_TRUE(file.resize(kTextTableMaxFileBytes + 1));
+                                          }},
+                      UnreadableTableCase{"AFolder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }}),
+    [](const ::testing::TestParamInfo<UnreadableTableCase>& info) { return std::string(info.param.name); });
 
 struct VariantNamesCase {
     std::uint16_t model;

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "core/text_table.h"
-#include "core/text_table_file.h"
 #include "core/text_table_parser.h"
 #include "platform/message_box.h"
+#include "platform/regular_file_read.h"
 #include "platform/win_types.h"
 
 namespace {
@@ -346,44 +346,24 @@ TEST_F(TextTableLoad, DirectoryInItsPlaceIsNotATable)
     EXPECT_EQ(m_boxes.records().size(), 1u);
 }
 
-TEST_F(TextTableLoad, FileFarLargerThanATableFailsWithoutABox)
+TEST_F(TextTableLoad, FileFarLargerThanATableIsRefusedLikeAMissingOne)
 {
     // Well-formed lines all the way, so only the size can refuse it.
     Write(kTable, CommentLines(kTextTableMaxFileBytes) + "STR_A=alpha\n");
     std::string err;
     EXPECT_EQ(LoadCapturingStderr(err), -1);
     EXPECT_NE(err.find("larger than"), std::string::npos) << err;
-    EXPECT_TRUE(m_boxes.records().empty());
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].text, QStringLiteral("Can not find W71QNKSTR.tbl."));
     QString out;
     EXPECT_FALSE(GetStringByKey(QStringLiteral("STR_A"), out));
 }
 
-TEST_F(TextTableLoad, TheCapIsExact)
-{
-    struct Case { qsizetype size; TextTableFileStatus status; };
-    const qsizetype cap = 1000;
-    const Case cases[] = {
-        {0, TextTableFileStatus::Ok},
-        {cap - 1, TextTableFileStatus::Ok},
-        {cap, TextTableFileStatus::Ok},
-        {cap + 1, TextTableFileStatus::TooLarge},
-        {10 * cap, TextTableFileStatus::TooLarge},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        Write(kTable, QByteArray(c.size, 'x'));
-        const TextTableFile file = ReadTextTableFile(TablePath(m_dir), cap);
-        EXPECT_EQ(file.status, c.status);
-        EXPECT_EQ(file.bytes.size(), c.status == TextTableFileStatus::Ok ? c.size : 0);
-    }
-    EXPECT_EQ(ReadTextTableFile(TablePath(m_dir) + QStringLiteral(".none")).status, TextTableFileStatus::CannotOpen);
-}
-
 TEST_F(TextTableLoad, RealTableIsFarBelowTheCap)
 {
-    const TextTableFile file =
-        ReadTextTableFile(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl"));
-    ASSERT_EQ(file.status, TextTableFileStatus::Ok) << file.reason.toStdString();
+    const qnk::FileReadResult file =
+        qnk::ReadRegularFile(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl"), kTextTableMaxFileBytes);
+    ASSERT_EQ(file.status, qnk::FileReadStatus::Ok) << file.reason.toStdString();
     EXPECT_LT(file.bytes.size() * 16, kTextTableMaxFileBytes);
 }
 
