@@ -415,8 +415,9 @@ TEST(Hardening, TheBuiltProgramIsHardened)
     const QString type = CacheValue(QStringLiteral("CMAKE_BUILD_TYPE"));
     const bool optimised = type == QStringLiteral("Release") || type == QStringLiteral("RelWithDebInfo") ||
                            type == QStringLiteral("MinSizeRel");
-    if (optimised && CacheValue(QStringLiteral("QNK_SANITIZE")).isEmpty())
+    if (optimised && CacheValue(QStringLiteral("QNK_SANITIZE")).isEmpty()) {
         EXPECT_TRUE(h.fortified) << h.report.toStdString();
+    }
 }
 
 // The release flags themselves, on a one-file project that takes them from the same place the
