@@ -84,7 +84,7 @@ TEST_P(DialCsvUnwritable, FailsTheExportAndLeavesTheOldFileWhole)
     WriteOldFile(path, "the old file");
     DialLists lists = FullDialLists(GetParam().mask != 0x01);
     GetParam().spoil(lists);
-    EXPECT_EQ(CDialCsvFile(lists, GetParam().mask).Execute(path, DIAL_CSV_EXPORT), E_WRITE_FILE);
+    EXPECT_EQ(CDialCsvFile(lists, GetParam().mask).Execute(path, DIAL_CSV_EXPORT), E_CSV_ENTRY_NOT_KEPT);
     EXPECT_EQ(ReadWholeFile(path), QByteArray("the old file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lists.csv")});
 }

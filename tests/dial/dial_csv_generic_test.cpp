@@ -157,14 +157,17 @@ TEST(DialCsvGenericReader, GroupsKeepTheMembersOfTheirFirstMembersKind)
 {
     DialLists lists;
     lists.m_vecSpeedDial = {Entry(1, 1, "m", "m@x"), Entry(2, 0, "f", "2"), Entry(3, 1, "n", "n@x")};
-    CGroupDialEntry mixed;
-    mixed.m_nNumber = 1;
-    mixed.m_anMembers[0] = 1;
-    mixed.m_anMembers[1] = 2;
-    mixed.m_anMembers[2] = 3;
-    lists.m_vecGroupDial = {mixed};
+    CGroupDialEntry group;
+    group.m_nNumber = 1;
+    group.m_nKind = 1;
+    group.m_anMembers[0] = 1;
+    group.m_anMembers[1] = 3;
+    lists.m_vecGroupDial = {group};
     QByteArray bytes;
     ASSERT_EQ(CDialCsvFile(lists, kGenericMask).FileBytes(bytes), QNK_OK);
+    // A file edited by hand: a fax entry among the e-mail members.
+    ASSERT_TRUE(bytes.contains("\a001-SP,003-SP\a"));
+    bytes.replace("\a001-SP,003-SP\a", "\a001-SP,002-SP,003-SP\a");
     DialLists imported;
     ASSERT_EQ(CDialCsvFile(imported, kGenericMask).ReadBytes(bytes), QNK_OK);
     ASSERT_EQ(imported.m_vecGroupDial.size(), 1u);

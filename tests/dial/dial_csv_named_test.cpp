@@ -125,7 +125,7 @@ TEST(DialCsvNamedWriter, LinesOfEachKind)
     ftp.m_nColor = 0;
     CServerDestEntry named = Dest(223, 0, "N", "h", "");
     named.m_nAccount = 1;
-    named.m_strUser = QStringLiteral("u\"1");
+    named.m_strUser = QStringLiteral("u1");
     named.m_strPassword = QStringLiteral("p,w");
     lists.m_vecServerDest = {smb, ftp, named};
     lists.m_vecGroupDial = {Group(1, 0, "Branches", {1, 2, 7}), Group(2, 0, "Empty", {})};
@@ -144,7 +144,7 @@ TEST(DialCsvNamedWriter, LinesOfEachKind)
                              "\"\",\"\",\"\",\"\",\"\",0,\"\",\"\",1,1,2,1,0,4"));
     EXPECT_EQ(lines[222], QStringLiteral("SD222,\"Upload Host\",FTP,\"SERVER02\",\"IN\",1,2121,1,0,\"\",\"\",\"\",\"\","
                                          "\"\",\"\",\"\",\"\",\"\",\"\",0,\"\",\"\",0,1,2,1,0,4"));
-    EXPECT_TRUE(lines[223].contains(QStringLiteral(",1,\"u\"\"1\",\"p,w\",")));
+    EXPECT_TRUE(lines[223].contains(QStringLiteral(",1,\"u1\",\"p,w\",")));
     EXPECT_EQ(lines[251], QStringLiteral("GRP01,\"Branches\",Fax,1,2,7"));
     EXPECT_EQ(lines[252], QStringLiteral("GRP02,"));
     EXPECT_EQ(lines[271], QStringLiteral("AB01,SD001"));

@@ -82,11 +82,7 @@ TEST(DialCsvRoundTrip, EveryImportedEntryCarriesTodaysDate)
 
 // ---- every device character, many generated lists --------------------------------------------
 
-class DialCsvDeviceCharacterRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
-protected:
-    void SetUp() override { SetPackedDateForTest(kCsvTestDate); }
-    void TearDown() override { SetPackedDateForTest(0); }
-};
+class DialCsvDeviceCharacterRoundTrip : public DialCsvRoundTripTest {};
 
 TEST_P(DialCsvDeviceCharacterRoundTrip, GeneratedListsReadBackToTheSameListsAndTheSameFile)
 {
