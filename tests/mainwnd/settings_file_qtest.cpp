@@ -131,7 +131,7 @@ qnk::usb::SimImage FullDevice()
             static constexpr std::uint8_t nibbles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 11, 12, 13, 15};
             r.at(2) = n % 3 == 0 ? 6 + 0x10 : 6;
             r.at(3) = 40;
-            r.at(28) = n % 5;
+            r.at(28) = static_cast<std::uint8_t>(2 + n % 3);  // 9.6k, 14.4k, 33.6k
             for (std::size_t i = 0; i < 40; ++i) {
                 const std::uint8_t nibble = nibbles[(n + i) % std::size(nibbles)];
                 r.at(31 + i / 2) |= static_cast<std::uint8_t>(i % 2 == 0 ? nibble : nibble << 4);
