@@ -21,9 +21,18 @@ inline constexpr int kServerDestNotifyCount = 10;
 
 struct CFavoriteEntry {
     int m_nSlot = 0;    // 1-20
-    int m_nKind = 0;    // 1 speed dial, 0 group dial
-    int m_nNumber = 0;  // the speed-dial or group number the slot names
+    int m_nKind = 0;    // 1 speed dial or destination, 0 group dial
+    int m_nNumber = 0;  // the speed dial (1-220), destination (221-250) or group (1-20) the slot names
 };
+
+// Whether a slot of this kind can name this number: kind 1 a speed dial or a destination,
+// kind 0 a group. Whether that entry is registered is another question.
+inline constexpr bool FavoriteNumberInRange(int kind, int number)
+{
+    if (kind == 1)
+        return number >= 1 && number <= kServerDestLastNumber;
+    return kind == 0 && number >= 1 && number <= kGroupDialCount;
+}
 
 struct CSpeedDialEntry {
     int m_nNumber = 0;        // 1-220

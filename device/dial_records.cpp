@@ -250,8 +250,9 @@ RecordDecode DecodeFavoriteRecord(std::uint32_t id, std::span<const std::uint8_t
         return RecordDecode::Skipped;
     const int kind = view.u8(0);
     const int number = view.u8(1);
-    // A slot names a speed dial 1-220 or a group 1-20; anything else names nothing.
-    if ((kind != 0 && kind != 1) || number > (kind == 1 ? kSpeedDialCount : kGroupDialCount))
+    // A slot names a speed dial 1-220, a destination 221-250 or a group 1-20; anything else
+    // names nothing the program could show or send back.
+    if (!FavoriteNumberInRange(kind, number))
         return RecordDecode::Skipped;
     out = CFavoriteEntry{};
     out.m_nSlot = static_cast<int>(id - FAVORITE_RECORD_FIRST) + 1;

@@ -313,6 +313,9 @@ QnkResult DialListRules::SetMembership(int groupNumber, int number, bool member,
     return QNK_OK;
 }
 
+// Each row changes only what its check changes for this number. A group is erased only when this
+// takes out its last member: a group the device sent without members, which the number neither
+// joins nor leaves, keeps its name and the slots naming it.
 QnkResult DialListRules::ApplyGroupChecks(const GroupChecks& checks, int number,
                                           const std::array<QString, kGroupDialCount>& names, std::uint16_t date)
 {

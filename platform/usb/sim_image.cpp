@@ -135,7 +135,7 @@ SimBytes ServerDestination(const ServerDest& d) {
 }
 SimBytes EmptyServerDest(unsigned number) { return Rec(946).U8(0, number).Take(); }
 
-// Favourite: kind 1 names a speed dial, 0 a group.
+// Favourite: kind 1 names a speed dial or a destination, 0 a group.
 SimBytes Favorite(unsigned kind, unsigned number) { return {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(number)}; }
 
 void PutEmptyDials(SimImage& image) {
@@ -164,6 +164,7 @@ void PutSampleDials(SimImage& image) {
     image.Set(kFavoriteBase + 1, Favorite(1, 5));  // slot 2: speed dial 5
     image.Set(kFavoriteBase + 2, Favorite(0, 1));  // slot 3: group 1
     image.Set(kFavoriteBase + 3, Favorite(1, 3));  // slot 4: speed dial 3
+    image.Set(kFavoriteBase + 4, Favorite(1, 222));  // slot 5: destination 222
 
     // FTP: gray, 300 dpi, mix, PDF, MH, letter; named user, passive mode, one notification.
     image.Set(kServerDestBase + 0,

@@ -42,7 +42,7 @@ SimImage EmptyDialsDeviceImage();
 namespace sample {
 inline constexpr int kSpeedDialNumbers[] = {1, 2, 3, 5, 6, 7, 12, 220};
 inline constexpr int kGroupNumbers[] = {1, 2};
-inline constexpr int kFavoriteSlots[] = {1, 2, 3, 4};
+inline constexpr int kFavoriteSlots[] = {1, 2, 3, 4, 5};
 inline constexpr int kServerDestNumbers[] = {221, 222};
 }  // namespace sample
 

@@ -56,24 +56,43 @@ TEST_F(DialRecordsTest, FavoriteBothWays)
     EXPECT_EQ(out, (Bytes{0x13, 0x30, 0x01, 0x00, 0, 0, 0, 0}));
 }
 
-TEST_F(DialRecordsTest, FavoriteRecordsThatNameNothingAreSkipped)
+// What a received slot names, and that a kept slot is written back with the bytes it came with.
+TEST_F(DialRecordsTest, FavoriteRecordsKeepWhatASlotCanName)
 {
     struct Case {
         const char* what;
         Bytes data;
+        bool kept;
     };
     const Case cases[] = {
-        {"empty", {}},
-        {"both bytes 0", {0, 0}},
-        {"number 0", {1, 0}},
-        {"one byte only", {1}},
-        {"group number above 20", {0, 21}},
-        {"speed-dial number above 220", {1, 221}},
-        {"unknown kind", {2, 5}},
+        {"speed dial 1", {1, 1}, true},
+        {"speed dial 220", {1, 220}, true},
+        {"destination 221", {1, 221}, true},
+        {"destination 250", {1, 250}, true},
+        {"group 1", {0, 1}, true},
+        {"group 20", {0, 20}, true},
+        {"bytes behind the first two", {1, 222, 9}, true},
+        {"empty", {}, false},
+        {"both bytes 0", {0, 0}, false},
+        {"number 0", {1, 0}, false},
+        {"one byte only", {1}, false},
+        {"group number above 20", {0, 21}, false},
+        {"number above 250", {1, 251}, false},
+        {"number 255", {1, 255}, false},
+        {"unknown kind", {2, 5}, false},
     };
     for (const Case& c : cases) {
         CFavoriteEntry decoded;
-        EXPECT_EQ(DecodeFavoriteRecord(0x13000, c.data, decoded), RecordDecode::Skipped) << c.what;
+        const RecordDecode result = DecodeFavoriteRecord(0x13004, c.data, decoded);
+        EXPECT_EQ(result, c.kept ? RecordDecode::Kept : RecordDecode::Skipped) << c.what;
+        if (!c.kept)
+            continue;
+        EXPECT_EQ(decoded.m_nSlot, 5) << c.what;
+        EXPECT_EQ(decoded.m_nKind, c.data[0]) << c.what;
+        EXPECT_EQ(decoded.m_nNumber, c.data[1]) << c.what;
+        std::vector<std::uint8_t> out;
+        AppendFavoriteRecord(out, decoded.m_nSlot, &decoded);
+        EXPECT_EQ(OnlyRecord(out, 0x13004), Bytes(c.data.begin(), c.data.begin() + 2)) << c.what;
     }
 }
 

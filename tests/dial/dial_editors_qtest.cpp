@@ -512,11 +512,14 @@ private Q_SLOTS:
     void slotDialogListsWhatNoSlotNames()
     {
         DialLists lists = SampleLists();
-        lists.m_vecFavorite = {{1, 1, 5}, {2, 0, 2}};
+        // Slot 3 names destination 222, which is then not offered again.
+        lists.m_vecFavorite = {{1, 1, 5}, {2, 0, 2}, {3, 1, 222}};
         CServerDestEntry dest;
         dest.m_nNumber = 221;
         lists.m_vecServerDest = {dest};
-        CAbDelDlg dlg(nullptr, lists, 3);
+        dest.m_nNumber = 222;
+        lists.m_vecServerDest.push_back(dest);
+        CAbDelDlg dlg(nullptr, lists, 4);
         Open(dlg);
         auto* list = dlg.GetDlgItemAs<QTreeWidget>(IDC_RAB_LIST);
         QStringList numbers;
@@ -529,7 +532,7 @@ private Q_SLOTS:
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Branch Faxes"));
         dlg.SendCommand(IDC_RAB_OK);
         QCOMPARE(dlg.ModalResult(), int(IDOK));
-        QCOMPARE(dlg.favorite().m_nSlot, 3);
+        QCOMPARE(dlg.favorite().m_nSlot, 4);
         QCOMPARE(dlg.favorite().m_nKind, 0);
         QCOMPARE(dlg.favorite().m_nNumber, 1);
     }

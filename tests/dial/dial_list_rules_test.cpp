@@ -1,6 +1,7 @@
 // The dial-list rules every editor keeps, one table of cases per rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 #include "dial/dial_list_rules.h"
@@ -249,6 +250,44 @@ TEST(DialListRules, ANewGroupTakesItsKindNameAndDateAndStaysSorted)
     EXPECT_EQ(Numbers(lists.m_vecGroupDial), (std::vector<int>{7}));
 }
 
+// Group 3 arrived from the device registered but without members, and slot 1 names it; speed
+// dial 5 is the only member of group 4, which slot 2 names. Applying the checks for 5 changes
+// only the groups whose membership of 5 changes.
+TEST(DialListRules, AppliedChecksEraseOnlyAGroupTheyEmptied)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> checkedGroups;
+        std::vector<int> expectGroups;
+        std::vector<int> expectSlots;  // slot * 1000 + kind * 500 + number
+        std::vector<int> expectGroup3Members;
+    };
+    const Case cases[] = {
+        {"nothing changed", {4}, {3, 4}, {1003, 2004}, {}},
+        {"the last member taken out", {}, {3}, {1003}, {}},
+        {"into the memberless group", {3, 4}, {3, 4}, {1003, 2004}, {5}},
+        {"moved from the one group to the other", {3}, {3}, {1003}, {5}},
+    };
+    for (const Case& c : cases) {
+        DialLists lists;
+        AddSpeedDials(lists, 5);
+        lists.m_vecGroupDial = {Group(3, {}), Group(4, {5})};
+        SetDialFieldText(lists.m_vecGroupDial[0].m_szName, kDialNameSize, QStringLiteral("Night"));
+        lists.m_vecFavorite = {{1, kFavoriteKindGroup, 3}, {2, kFavoriteKindGroup, 4}};
+        DialListRules rules(lists);
+        GroupChecks checks{};
+        for (int g : c.checkedGroups)
+            checks[static_cast<std::size_t>(g - 1)] = true;
+        EXPECT_EQ(rules.ApplyGroupChecks(checks, 5, {}, 0), QNK_OK) << c.what;
+        EXPECT_EQ(Numbers(lists.m_vecGroupDial), c.expectGroups) << c.what;
+        EXPECT_EQ(Slots(lists), c.expectSlots) << c.what;
+        const CGroupDialEntry* group3 = rules.FindGroup(3);
+        ASSERT_NE(group3, nullptr) << c.what;
+        EXPECT_EQ(GroupMembers(*group3), c.expectGroup3Members) << c.what;
+        EXPECT_EQ(DialFieldText(group3->m_szName, kDialNameSize), QStringLiteral("Night")) << c.what;
+    }
+}
+
 TEST(DialListRules, GroupKindConflictsFollowTheGroupsStoredKind)
 {
     struct Case {
@@ -350,6 +389,67 @@ TEST(DialListRules, FavoritesNameOnlyWhatExistsOnce)
     EXPECT_FALSE(rules.PruneDanglingFavorite(1));
     EXPECT_TRUE(rules.PruneDanglingFavorite(2));
     EXPECT_EQ(Slots(lists), (std::vector<int>{1505, 6003}));
+}
+
+// A slot names a speed dial, a destination or a group; it goes with what it names, whichever of
+// the three that is, and the slots behind it move down.
+TEST(DialListRules, ASlotGoesWithWhatItNames)
+{
+    struct Case {
+        const char* what;
+        CFavoriteEntry slot2;
+        std::function<void(DialListRules&)> change;
+        std::vector<int> expect;  // slot * 1000 + kind * 500 + number
+    };
+    const Case cases[] = {
+        {"speed dial deleted", {2, kFavoriteKindSpeedDial, 5}, [](DialListRules& r) { r.DeleteSpeedDial(5); },
+         {1501, 2507}},
+        {"destination deleted", {2, kFavoriteKindSpeedDial, 222}, [](DialListRules& r) { r.DeleteServerDest(222); },
+         {1501, 2507}},
+        {"group's last member removed", {2, kFavoriteKindGroup, 3},
+         [](DialListRules& r) { r.RemoveMemberFromGroup(3, 5); }, {1501, 2507}},
+        {"group keeps a member", {2, kFavoriteKindGroup, 4}, [](DialListRules& r) { r.RemoveMemberFromGroup(4, 5); },
+         {1501, 2004, 3507}},
+        {"another destination deleted", {2, kFavoriteKindSpeedDial, 222},
+         [](DialListRules& r) { r.DeleteServerDest(221); }, {1501, 2722, 3507}},
+        {"a speed dial of the group slot's number deleted", {2, kFavoriteKindGroup, 4},
+         [](DialListRules& r) { r.DeleteSpeedDial(4); }, {1501, 2004, 3507}},
+    };
+    for (const Case& c : cases) {
+        DialLists lists;
+        AddSpeedDials(lists, 7);
+        lists.m_vecServerDest = {Dest(221), Dest(222)};
+        lists.m_vecGroupDial = {Group(3, {5}), Group(4, {5, 6})};
+        lists.m_vecFavorite = {{1, kFavoriteKindSpeedDial, 1}, c.slot2, {3, kFavoriteKindSpeedDial, 7}};
+        DialListRules rules(lists);
+        c.change(rules);
+        EXPECT_EQ(Slots(lists), c.expect) << c.what;
+    }
+}
+
+TEST(DialListRules, WhetherWhatASlotNamesExists)
+{
+    struct Case {
+        const char* what;
+        CFavoriteEntry favorite;
+        bool expect;
+    };
+    const Case cases[] = {
+        {"registered speed dial", {1, kFavoriteKindSpeedDial, 5}, true},
+        {"unregistered speed dial", {1, kFavoriteKindSpeedDial, 9}, false},
+        {"registered destination", {1, kFavoriteKindSpeedDial, 222}, true},
+        {"unregistered destination", {1, kFavoriteKindSpeedDial, 230}, false},
+        {"group with members", {1, kFavoriteKindGroup, 4}, true},
+        {"group without members", {1, kFavoriteKindGroup, 6}, false},
+        {"no such group", {1, kFavoriteKindGroup, 9}, false},
+    };
+    DialLists lists;
+    AddSpeedDials(lists, 7);
+    lists.m_vecServerDest = {Dest(221), Dest(222)};
+    lists.m_vecGroupDial = {Group(4, {5}), Group(6, {})};
+    const DialListRules rules = DialListRules::ReadOnly(lists);
+    for (const Case& c : cases)
+        EXPECT_EQ(rules.FavoriteTargetExists(c.favorite), c.expect) << c.what;
 }
 
 TEST(DialListRules, RenamingTouchesOnlyAnExistingGroup)

@@ -4,6 +4,7 @@
 // sends the device exactly the records the changes imply.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/text_table.h"
@@ -11,6 +12,7 @@
 #include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
 #include "dial/sd_fax_mail_regist_dlg.h"
+#include "mainwnd/dat_file.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/dial_dialog_texts.h"
@@ -151,6 +153,8 @@ private Q_SLOTS:
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("03|Branch Faxes|")});
         Select(DIAL_ITEM_FAVORITE + 2);
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("02|John Doe|j.doe@example.com")});
+        Select(DIAL_ITEM_FAVORITE + 5);
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("05|Finance Share|FILESERVER.EXAMPLE.LOCAL")});
         Select(GroupItemData(1));
         QCOMPARE(Rows(dlg), (QStringList{"001|Sales Office|2125550143", "002|Accounts|2125550178",
                                          "012|Warehouse|3125550199"}));
@@ -351,11 +355,11 @@ private Q_SLOTS:
         CQNKDlg& dlg = *m_dlg;
         // Slot 4 names speed dial 3; take 3 away behind the panel's back.
         std::erase_if(dlg.m_link.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 3; });
-        dlg.m_link.m_vecFavorite.push_back({5, 1, 7});
+        dlg.m_link.m_vecFavorite.push_back({6, 1, 7});
         Select(DIAL_ITEM_FAVORITE + 4);
         QVERIFY(Rows(dlg).isEmpty());
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(4));
-        QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nSlot, 4);  // slot 5 moved down
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(5));
+        QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nSlot, 5);  // slot 6 moved down
         QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nNumber, 7);
     }
 
@@ -379,9 +383,100 @@ private Q_SLOTS:
         std::vector<int> slots;
         for (const CFavoriteEntry& f : m_dlg->m_link.m_vecFavorite)
             slots.push_back(f.m_nSlot * 1000 + f.m_nKind * 500 + f.m_nNumber);
-        QCOMPARE(slots, (std::vector<int>{1501, 2001, 3503}));  // speed dial 1, group 1, speed dial 3
+        // Speed dial 1, group 1, speed dial 3, destination 222.
+        QCOMPARE(slots, (std::vector<int>{1501, 2001, 3503, 4722}));
         QVERIFY(Rows(*m_dlg).size() == 1);  // slot 2 now names group 1
         QCOMPARE(Rows(*m_dlg).first(), QStringLiteral("02|Branch Faxes|"));
+    }
+
+    // Slot 5 of the sample names destination 222: the upload sends it back as the device served
+    // it, so does an upload of the lists a saved settings file reopens, and deleting the
+    // destination takes the slot as deleting a speed dial takes its slots.
+    void aSlotNamingADestinationSurvivesUploadAndTheSettingsFile()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        const SimBytes served{1, 222};
+        QCOMPARE(*m_rig->firmware->ImageCopy().Find(FAVORITE_RECORD_FIRST + 4), served);
+        auto uploadedSlot5 = [this]() {
+            m_rig->firmware->ClearRecordings();
+            m_rig->boxes.pushAnswer(IDOK);
+            m_rig->Command(ID_TB_UPLOAD);
+            for (const SimRecord& record : m_rig->firmware->WrittenRecords()) {
+                if (record.id == FAVORITE_RECORD_FIRST + 4)
+                    return record.data;
+            }
+            return SimBytes{0xEE};  // not written at all
+        };
+        QCOMPARE(uploadedSlot5(), served);
+
+        // The settings file holds the slot's two bytes, and opening it gives the slot back.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("slots.DAT"));
+        QCOMPARE(SaveDatFile(path, theApp.m_wModelCode, dlg.m_link, LinkTrayFlags{}), QNK_OK);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // Header, then {id, length, data} records little-endian; slot 5 is the fifth record.
+        const qsizetype slot5 = kDatHeaderSize + 4 * (4 + 4 + 2);
+        QCOMPARE(bytes.mid(slot5, 10).toHex(), QByteArray("0430010002000000" "01de"));
+        dlg.m_link.m_vecFavorite.clear();
+        QCOMPARE(LoadDatFile(path, theApp.m_wModelCode, dlg.m_link), QNK_OK);
+        const DialListRules rules(dlg.m_link);
+        const CFavoriteEntry* favorite = rules.FindFavorite(5);
+        QVERIFY(favorite);
+        QCOMPARE(favorite->m_nKind, kFavoriteKindSpeedDial);
+        QCOMPARE(favorite->m_nNumber, 222);
+        QCOMPARE(uploadedSlot5(), served);
+
+        Select(DIAL_ITEM_SPEED_DIAL + 222);
+        Click(IDC_BUTTON_DELETE);
+        QVERIFY(!rules.FindServerDest(222));
+        QVERIFY(!rules.FindFavorite(5));
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(4));
+        QCOMPARE(uploadedSlot5(), SimBytes{});
+    }
+
+    // A device may hold a registered group without members (here group 3, named by slot 6). Group
+    // checks applied for a speed dial change only the groups whose membership of that number
+    // changes: such a group stays with its name and slot, and the "last member gone" rule takes
+    // only a group the user's change emptied.
+    void aGroupArrivingWithoutMembersStaysWhenChecksAreApplied()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        SimBytes group3(152, 0);
+        group3[0] = 3;     // number
+        group3[2] = 0x80;  // registered, member count 0
+        group3[5] = 5;     // name length, then the name
+        std::memcpy(&group3[6], "Night", 5);
+        m_rig->firmware->SetRecord(GROUP_DIAL_RECORD_FIRST + 2, group3);
+        m_rig->firmware->SetRecord(FAVORITE_RECORD_FIRST + 5, SimBytes{0, 3});
+        m_rig->Command(ID_TB_DOWNLOAD);
+        m_rig->boxes.clear();
+        const DialListRules rules(dlg.m_link);
+        auto groupThreeAndItsSlotKept = [&]() {
+            const CGroupDialEntry* group = rules.FindGroup(3);
+            const CFavoriteEntry* slot = rules.FindFavorite(6);
+            return group && group->MemberCount() == 0 && DialFieldText(group->m_szName, kDialNameSize) == "Night" &&
+                   slot && slot->m_nKind == kFavoriteKindGroup && slot->m_nNumber == 3;
+        };
+        QVERIFY(groupThreeAndItsSlotKept());
+
+        // Speed dial 12 into a new group 4 and out again: the checks of every row are applied.
+        Select(DIAL_ITEM_SPEED_DIAL + 12);
+        dlg.m_pGroupList->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        QCOMPARE(GroupMembers(*rules.FindGroup(4)), std::vector<int>{12});
+        QVERIFY(groupThreeAndItsSlotKept());
+        dlg.m_pGroupList->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!rules.FindGroup(4));  // emptied by the user: gone
+        QVERIFY(groupThreeAndItsSlotKept());
+        QCOMPARE(GroupMembers(*rules.FindGroup(1)), (std::vector<int>{1, 2, 12}));
+
+        // The editor's OK applies its unchanged checks the same way.
+        ScriptSpeedDial(false, QStringLiteral("Warehouse"), QStringLiteral("3125550199"));
+        Click(IDC_BUTTON_EDIT);
+        QVERIFY(groupThreeAndItsSlotKept());
+        QVERIFY(m_rig->boxes.records().empty());
     }
 
     void theDialListNeverShowsASelection()
@@ -445,7 +540,7 @@ private Q_SLOTS:
         Click(IDC_BUTTON_NEW);
         QCOMPARE(dlg.m_link.m_vecServerDest.size(), std::size_t(4));
 
-        // Slot 5 names group 3, slot 6 speed dial 8.
+        // Slot 6 names group 3, slot 7 speed dial 8.
         for (auto [radio, number] : {std::pair{IDC_RAB_RADIO_GROUP_DIAL, QStringLiteral("03")},
                                      std::pair{IDC_RAB_RADIO_SPEED_DIAL, QStringLiteral("008")}}) {
             Select(PAGE_TYPE_ADDRESS_BOOK);
@@ -462,10 +557,10 @@ private Q_SLOTS:
             });
             Click(IDC_BUTTON_NEW);
         }
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(6));
-        QCOMPARE(dlg.m_link.m_vecFavorite[4].m_nNumber, 3);
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(7));
+        QCOMPARE(dlg.m_link.m_vecFavorite[5].m_nNumber, 3);
 
-        // The cascade: speed dial 4 goes with group 3 and slot 5; slot 6 becomes slot 5.
+        // The cascade: speed dial 4 goes with group 3 and slot 6; slot 7 becomes slot 6.
         Select(DIAL_ITEM_SPEED_DIAL + 4);
         Click(IDC_BUTTON_DELETE);
         DialListRules rules(dlg.m_link);
@@ -473,9 +568,9 @@ private Q_SLOTS:
         QVERIFY(!rules.FindGroup(3));
         QCOMPARE(dlg.FindTreeItem(GroupItemData(3))->text(0), DefaultGroupText(3));
         QVERIFY(ChildTexts(dlg.FindTreeItem(GroupItemData(3))).isEmpty());
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(5));
-        QCOMPARE(dlg.m_link.m_vecFavorite[4].m_nSlot, 5);
-        QCOMPARE(dlg.m_link.m_vecFavorite[4].m_nNumber, 8);
+        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(6));
+        QCOMPARE(dlg.m_link.m_vecFavorite[5].m_nSlot, 6);
+        QCOMPARE(dlg.m_link.m_vecFavorite[5].m_nNumber, 8);
         QCOMPARE(GroupMembers(*rules.FindGroup(4)), std::vector<int>{8});
         QCOMPARE(rules.FindGroup(4)->m_nKind, 1);
         QCOMPARE(rules.FindGroup(4)->m_wDate, kToday);
@@ -484,7 +579,7 @@ private Q_SLOTS:
 
         // What changed, entry by entry, against what was downloaded.
         std::set<std::uint32_t> changed = {SPEED_DIAL_RECORD_FIRST + 7, GROUP_DIAL_RECORD_FIRST + 3,
-                                           FAVORITE_RECORD_FIRST + 4};
+                                           FAVORITE_RECORD_FIRST + 5};
         const DialListRules before = DialListRules::ReadOnly(downloaded);
         for (int n = 1; n <= 220; ++n) {
             const CSpeedDialEntry* a = before.FindSpeedDial(n);
@@ -522,7 +617,7 @@ private Q_SLOTS:
                  RecordDecode::Kept);
         QCOMPARE(GroupMembers(group), std::vector<int>{8});
         CFavoriteEntry slot;
-        QCOMPARE(DecodeFavoriteRecord(FAVORITE_RECORD_FIRST + 4, find(FAVORITE_RECORD_FIRST + 4)->data, slot),
+        QCOMPARE(DecodeFavoriteRecord(FAVORITE_RECORD_FIRST + 5, find(FAVORITE_RECORD_FIRST + 5)->data, slot),
                  RecordDecode::Kept);
         QCOMPARE(slot.m_nKind, 1);
         QCOMPARE(slot.m_nNumber, 8);

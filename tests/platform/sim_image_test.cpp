@@ -181,7 +181,7 @@ TEST_F(SampleImageTest, MailSpeedDial) {
 
 TEST_F(SampleImageTest, UnregisteredEntries) {
     EXPECT_TRUE(Rec(0x12053).empty());          // speed dial 4
-    EXPECT_TRUE(Rec(0x13004).empty());          // slot 5
+    EXPECT_TRUE(Rec(0x13005).empty());          // slot 6
     const SimBytes& group3 = Rec(0x12002);
     EXPECT_EQ(group3[0], 3);
     EXPECT_EQ(group3[2], 0);
@@ -201,6 +201,7 @@ TEST_F(SampleImageTest, GroupAndFavourites) {
     EXPECT_EQ(SimBytes(g.begin() + 30, g.begin() + 36), (SimBytes{4, 1, 4, 2, 4, 12}));
     EXPECT_EQ(Rec(0x13000), (SimBytes{1, 1}));
     EXPECT_EQ(Rec(0x13002), (SimBytes{0, 1}));  // slot 3 names group 1
+    EXPECT_EQ(Rec(0x13004), (SimBytes{1, 222}));  // slot 5 names destination 222
 }
 
 TEST_F(SampleImageTest, ServerDestinations) {
