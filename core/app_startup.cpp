@@ -42,8 +42,8 @@ void ReportLockFailure(const QString& reason)
                     MB_OK | MB_ICONERROR);
 }
 
-// Said once, before the main window: every read then gives its default and every write fails,
-// and the file itself is left for the user to repair. The text table has no text for this, so it
+// Said once, before the main window: every read then gives its default (the service-man password
+// none at all) and every write fails, and the file itself is left for the user to repair. The text table has no text for this, so it
 // is the program's own.
 void ReportUnreadableSettings(CMyRegistory& registry)
 {

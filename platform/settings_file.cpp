@@ -146,17 +146,22 @@ bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const 
     SettingsValues before;
     if (!WriteWholeFile(first, content) || !ReadValuesWithQt(first, before) || before.size() != valueCount)
         return false;
-    if (before.isEmpty())
-        return true;  // Qt would write an empty file
+    // One more value set, as every write of the program does: Qt then reads the file again and
+    // writes every value back.
+    const QString probe = QStringLiteral("SettingsCheck/Probe");
+    const QString rewritten = scratch.filePath(QStringLiteral("rewrite.ini"));  // not yet read by Qt
+    if (!WriteWholeFile(rewritten, content))
+        return false;
     {
-        QSettings rewrite(first, QSettings::IniFormat);
-        rewrite.setValue(before.firstKey(), before.first());
+        QSettings rewrite(rewritten, QSettings::IniFormat);
+        rewrite.setValue(probe, QStringLiteral("x"));
         rewrite.sync();
         if (rewrite.status() != QSettings::NoError)
             return false;
     }
+    before.insert(probe, QStringLiteral("x"));
     QByteArray written;
-    if (ReadSettingsFileBytes(first, written) != SettingsFileResult::Ok)
+    if (ReadSettingsFileBytes(rewritten, written) != SettingsFileResult::Ok)
         return false;
     const std::optional<qsizetype> writtenCount = CountIniValues(written);
     if (!writtenCount || *writtenCount != before.size())

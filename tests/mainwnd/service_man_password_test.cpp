@@ -82,8 +82,9 @@ TEST_F(ServiceManPasswordLoad, StoredValueEmptyOrNotIsThePasswordAndOnlyAMissing
             writeIni(c.file);
         theApp.m_bKnownModel = c.knownModel;
         LoadServiceManPassword();
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_TRUE(MatchesServiceManPassword(QString::fromLatin1(c.accepted)));
+        }
         EXPECT_FALSE(MatchesServiceManPassword(QString::fromLatin1(c.refused)));
         if (!c.accepted) {
             for (const char* guess : {"", "lx", "1", "quintoberalsk", "pobruk", "$unreadable"})

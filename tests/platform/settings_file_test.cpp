@@ -88,8 +88,7 @@ TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
         {"blank lines", "\n \t\n", true, {}},
         {"as written", "[General]\nDatFilePath=/home/a b/x.DAT\nServiceManPass=@ByteArray(a\\0b\\0)\n", true,
          {{"DatFilePath", QStringLiteral("/home/a b/x.DAT")}, {"ServiceManPass", QByteArray("a\0b\0", 4)}}},
-        {"BOM and CR LF", "\xEF\xBB\xBF[General]\r\nA=Gr\xC3\xBC\xC3\x9F" "e\r\n", true,
-         {{"A", QStringLiteral("Gr\u00fc\u00dfe")}}},
+        {"CR LF", "[General]\r\nA=Gr\xC3\xBC\xC3\x9F" "e\r\n", true, {{"A", QStringLiteral("Gr\u00fc\u00dfe")}}},
         {"comment, blanks round", "; note\n  [x]  \n\tk = v \n", true, {{"x/k", QStringLiteral("v")}}},
         {"quoted commas", "P=\"/a, b;c=d\"\n", true, {{"P", QStringLiteral("/a, b;c=d")}}},
         {"section twice", "[S]\nA=1\n[T]\nB=2\n[S]\nC=3\n", true,
@@ -99,6 +98,8 @@ TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
         {"last line without LF", "A=1", true, {{"A", QStringLiteral("1")}}},
         {"long line", "A=" + huge.left(20000) + "\n", true, {{"A", QString::fromLatin1(huge.left(20000))}}},
         // Refused: each one Qt reads otherwise than it looks, or rewrites to something else.
+        // Qt reads a byte-order mark once, but its next write of the file reports a format error.
+        {"byte-order mark", "\xEF\xBB\xBF[General]\r\nA=1\r\n", false, {}},
         {"name ending in a slash", "[General]\nA/=1\n", false, {}},
         {"escaped slash at the end", "A%2F=1\n", false, {}},
         {"lower-case general group", "general\\A=1\n", false, {}},
