@@ -187,3 +187,13 @@ bool IsValidImportText(const QString& text, int inputType) {
 bool HasInnerAtSign(const QString& text) {
     return text.contains(u'@') && !text.startsWith(u'@') && !text.endsWith(u'@');
 }
+
+QString UpperAsciiLetters(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        if (ch >= u'a' && ch <= u'z')
+            ch = QChar(static_cast<char16_t>(ch.unicode() - u'a' + u'A'));
+    }
+    return out;
+}

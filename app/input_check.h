@@ -101,3 +101,9 @@ int ParseIPv6Prefix(const QString& group, std::uint32_t& value);
 
 // The shape the e-mail fields require: holds "@", and neither begins nor ends with it.
 bool HasInnerAtSign(const QString& text);
+
+// ---- SMB paths -----------------------------------------------------------------------------
+
+// The ASCII letters a-z raised to A-Z, every other character unchanged: an SMB path is compared
+// by the server byte by byte, so no letter outside ASCII changes and none grows ("ß" stays).
+QString UpperAsciiLetters(const QString& text);

@@ -205,16 +205,6 @@ QStringList SplitCsvLine(QStringView text)
     return fields;
 }
 
-QString UpperAsciiLetters(const QString& text)
-{
-    QString out = text;
-    for (QChar& ch : out) {
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(static_cast<char16_t>(ch.unicode() - u'a' + u'A'));
-    }
-    return out;
-}
-
 QList<QByteArray> SplitCsvFileLines(const QByteArray& bytes)
 {
     QList<QByteArray> lines;

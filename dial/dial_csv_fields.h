@@ -66,10 +66,6 @@ GroupDialFieldTexts FormatGroupDialFields(const CGroupDialEntry& entry, const Cs
 inline constexpr int kCsvMaxFields = 52;
 QStringList SplitCsvLine(QStringView text);
 
-// The ASCII letters a-z raised to A-Z, every other character unchanged: an SMB path is compared
-// by the server byte by byte, so no letter outside ASCII changes and none grows ("ß" stays).
-QString UpperAsciiLetters(const QString& text);
-
 // A file's lines, each without its LF and without a CR just before it. Bytes after the last LF
 // make a last line; a file ending in LF has no empty line after it.
 QList<QByteArray> SplitCsvFileLines(const QByteArray& bytes);

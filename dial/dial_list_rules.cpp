@@ -125,8 +125,7 @@ bool DialListRules::FavoriteTargetExists(const CFavoriteEntry& favorite) const
         return favorite.m_nNumber <= kSpeedDialCount ? FindSpeedDial(favorite.m_nNumber) != nullptr
                                                      : FindServerDest(favorite.m_nNumber) != nullptr;
     }
-    const CGroupDialEntry* group = FindGroup(favorite.m_nNumber);
-    return group && group->MemberCount() > 0;
+    return FindGroup(favorite.m_nNumber) != nullptr;
 }
 
 int DialListRules::LowestFreeSpeedDial() const { return LowestFreeNumber(m_lists.m_vecSpeedDial, 1, kSpeedDialCount); }
@@ -158,6 +157,9 @@ bool DialListRules::AddFavorite(int slot, int kind, int number)
         return false;
     const CFavoriteEntry favorite{slot, kind, number};
     if (!FavoriteTargetExists(favorite) || IsNamedByFavorite(kind, number))
+        return false;
+    // A new slot may name only a group that has members, as the slot dialog offers.
+    if (kind == kFavoriteKindGroup && FindGroup(number)->MemberCount() == 0)
         return false;
     m_lists.m_vecFavorite.push_back(favorite);
     return true;

@@ -53,7 +53,8 @@ public:
     const CFavoriteEntry* FindFavorite(int slot) const;
     // Whether a favourite of this kind names this number.
     bool IsNamedByFavorite(int kind, int number) const;
-    // The name of what a favourite names (the entry's or group's name), and whether it exists.
+    // Whether what a favourite names is registered. A group counts even without members: the
+    // device may send one, and its slot is kept and shown by the group's name.
     bool FavoriteTargetExists(const CFavoriteEntry& favorite) const;
 
     // ---- New: the lowest free number or slot, 0 when the list is full ----

@@ -55,18 +55,6 @@ QString ThroughDeviceText(const QString& text)
     return DeviceTextToString(bytes.data(), length);
 }
 
-// An SMB path as the server compares it: ASCII letters in upper case (the edits take no other
-// letters).
-QString UpperAscii(const QString& text)
-{
-    QString out = text;
-    for (QChar& ch : out) {
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - u'a' + u'A');
-    }
-    return out;
-}
-
 int SettingInt(const char* section, const char* item)
 {
     return GetSettingInt(QString::fromLatin1(section), QString::fromLatin1(item));
@@ -508,8 +496,8 @@ void CSdFtpSubRegistDlg::SaveEntry()
     m_entry.m_strDirectory = GetDlgItemText(IDC_RSDSTS_DIRECTORY);
     m_entry.m_strAddress = GetDlgItemText(AddressControlId());
     if (namedVariant && !ftp) {
-        m_entry.m_strDirectory = UpperAscii(m_entry.m_strDirectory);
-        m_entry.m_strAddress = UpperAscii(m_entry.m_strAddress);
+        m_entry.m_strDirectory = UpperAsciiLetters(m_entry.m_strDirectory);
+        m_entry.m_strAddress = UpperAsciiLetters(m_entry.m_strAddress);
     }
     m_entry.m_bProxy = IsDlgButtonChecked(IDC_RSDSTS_PROXY) ? 1 : 0;
     m_entry.m_nPort = LeadingDecimalValue(GetDlgItemText(IDC_RSDSTS_PORT));

@@ -362,7 +362,7 @@ TEST(DialListRules, FavoritesNameOnlyWhatExistsOnce)
     DialLists lists;
     AddSpeedDials(lists, 5);
     lists.m_vecServerDest = {Dest(221)};
-    lists.m_vecGroupDial = {Group(3, {1})};
+    lists.m_vecGroupDial = {Group(3, {1}), Group(8, {})};
     lists.m_vecFavorite = {{1, kFavoriteKindSpeedDial, 5}};
     DialListRules rules(lists);
     struct Case {
@@ -378,6 +378,7 @@ TEST(DialListRules, FavoritesNameOnlyWhatExistsOnce)
         {2, kFavoriteKindSpeedDial, 5, false},   // 5 is named already
         {2, kFavoriteKindSpeedDial, 9, false},   // not registered
         {2, kFavoriteKindGroup, 4, false},       // no such group
+        {2, kFavoriteKindGroup, 8, false},       // a group without members is not offered
         {7, kFavoriteKindGroup, 3, true},        // appended, whatever its slot
         {2, kFavoriteKindSpeedDial, 221, true},
     };
@@ -440,7 +441,7 @@ TEST(DialListRules, WhetherWhatASlotNamesExists)
         {"registered destination", {1, kFavoriteKindSpeedDial, 222}, true},
         {"unregistered destination", {1, kFavoriteKindSpeedDial, 230}, false},
         {"group with members", {1, kFavoriteKindGroup, 4}, true},
-        {"group without members", {1, kFavoriteKindGroup, 6}, false},
+        {"group without members (as the device may send it)", {1, kFavoriteKindGroup, 6}, true},
         {"no such group", {1, kFavoriteKindGroup, 9}, false},
     };
     DialLists lists;

@@ -477,6 +477,11 @@ private Q_SLOTS:
         Click(IDC_BUTTON_EDIT);
         QVERIFY(groupThreeAndItsSlotKept());
         QVERIFY(m_rig->boxes.records().empty());
+
+        // Selecting the slot shows the group by its name, and the slot stays.
+        Select(DIAL_ITEM_FAVORITE + 6);
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("06|Night|")});
+        QVERIFY(groupThreeAndItsSlotKept());
     }
 
     void theDialListNeverShowsASelection()
