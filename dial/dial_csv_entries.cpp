@@ -50,6 +50,18 @@ QString CheckedOrEmpty(const QString& text, int inputType, int maxLength)
     return QString();
 }
 
+// An SMB directory names a folder of the share with backslashes between its parts, as the device
+// keeps it; its other characters follow the editor's rule.
+QString CheckedDirectory(const QString& directory, bool smb)
+{
+    QString parts = directory;
+    if (smb)
+        parts.remove(u'\\');
+    if (directory.size() <= kMaxDirectoryLength && IsImportedText(parts, kInputTypeMailText))
+        return directory;
+    return QString();
+}
+
 // A name may hold any character the device holds.
 QString CheckedName(const QString& name)
 {
@@ -185,8 +197,7 @@ bool AddImportedServerDest(int number, const ServerDestImport& fields, const Csv
     if (!IsRequiredText(address, smb ? kInputTypeSmbAddress : kInputTypeFtpAddress, kMaxAddressLength))
         return false;
     entry.m_strAddress = address;
-    entry.m_strDirectory =
-        CheckedOrEmpty(upper ? UpperAsciiLetters(fields.directory) : fields.directory, kInputTypeMailText, kMaxDirectoryLength);
+    entry.m_strDirectory = CheckedDirectory(upper ? UpperAsciiLetters(fields.directory) : fields.directory, smb);
     if (!smb) {
         entry.m_bProxy = fields.proxy != 0 ? 1 : 0;
         if (fields.port >= 1 && fields.port <= 65535)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dial/dial_csv_entries.h"
+#include "dial/dial_csv_kept_check.h"
 #include "platform/regular_file_read.h"
 
 CDialCsvFile::CDialCsvFile(DialLists& lists, std::uint32_t variantMask)
@@ -26,17 +27,36 @@ QnkResult CDialCsvFile::Execute(const QString& path, int kind)
     return static_cast<QnkResult>(-1);
 }
 
+QnkResult CDialCsvFile::Refuse(const QString& key) const
+{
+    m_strRefusedEntry = key;
+    return E_CSV_ENTRY_NOT_KEPT;
+}
+
 QnkResult CDialCsvFile::FileBytes(QByteArray& out) const
 {
     out.clear();
-    if (m_layout.named)
-        return WriteSdGrpAb(out);
-    QnkResult result = WriteOtd(out);
-    if (result == QNK_OK)
-        result = WriteSpd(out);
-    if (result == QNK_OK)
-        result = WriteDhd(out);
-    return result;
+    m_strRefusedEntry.clear();
+    QnkResult result = QNK_OK;
+    if (m_layout.named) {
+        result = WriteSdGrpAb(out);
+    } else {
+        result = WriteOtd(out);
+        if (result == QNK_OK)
+            result = WriteSpd(out);
+        if (result == QNK_OK)
+            result = WriteDhd(out);
+    }
+    if (result != QNK_OK)
+        return result;
+    // The file is read back as an import would read it: an entry the import would drop or
+    // change is refused now, while the user can still mend it, and not lost later.
+    DialLists readBack;
+    if ((m_layout.named ? ImportSdGrpAb(out, readBack) : ImportOtdSpdDhd(out, readBack)) != QNK_OK)
+        return E_WRITE_FILE;
+    ConsolidateImport(readBack, m_layout.named);
+    const QString lost = FirstEntryNotKept(m_lists, readBack, m_layout);
+    return lost.isEmpty() ? QNK_OK : Refuse(lost);
 }
 
 QnkResult CDialCsvFile::ReadBytes(const QByteArray& bytes)
@@ -56,8 +76,8 @@ QnkResult CDialCsvFile::ReadBytes(const QByteArray& bytes)
 QnkResult CDialCsvFile::Export()
 {
     QByteArray bytes;
-    if (FileBytes(bytes) != QNK_OK)
-        return E_WRITE_FILE;
+    if (const QnkResult result = FileBytes(bytes); result != QNK_OK)
+        return result;
     QSaveFile file(m_strPath);
     if (!file.open(QIODevice::WriteOnly))
         return E_WRITE_FILE;

@@ -146,6 +146,7 @@ public:
     // Returns what it wrote on stderr by then.
     QString RunUntilStderrHolds(const QString& wanted)
     {
+        m_process.setReadChannel(QProcess::StandardError);  // what waitForReadyRead waits for
         m_process.start(m_path, {});
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("%1 did not start: %2").arg(m_path, m_process.errorString());

@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 
+#include "dial/dial_csv_entries.h"
 #include "dial/dial_csv_file.h"
 #include "dial_csv_device_char_lists.h"
 #include "dial_csv_full_lists.h"
@@ -178,6 +180,28 @@ TEST(DialCsvRoundTrip, SlotsNamingDestinationsComeBackInBothLayouts)
             EXPECT_EQ(imported.m_vecFavorite[i].m_nKind, source.m_vecFavorite[i].m_nKind) << i;
             EXPECT_EQ(imported.m_vecFavorite[i].m_nNumber, source.m_vecFavorite[i].m_nNumber) << i;
         }
+    }
+    SetPackedDateForTest(0);
+}
+
+// The device keeps an SMB directory with backslashes between its parts; it comes back whole.
+TEST(DialCsvRoundTrip, SmbDirectoryWithBackslashesComesBackInBothLayouts)
+{
+    SetPackedDateForTest(kCsvTestDate);
+    for (const std::uint32_t mask : {0x800u, 0x01u}) {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
+        DialLists source = FullDialLists(mask != 0x01u);
+        const auto smb = std::find_if(source.m_vecServerDest.begin(), source.m_vecServerDest.end(),
+                                      [](const CServerDestEntry& e) { return e.m_nProtocol == 1; });
+        ASSERT_NE(smb, source.m_vecServerDest.end());
+        smb->m_strDirectory = QStringLiteral("FINANCE\\SCANS\\2024");
+        QByteArray bytes;
+        ASSERT_EQ(CDialCsvFile(source, mask).FileBytes(bytes), QNK_OK);
+        DialLists imported;
+        ASSERT_EQ(CDialCsvFile(imported, mask).ReadBytes(bytes), QNK_OK);
+        const CServerDestEntry* back = FindEntryByNumber(imported.m_vecServerDest, smb->m_nNumber);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->m_strDirectory, QStringLiteral("FINANCE\\SCANS\\2024"));
     }
     SetPackedDateForTest(0);
 }

@@ -249,13 +249,14 @@ private Q_SLOTS:
         for (const std::uint32_t mask : {0x01u, 0x400u, 0x800u}) {
             for (const int pageType : pageTypes) {
                 QVERIFY(qnk::test::StartPageCase({.variantMask = mask}));
+                // The host outlives the page it holds: the page is deleted first, then the host.
+                QWidget host;
+                host.resize(700, 1000);
+                host.show();
                 std::unique_ptr<CTreePage> made = MakeTreePage(pageType);
                 auto* page = dynamic_cast<CBoundPage*>(made.get());
                 if (!page)
                     continue;
-                QWidget host;
-                host.resize(700, 1000);
-                host.show();
                 QVERIFY(page->Create(&host));
                 page->show();
                 const qnk::BindingTable& table = page->Bindings();
