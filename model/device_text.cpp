@@ -10,10 +10,16 @@ namespace {
 // A byte outside 1-255 never has a row, so the end row cannot match a real byte.
 constexpr int kEndMarker = -1;
 
-// Index from device byte to character, and the bytes that have no row at all.
+// A byte without a row reads as the character of its own value, unless another row owns that
+// character (214 would read as U+00D6, which row 11 owns, and so go back as byte 11): such a byte
+// reads as the private-use character kByteStandIn + byte, which stands for that byte alone.
+constexpr char16_t kByteStandIn = 0xF700;
+
+// Index from device byte to the character it reads as, and the bytes that have no row at all.
 struct DeviceCharIndex {
     std::array<int, 256> characterOfByte{};  // -1: no row
     std::array<bool, 256> byteHasRow{};
+    std::array<bool, 256> readsAsStandIn{};  // no row, and its own value is another row's character
 };
 
 const DeviceCharIndex& CharIndex()
@@ -24,6 +30,10 @@ const DeviceCharIndex& CharIndex()
         for (const DeviceCharPair* row = g_DeviceCharTable; row->deviceByte != kEndMarker; ++row) {
             built.characterOfByte[static_cast<std::size_t>(row->deviceByte)] = row->character;
             built.byteHasRow[static_cast<std::size_t>(row->deviceByte)] = true;
+        }
+        for (const DeviceCharPair* row = g_DeviceCharTable; row->deviceByte != kEndMarker; ++row) {
+            if (row->character >= 1 && row->character <= 0xFF && !built.byteHasRow[static_cast<std::size_t>(row->character)])
+                built.readsAsStandIn[static_cast<std::size_t>(row->character)] = true;
         }
         return built;
     }();
@@ -37,10 +47,13 @@ std::uint8_t DeviceByteOf(char16_t character)
         if (row->character == character)
             return static_cast<std::uint8_t>(row->deviceByte);
     }
-    // A byte without a row was read as the character of its own value; give it back as that byte
-    // so a downloaded text is uploaded unchanged.
-    if (character >= 1 && character <= 0xFF && !CharIndex().byteHasRow[character])
+    // A byte without a row was read as the character of its own value, or as its stand-in; give it
+    // back as that byte so a downloaded text is uploaded unchanged.
+    const DeviceCharIndex& index = CharIndex();
+    if (character >= 1 && character <= 0xFF && !index.byteHasRow[character] && !index.readsAsStandIn[character])
         return static_cast<std::uint8_t>(character);
+    if (character > kByteStandIn && character <= kByteStandIn + 0xFF && index.readsAsStandIn[character - kByteStandIn])
+        return static_cast<std::uint8_t>(character - kByteStandIn);
     return 0;
 }
 
@@ -291,7 +304,12 @@ QString DeviceTextToString(const std::uint8_t* bytes, std::size_t length)
     const DeviceCharIndex& index = CharIndex();
     for (std::size_t i = 0; i < length && bytes[i] != 0; ++i) {
         const int character = index.characterOfByte[bytes[i]];
-        text.append(QChar(static_cast<char16_t>(character >= 0 ? character : bytes[i])));
+        if (character >= 0)
+            text.append(QChar(static_cast<char16_t>(character)));
+        else if (index.readsAsStandIn[bytes[i]])
+            text.append(QChar(static_cast<char16_t>(kByteStandIn + bytes[i])));
+        else
+            text.append(QChar(static_cast<char16_t>(bytes[i])));
     }
     return text;
 }

@@ -185,10 +185,11 @@ qnk::usb::SimImage FullDevice()
         image.Set(0x1212C + n - 221, std::move(r));
     }
     for (unsigned slot = 1; slot <= 20; ++slot) {
-        // Kind 1 a speed dial, 0 a group.
+        // Kind 1 a speed dial or (every fourth slot) a destination, kind 0 a group.
         const bool speed = slot % 2 == 1;
-        image.Set(0x13000 + slot - 1, {static_cast<std::uint8_t>(speed ? 1 : 0),
-                                       static_cast<std::uint8_t>(speed ? slot * 11 : slot)});
+        const unsigned number = slot % 4 == 0 ? 220 + slot : speed ? slot * 11 : slot;
+        image.Set(0x13000 + slot - 1, {static_cast<std::uint8_t>(speed || slot % 4 == 0 ? 1 : 0),
+                                       static_cast<std::uint8_t>(number)});
     }
     // The user name in device characters, the machine's names in the code page: each holds bytes
     // above 0x7F.
@@ -619,26 +620,9 @@ private Q_SLOTS:
         // Rows a service-man upload leaves out: the fax country, the clock, and tray 3's rows
         // (the sample device has no tray 3).
         const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
-        // Values that change on the way, each with the rule that changes it: in the texts the
-        // program holds as text (a destination's name, address, folder, account, password and
-        // notification addresses; the user name), the two device bytes without a character of
-        // their own whose value is another row's character go back as that row's byte
-        // (0xD6 reads as U+00D6, which the device writes as 0x0B; 0xD8 as U+00D8, written 0xDD).
-        // Dial names and mail addresses are kept as the device's bytes and change in nothing.
-        qnk::usb::SimImage expected = device;
-        const auto reread = [&](std::uint32_t id, std::size_t from, std::size_t to) {
-            SimBytes data = *expected.Find(id);
-            for (std::size_t i = from; i < to; ++i)
-                data[i] = data[i] == 0xD6 ? 0x0B : data[i] == 0xD8 ? 0xDD : data[i];
-            expected.Set(id, std::move(data));
-        };
-        const std::pair<std::size_t, std::size_t> destinationTexts[] = {{5, 25}, {26, 90}, {91, 219}, {231, 251},
-                                                                         {252, 272}, {304, 944}};
-        for (std::uint32_t id = 0x1212C; id < 0x1212C + 30; ++id) {
-            for (const auto& [from, to] : destinationTexts)
-                reread(id, from, to);
-        }
-        reread(0x10607, 0, expected.Find(0x10607)->size());
+        // Nothing else changes on the way: every device byte of every text, the two without a
+        // row whose values are other rows' characters (0xD6, 0xD8) among them, goes back as it came.
+        const qnk::usb::SimImage& expected = device;
 
         std::vector<SimRecord> written = m_rig->firmware->WrittenRecords();
         QVERIFY(!written.empty());

@@ -127,20 +127,19 @@ TEST(DeviceText, WritesCharacterByCharacterAndCutsToCapacity)
     EXPECT_EQ(StringToDeviceText(QString::fromLatin1("A"), nullptr, 8), 0u);
 }
 
-// What the device sends comes back unchanged on upload. Two bytes without a row, 214 and 216, read
-// as characters that other rows own (U+00D6 at 11, U+00D8 at 221) and so go back as those bytes.
+// What the device sends comes back unchanged on upload, every byte: also 214 and 216, which have
+// no row and whose own values are characters other rows own (U+00D6 at 11, U+00D8 at 221).
 TEST(DeviceText, EveryByteSurvivesARoundTrip)
 {
-    const std::map<int, int> kCollisions = {{214, 11}, {216, 221}};
     for (int b = 1; b <= 255; ++b) {
         const std::uint8_t in[] = {'<', static_cast<std::uint8_t>(b), '>', 0};
         const QString text = DeviceTextToString(in, sizeof in);
         ASSERT_EQ(text.size(), 3) << b;
-        const auto collision = kCollisions.find(b);
-        const std::uint8_t back = collision != kCollisions.end() ? static_cast<std::uint8_t>(collision->second)
-                                                                 : static_cast<std::uint8_t>(b);
-        EXPECT_EQ(ToDevice(text, 8), (std::vector<std::uint8_t>{'<', back, '>', 0})) << "byte " << b;
+        EXPECT_EQ(ToDevice(text, 8), (std::vector<std::uint8_t>{'<', static_cast<std::uint8_t>(b), '>', 0}))
+            << "byte " << b;
     }
+    // The characters those rows own still go to their rows.
+    EXPECT_EQ(ToDevice(QStringLiteral("\u00D6\u00D8"), 4), (std::vector<std::uint8_t>{11, 221, 0}));
 }
 
 TEST(DeviceText, EveryWritableCharacterSurvivesARoundTrip)
