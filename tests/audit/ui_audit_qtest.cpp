@@ -459,6 +459,14 @@ void WriteContactSheets()
         }
         painter.end();
         sheet.save(folder.filePath(QStringLiteral("%1-mask-%2.png").arg(DpiName(), MaskName(mask))));
+        // Each window at its full size as well, for a closer look.
+        const QString each = QStringLiteral("%1/mask-%2").arg(DpiName(), MaskName(mask));
+        folder.mkpath(each);
+        for (const auto& [name, picture] : pictures) {
+            QString file = name;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+            picture.save(folder.filePath(each + QLatin1Char('/') + file + QStringLiteral(".png")));
+        }
     }
 }
 
