@@ -49,6 +49,7 @@
 #include "pages/network/ssl_tls_info_dlg.h"
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
+#include "pages/machine/settings_page_rig.h"
 #include "support/program_case.h"
 #include "support/window_checks.h"
 
@@ -100,6 +101,8 @@ struct OpenWindow {
     std::function<void()> enter;
     // Checks of this window's own kind, reported with the cut texts.
     std::function<QStringList()> extraCuts;
+    // Checks of this window's own kind, reported with the overlaps.
+    std::function<QStringList()> extraOverlaps;
     // The edits hold a user's data, which may be longer than the field shows (it scrolls); only
     // the texts the program itself puts in edits must fit.
     bool editsHoldData = false;
@@ -219,6 +222,13 @@ OpenWindow OpenPage(int pageType)
     standIn->host.show();
     QCoreApplication::processEvents();
     open.window = page;
+    if (pageType == PAGE_TYPE_MACHINE) {
+        // The rows of the other variants are gone without a trace.
+        open.extraOverlaps = [page] {
+            const int gap = WidestGap(*page, page->height());
+            return gap <= 10 ? QStringList() : QStringList{QStringLiteral("a band of %1 px without a control").arg(gap)};
+        };
+    }
     QLineEdit* before = &standIn->before;
     open.enter = [before, page] {
         // Tab from the control before the page enters it at its first tab stop.
@@ -515,6 +525,8 @@ private:
         }
         QWidget& window = *open.window;
         findings.overlap = qnk::test::ui::OverlappingControls(window);
+        if (open.extraOverlaps)
+            findings.overlap += open.extraOverlaps();
         findings.cut = qnk::test::ui::CutTexts(window, !open.editsHoldData);
         if (open.extraCuts)
             findings.cut += open.extraCuts();

@@ -241,8 +241,22 @@ std::vector<QWidget*> ShownControls(const QWidget& window)
     return shown;
 }
 
+// A text that was never looked up shows its key.
+QString ShownKey(const QWidget* control)
+{
+    const QString text = control->property("text").toString();
+    const QString title = control->property("title").toString();
+    for (const QString& shown : {text, title}) {
+        if (shown.startsWith(QLatin1String("STR_")))
+            return QStringLiteral("shows the text key %1").arg(shown);
+    }
+    return {};
+}
+
 QString TextCut(const QWidget* control, bool checkEdits)
 {
+    if (QString key = ShownKey(control); !key.isEmpty())
+        return key;
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return LabelCut(label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))

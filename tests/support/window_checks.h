@@ -24,7 +24,7 @@ std::vector<QWidget*> ShownControls(const QWidget& window);
 
 // Why the control's text does not fit its rectangle, or empty: labels, check boxes, radios, push
 // buttons, group-box titles, the text of a line edit, and each column (head and every entry) of a
-// list, which must hold its widest entry.
+// list, which must hold its widest entry; a text key shown in place of its text is a fault too.
 // An edit's text is left out where checkEdits is false (a user's data, which scrolls).
 QString TextCut(const QWidget* control, bool checkEdits = true);
 QStringList CutTexts(const QWidget& window, bool checkEdits = true);
