@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "app/startup.h"
 #include "dial/ab_del_dlg.h"
@@ -47,6 +48,8 @@
 #include "pages/network/raw_smb_dlg.h"
 #include "pages/network/snmp_set_dlg.h"
 #include "pages/network/ssl_tls_info_dlg.h"
+#include "pages/network/ssl_wizard_flow.h"
+#include "pages/network/ssl_wizard_pages.h"
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
@@ -400,6 +403,28 @@ std::vector<CatalogueRow> Catalogue()
                                 return OpenDialog<CSslTlsInfoDlg>(nullptr, mode, installed);
                             }});
         }
+    }
+    // The wizard's other pages, reached as a user reaches them: Setting, a choice of the menu, Next.
+    const std::tuple<const char*, int, int> wizardPages[] = {
+        {"menu", 1, 0},           {"certificate request", 1, 2850}, {"encryption strength", 1, 2852},
+        {"removal", 1, 2853},     {"mode", 1, 2854},                {"new request", 2, 2856},
+        {"certificate install", 2, 2857},
+    };
+    for (const auto& [page, installed, choice] : wizardPages) {
+        const int state = installed;
+        const int radio = choice;
+        rows.push_back({QStringLiteral("SSL/TLS wizard, %1 page").arg(QLatin1String(page)), Reach::Network, [state, radio](std::uint32_t) {
+                            OpenWindow open = OpenDialog<CSslTlsInfoDlg>(nullptr, 0, state);
+                            auto* wizard = static_cast<CSslTlsInfoDlg*>(open.window);
+                            QTest::mouseClick(wizard->GetDlgItem(qnk::wizard::IDC_ST_SETTING), Qt::LeftButton);
+                            if (radio != 0) {
+                                QWidget* choice = wizard->MenuPage()->GetDlgItem(radio);
+                                QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+                                QTest::mouseClick(wizard->GetDlgItem(qnk::wizard::IDC_ST_NEXT), Qt::LeftButton);
+                            }
+                            QCoreApplication::processEvents();
+                            return open;
+                        }});
     }
     return rows;
 }

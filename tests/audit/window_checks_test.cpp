@@ -114,9 +114,11 @@ TEST_F(WindowChecks, FindsATabStepAgainstTheReadingOrder)
     QWidget::setTabOrder(first, lower);
     QWidget::setTabOrder(lower, upper);
     Show();
+    // A ring steps back once, from its last stop to its first; here it steps back twice.
     const QStringList tab = Tab(first);
-    ASSERT_EQ(tab.size(), 1) << tab.join(u'\n').toStdString();
+    ASSERT_EQ(tab.size(), 2) << tab.join(u'\n').toStdString();
     EXPECT_EQ(tab[0], QStringLiteral("2 c2: Tab goes against the reading order to 3 c3"));
+    EXPECT_EQ(tab[1], QStringLiteral("3 c3: Tab goes against the reading order to 1 c1"));
 }
 
 // Tab on the second control leaves the page, as a page whose last tab stop is set too early does.

@@ -169,9 +169,12 @@ QWidget* FocusIn(const QWidget& window)
 
 // The stops one walk reaches from start, each as the control (or radio group's first radio) that
 // holds the focused widget; a repeated stop ends the walk as well.
-std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringList& faults, QWidget** lastWidget = nullptr)
+std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringList& faults, QWidget** lastWidget = nullptr,
+                           bool* wrapped = nullptr)
 {
     std::vector<QWidget*> widgets{start};
+    if (wrapped)
+        *wrapped = false;
     for (int step = 0; step < 400; ++step) {
         QWidget* from = QApplication::focusWidget();
         if (back)
@@ -181,6 +184,8 @@ std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringLi
         // Some controls move the focus on from the event loop.
         QCoreApplication::processEvents();
         QWidget* focus = FocusIn(window);
+        if (focus == widgets.front() && wrapped)
+            *wrapped = true;
         if (!focus || focus == widgets.front())
             break;
         if (std::find(widgets.begin(), widgets.end(), focus) != widgets.end()) {
@@ -189,6 +194,10 @@ std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringLi
             break;
         }
         widgets.push_back(focus);
+    }
+    if (qEnvironmentVariableIsSet("QNK_TAB_TRACE")) {
+        for (QWidget* w : widgets)
+            qInfo("%s %s", back ? "back" : "tab", qPrintable(ControlName(w) + QLatin1Char(' ') + w->metaObject()->className()));
     }
     if (lastWidget)
         *lastWidget = widgets.back();
@@ -318,11 +327,20 @@ QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited)
         return faults;
     }
     QWidget* last = nullptr;
-    const std::vector<QWidget*> forward = Walk(window, start, false, faults, &last);
-    for (std::size_t i = 1; i < forward.size(); ++i) {
-        if (!InReadingOrder(RectIn(forward[i - 1], window), RectIn(forward[i], window)))
-            faults << ControlName(forward[i - 1]) + QStringLiteral(": Tab goes against the reading order to ") + ControlName(forward[i]);
+    bool ring = false;
+    const std::vector<QWidget*> forward = Walk(window, start, false, faults, &last, &ring);
+    // A dialog's Tab order is a ring: read in order, it steps back once, from its last stop to its
+    // first. A page's order runs from its first stop out of the page without stepping back.
+    QStringList backSteps;
+    const std::size_t steps = ring ? forward.size() : forward.size() - 1;
+    for (std::size_t i = 0; i < steps; ++i) {
+        QWidget* from = forward[i];
+        QWidget* to = forward[(i + 1) % forward.size()];
+        if (!InReadingOrder(RectIn(from, window), RectIn(to, window)))
+            backSteps << ControlName(from) + QStringLiteral(": Tab goes against the reading order to ") + ControlName(to);
     }
+    if (backSteps.size() > (ring ? 1 : 0))
+        faults += backSteps;
     if (visited) {
         for (const QWidget* stop : forward)
             *visited << ControlName(stop);

@@ -37,7 +37,7 @@ QStringList OverlappingControls(const QWidget& window);
 // one stop), a hidden or disabled one that is, a step against the reading order (up, or left in
 // the same row, other than into a column further right), a way back that is not the way there.
 // The walk ends when the focus leaves the window or comes back to first. visited gets the
-// controls the walk reached, in order.
+// controls the walk reached, in order. With QNK_TAB_TRACE set, each walk is printed.
 QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited = nullptr);
 
 // The control (widget with a control id, directly in a window) that holds widget, or null.
