@@ -47,6 +47,9 @@ const BindingTable& DnsConfBindings()
         TextEdit("DNS_DOMAIN_NAME", IDC_DNS_DOMAIN_NAME),
         InvertedCheckBox("DNS_DOMAIN_NAME_AUTOMATIC_ACQUTION", IDC_DNS_DOMAIN_AUTO),
         CheckBox("DNS_SERVER_AUTO_ACQUTION", IDC_DNS_SERVER_AUTO),
+        TextEdit(kDnsServerTextItems[0], IDC_DNS_SERVER_TEXT[0]).When(net::WhenNamed()),
+        TextEdit(kDnsServerTextItems[1], IDC_DNS_SERVER_TEXT[1]).When(net::WhenNamed()),
+        TextEdit(kDnsServerTextItems[2], IDC_DNS_SERVER_TEXT[2]).When(net::WhenNamed()),
     }};
     return table;
 }

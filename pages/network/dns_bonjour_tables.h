@@ -29,7 +29,7 @@ const qnk::BindingTable& DnsConfBindings();
 const qnk::BindingTable& BonjourSetBindings();
 
 // The three servers' octet items (the address controls' part the page hooks load and store) and
-// their text items, which only the named variants write (empty).
+// their text items, which only the named variants load and store.
 const std::array<qnk::net::OctetItems, 3>& DnsServerOctets();
 inline constexpr std::array<const char*, 3> kDnsServerTextItems{"DNS_IP_ADDRESS1", "DNS_IP_ADDRESS2",
                                                                 "DNS_IP_ADDRESS3"};

@@ -59,21 +59,27 @@ void CDnsConfDlg::SetUpControls()
         LimitText(id, 64);
         if (auto* server = GetDlgItemAs<CMyNetAddressCtrl>(id)) {
             server->m_dwClassMask = 0xc000a000;
-            server->m_nAllowedForms = 3;
+            server->m_nAllowedForms = ADDRESS_FORM_IPV4 | ADDRESS_FORM_IPV6;
             server->m_pTabTarget = this;
         }
-        // The text form of the servers is never edited here.
-        EnableItem(id, false);
+    }
+    // Each server has two fields in one place: the named variants' text field (IPv4 or IPv6), the
+    // generic variants' IPv4 field. A variant with both kinds of bits is a named one: its text
+    // fields show, and they are where its servers are entered.
+    const bool named = IsNamedVariant(Context().variantMask);
+    for (std::size_t i = 0; i < IDC_DNS_SERVER_TEXT.size(); ++i) {
+        EnableItem(IDC_DNS_SERVER_TEXT[i], named);
+        if (named) {
+            ShowItem(IDC_DNS_SERVER_ADDRESS[i], false);
+            EnableItem(IDC_DNS_SERVER_ADDRESS[i], false);
+        }
     }
 }
 
 void CDnsConfDlg::AfterLoad()
 {
-    if (IsNamedVariant(Context().variantMask)) {
-        for (int id : IDC_DNS_SERVER_TEXT)
-            SetDlgItemText(id, QString());
-        return;
-    }
+    if (IsNamedVariant(Context().variantMask))
+        return;  // the table loads the server texts
     for (std::size_t i = 0; i < IDC_DNS_SERVER_ADDRESS.size(); ++i) {
         auto* address = GetDlgItemAs<CMyIPAddressCtrl>(IDC_DNS_SERVER_ADDRESS[i]);
         if (!address)
@@ -89,18 +95,22 @@ void CDnsConfDlg::AfterStore()
 {
     const QString section = QString::fromLatin1(kDnsSection);
     if (IsNamedVariant(Context().variantMask)) {
+        // The servers are the texts the table stored; their octet form is not kept.
         for (const OctetItems& octets : DnsServerOctets()) {
             for (const char* item : octets.items)
                 SetSettingInt(section, QString::fromLatin1(item), 0);
         }
-        for (const char* item : kDnsServerTextItems)
-            SetSettingString(section, QString::fromLatin1(item), QString());
         return;
     }
     for (std::size_t i = 0; i < IDC_DNS_SERVER_ADDRESS.size(); ++i) {
         if (auto* address = GetDlgItemAs<CMyIPAddressCtrl>(IDC_DNS_SERVER_ADDRESS[i]))
             StoreOctets(*address, DnsServerOctets()[i]);
     }
+}
+
+void CDnsConfDlg::LayOut()
+{
+    CloseUpHiddenRows();
 }
 
 bool CDnsConfDlg::Refused()
@@ -119,7 +129,26 @@ bool CDnsConfDlg::Refused()
         if (StartsOrEndsWith(domain, u"-."))
             return RefuseAt(E_DOMAIN_NAME_INVALID, IDC_DNS_DOMAIN_NAME);
     }
-    return !IsNamedVariant(Context().variantMask) && ServersRefused();
+    return IsNamedVariant(Context().variantMask) ? ServerTextsRefused() : ServersRefused();
+}
+
+// A server text left empty names no server; any other must be an IPv4 or IPv6 address. A pasted
+// character the field would not take is refused as such, as for the names above.
+bool CDnsConfDlg::ServerTextsRefused()
+{
+    for (int id : IDC_DNS_SERVER_TEXT) {
+        auto* server = GetDlgItemAs<CMyNetAddressCtrl>(id);
+        if (!server || !IsShown(id))
+            continue;
+        const QString text = server->text();
+        const QList<uint> characters = text.toUcs4();
+        if (std::any_of(characters.begin(), characters.end(),
+                        [server](uint c) { return !IsCharInClassMask(c, server->m_dwClassMask); }))
+            return RefuseAt(E_INVALID_RANGE_VALUE, id);
+        if (!text.isEmpty() && ValidateServerAddress(nullptr, *server, text))
+            return RefuseAt(E_DNS_SERVER_INVALID, id);
+    }
+    return false;
 }
 
 bool CDnsConfDlg::ServersRefused()

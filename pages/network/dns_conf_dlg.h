@@ -1,7 +1,7 @@
 #pragma once
 // The DNS dialog of the TCP/IP page: host name, domain name with its automatic switch, and three
-// DNS servers - IPv4 address controls in the generic variants, disabled empty text fields in the
-// named ones, whose server items OK clears.
+// DNS servers - IPv4 address controls in the generic variants, text fields (IPv4 or IPv6) in the
+// named ones, whose octet items OK clears. Rows a variant hides close up.
 #include <memory>
 
 #include "pages/network/network_dialog.h"
@@ -24,10 +24,12 @@ protected:
     void AfterLoad() override;
     bool Refused() override;
     void AfterStore() override;
+    void LayOut() override;
 
 private:
     bool RefuseServer(int ctrlId, int field);
     bool ServersRefused();
+    bool ServerTextsRefused();
 
     std::unique_ptr<Ui::DnsConfDlg> m_ui;
 };

@@ -25,6 +25,11 @@ BindPredicate WhenGeneric()
     return [](const BindContext& context) { return !IsNamedVariant(context.variantMask); };
 }
 
+bool GenericTwinShows(std::uint32_t rowMask, std::uint32_t variantMask)
+{
+    return (rowMask & variantMask) != 0 && !IsNamedVariant(variantMask);
+}
+
 std::vector<BoundKey> OctetKeys(const OctetItems& octets)
 {
     std::vector<BoundKey> keys;

@@ -23,6 +23,11 @@ inline constexpr std::uint32_t kGenericVariantBits = 0xff;
 bool IsNamedVariant(std::uint32_t variantMask);
 BindPredicate WhenNamed();
 BindPredicate WhenGeneric();
+// A generic row whose named twin takes the same place (a check box where the named variants have a
+// button, an address field where they have a text field): shown when the row's mask matches and
+// the variant has no named bit, since a variant with both kinds of bits is a named one and shows
+// the twin.
+bool GenericTwinShows(std::uint32_t rowMask, std::uint32_t variantMask);
 
 // One IPv4 address as four items of a section, the first field (most significant) first.
 struct OctetItems {

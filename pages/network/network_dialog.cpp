@@ -5,7 +5,19 @@
 #include "app/page_scaling.h"
 #include "core/app.h"
 #include "core/text_table.h"
+#include "pages/network/network_layout.h"
 #include "platform/win_types.h"
+
+int CloseUpHiddenLines(const std::vector<QWidget*>& controls)
+{
+    std::vector<qnk::net::PlacedControl> placed;
+    for (const QWidget* control : controls)
+        placed.push_back({control->geometry(), !control->isHidden()});
+    const qnk::net::CloseUpResult closed = qnk::net::CloseUpHiddenLines(placed);
+    for (std::size_t i = 0; i < controls.size() && closed.shrink != 0; ++i)
+        controls[i]->move(controls[i]->x(), closed.tops[i]);
+    return closed.shrink;
+}
 
 CNetworkDialog::CNetworkDialog(QWidget* parent) : DialogBase(parent) {}
 
@@ -73,6 +85,12 @@ void CNetworkDialog::OnOk()
     qnk::StoreBindings(Bindings(), m_controls, m_context, &m_state);
     AfterStore();
     EndDialog(IDOK);
+}
+
+void CNetworkDialog::CloseUpHiddenRows()
+{
+    if (const int shrink = CloseUpHiddenLines(TemplateControls()); shrink != 0)
+        resize(width(), height() - shrink);
 }
 
 bool CNetworkDialog::RefuseAt(QnkResult code, int ctrlId)

@@ -14,12 +14,17 @@
 //   };
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
 #include "pages/binding/page_controls.h"
 #include "platform/dialog_base.h"
+
+// Moves the controls so that lines of hidden controls between shown lines close up (see
+// qnk::net::CloseUpHiddenLines); returns how much less tall the window's content became.
+int CloseUpHiddenLines(const std::vector<QWidget*>& controls);
 
 class CNetworkDialog : public qnk::DialogBase {
     Q_OBJECT
@@ -59,6 +64,10 @@ protected:
     virtual void LayOut() {}         // compaction, after loading
     virtual bool Refused() { return false; }  // true: stays open (the message was shown)
     virtual void AfterStore() {}     // what the table cannot store
+
+    // A LayOut for a dialog laid out in lines: lines its variant hides close up and the dialog
+    // becomes that much less tall.
+    void CloseUpHiddenRows();
 
     // Shows the code's message (owner: the dialog), focuses the edit and selects its text; true.
     bool RefuseAt(QnkResult code, int ctrlId);

@@ -107,4 +107,50 @@ FilterLayout LayOutAddressFilter(const QRect& permission, const QRect& refusal, 
     return layout;
 }
 
+CloseUpResult CloseUpHiddenLines(const std::vector<PlacedControl>& controls)
+{
+    CloseUpResult result;
+    for (const PlacedControl& control : controls)
+        result.tops.push_back(control.rect.top());
+    std::vector<std::size_t> order(controls.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return controls[a].rect.top() < controls[b].rect.top();
+    });
+    struct Line {
+        int top;
+        int end;  // one past the lowest pixel
+        bool shown;
+        std::vector<std::size_t> members;
+    };
+    std::vector<Line> lines;
+    for (std::size_t i : order) {
+        const QRect& rect = controls[i].rect;
+        const int end = rect.top() + rect.height();
+        if (lines.empty() || rect.top() >= lines.back().end) {
+            lines.push_back({rect.top(), end, controls[i].shown, {i}});
+            continue;
+        }
+        Line& line = lines.back();
+        line.end = std::max(line.end, end);
+        line.shown = line.shown || controls[i].shown;
+        line.members.push_back(i);
+    }
+    std::size_t lastShown = lines.size();
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (lines[l].shown)
+            lastShown = l;
+    }
+    int shift = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        for (std::size_t i : lines[l].members)
+            result.tops[i] -= shift;
+        if (!lines[l].shown && lastShown < lines.size() && l < lastShown)
+            shift += lines[l + 1].top - lines[l].top;
+    }
+    result.shrink = shift;
+    return result;
+}
+
 }  // namespace qnk::net

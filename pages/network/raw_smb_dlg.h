@@ -22,6 +22,8 @@ protected:
     const qnk::BindingTable& Bindings() const override;
     void SetUpControls() override;
     bool Refused() override;
+    // The generic variants' hidden bidirectional line closes up.
+    void LayOut() override { CloseUpHiddenRows(); }
 
 private:
     std::unique_ptr<Ui::RawPortSetDlg> m_ui;

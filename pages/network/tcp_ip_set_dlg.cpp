@@ -15,6 +15,7 @@
 #include "pages/network/ipp_set_dlg.h"
 #include "pages/network/ipsec_set_dlg.h"
 #include "pages/network/network_bindings.h"
+#include "pages/network/network_dialog.h"
 #include "pages/network/pa_add_filter_dlg.h"
 #include "pages/network/raw_smb_dlg.h"
 #include "pages/network/snmp_set_dlg.h"
@@ -65,8 +66,17 @@ const std::vector<qnk::VariantRule>& CTcpIpSetDlg::VariantRules() const
             if (row.variantMask != 0xffff)
                 byMask[row.variantMask].push_back(row.ctrlId);
         }
-        for (const auto& [mask, ids] : byMask)
+        for (const auto& [mask, ids] : byMask) {
+            // The generic rows are the DNS check box and the RAW port button, each in the place
+            // of its named twin.
+            if ((mask & kNamedVariantBits) == 0) {
+                built.push_back({ids, [mask](const qnk::BindContext& context) {
+                                     return GenericTwinShows(mask, context.variantMask);
+                                 }, true, false});
+                continue;
+            }
             built.push_back({ids, qnk::WhenMask(mask), true, false});
+        }
         // Telnet and SMTP are kept for their items only: never shown, never enabled.
         built.push_back({{IDC_TCPIP_TELNET, IDC_TCPIP_SMTP}, [](const qnk::BindContext&) { return false; }, true, true});
         return built;
@@ -98,6 +108,16 @@ void CTcpIpSetDlg::DeclareHandlers()
     OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { RunIpsecDialog(this, MainWindowIpsecLists()); });
     OnCommand(IDC_TCPIP_SSL_TLS, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeSslTls); });
     OnCommand(IDC_TCPIP_CA_CERTIFICATE, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeCaCertificate); });
+}
+
+bool CTcpIpSetDlg::OnInitDialog()
+{
+    const bool result = CBoundPage::OnInitDialog();
+    // The protocol switches stand in lines; the named variants' lines a generic variant hides
+    // close up, and the speed line follows the last switch.
+    if (const int shrink = CloseUpHiddenLines(TemplateControls()); shrink != 0)
+        SetContentExtent(QSize(SavedWindowRect().width(), SavedWindowRect().height() - shrink));
+    return result;
 }
 
 template <class Dialog>

@@ -31,6 +31,7 @@ public:
 protected:
     const DlgTextItem* TextItems() const override;
     QString ScaleFactorKey() const override { return QStringLiteral("STR_RATIO_TREE_AM_NETWORK_SETTING"); }
+    bool OnInitDialog() override;
     void DeclareHandlers() override;
     void AfterLoad() override;
     QnkResult ValidateMore() override;

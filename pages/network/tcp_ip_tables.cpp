@@ -42,7 +42,8 @@ const DlgTextItem g_TcpIpSetText[] = {
     {0xff00, IDC_TCPIP_NETWARE, "STR_AM_NS_CHK_NETWARE"},
     {0xff00, IDC_TCPIP_DYNAMIC_DNS, "STR_AM_NS_CHK_DYNAMIC_DNS"},
     {0xff00, IDC_TCPIP_RAW_PORT, "STR_AM_NS_CHK_RAW_PORT"},
-    {0xff00, IDC_TCPIP_RAW_PORT_BUTTON, "STR_AM_NS_CHK_RAW_PORT"},
+    // The button shows in the generic variants: its text comes from the table there too.
+    {0xff, IDC_TCPIP_RAW_PORT_BUTTON, "STR_AM_NS_CHK_RAW_PORT"},
     {0, IDC_TCPIP_SSL_TLS, "STR_AM_NS_BTN_SSL_TLS"},
     {0, IDC_TCPIP_CA_CERTIFICATE, "STR_AM_NS_BTN_CA_CERTIFICATE"},
     {0xffff, 2083, "STR_AM_NS_TXT_SPEED_DUPLEX"},

@@ -1,12 +1,14 @@
 // The TCP/IP page's protocol dialogs, each created directly with the variant set by the test:
 // every item loaded and stored back (inverted switches and hidden rows included) for a generic and
 // a named variant, Cancel storing nothing, each dialog's validation with its codes and focused
-// controls, the password fields, the stacked layouts, and a screenshot of every dialog.
+// controls, the password fields, the stacked layouts, the DNS servers' one field, and under every
+// variant the Tab order, the texts and a screenshot of every dialog.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/my_edit.h"
 #include "network_test_support.h"
@@ -148,8 +150,9 @@ std::vector<RoundTripCase> RoundTripCases()
                                                  "DNS_IP_ADDR3_1", "DNS_IP_ADDR3_2", "DNS_IP_ADDR3_3", "DNS_IP_ADDR3_4"};
             items.push_back({{dns, keys[i], octets[i]}, named ? 0 : octets[i] & 0xff});
         }
+        // The named variants edit the texts, the generic ones never write them.
         for (const char* key : kDnsServerTextItems)
-            items.push_back({{dns, key, QStringLiteral("fd00::1")}, named ? QString() : QStringLiteral("fd00::1")});
+            items.push_back({{dns, key, QStringLiteral("fd00::1")}, QStringLiteral("fd00::1")});
         return items;
     };
     const auto join = [](std::vector<RoundTripItem> a, const std::vector<RoundTripItem>& b) {
@@ -349,6 +352,18 @@ std::vector<CheckCase> CheckCases()
         {"unknown model: partly filled", Kind::Dns, kGeneric, 0, servers("1.1.1.1", "", "10.1"),
          E_DNS_SERVER_INVALID, s3, 2},
         {"named: servers not checked", Kind::Dns, kNamed, 0, one(host, "lab"), 0, 0, -1},
+        {"named: IPv4 and IPv6 servers", Kind::Dns, kGeneric | kNamed, 0,
+         [=](CNetworkDialog& d) { Text(d, host, "lab"); Text(d, IDC_DNS_SERVER_TEXT[0], "192.168.0.53");
+                                  Text(d, IDC_DNS_SERVER_TEXT[2], "fd00::53"); }, 0, 0, -1},
+        {"named: a server that is no address", Kind::Dns, kGeneric | kNamed, 1,
+         [=](CNetworkDialog& d) { Text(d, host, "lab"); Text(d, IDC_DNS_SERVER_TEXT[1], "192.168.0"); },
+         E_DNS_SERVER_INVALID, IDC_DNS_SERVER_TEXT[1], -1},
+        {"named: address characters that make no address", Kind::Dns, kNamed, 1,
+         [=](CNetworkDialog& d) { Text(d, host, "lab"); Text(d, IDC_DNS_SERVER_TEXT[0], "abc.def"); },
+         E_DNS_SERVER_INVALID, IDC_DNS_SERVER_TEXT[0], -1},
+        {"named: a pasted host name holds refused characters", Kind::Dns, kNamed, 1,
+         [=](CNetworkDialog& d) { Text(d, host, "lab"); Text(d, IDC_DNS_SERVER_TEXT[2], "dns.example"); },
+         range, IDC_DNS_SERVER_TEXT[2], -1},
         // Bonjour.
         {"bonjour name of spaces", Kind::Bonjour, kGeneric, 1, one(IDC_BONJOUR_NAME, "   "), E_BONJOUR_NAME_INVALID,
          IDC_BONJOUR_NAME, -1},
@@ -683,6 +698,44 @@ private Q_SLOTS:
         }
     }
 
+    // Under every mask each DNS server has exactly one field shown, enabled, and what is typed
+    // there reaches the store on OK: the named variants' text, the generic variants' octets.
+    void dnsServersAreEnteredInTheOneFieldShown()
+    {
+        const char* const addresses[3] = {"192.168.0.53", "10.0.0.1", "172.16.5.9"};
+        for (std::uint32_t mask : kEveryMask) {
+            const QString name = MaskName(mask);
+            QVERIFY(StartCase(mask));
+            auto dialog = Open(Kind::Dns);
+            dialog->SetDlgItemText(IDC_DNS_HOST_NAME, QStringLiteral("lab"));
+            for (std::size_t i = 0; i < 3; ++i) {
+                const bool octets = dialog->IsShown(IDC_DNS_SERVER_ADDRESS[i]);
+                const bool text = dialog->IsShown(IDC_DNS_SERVER_TEXT[i]);
+                QVERIFY2(octets != text, qPrintable(name + QStringLiteral(": server %1 shows %2 fields").arg(i + 1).arg(octets + text)));
+                const int shown = octets ? IDC_DNS_SERVER_ADDRESS[i] : IDC_DNS_SERVER_TEXT[i];
+                QVERIFY2(dialog->IsItemEnabled(shown), qPrintable(name + QStringLiteral(": server %1 disabled").arg(i + 1)));
+                if (octets)
+                    Address(*dialog, shown, addresses[i]);
+                else
+                    Text(*dialog, shown, addresses[i]);
+            }
+            dialog->SendCommand(IDC_DNS_OK);
+            QVERIFY2(dialog->ModalResult() == IDOK, qPrintable(name));
+            const bool named = (mask & 0xff00) != 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const QString stored = GetSettingString(QString::fromLatin1(kDnsSection), QString::fromLatin1(kDnsServerTextItems[i]));
+                QStringList octets;
+                for (const char* item : DnsServerOctets()[i].items)
+                    octets << QString::number(GetSettingInt(QString::fromLatin1(kDnsSection), QString::fromLatin1(item)));
+                const QString expectedOctets = named ? QStringLiteral("0.0.0.0") : QString::fromLatin1(addresses[i]);
+                QVERIFY2(stored == (named ? QString::fromLatin1(addresses[i]) : QString()),
+                         qPrintable(name + QStringLiteral(": text %1 = %2").arg(i + 1).arg(stored)));
+                QVERIFY2(octets.join(QLatin1Char('.')) == expectedOctets,
+                         qPrintable(name + QStringLiteral(": octets %1 = %2").arg(i + 1).arg(octets.join(QLatin1Char('.')))));
+            }
+        }
+    }
+
     void ippShowsTheVariantsRowsStacked()
     {
         struct Case {
@@ -766,14 +819,42 @@ private Q_SLOTS:
         QVERIFY(dialog->GetDlgItemText(IDC_IPP_JOB_SIZE).endsWith(StringByKey(QString::fromLatin1(kIppJobSizeUnitKey))));
     }
 
+    // Under every mask, for a known and an unknown model (whose IPP name is its own): nothing
+    // overlaps, no text is cut (labels, buttons, the edits' loaded texts), no hidden row leaves an
+    // empty band, and Tab walks every control in reading order and back.
     void screenshots()
     {
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        // Their rows stand where their own layout rule puts them, with the gaps it gives.
+        const std::set<Kind> placedByTheirRule{Kind::Ipp, Kind::Snmp, Kind::Filter};
+        for (std::uint32_t mask : kEveryMask) {
+            for (int knownModel : {1, 0}) {
+                for (const DialogKind& k : kDialogs) {
+                    QVERIFY(StartCase(mask, knownModel));
+                    auto dialog = Open(k.kind);
+                    const QString name = QStringLiteral("%1_%2%3").arg(QString::fromLatin1(k.name), MaskName(mask),
+                                                                        knownModel ? QString() : QStringLiteral("_unknown"));
+                    if (knownModel)
+                        SaveShot(*dialog, name);
+                    ExpectTidy(*dialog, dialog->TemplateControls());
+                    ExpectEditTextsFit(dialog->TemplateControls(), name);
+                    if (!placedByTheirRule.count(k.kind))
+                        ExpectNoEmptyBands(dialog->TemplateControls(), 20, name);
+                    dialog->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+                    ExpectTabReachesEveryControl(dialog->TemplateControls(), name);
+                }
+            }
+        }
+    }
+
+    void everyTextComesFromTheTable()
+    {
+        for (std::uint32_t mask : kEveryMask) {
             for (const DialogKind& k : kDialogs) {
                 QVERIFY(StartCase(mask));
+                QVERIFY(LoadMarkedTable());
                 auto dialog = Open(k.kind);
-                SaveShot(*dialog, QStringLiteral("%1_%2").arg(QString::fromLatin1(k.name), MaskName(mask)));
-                ExpectTidy(*dialog, dialog->TemplateControls());
+                ExpectTextsFromTheTable(dialog->TemplateControls(), QStringLiteral("%1_%2").arg(QString::fromLatin1(k.name), MaskName(mask)));
             }
         }
     }

@@ -1,7 +1,8 @@
 // The TCP/IP page created directly with the variant set by the test: every item loaded and stored
 // back for a generic and a named variant, the address validation with its codes, failing controls
 // and fields, the enable rules of the network and address switches, the dialogs each variant's
-// buttons and check boxes open (and what their OK and Cancel do), and screenshots.
+// buttons and check boxes open (and what their OK and Cancel do), the Tab order, the texts, and
+// screenshots under every variant.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTreeWidget>
@@ -245,7 +246,8 @@ private Q_SLOTS:
             {IDC_TCPIP_USER_AUTHENTICATION, "CUserAuthnDlg", false, false},
             {IDC_TCPIP_AUTO_LOGOUT, "CAutoLogoutDlg", false, false},
         };
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        // 0x401 has a generic and a named bit: the named twin of a pair shows, never both.
+        for (std::uint32_t mask : {kGeneric, kNamed, kGeneric | kNamed}) {
             QVERIFY(StartCase(mask));
             SetSettingInt(QString::fromLatin1(kSection), QStringLiteral("NETWORK_HTTP"), 1);
             PageRig rig;
@@ -383,13 +385,53 @@ private Q_SLOTS:
         }
     }
 
+    // Under every mask and switch state: Tab from the first stop reaches every shown, enabled
+    // control (the address rows, every protocol switch and button, the speed) in reading order and
+    // Shift+Tab walks back.
+    void tabReachesEveryControlInReadingOrder()
+    {
+        struct State {
+            const char* name;
+            int network;
+            int fixedAddress;
+        };
+        const State states[] = {{"fixed address", 1, 1}, {"automatic address", 1, 0}, {"network off", 0, 1}};
+        for (std::uint32_t mask : kEveryMask) {
+            for (const State& state : states) {
+                QVERIFY(StartCase(mask));
+                SetSettingInt(QString::fromLatin1(kSection), QStringLiteral("NETWORK"), state.network);
+                SetSettingInt(QString::fromLatin1(kSection), QStringLiteral("NETWORK_IP"), state.fixedAddress);
+                SetSettingInt(QString::fromLatin1(kSection), QStringLiteral("NETWORK_HTTP"), 1);
+                PageRig rig;
+                rig.host.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&rig.host));
+                ExpectTabReachesEveryControl(rig.page.TemplateControls(),
+                                             QStringLiteral("0x%1, %2").arg(mask, 0, 16).arg(QString::fromLatin1(state.name)));
+            }
+        }
+    }
+
+    // The frames have no title of their own, and every text shown comes from the text table.
+    void everyTextComesFromTheTable()
+    {
+        for (std::uint32_t mask : kEveryMask) {
+            QVERIFY(StartCase(mask));
+            QVERIFY(LoadMarkedTable());
+            PageRig rig;
+            ExpectTextsFromTheTable(rig.page.TemplateControls(), QStringLiteral("0x%1").arg(mask, 0, 16));
+        }
+    }
+
+    // Under every mask: nothing overlaps, no text is cut, and the lines a variant hides close up.
     void screenshots()
     {
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        for (std::uint32_t mask : kEveryMask) {
             QVERIFY(StartCase(mask));
             PageRig rig;
-            SaveShot(rig.page, QStringLiteral("tcp_ip_page_0x%1").arg(mask, 0, 16));
+            const QString name = QStringLiteral("tcp_ip_page_0x%1").arg(mask, 0, 16);
+            SaveShot(rig.page, name);
             ExpectTidy(rig.page, rig.page.TemplateControls());
+            ExpectNoEmptyBands(rig.page.TemplateControls(), 12, name);
         }
     }
 
