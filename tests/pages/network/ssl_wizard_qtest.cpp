@@ -24,6 +24,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
+#include "page_walk_rig.h"
 
 using namespace qnk::test;
 using namespace qnk::wizard;
@@ -120,6 +121,22 @@ private:
         // The last button takes the last slot, the right edge of the row.
         if (!ids.empty())
             QCOMPARE(wizard.GetDlgItem(ids.back())->geometry().right(), m_rowRight);
+    }
+
+    // Tab runs in a ring through the shown page and the buttons below it: walked from the page's
+    // first control (or the first button where the page has none) it keeps to reading order.
+    // Nothing overlaps, no text is cut.
+    void ExpectNoUserFaults(CSslTlsInfoDlg& wizard, const QString& where)
+    {
+        QWidget* first = nullptr;
+        for (QWidget* w = wizard.nextInFocusChain(); w && w != &wizard; w = w->nextInFocusChain()) {
+            if (w->parentWidget() != &wizard && w->isVisibleTo(&wizard) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                first = w;
+                break;
+            }
+        }
+        const QStringList faults = qnk::test::net::WindowFaults(wizard, first);
+        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
     }
 
     std::unique_ptr<qnk::MessageBoxScript> m_boxes;
@@ -244,14 +261,17 @@ private Q_SLOTS:
         QFETCH(int, radio);
         QFETCH(QString, name);
         auto wizard = Open(0, installed);
+        ExpectNoUserFaults(*wizard, QStringLiteral("information"));
         Press(*wizard, IDC_ST_SETTING);
         if (installed == 1)
             SaveShot(*wizard, QStringLiteral("ssl_wizard_menu_installed"));
+        ExpectNoUserFaults(*wizard, QStringLiteral("menu"));
         ChooseMenu(*wizard, radio);
         QVERIFY(wizard->MenuPage()->IsDlgButtonChecked(radio));
         Press(*wizard, IDC_ST_NEXT);
         QVERIFY(wizard->Flow().CurrentPage() != WIZ_PAGE_MENU);
         ExpectTidy(*wizard);
+        ExpectNoUserFaults(*wizard, name);
         SaveShot(*wizard, name);
         if (radio == 2854) {
             QCOMPARE(wizard->GetDlgItemText(IDC_ST_OK), Text("STR_DLG_BTN_APPLY"));
