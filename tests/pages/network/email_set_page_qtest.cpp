@@ -441,7 +441,7 @@ private Q_SLOTS:
 
     void screenshots()
     {
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        for (std::uint32_t mask : {kGeneric, kNamed, kGeneric | kNamed}) {
             QVERIFY(StartCase(mask));
             StoreItems(ValidItems());
             PageRig rig;

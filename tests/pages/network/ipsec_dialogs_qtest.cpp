@@ -848,6 +848,7 @@ private Q_SLOTS:
             Open(*dialog);
             const QStringList faults = WindowFaults(*dialog);
             QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+            SaveShot(*dialog, QStringLiteral("ipsec_longest_") + QString(name).replace(QLatin1Char(' '), QLatin1Char('_')));
             dialog->hide();
         }
     }

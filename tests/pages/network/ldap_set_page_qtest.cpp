@@ -337,7 +337,7 @@ private Q_SLOTS:
 
     void screenshots()
     {
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        for (std::uint32_t mask : {kGeneric, kNamed, kGeneric | kNamed}) {
             QVERIFY(StartCase(mask));
             Store({kSection, "LDAP", 1});
             Store({kSection, "LDAP_SSL", 1});

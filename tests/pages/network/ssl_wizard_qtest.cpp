@@ -186,6 +186,31 @@ private Q_SLOTS:
         QCOMPARE(wizard->ModalResult(), 0);
     }
 
+    // Subject texts as long as their fields take: a value its line cannot hold ends in "…" and
+    // shows whole as its tooltip; a value that fits is shown as it is, with no tooltip.
+    void informationPageFitsTheLongestSubject()
+    {
+        const std::pair<const char*, int> fields[] = {{"SSL_TLS_ORGANIZATION", IDC_STI_ORGANIZATION_VALUE},
+                                                      {"SSL_TLS_ORGANIZATION_UNIT", IDC_STI_ORGANIZATION_UNIT_VALUE},
+                                                      {"SSL_TLS_LOCALITY", IDC_STI_LOCALITY_VALUE},
+                                                      {"SSL_TLS_STATE_PROVINCE", IDC_STI_STATE_PROVINCE_VALUE},
+                                                      {"SSL_TLS_EMAIL_ADDRESS", IDC_STI_EMAIL_VALUE}};
+        for (const auto& [item, id] : fields)
+            SetSettingString(kSsl, QString::fromLatin1(item), QString(127, QLatin1Char('W')));
+        SetSettingString(kSsl, QStringLiteral("SSL_TLS_COUNTRY"), QStringLiteral("DE"));
+        auto wizard = Open(0, 1);
+        SaveShot(*wizard, QStringLiteral("ssl_wizard_info_longest"));
+        ExpectNoUserFaults(*wizard, QStringLiteral("information"));
+        for (const auto& [item, id] : fields) {
+            auto* value = wizard->GetDlgItemAs<QLabel>(id);
+            QVERIFY(value);
+            QVERIFY2(value->text().endsWith(QChar(0x2026)), item);
+            QCOMPARE(value->toolTip(), QString(127, QLatin1Char('W')));
+        }
+        QCOMPARE(wizard->GetDlgItemText(IDC_STI_COUNTRY_VALUE), QStringLiteral("DE"));
+        QVERIFY(wizard->GetDlgItemAs<QLabel>(IDC_STI_COUNTRY_VALUE)->toolTip().isEmpty());
+    }
+
     void selfSignedRunCreatesThroughTheQueuedStep()
     {
         auto wizard = Open(0, 2);
