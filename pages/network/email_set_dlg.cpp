@@ -31,9 +31,13 @@ const DlgTextItem* CEmailSetDlg::TextItems() const
 
 const std::vector<qnk::VariantRule>& CEmailSetDlg::VariantRules() const
 {
-    // Scan sending is kept for its item only: shown and enabled in no variant.
+    // Scan sending is kept for its item only: shown and enabled in no variant. The server fields
+    // are twins in one place: a variant with a named bit shows the address controls (empty and
+    // disabled), any other the edits, even where its mask also has the generic bit.
     static const std::vector<qnk::VariantRule> rules{
         {{IDC_ES_SCAN_SENDING}, [](const qnk::BindContext&) { return false; }, true, true},
+        {{IDC_ES_SMTP_SERVER, IDC_ES_POP3_SERVER}, WhenGeneric(), true, false},
+        {{IDC_ES_SMTP_SERVER_ADDRESS, IDC_ES_POP3_SERVER_ADDRESS}, WhenNamed(), true, false},
     };
     return rules;
 }

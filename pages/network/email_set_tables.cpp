@@ -196,6 +196,9 @@ std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t var
 {
     if ((row.variantMask & variantMask) == 0)
         return std::nullopt;
+    // Of the twin server fields only the one the variant shows is enabled.
+    if ((row.ctrlId == IDC_ES_SMTP_SERVER || row.ctrlId == IDC_ES_POP3_SERVER) && net::IsNamedVariant(variantMask))
+        return false;
     // The named variants' server fields show what the device has set and are never typed in; the
     // scan-sending switch is kept for its item only.
     if (row.ctrlId == IDC_ES_SMTP_SERVER_ADDRESS || row.ctrlId == IDC_ES_POP3_SERVER_ADDRESS ||

@@ -1,6 +1,8 @@
 #include "pages/network/ipsec_entry_dlgs.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/combo_items.h"
 #include "app/dlg_text_items.h"
@@ -407,6 +409,7 @@ bool CIpsecDelSetDlg::OnInitDialog()
     ScaleByTextTable(this, QString::fromLatin1(IpsecDeleteScaleKey(m_mode)));
     ShowEntryValues();
     ShowEntryLabels();
+    WidenValuesToFit();
     return true;
 }
 
@@ -453,4 +456,30 @@ void CIpsecDelSetDlg::ShowEntryLabels()
             button->move(button->x(), button->y() - shift);
     }
     resize(width(), height() - shift);
+}
+
+void CIpsecDelSetDlg::WidenValuesToFit()
+{
+    // A value wider than its field (a full IPv6 address, a long key's asterisks) widens the value
+    // column and the window by as much; the buttons keep to the right edge.
+    constexpr int kSlack = 4;
+    int wider = 0;
+    std::vector<QLabel*> values;
+    if (auto* number = GetDlgItemAs<QLabel>(IDC_IS_DEL_NUMBER))
+        values.push_back(number);
+    for (const auto& [labelId, valueId] : kDeleteRowIds) {
+        if (auto* value = GetDlgItemAs<QLabel>(valueId))
+            values.push_back(value);
+    }
+    for (const QLabel* value : values)
+        wider = std::max(wider, value->fontMetrics().horizontalAdvance(value->text()) + kSlack - value->width());
+    if (wider <= 0)
+        return;
+    for (QLabel* value : values)
+        value->resize(value->width() + wider, value->height());
+    for (int id : {IDC_IS_DEL_OK, IDC_IS_DEL_CANCEL}) {
+        if (QWidget* button = GetDlgItem(id))
+            button->move(button->x() + wider, button->y());
+    }
+    resize(width() + wider, height());
 }

@@ -168,6 +168,7 @@ private:
                     std::vector<qnk::ipsec::DeleteRow> rows);
     void ShowEntryValues();
     void ShowEntryLabels();
+    void WidenValuesToFit();
 
     std::unique_ptr<Ui::IpsecDelSetDlg> m_ui;
     IpsecDeleteMode m_mode;

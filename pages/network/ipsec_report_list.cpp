@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/text_table.h"
 
@@ -44,6 +46,21 @@ void SetUpReportList(QTreeWidget& list, const IpsecListShape& shape)
         item->setText(0, QString::number(r + 1));
         for (int c = 0; c < columns; ++c)
             item->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void FitColumnsToTexts(QTreeWidget& list, const IpsecListShape& shape)
+{
+    constexpr int kSlack = 4;
+    // A cell's text sits between the item view's margins on either side.
+    const int cellMargin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int columns = std::min(list.columnCount(), static_cast<int>(shape.columns.size()));
+    for (int c = 0; c < columns; ++c) {
+        int needed = list.header()->sectionSizeHint(c);
+        for (int r = 0; r < list.topLevelItemCount(); ++r)
+            needed = std::max(needed, list.fontMetrics().horizontalAdvance(list.topLevelItem(r)->text(c)) + cellMargin);
+        const int given = ScaledColumnWidth(shape.columns[static_cast<std::size_t>(c)].width, list.logicalDpiX());
+        list.setColumnWidth(c, std::max(given, needed + kSlack));
     }
 }
 

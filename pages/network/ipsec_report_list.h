@@ -18,6 +18,9 @@ QString ColumnHeading(const QString& text);
 
 // Columns and numbered rows ("1" upwards in the first column) of the shape; the other cells empty.
 void SetUpReportList(QTreeWidget& list, const IpsecListShape& shape);
+// Widens each column that its heading or a cell needs more room for than its given width (a
+// little slack kept for hinting); never narrows a column below its given width.
+void FitColumnsToTexts(QTreeWidget& list, const IpsecListShape& shape);
 // The selected row (0-based), or -1.
 int SelectedRow(const QTreeWidget& list);
 // Sets row's cells after the number column.

@@ -81,9 +81,7 @@ bool CIpsecSetDlg::OnInitDialog()
     m_pSaList = GetDlgItemAs<QTreeWidget>(IDC_IPSEC_SA_LIST);
     m_pPeerList = GetDlgItemAs<QTreeWidget>(IDC_IPSEC_PEER_LIST);
     if (m_pIkeList && m_pSaList && m_pPeerList) {
-        const std::pair<QTreeWidget*, const IpsecListShape*> lists[] = {
-            {m_pIkeList, &IpsecIkeListShape()}, {m_pSaList, &IpsecSaListShape()}, {m_pPeerList, &IpsecPeerListShape()}};
-        for (const auto& [list, shape] : lists) {
+        for (const auto& [list, shape] : ListsAndShapes()) {
             SetUpReportList(*list, *shape);
             new EmptyAreaDeselect(*list);
             // A row newly selected, by the user or the program, updates the buttons; a row losing
@@ -139,6 +137,16 @@ void CIpsecSetDlg::RefreshLists()
         for (int r = 0; r < kPeerRows; ++r)
             SetRowCells(*m_pPeerList, r, PeerRowCells(m_vecPeer, r));
     }
+    // A text wider than its column's given width widens the column rather than being cut.
+    for (const auto& [list, shape] : ListsAndShapes()) {
+        if (list)
+            FitColumnsToTexts(*list, *shape);
+    }
+}
+
+std::array<std::pair<QTreeWidget*, const IpsecListShape*>, 3> CIpsecSetDlg::ListsAndShapes() const
+{
+    return {{{m_pIkeList, &IpsecIkeListShape()}, {m_pSaList, &IpsecSaListShape()}, {m_pPeerList, &IpsecPeerListShape()}}};
 }
 
 void CIpsecSetDlg::UpdateButtons()

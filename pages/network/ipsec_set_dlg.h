@@ -3,7 +3,9 @@
 // proposals, IPsec peers) of the main window's link, each value and row changed through its own
 // small dialog. It works on copies: OK writes the copies back to the lists and the four values to
 // their items; Cancel and the close box leave both as they were.
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "device/dial_entries.h"
@@ -42,6 +44,8 @@ private:
     void SaveSettings();
     void RefreshLists();
     void UpdateButtons();
+    // The three lists with their shapes (a list may be null before set-up).
+    std::array<std::pair<QTreeWidget*, const IpsecListShape*>, 3> ListsAndShapes() const;
 
     void OnBnClickedOk();
     void OnEditGeneral();

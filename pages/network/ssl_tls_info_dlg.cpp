@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "app/data_folder.h"
 #include "app/dlg_text_items.h"
@@ -15,6 +17,7 @@
 #include "model/setting_store.h"
 #include "pages/network/ssl_wizard_pages.h"
 #include "pages/network/ssl_wizard_tables.h"
+#include "platform/dlg_item.h"
 #include "platform/file_dialog.h"
 #include "platform/posted_message.h"
 #include "ui_ssl_tls_info_dlg.h"
@@ -22,6 +25,18 @@
 using namespace qnk::wizard;
 
 namespace {
+
+// A subject value may be far longer than its line (up to 127 characters): what does not fit ends
+// in "…", and the whole text is the line's tooltip.
+void ShowWithinLine(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    constexpr int kSlack = 4;  // hinting differs a little between screens
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width() - kSlack);
+    qnk::SetWindowText(label, shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
 
 const QString kSection = QStringLiteral("SSL_TLS_DLG");
 constexpr QLatin1String kCertPathValue("CertFilePath");
@@ -166,15 +181,19 @@ void CSslTlsInfoDlg::UpdateInfoView()
                                        : QStringLiteral("STR_DLG_CC_TXT_CA_CERT_INFO")));
         return;
     }
-    SetDlgItemText(IDC_STI_SSL_TLS_VALUE, ChoiceText(g_ModeUsingSslChoices, GetSettingInt(kSection, QStringLiteral("MODE_USING_SSL_TLS"))));
-    SetDlgItemText(IDC_STI_STRENGTH_VALUE, ChoiceText(g_EncrypStrengthChoices, GetSettingInt(kSection, QStringLiteral("ENCRYP_STREGTH_SET"))));
-    SetDlgItemText(IDC_STI_ORGANIZATION_VALUE, SslText("SSL_TLS_ORGANIZATION"));
-    SetDlgItemText(IDC_STI_ORGANIZATION_UNIT_VALUE, SslText("SSL_TLS_ORGANIZATION_UNIT"));
-    SetDlgItemText(IDC_STI_LOCALITY_VALUE, SslText("SSL_TLS_LOCALITY"));
-    SetDlgItemText(IDC_STI_STATE_PROVINCE_VALUE, SslText("SSL_TLS_STATE_PROVINCE"));
-    SetDlgItemText(IDC_STI_COUNTRY_VALUE, SslText("SSL_TLS_COUNTRY"));
-    SetDlgItemText(IDC_STI_EMAIL_VALUE, SslText("SSL_TLS_EMAIL_ADDRESS"));
-    SetDlgItemText(IDC_STI_VALIDITY_VALUE, ValidityText(SslText("SSL_TLS_VALID_START_DATE"), SslText("SSL_TLS_VALID_PERIOD")));
+    const std::pair<int, QString> values[] = {
+        {IDC_STI_SSL_TLS_VALUE, ChoiceText(g_ModeUsingSslChoices, GetSettingInt(kSection, QStringLiteral("MODE_USING_SSL_TLS")))},
+        {IDC_STI_STRENGTH_VALUE, ChoiceText(g_EncrypStrengthChoices, GetSettingInt(kSection, QStringLiteral("ENCRYP_STREGTH_SET")))},
+        {IDC_STI_ORGANIZATION_VALUE, SslText("SSL_TLS_ORGANIZATION")},
+        {IDC_STI_ORGANIZATION_UNIT_VALUE, SslText("SSL_TLS_ORGANIZATION_UNIT")},
+        {IDC_STI_LOCALITY_VALUE, SslText("SSL_TLS_LOCALITY")},
+        {IDC_STI_STATE_PROVINCE_VALUE, SslText("SSL_TLS_STATE_PROVINCE")},
+        {IDC_STI_COUNTRY_VALUE, SslText("SSL_TLS_COUNTRY")},
+        {IDC_STI_EMAIL_VALUE, SslText("SSL_TLS_EMAIL_ADDRESS")},
+        {IDC_STI_VALIDITY_VALUE, ValidityText(SslText("SSL_TLS_VALID_START_DATE"), SslText("SSL_TLS_VALID_PERIOD"))},
+    };
+    for (const auto& [id, text] : values)
+        ShowWithinLine(GetDlgItemAs<QLabel>(id), text);
 }
 
 void CSslTlsInfoDlg::ReloadPage(std::uint32_t page)

@@ -27,7 +27,8 @@ class CSslTlsInfoDlg : public qnk::DialogBase, private qnk::wizard::WizardHost {
     Q_OBJECT
 
 public:
-    // mode 0 the SSL/TLS wizard, 1 the CA-certificate wizard; installed 1 or 2.
+    // mode 0 the SSL/TLS wizard, 1 the CA-certificate wizard; installed 1, or anything else for not
+    // installed (2).
     CSslTlsInfoDlg(QWidget* parent, int mode, int installed);
     ~CSslTlsInfoDlg() override;
 

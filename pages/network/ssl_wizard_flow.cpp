@@ -248,8 +248,12 @@ QString StartDateText(const QDate& date, const QTime& time)
 
 // ---- the flow ---------------------------------------------------------------------------------
 
+// A stored state other than installed (a value never written, or a damaged one) is read as not
+// installed, so that every page code names a state the tables know.
 WizardFlow::WizardFlow(WizardHost& host, int mode, int installed)
-    : m_host(host), m_items(MakeWizardItems()), m_nMode(mode), m_nInstalled(installed)
+    : m_host(host), m_items(MakeWizardItems()), m_nMode(mode),
+      m_nInstalled(static_cast<int>(installed == static_cast<int>(WIZ_STATE_INSTALLED) ? WIZ_STATE_INSTALLED
+                                                                                       : WIZ_STATE_NOT_INSTALLED))
 {
 }
 

@@ -13,6 +13,7 @@
 #include "app/my_edit.h"
 #include "app/net_address_ctrl.h"
 #include "network_test_support.h"
+#include "page_walk_rig.h"
 #include "pages/network/email_set_dlg.h"
 #include "pages/network/email_set_tables.h"
 #include "platform/dialog_base.h"
@@ -414,9 +415,33 @@ private Q_SLOTS:
         QCOMPARE(rig.page.GetDlgItemText(IDC_ES_POP3_PASSWORD), QStringLiteral("a<b"));
     }
 
+    // Every variant that can create the page, the network ones with both a generic and a named
+    // bit; each with the group switches off and on: Tab reaches every control the user sees, in
+    // reading order, and only those; one of the twin server fields shows, by the named bits.
+    void keyboardAndTwinsAcrossVariants()
+    {
+        for (std::uint32_t mask : {0x1u, 0x401u, 0x400u, 0x200u}) {
+            for (int switches : {0, 1}) {
+                QVERIFY(StartCase(mask));
+                StoreItems(ValidItems());
+                StoreItems({{"EMAIL_COMM_MODE", switches}, {"EMAIL_SMTP", switches}});
+                WalkedPage<CEmailSetDlg> rig;
+                const QString where = QStringLiteral("0x%1 switches %2: ").arg(mask, 0, 16).arg(switches);
+                const bool named = (mask & 0xff00) != 0;
+                for (const auto& [edit, address] : {std::pair{IDC_ES_SMTP_SERVER, IDC_ES_SMTP_SERVER_ADDRESS},
+                                                    std::pair{IDC_ES_POP3_SERVER, IDC_ES_POP3_SERVER_ADDRESS}}) {
+                    QVERIFY2(rig.page.IsShown(edit) == !named, qPrintable(where + QString::number(edit)));
+                    QVERIFY2(rig.page.IsShown(address) == named, qPrintable(where + QString::number(address)));
+                }
+                const QStringList faults = rig.Faults();
+                QVERIFY2(faults.isEmpty(), qPrintable(where + faults.join(QStringLiteral("; "))));
+            }
+        }
+    }
+
     void screenshots()
     {
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        for (std::uint32_t mask : {kGeneric, kNamed, kGeneric | kNamed}) {
             QVERIFY(StartCase(mask));
             StoreItems(ValidItems());
             PageRig rig;

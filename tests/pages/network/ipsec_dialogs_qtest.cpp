@@ -5,14 +5,17 @@
 // pre-shared key never shown, and a screenshot of every dialog.
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/my_combo_box.h"
 #include "app/modal_scope.h"
 #include "app/my_edit.h"
 #include "network_test_support.h"
+#include "page_walk_rig.h"
 #include "pages/network/ipsec_dialog_tables.h"
 #include "pages/network/ipsec_entry_dlgs.h"
 #include "pages/network/ipsec_report_list.h"
@@ -251,12 +254,52 @@ private Q_SLOTS:
             QTreeWidget* list = ListOf(*dialog, shape->ctrlId);
             for (int c = 0; c < static_cast<int>(shape->columns.size()); ++c) {
                 const IpsecListColumn& column = shape->columns[static_cast<std::size_t>(c)];
-                QCOMPARE(list->columnWidth(c), ScaledColumnWidth(column.width, list->logicalDpiX()));
+                // The given width, or wider where the heading (with a few pixels to spare) needs more.
+                const int given = ScaledColumnWidth(column.width, list->logicalDpiX());
+                QVERIFY(list->columnWidth(c) >= given);
+                if (list->columnWidth(c) > given)
+                    QVERIFY(list->header()->sectionSizeHint(c) + 4 > given);
                 // The heading is the label's text without its ':'.
                 const QString heading = list->headerItem()->text(c);
                 QCOMPARE(heading, StringByKey(QString::fromLatin1(column.key)).remove(QLatin1Char(':')));
                 QVERIFY(!heading.isEmpty() && !heading.contains(QLatin1Char(':')));
             }
+        }
+    }
+
+    // Every heading and cell of the three lists is shown whole: the longest choice texts, a full
+    // IPv6 address and the longest pre-shared key included, on a fresh dialog and after an edit.
+    void everyListColumnShowsItsWholeTexts()
+    {
+        const QString ipv6 = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334");
+        IpsecLists lists;
+        lists.m_vecIpsecIke = {{1, 1, 1}, {2, 0, 0}};
+        lists.m_vecIpsecSa = {{1, 2, 4, 2, 1}, {2, 1, 2, 0, 0}};
+        lists.m_vecIpsecPeer = {Peer(1, ipv6.toLatin1().constData(), std::string(64, 'k').c_str(), 0, 0),
+                                Peer(2, "192.168.100.200", "key", 1, 2), Peer(10, "fe80::1", "k", 0, 1)};
+        for (bool empty : {true, false}) {
+            IpsecLists none;
+            auto dialog = OpenSet(empty ? &none : &lists);
+            for (const IpsecListShape* shape : {&IpsecIkeListShape(), &IpsecSaListShape(), &IpsecPeerListShape()}) {
+                QTreeWidget* list = ListOf(*dialog, shape->ctrlId);
+                QVERIFY(list);
+                const int cellMargin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+                const int headMargin = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+                QStringList cut;
+                for (int c = 0; c < list->columnCount(); ++c) {
+                    const QString heading = list->headerItem()->text(c);
+                    if (list->header()->fontMetrics().horizontalAdvance(heading) + headMargin > list->columnWidth(c))
+                        cut << heading;
+                    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+                        const QString text = list->topLevelItem(r)->text(c);
+                        if (list->fontMetrics().horizontalAdvance(text) + cellMargin > list->columnWidth(c))
+                            cut << text;
+                    }
+                }
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("list %1: ").arg(shape->ctrlId) + cut.join(QStringLiteral(" | "))));
+            }
+            if (!empty)
+                SaveShot(*dialog, QStringLiteral("ipsec_settings_long_texts"));
         }
     }
 
@@ -782,6 +825,32 @@ private Q_SLOTS:
         QCOMPARE(Shown(dialog, IDC_IS_SA_PROTOCOL), 0);
         dialog.SendCommand(IDC_IS_SA_OK);
         QCOMPARE(dialog.m_entry.protocol, 0);
+    }
+
+    // Tab walks every dialog in reading order and back; nothing overlaps, no text is cut, with the
+    // longest values a user can give (a full IPv6 address, a 64-character key).
+    void everyDialogPassesTheUserChecks()
+    {
+        const std::string key(64, 'k');
+        IpsecLists lists = SampleLists();
+        lists.m_vecIpsecPeer.push_back(Peer(10, "2001:0db8:85a3:0000:0000:8a2e:0370:7334", key.c_str(), 0, 0));
+        const IpsecPeerEntry& longPeer = lists.m_vecIpsecPeer.back();
+        const IpsecSaEntry longSa{8, 2, 4, 2, 1};
+        std::vector<std::pair<QString, std::unique_ptr<qnk::DialogBase>>> dialogs;
+        dialogs.emplace_back(QStringLiteral("settings"), std::make_unique<CIpsecSetDlg>(nullptr, &lists));
+        dialogs.emplace_back(QStringLiteral("general"), std::make_unique<CIpsecGenSetDlg>(nullptr, IpsecGeneral{0, 604800, 0, 120}));
+        dialogs.emplace_back(QStringLiteral("IKE"), std::make_unique<CIpsecIKESetDlg>(nullptr, 4, IpsecIkeEntry{4, 1, 1}));
+        dialogs.emplace_back(QStringLiteral("SA"), std::make_unique<CIpsecSASetDlg>(nullptr, 8, longSa));
+        dialogs.emplace_back(QStringLiteral("peer"), std::make_unique<CIpsecPeerSetDlg>(nullptr, 10, longPeer));
+        dialogs.emplace_back(QStringLiteral("delete peer"), std::make_unique<CIpsecDelSetDlg>(nullptr, &longPeer));
+        dialogs.emplace_back(QStringLiteral("delete SA"), std::make_unique<CIpsecDelSetDlg>(nullptr, &longSa));
+        for (auto& [name, dialog] : dialogs) {
+            Open(*dialog);
+            const QStringList faults = WindowFaults(*dialog);
+            QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+            SaveShot(*dialog, QStringLiteral("ipsec_longest_") + QString(name).replace(QLatin1Char(' '), QLatin1Char('_')));
+            dialog->hide();
+        }
     }
 
     void everyDialogLooksTidy()

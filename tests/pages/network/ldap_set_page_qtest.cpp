@@ -13,6 +13,7 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "network_test_support.h"
+#include "page_walk_rig.h"
 #include "pages/network/ldap_set_dlg.h"
 #include "pages/network/ldap_set_tables.h"
 
@@ -316,9 +317,27 @@ private Q_SLOTS:
         QCOMPARE(GetSettingString(QString::fromLatin1(kSection), QStringLiteral("LDAP_PASS")), QStringLiteral("pa;ss"));
     }
 
+    // Every variant that can create the page, LDAP and SSL on and off: Tab reaches every control
+    // the user sees, in reading order, and only those; nothing overlaps and no text is cut.
+    void keyboardAndLayoutAcrossVariants()
+    {
+        for (std::uint32_t mask : {0x1u, 0x401u, 0x400u, 0x200u}) {
+            for (int on : {0, 1}) {
+                QVERIFY(StartCase(mask));
+                Store({kSection, "LDAP", on});
+                Store({kSection, "LDAP_SSL", on});
+                WalkedPage<CLdapSetDlg> rig;
+                QVERIFY(rig.page.IsShown(IDC_LDAP_SERVER) != rig.page.IsShown(IDC_LDAP_SERVER_ADDRESS));
+                const QStringList faults = rig.Faults();
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("0x%1 on %2: ").arg(mask, 0, 16).arg(on) +
+                                                      faults.join(QStringLiteral("; "))));
+            }
+        }
+    }
+
     void screenshots()
     {
-        for (std::uint32_t mask : {kGeneric, kNamed}) {
+        for (std::uint32_t mask : {kGeneric, kNamed, kGeneric | kNamed}) {
             QVERIFY(StartCase(mask));
             Store({kSection, "LDAP", 1});
             Store({kSection, "LDAP_SSL", 1});

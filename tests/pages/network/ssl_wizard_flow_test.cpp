@@ -3,6 +3,7 @@
 // it asked its host to store; the buttons of every page; the slot packing; the validity text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "pages/network/ssl_wizard_flow.h"
@@ -301,6 +302,29 @@ TEST(SslWizardFlowTest, InformationPageShowsTheFieldsByStateAndTheCaWizardOnlyIt
         EXPECT_EQ(Ids(view.slotButtons), Ids({SET, OK}));
         for (const auto& [code, shown] : view.pages)
             EXPECT_FALSE(shown) << RecordingHost::Name(code);
+    }
+}
+
+// A stored state other than 1 (installed) reads as not installed: the information page keeps its
+// buttons and text, the menu leads where a not-installed certificate leads, and the state goes
+// back as 2.
+TEST(SslWizardFlowTest, AnyStoredStateButInstalledReadsAsNotInstalled)
+{
+    for (int mode : {0, 1}) {
+        for (int stored : {0, 3, -1, 0x10001, 2}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " stored " + std::to_string(stored));
+            RecordingHost host;
+            WizardFlow flow(host, mode, stored);
+            flow.Start();
+            EXPECT_EQ(flow.Installed(), 2);
+            EXPECT_EQ(Ids(flow.View().slotButtons), Ids({SET, OK}));
+            EXPECT_TRUE(flow.View().IsShown(IDC_STI_NOT_INSTALLED));
+            host.menuChoice = WIZ_PAGE_INSTALL;
+            flow.Press(SET);
+            flow.Press(NXT);
+            EXPECT_NE(std::find(host.log.begin(), host.log.end(), "menu 2"), host.log.end());
+            EXPECT_EQ(flow.CurrentPage(), WIZ_PAGE_INSTALL);
+        }
     }
 }
 

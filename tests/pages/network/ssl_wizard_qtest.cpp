@@ -24,6 +24,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
+#include "page_walk_rig.h"
 
 using namespace qnk::test;
 using namespace qnk::wizard;
@@ -122,6 +123,22 @@ private:
             QCOMPARE(wizard.GetDlgItem(ids.back())->geometry().right(), m_rowRight);
     }
 
+    // Tab runs in a ring through the shown page and the buttons below it: walked from the page's
+    // first control (or the first button where the page has none) it keeps to reading order.
+    // Nothing overlaps, no text is cut.
+    void ExpectNoUserFaults(CSslTlsInfoDlg& wizard, const QString& where)
+    {
+        QWidget* first = nullptr;
+        for (QWidget* w = wizard.nextInFocusChain(); w && w != &wizard; w = w->nextInFocusChain()) {
+            if (w->parentWidget() != &wizard && w->isVisibleTo(&wizard) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                first = w;
+                break;
+            }
+        }
+        const QStringList faults = qnk::test::net::WindowFaults(wizard, first);
+        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+    }
+
     std::unique_ptr<qnk::MessageBoxScript> m_boxes;
     qnk::TestClock m_clock{true};
     int m_rowRight = 0;  // the right edge of the last slot, as the template has it
@@ -167,6 +184,31 @@ private Q_SLOTS:
         Press(*wizard, IDC_ST_OK);
         QVERIFY(wizard->IsEnded());
         QCOMPARE(wizard->ModalResult(), 0);
+    }
+
+    // Subject texts as long as their fields take: a value its line cannot hold ends in "…" and
+    // shows whole as its tooltip; a value that fits is shown as it is, with no tooltip.
+    void informationPageFitsTheLongestSubject()
+    {
+        const std::pair<const char*, int> fields[] = {{"SSL_TLS_ORGANIZATION", IDC_STI_ORGANIZATION_VALUE},
+                                                      {"SSL_TLS_ORGANIZATION_UNIT", IDC_STI_ORGANIZATION_UNIT_VALUE},
+                                                      {"SSL_TLS_LOCALITY", IDC_STI_LOCALITY_VALUE},
+                                                      {"SSL_TLS_STATE_PROVINCE", IDC_STI_STATE_PROVINCE_VALUE},
+                                                      {"SSL_TLS_EMAIL_ADDRESS", IDC_STI_EMAIL_VALUE}};
+        for (const auto& [item, id] : fields)
+            SetSettingString(kSsl, QString::fromLatin1(item), QString(127, QLatin1Char('W')));
+        SetSettingString(kSsl, QStringLiteral("SSL_TLS_COUNTRY"), QStringLiteral("DE"));
+        auto wizard = Open(0, 1);
+        SaveShot(*wizard, QStringLiteral("ssl_wizard_info_longest"));
+        ExpectNoUserFaults(*wizard, QStringLiteral("information"));
+        for (const auto& [item, id] : fields) {
+            auto* value = wizard->GetDlgItemAs<QLabel>(id);
+            QVERIFY(value);
+            QVERIFY2(value->text().endsWith(QChar(0x2026)), item);
+            QCOMPARE(value->toolTip(), QString(127, QLatin1Char('W')));
+        }
+        QCOMPARE(wizard->GetDlgItemText(IDC_STI_COUNTRY_VALUE), QStringLiteral("DE"));
+        QVERIFY(wizard->GetDlgItemAs<QLabel>(IDC_STI_COUNTRY_VALUE)->toolTip().isEmpty());
     }
 
     void selfSignedRunCreatesThroughTheQueuedStep()
@@ -244,14 +286,17 @@ private Q_SLOTS:
         QFETCH(int, radio);
         QFETCH(QString, name);
         auto wizard = Open(0, installed);
+        ExpectNoUserFaults(*wizard, QStringLiteral("information"));
         Press(*wizard, IDC_ST_SETTING);
         if (installed == 1)
             SaveShot(*wizard, QStringLiteral("ssl_wizard_menu_installed"));
+        ExpectNoUserFaults(*wizard, QStringLiteral("menu"));
         ChooseMenu(*wizard, radio);
         QVERIFY(wizard->MenuPage()->IsDlgButtonChecked(radio));
         Press(*wizard, IDC_ST_NEXT);
         QVERIFY(wizard->Flow().CurrentPage() != WIZ_PAGE_MENU);
         ExpectTidy(*wizard);
+        ExpectNoUserFaults(*wizard, name);
         SaveShot(*wizard, name);
         if (radio == 2854) {
             QCOMPARE(wizard->GetDlgItemText(IDC_ST_OK), Text("STR_DLG_BTN_APPLY"));
