@@ -1,0 +1,614 @@
+// What a user sees, checked over the whole program: every tree page and every dialog, under each
+// variant mask that shows it, is walked with Tab (every control reachable, in reading order, and
+// back with Shift+Tab), searched for controls lying over one another and for texts their controls
+// cut. The same binary runs at 96 dpi and, from CTest, on a 192 dpi screen. A contact sheet of
+// every window under each mask is written to the build folder for a person to look at.
+//
+// A window the program gains is a row of the catalogue below; a template no row opens fails
+// everyTemplateIsAudited.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/startup.h"
+#include "dial/ab_del_dlg.h"
+#include "dial/dial_csv_full_lists.h"
+#include "dial/group_name_edit_dlg.h"
+#include "dial/sd_fax_mail_detail_dlg.h"
+#include "dial/sd_fax_mail_regist_dlg.h"
+#include "dial/sd_ftp_sub_regist_dlg.h"
+#include "dial/select_pri_item_dlg.h"
+#include "mainwnd/change_pass_dlg.h"
+#include "mainwnd/main_window_rig.h"
+#include "mainwnd/page_descriptors.h"
+#include "mainwnd/pass_dlg.h"
+#include "mainwnd/tree_page.h"
+#include "mainwnd/version_dlg.h"
+#include "model/page_types.h"
+#include "pages/machine/custom_paper_size_dlg.h"
+#include "pages/machine/forward_location_dlg.h"
+#include "pages/network/auto_logout_dlg.h"
+#include "pages/network/dns_conf_dlg.h"
+#include "pages/network/ipp_set_dlg.h"
+#include "pages/network/ipsec_entry_dlgs.h"
+#include "pages/network/ipsec_set_dlg.h"
+#include "pages/network/pa_add_filter_dlg.h"
+#include "pages/network/raw_smb_dlg.h"
+#include "pages/network/snmp_set_dlg.h"
+#include "pages/network/ssl_tls_info_dlg.h"
+#include "pages/network/user_authn_dlg.h"
+#include "pages/network/wsd_print_dlg.h"
+#include "pages/machine/settings_page_rig.h"
+#include "support/program_case.h"
+#include "support/window_checks.h"
+
+using namespace qnk::test;
+
+namespace {
+
+constexpr std::uint32_t kMasks[] = {0x800, 0x400, 0x401, 0x200, 0x100, 0x1};
+
+bool AllowsServiceMan(std::uint32_t mask) { return (mask & 0x700) != 0; }
+
+// Which masks show a window.
+enum class Reach {
+    Everywhere,  // the dial registrations, the information pages, the main window
+    ServiceMan,  // reached only in service-man mode
+    Network,     // the network pages' dialogs: service-man mode with the generic bit
+    Tree,        // a page: where the tree shows its node
+};
+
+bool TreeShows(int pageType, std::uint32_t mask)
+{
+    for (const TreeTableItem& node : TreeTableRows()) {
+        if (node.flags != 0 && node.nodeId == pageType && TreeRowShown(node, mask, AllowsServiceMan(mask)))
+            return true;
+    }
+    return false;
+}
+
+bool Reaches(Reach reach, int pageType, std::uint32_t mask)
+{
+    switch (reach) {
+    case Reach::Tree:
+        return TreeShows(pageType, mask);
+    case Reach::Everywhere:
+        return true;
+    case Reach::ServiceMan:
+        return AllowsServiceMan(mask);
+    case Reach::Network:
+        return AllowsServiceMan(mask) && (mask & 0x1) != 0;
+    }
+    return false;
+}
+
+// A window opened for the checks, with whatever keeps it alive (destroyed last first).
+struct OpenWindow {
+    std::vector<std::shared_ptr<void>> owners;
+    QWidget* window = nullptr;
+    // Puts the focus where a user's first Tab would: the first tab stop.
+    std::function<void()> enter;
+    // Checks of this window's own kind, reported with the cut texts.
+    std::function<QStringList()> extraCuts;
+    // Checks of this window's own kind, reported with the overlaps.
+    std::function<QStringList()> extraOverlaps;
+    // The edits hold a user's data, which may be longer than the field shows (it scrolls); only
+    // the texts the program itself puts in edits must fit.
+    bool editsHoldData = false;
+
+    OpenWindow() = default;
+    OpenWindow(OpenWindow&&) = default;
+    OpenWindow& operator=(OpenWindow&&) = default;
+    ~OpenWindow()
+    {
+        while (!owners.empty())
+            owners.pop_back();
+    }
+};
+
+// The first widget of the window's focus chain that Tab can stop at.
+QWidget* FirstTabStop(QWidget* window)
+{
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
+template <class Dialog>
+OpenWindow ShowDialog(std::shared_ptr<Dialog> dialog)
+{
+    dialog->Initialise();
+    dialog->show();
+    QCoreApplication::processEvents();
+    OpenWindow open;
+    QWidget* window = dialog.get();
+    open.window = window;
+    open.enter = [window] {
+        if (QWidget* first = FirstTabStop(window))
+            first->setFocus(Qt::TabFocusReason);
+    };
+    open.owners.push_back(std::move(dialog));
+    return open;
+}
+
+template <class Dialog, class... Args>
+OpenWindow OpenDialog(Args&&... args)
+{
+    return ShowDialog(std::make_shared<Dialog>(std::forward<Args>(args)...));
+}
+
+// An editor opened on the fullest lists a user can make: the longest names and addresses.
+template <class Dialog, class... Args>
+OpenWindow OpenEditor(Args&&... args)
+{
+    OpenWindow open = OpenDialog<Dialog>(std::forward<Args>(args)...);
+    open.editsHoldData = true;
+    return open;
+}
+
+// Group names as long as the device keeps them, differing only at their end.
+QString LongGroupName(int group)
+{
+    return QString(18, QLatin1Char('G')) + QStringLiteral("%1").arg(group, 2, 10, QLatin1Char('0'));
+}
+
+DialLists FullestLists(std::uint32_t mask)
+{
+    DialLists lists = FullDialLists((mask & 0xff00) != 0);
+    for (CGroupDialEntry& group : lists.m_vecGroupDial)
+        SetDialFieldText(group.m_szName, kDialNameSize, LongGroupName(group.m_nNumber));
+    return lists;
+}
+
+// The sample device with its groups named as long as names go.
+qnk::usb::SimImage DeviceWithLongGroupNames()
+{
+    qnk::usb::SimImage image = qnk::usb::SampleDeviceImage();
+    for (unsigned g = 1; g <= 3; ++g) {
+        qnk::usb::SimBytes r(152, 0);
+        const QByteArray name = LongGroupName(static_cast<int>(g)).toLatin1();
+        r[0] = static_cast<std::uint8_t>(g);
+        r[2] = 0x80;
+        r[3] = 2;
+        r[5] = static_cast<std::uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), r.begin() + 6);
+        for (unsigned k = 0; k < 2; ++k) {
+            r[30 + 2 * k] = 4;
+            r[31 + 2 * k] = static_cast<std::uint8_t>(g + k);
+        }
+        image.Set(0x12000 + g - 1, std::move(r));
+    }
+    return image;
+}
+
+// A tree page as the page host holds it: a child of a shown window whose other controls take the
+// focus before and after the page, so that Tab can leave it.
+struct PageStandIn {
+    QWidget host;
+    QLineEdit before{&host};
+    QLineEdit after{&host};
+    std::unique_ptr<CTreePage> page;
+};
+
+OpenWindow OpenPage(int pageType)
+{
+    auto standIn = std::make_shared<PageStandIn>();
+    standIn->page = MakeTreePage(pageType);
+    OpenWindow open;
+    if (!standIn->page)
+        return open;
+    CTreePage* page = standIn->page.get();
+    standIn->host.resize(1000, 1200);
+    standIn->before.setGeometry(0, 0, 4, 4);
+    page->Create(&standIn->host);
+    page->resize(page->SavedWindowRect().size());
+    page->move(0, 10);
+    standIn->after.setGeometry(0, 1190, 4, 4);
+    standIn->after.raise();
+    page->show();
+    standIn->host.show();
+    QCoreApplication::processEvents();
+    open.window = page;
+    if (pageType == PAGE_TYPE_MACHINE) {
+        // The rows of the other variants are gone without a trace.
+        open.extraOverlaps = [page] {
+            const int gap = WidestGap(*page, page->height());
+            return gap <= 10 ? QStringList() : QStringList{QStringLiteral("a band of %1 px without a control").arg(gap)};
+        };
+    }
+    QLineEdit* before = &standIn->before;
+    open.enter = [before, page] {
+        // Tab from the control before the page enters it at its first tab stop.
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page, Qt::Key_Tab);
+    };
+    open.owners.push_back(std::static_pointer_cast<void>(standIn));
+    return open;
+}
+
+// The main window after a download, in service-man mode where the mask allows it, at its start or
+// minimum size, with the tree node of nodeType chosen (its first child's when firstChild).
+OpenWindow OpenMainWindow(std::uint32_t mask, bool minimumSize, int nodeType = 0, bool firstChild = false)
+{
+    auto rig = std::make_shared<MainWindowRig>();
+    rig->firmware->SetImage(DeviceWithLongGroupNames());
+    CQNKDlg& dlg = rig->Open();
+    rig->ConnectAndDownload();
+    if (AllowsServiceMan(mask))
+        dlg.EnterServiceManMode();
+    if (minimumSize)
+        dlg.resize(dlg.minimumSize());
+    if (QTreeWidgetItem* node = nodeType ? dlg.FindTreeItem(nodeType) : nullptr) {
+        if (firstChild && node->childCount() > 0)
+            node = node->child(0);
+        dlg.m_pTree->setCurrentItem(node);
+    }
+    QCoreApplication::processEvents();
+    OpenWindow open;
+    open.window = &dlg;
+    CQNKDlg* window = &dlg;
+    open.enter = [window] {
+        if (QWidget* first = FirstTabStop(window))
+            first->setFocus(Qt::TabFocusReason);
+    };
+    open.extraCuts = [window] {
+        QStringList faults;
+        for (QToolButton* more : window->ToolBar().findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+            if (more->isVisible())
+                faults << QStringLiteral("toolbar: buttons are pushed into the overflow menu");
+        }
+        return faults;
+    };
+    open.owners.push_back(std::static_pointer_cast<void>(rig));
+    return open;
+}
+
+struct CatalogueRow {
+    QString name;
+    Reach reach;
+    std::function<OpenWindow(std::uint32_t mask)> open;
+    int pageType = 0;
+};
+
+QString TypeName(int pageType)
+{
+    return QStringLiteral("page %1").arg(pageType, 0, 16);
+}
+
+std::vector<CatalogueRow> Catalogue()
+{
+    std::vector<CatalogueRow> rows;
+    rows.push_back({QStringLiteral("main window"), Reach::Everywhere, [](std::uint32_t m) { return OpenMainWindow(m, false); }});
+    rows.push_back({QStringLiteral("main window at its minimum size"), Reach::Everywhere,
+                    [](std::uint32_t m) { return OpenMainWindow(m, true); }});
+    const std::pair<const char*, int> dialNodes[] = {
+        {"address book", PAGE_TYPE_ADDRESS_BOOK}, {"speed dials", PAGE_TYPE_SPEED_DIAL},
+        {"fax and e-mail", PAGE_TYPE_FAX_EMAIL},  {"scan to server", PAGE_TYPE_SCAN_TO_SERVER},
+        {"group dials", PAGE_TYPE_GROUP_DIAL},
+    };
+    for (const auto& [name, type] : dialNodes) {
+        const int nodeType = type;
+        rows.push_back({QStringLiteral("main window, %1").arg(QLatin1String(name)), Reach::Everywhere,
+                        [nodeType](std::uint32_t m) { return OpenMainWindow(m, false, nodeType); }});
+    }
+    rows.push_back({QStringLiteral("main window at its minimum size, a group"), Reach::Everywhere,
+                    [](std::uint32_t m) { return OpenMainWindow(m, true, PAGE_TYPE_GROUP_DIAL, true); }});
+
+    // Dial registrations.
+    rows.push_back({QStringLiteral("fax speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
+                        return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 1);
+                    }});
+    rows.push_back({QStringLiteral("e-mail speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
+                        return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 2);
+                    }});
+    rows.push_back({QStringLiteral("new speed dial editor"), Reach::Everywhere,
+                    [](std::uint32_t m) { return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 0); }});
+    rows.push_back({QStringLiteral("fax details"), Reach::Everywhere,
+                    [](std::uint32_t) { return OpenDialog<CSdFaxMailDetailDlg>(nullptr, 2, 23, 59); }});
+    rows.push_back({QStringLiteral("FTP destination editor"), Reach::Everywhere, [](std::uint32_t m) {
+                        return OpenEditor<CSdFtpSubRegistDlg>(nullptr, FullestLists(m), 221);
+                    }});
+    rows.push_back({QStringLiteral("SMB destination editor"), Reach::Everywhere, [](std::uint32_t m) {
+                        return OpenEditor<CSdFtpSubRegistDlg>(nullptr, FullestLists(m), 222);
+                    }});
+    rows.push_back({QStringLiteral("group name editor"), Reach::Everywhere, [](std::uint32_t) {
+                        return OpenEditor<CGroupNameEditDlg>(nullptr, 20, LongGroupName(20));
+                    }});
+    rows.push_back({QStringLiteral("address book delete"), Reach::Everywhere, [](std::uint32_t m) {
+                        return OpenEditor<CAbDelDlg>(nullptr, FullestLists(m), 1);
+                    }});
+    rows.push_back({QStringLiteral("print selection"), Reach::Everywhere,
+                    [](std::uint32_t) { return OpenDialog<CSelectPriItemDlg>(nullptr); }});
+
+    // The main window's own dialogs.
+    rows.push_back({QStringLiteral("about box"), Reach::Everywhere, [](std::uint32_t) { return OpenDialog<CVersionDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("service-man password"), Reach::ServiceMan, [](std::uint32_t) { return OpenDialog<CPassDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("password change"), Reach::ServiceMan, [](std::uint32_t) { return OpenDialog<CChangePassDlg>(nullptr); }});
+
+    // Every page the page host has, under the masks whose tree shows its node.
+    for (PageCreation creation : {PageCreation::AtSetUp, PageCreation::ServiceMan}) {
+        for (PageSlot slot : SlotsCreated(creation)) {
+            const int pageType = PageTypeOfSlot(slot);
+            rows.push_back({TypeName(pageType), Reach::Tree, [pageType](std::uint32_t) { return OpenPage(pageType); }, pageType});
+        }
+    }
+
+    // The settings pages' dialogs.
+    rows.push_back({QStringLiteral("custom paper size"), Reach::ServiceMan, [](std::uint32_t) { return OpenDialog<CCustomPaperSizeDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("fax forwarding"), Reach::ServiceMan, [](std::uint32_t) { return OpenDialog<CForwardLocationDlg>(nullptr); }});
+
+    // The network pages' dialogs.
+    rows.push_back({QStringLiteral("DNS"), Reach::Network, [](std::uint32_t) { return OpenDialog<CDnsConfDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("Bonjour"), Reach::Network, [](std::uint32_t) { return OpenDialog<CBonjourSetDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("IPP"), Reach::Network, [](std::uint32_t) { return OpenDialog<CIppSetDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("RAW port"), Reach::Network, [](std::uint32_t) { return OpenDialog<CRawPortSetDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("SMB"), Reach::Network, [](std::uint32_t) { return OpenDialog<CSmbSetDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("SNMP"), Reach::Network, [](std::uint32_t) { return OpenDialog<CSnmpSetDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("address filter"), Reach::Network, [](std::uint32_t) { return OpenDialog<CPaAddFilterDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("WSD print"), Reach::Network, [](std::uint32_t) { return OpenDialog<CWSDPrint>(nullptr); }});
+    rows.push_back({QStringLiteral("user authentication"), Reach::Network, [](std::uint32_t) { return OpenDialog<CUserAuthnDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("auto logout"), Reach::Network, [](std::uint32_t) { return OpenDialog<CAutoLogoutDlg>(nullptr); }});
+    rows.push_back({QStringLiteral("IPsec"), Reach::Network, [](std::uint32_t) {
+                        auto lists = std::make_shared<IpsecLists>();
+                        for (int n = 1; n <= 4; ++n)
+                            lists->m_vecIpsecIke.push_back({n, n % 2, n % 2});
+                        for (int n = 1; n <= 8; ++n)
+                            lists->m_vecIpsecSa.push_back({n, n % 3, n % 5, n % 3, n % 2});
+                        for (int n = 1; n <= 10; ++n) {
+                            IpsecPeerEntry peer{n, n % 2, n % 3};
+                            const QByteArray address = n % 2 ? QByteArrayLiteral("fe80:1234:5678:9abc:def0:1234:5678:9abc")
+                                                             : QByteArrayLiteral("192.168.100.200");
+                            std::copy(address.begin(), address.end(), peer.address);
+                            lists->m_vecIpsecPeer.push_back(peer);
+                        }
+                        OpenWindow open = OpenDialog<CIpsecSetDlg>(nullptr, lists.get());
+                        open.owners.insert(open.owners.begin(), lists);
+                        return open;
+                    }});
+    rows.push_back({QStringLiteral("IPsec general"), Reach::Network,
+                    [](std::uint32_t) { return OpenDialog<CIpsecGenSetDlg>(nullptr, IpsecGeneral{}); }});
+    rows.push_back({QStringLiteral("IPsec IKE entry"), Reach::Network,
+                    [](std::uint32_t) { return OpenDialog<CIpsecIKESetDlg>(nullptr, 1, IpsecIkeEntry{1, 1, 1}); }});
+    rows.push_back({QStringLiteral("IPsec SA entry"), Reach::Network,
+                    [](std::uint32_t) { return OpenDialog<CIpsecSASetDlg>(nullptr, 1, IpsecSaEntry{1, 1, 1, 1, 1}); }});
+    rows.push_back({QStringLiteral("IPsec peer entry"), Reach::Network,
+                    [](std::uint32_t) { return OpenDialog<CIpsecPeerSetDlg>(nullptr, 1, IpsecPeerEntry{1, 1, 1}); }});
+    rows.push_back({QStringLiteral("IPsec delete"), Reach::Network, [](std::uint32_t) {
+                        auto entry = std::make_shared<IpsecPeerEntry>(IpsecPeerEntry{3, 1, 1});
+                        OpenWindow open = OpenDialog<CIpsecDelSetDlg>(nullptr, static_cast<const IpsecPeerEntry*>(entry.get()));
+                        open.owners.insert(open.owners.begin(), entry);
+                        return open;
+                    }});
+    for (int mode : {0, 1}) {
+        for (int installed : {1, 2}) {
+            rows.push_back({QStringLiteral("%1 wizard, %2").arg(mode == 0 ? QStringLiteral("SSL/TLS") : QStringLiteral("CA certificate"),
+                                                                 installed == 1 ? QStringLiteral("installed") : QStringLiteral("not installed")),
+                            Reach::Network, [mode, installed](std::uint32_t) {
+                                return OpenDialog<CSslTlsInfoDlg>(nullptr, mode, installed);
+                            }});
+        }
+    }
+    return rows;
+}
+
+// The faults the checks know of and leave, each with its reason: "<window>|<fault>" where the
+// fault is the start of the line a check gives.
+struct KnownFault {
+    const char* window;
+    const char* fault;
+    const char* reason;
+};
+const KnownFault kKnownFaults[] = {
+    {"", "", ""},
+};
+
+bool IsKnown(const QString& window, const QString& fault)
+{
+    for (const KnownFault& known : kKnownFaults) {
+        if (*known.window != '\0' && window == QLatin1String(known.window) && fault.startsWith(QLatin1String(known.fault)))
+            return true;
+    }
+    return false;
+}
+
+QString MaskName(std::uint32_t mask) { return QStringLiteral("0x%1").arg(mask, 0, 16); }
+
+QString DpiName()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QStringLiteral("%1dpi").arg(qRound(96 * (screen ? screen->devicePixelRatio() : 1.0)));
+}
+
+// The pictures for the contact sheets, by mask, in catalogue order.
+std::map<std::uint32_t, std::vector<std::pair<QString, QImage>>>& Pictures()
+{
+    static std::map<std::uint32_t, std::vector<std::pair<QString, QImage>>> pictures;
+    return pictures;
+}
+
+std::set<QString>& AuditedNames()
+{
+    static std::set<QString> names;
+    return names;
+}
+
+void WriteContactSheets()
+{
+    const QDir folder(QStringLiteral(QNK_BINARY_DIR "/contact-sheets"));
+    folder.mkpath(QStringLiteral("."));
+    for (const auto& [mask, pictures] : Pictures()) {
+        constexpr int kColumns = 6;
+        constexpr int kCell = 520;
+        constexpr int kCaption = 20;
+        const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
+        QImage sheet(kColumns * kCell, rows * (kCell + kCaption), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const int x = static_cast<int>(i % kColumns) * kCell;
+            const int y = static_cast<int>(i / kColumns) * (kCell + kCaption);
+            painter.drawText(QRect(x + 4, y, kCell - 8, kCaption), Qt::AlignLeft | Qt::AlignVCenter, pictures[i].first);
+            const QImage picture = pictures[i].second.scaled(kCell - 8, kCell - 8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawImage(x + 4, y + kCaption, picture);
+            painter.setPen(Qt::lightGray);
+            painter.drawRect(x + 3, y + kCaption - 1, picture.width() + 1, picture.height() + 1);
+            painter.setPen(Qt::black);
+        }
+        painter.end();
+        sheet.save(folder.filePath(QStringLiteral("%1-mask-%2.png").arg(DpiName(), MaskName(mask))));
+        // Each window at its full size as well, for a closer look.
+        const QString each = QStringLiteral("%1/mask-%2").arg(DpiName(), MaskName(mask));
+        folder.mkpath(each);
+        for (const auto& [name, picture] : pictures) {
+            QString file = name;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+            picture.save(folder.filePath(each + QLatin1Char('/') + file + QStringLiteral(".png")));
+        }
+    }
+}
+
+enum class Check { Tab, Overlap, Cut };
+
+}  // namespace
+
+class UiAuditTest : public QObject {
+    Q_OBJECT
+
+private:
+    void Rows()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<std::uint32_t>("mask");
+        const std::vector<CatalogueRow> catalogue = Catalogue();
+        for (std::uint32_t mask : kMasks) {
+            for (std::size_t i = 0; i < catalogue.size(); ++i) {
+                if (Reaches(catalogue[i].reach, catalogue[i].pageType, mask))
+                    QTest::newRow(qPrintable(catalogue[i].name + QStringLiteral(" @") + MaskName(mask))) << static_cast<int>(i) << mask;
+            }
+        }
+    }
+
+    // The faults of every check on one window under one mask, found the first time a check asks
+    // for them: the window is opened once for the three checks.
+    struct Findings {
+        QStringList tab;
+        QStringList overlap;
+        QStringList cut;
+    };
+    std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
+
+    static Findings Find(const CatalogueRow& catalogueRow, std::uint32_t mask)
+    {
+        Findings findings;
+        if (!StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)})) {
+            findings.tab << QStringLiteral("the text table could not be loaded");
+            return findings;
+        }
+        qnk::MessageBoxScript boxes;
+        OpenWindow open = catalogueRow.open(mask);
+        if (!open.window) {
+            findings.tab << QStringLiteral("the window could not be opened");
+            return findings;
+        }
+        QWidget& window = *open.window;
+        findings.overlap = qnk::test::ui::OverlappingControls(window);
+        if (open.extraOverlaps)
+            findings.overlap += open.extraOverlaps();
+        findings.cut = qnk::test::ui::CutTexts(window, !open.editsHoldData);
+        if (open.extraCuts)
+            findings.cut += open.extraCuts();
+        Pictures()[mask].emplace_back(catalogueRow.name, window.grab().toImage());
+        for (const QWidget* widget : window.window()->findChildren<QWidget*>())
+            AuditedNames().insert(widget->objectName());
+        AuditedNames().insert(window.window()->objectName());
+
+        QApplication::setActiveWindow(window.window());
+        open.enter();
+        findings.tab = qnk::test::ui::TabFaults(window, QApplication::focusWidget());
+        ResetProgramState();
+        return findings;
+    }
+
+    void Run(Check check)
+    {
+        QFETCH(int, row);
+        QFETCH(std::uint32_t, mask);
+        const CatalogueRow catalogueRow = Catalogue().at(static_cast<std::size_t>(row));
+        auto found = m_findings.find({row, mask});
+        if (found == m_findings.end())
+            found = m_findings.emplace(std::make_pair(row, mask), Find(catalogueRow, mask)).first;
+        const Findings& findings = found->second;
+        const QStringList& faults = check == Check::Tab ? findings.tab : check == Check::Overlap ? findings.overlap : findings.cut;
+        QStringList unknown;
+        for (const QString& fault : faults) {
+            if (!IsKnown(catalogueRow.name, fault))
+                unknown << fault;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("%1 fault(s) at %2:\n    ").arg(unknown.size()).arg(DpiName()) +
+                                               unknown.join(QStringLiteral("\n    "))));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qnk::ApplyApplicationFont(*qApp);
+    }
+
+    void cleanupTestCase()
+    {
+        WriteContactSheets();
+    }
+
+    void tabReachesEveryControl_data() { Rows(); }
+    void tabReachesEveryControl() { Run(Check::Tab); }
+
+    void noShownControlsOverlap_data() { Rows(); }
+    void noShownControlsOverlap() { Run(Check::Overlap); }
+
+    void noTextIsCut_data() { Rows(); }
+    void noTextIsCut() { Run(Check::Cut); }
+
+    // Every window template of the program was opened by some row above.
+    void everyTemplateIsAudited()
+    {
+        if (AuditedNames().empty())
+            QSKIP("the overlap rows did not run");
+        QStringList missing;
+        const QRegularExpression widget(QStringLiteral("<widget class=\"[^\"]+\" name=\"([^\"]+)\""));
+        QDirIterator files(QStringLiteral(QNK_SOURCE_DIR "/resources/ui"), {QStringLiteral("*.ui")});
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(QLatin1String("_sample.ui")))
+                continue;  // the dialog layer's own test templates
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QStringList names;
+            for (const QRegularExpressionMatch& match : widget.globalMatch(QString::fromUtf8(file.readAll())))
+                names << match.captured(1);
+            QVERIFY2(!names.isEmpty(), qPrintable(path));
+            // A window may rename itself; its controls keep the template's names.
+            const bool opened = AuditedNames().count(names.front()) != 0 ||
+                                std::all_of(names.begin() + 1, names.end(), [](const QString& n) { return AuditedNames().count(n) != 0; });
+            if (!opened)
+                missing << QFileInfo(path).fileName();
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row opens: ") + missing.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(UiAuditTest)
+#include "ui_audit_qtest.moc"

@@ -1,0 +1,46 @@
+#pragma once
+// What a user would see as broken in a window, measured rather than looked at: a control the
+// keyboard cannot reach, two controls lying over one another, a text its control cuts. Each check
+// returns one line per fault ("<control>: <what>"), empty when the window is sound, so that a test
+// can list every fault at once and take out the ones it knows of.
+//
+// The controls of a window are its widgets that carry a control id and are shown as far as the
+// window is concerned (isVisibleTo): the template's controls, and those of a page or panel shown
+// inside it. The parts of a composite control (the fields of an address control) belong to it.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+namespace qnk::test::ui {
+
+// "<id> <objectName>", the way the faults name a control.
+QString ControlName(const QWidget* control);
+
+// The window's controls that a user sees, in the order the window holds them.
+std::vector<QWidget*> ShownControls(const QWidget& window);
+
+// Why the control's text does not fit its rectangle, or empty: labels, check boxes, radios, push
+// buttons, group-box titles, the text of a line edit, and each column (head and every entry) of a
+// list, which must hold its widest entry; a text key shown in place of its text is a fault too.
+// An edit's text is left out where checkEdits is false (a user's data, which scrolls).
+QString TextCut(const QWidget* control, bool checkEdits = true);
+QStringList CutTexts(const QWidget& window, bool checkEdits = true);
+
+// Pairs of shown controls of one parent whose rectangles intersect; a group box may hold controls.
+QStringList OverlappingControls(const QWidget& window);
+
+// Walks the window with Tab from first, then back with Shift+Tab, as a user would, and says what
+// is wrong: a shown, enabled control that takes the focus and is never reached (a radio group is
+// one stop), a hidden or disabled one that is, a step against the reading order (up, or left in
+// the same row, other than into a column further right), a way back that is not the way there.
+// The walk ends when the focus leaves the window or comes back to first. visited gets the
+// controls the walk reached, in order.
+QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited = nullptr);
+
+// The control (widget with a control id, directly in a window) that holds widget, or null.
+QWidget* ControlOf(QWidget* widget, const QWidget& window);
+
+}  // namespace qnk::test::ui
