@@ -68,7 +68,7 @@ void CAbDelDlg::FillList()
     } else {
         for (const CGroupDialEntry& group : m_lists.m_vecGroupDial) {
             if (group.MemberCount() > 0 && !IsNamedByFavorite(m_lists, kFavoriteKindGroup, group.m_nNumber))
-                addRow(TwoDigits(group.m_nNumber), DialFieldText(group.m_szName, kDialNameSize));
+                addRow(TwoDigits(group.m_nNumber), GroupDisplayText(group.m_nNumber, &group));
         }
     }
     if (QTreeWidgetItem* first = list->topLevelItem(0)) {

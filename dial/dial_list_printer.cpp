@@ -26,6 +26,10 @@ constexpr int kContinuedHeadsTop = 94;   // the column heads on every page after
 constexpr double kSideMargins = 377.968;
 constexpr double kBottomMargin = 283.476;
 constexpr int kPenWidth = 5;
+// Texts keep off the cell borders: a quarter of the body font's cell at the sides, and the
+// pen's width above and below (the body font is sized so that two lines still fit a row).
+constexpr int kSideInsetsPerCell = 4;
+constexpr int kTopInset = kPenWidth;
 constexpr int kUnitsPerLine = 120;
 
 constexpr int kSpeedHeadWidths[] = {7, 24, 64, 12, 13};
@@ -211,7 +215,7 @@ QnkResult CDialListPrinter::PrintOn(QPrinter& printer)
     m_nTitleHeight = dpiY * 12 / 72;
     m_nBodyHeight = static_cast<int>(dpiY * 8.5 / 72);
     m_lfTitle = CellFont(QStringLiteral("Courier"), m_nTitleHeight, &printer);
-    m_lfBody = CellFont(QStringLiteral("LinePrinter"), m_nBodyHeight, &printer);
+    m_lfBody = CellFont(QStringLiteral("LinePrinter"), m_nBodyHeight - kTopInset, &printer);
     if (const QnkResult paper = CheckPaper(); paper != QNK_OK)
         return paper;
 
@@ -298,7 +302,7 @@ void CDialListPrinter::DrawHeads(QPainter& painter, int y, const int* widths, co
         Cell cell{x, y, x + widths[i] * m_nColumnUnit, y + m_nBodyHeight};
         const QRect rect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1));
         painter.drawRect(rect);
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, QString::fromLatin1(heads[i]));
+        DrawFittedLine(painter, InsetRect(cell), QString::fromLatin1(heads[i]));
         x = cell.right;
     }
 }
@@ -349,12 +353,35 @@ void CDialListPrinter::DrawCell(QPainter& painter, int index)
     painter.drawRect(QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)));
 }
 
+QRectF CDialListPrinter::InsetRect(const Cell& cell) const
+{
+    const int side = std::max(m_nBodyHeight / kSideInsetsPerCell, kPenWidth);
+    const QRectF rect(QPointF(cell.left + side, cell.top + kTopInset), QPointF(cell.right - side, cell.bottom - kTopInset));
+    return rect.isValid() ? rect : QRectF(QPointF(cell.left, cell.top), QPointF(cell.right, cell.bottom));
+}
+
+void CDialListPrinter::DrawFittedLine(QPainter& painter, const QRectF& rect, const QString& text)
+{
+    // A head wider than its narrow column is drawn condensed rather than over the borders.
+    const qreal wide = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    if (wide <= rect.width() || wide <= 0) {
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+        return;
+    }
+    painter.save();
+    QFont condensed = painter.font();
+    condensed.setStretch(std::max(1, static_cast<int>(std::floor(100.0 * rect.width() / wide))));
+    painter.setFont(condensed);
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
 void CDialListPrinter::DrawCellText(QPainter& painter, int index, const QString& text, int alignment, bool wrap)
 {
     if (text.isEmpty())
         return;
     const Cell& cell = m_rcColumn[static_cast<std::size_t>(index)];
-    const QRectF rect(QPointF(cell.left, cell.top), QPointF(cell.right, cell.bottom));
+    const QRectF rect = InsetRect(cell);
     painter.save();
     painter.setClipRect(rect);
     QTextOption option(static_cast<Qt::Alignment>(alignment));
@@ -453,7 +480,8 @@ int CDialListPrinter::PrintGroupDialPage(QPainter& painter)
         const auto drawGroupCells = [&] {
             DrawCell(painter, 0);
             DrawCell(painter, 1);
-            DrawCellText(painter, 0, label, Qt::AlignCenter, false);
+            // The label heads its group beside the name, however many member rows the group spans.
+            DrawCellText(painter, 0, label, Qt::AlignHCenter | Qt::AlignTop, false);
             DrawCellText(painter, 1, name, Qt::AlignLeft | Qt::AlignTop, true);
         };
         int lastMemberBottom = -1;

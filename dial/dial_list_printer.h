@@ -5,6 +5,7 @@
 // does not fit goes on over as many pages as it needs, and a paper too small for a single row is
 // refused before anything is printed.
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -69,6 +70,10 @@ private:
     bool MoveDown(int first, int last);
     void DrawCell(QPainter& painter, int index);
     void DrawCellText(QPainter& painter, int index, const QString& text, int alignment, bool wrap);
+    // The part of a cell its text may use.
+    QRectF InsetRect(const Cell& cell) const;
+    // One centred line, condensed where it would not fit.
+    void DrawFittedLine(QPainter& painter, const QRectF& rect, const QString& text);
     void SelectBody(QPainter& painter);
 
     const DialLists& m_lists;

@@ -1,7 +1,9 @@
 #include "dial/dial_panel.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "core/app.h"
@@ -15,6 +17,58 @@ namespace {
 
 const char* const kPanelObjectName = "qnkDialPanel";
 
+// Keeps list 308 without a selection and without a focused row: the row a click, a key or a
+// refill makes current loses that state at once. The keys that would move the current row
+// scroll the list instead, so that it can still be read from the keyboard.
+class NoCurrentRowFilter : public QObject {
+public:
+    explicit NoCurrentRowFilter(QTreeWidget* list) : QObject(list), m_list(list)
+    {
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->installEventFilter(this);
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+            if (current.isValid())
+                m_list->selectionModel()->clearCurrentIndex();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        QScrollBar* bar = m_list->verticalScrollBar();
+        switch (key->key()) {
+        case Qt::Key_Up:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Down:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_PageUp:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            return true;
+        case Qt::Key_PageDown:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            return true;
+        case Qt::Key_Home:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            return true;
+        case Qt::Key_End:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QTreeWidget* m_list;
+};
+
 }  // namespace
 
 int GroupItemData(int group) { return DIAL_ITEM_GROUP + group * 256; }
@@ -23,6 +77,12 @@ int MemberItemData(int group, int number) { return DIAL_ITEM_GROUP + group * 256
 QString DefaultGroupText(int group)
 {
     return qnk::FillPlaceholder(StringByKey(QStringLiteral("STR_DR_LST_ITEM_GROUP")), group);
+}
+
+QString GroupDisplayText(int group, const CGroupDialEntry* entry)
+{
+    const QString name = entry ? DialFieldText(entry->m_szName, kDialNameSize) : QString();
+    return name.isEmpty() ? DefaultGroupText(group) : name;
 }
 
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
@@ -56,7 +116,7 @@ void CDialPanel::Connect()
     clicked(IDC_RADIO_SCAN_TO_SERVER, &CDialPanel::OnScanToServer);
     // List 308 never shows a selection.
     if (m_window.m_pDialList)
-        m_window.m_pDialList->setSelectionMode(QAbstractItemView::NoSelection);
+        new NoCurrentRowFilter(m_window.m_pDialList);
     if (m_window.m_pGroupList) {
         m_groupList = new CGroupCheckList(m_window.m_pGroupList);
         connect(m_groupList, &CGroupCheckList::checkChanged, this, &CDialPanel::OnGroupCheckChanged);

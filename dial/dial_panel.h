@@ -21,6 +21,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct CSpeedDialEntry;
 struct CServerDestEntry;
+struct CGroupDialEntry;
 
 // Fields of a dial item's data.
 inline int DialItemKind(int itemData) { return itemData & 0xF00000; }
@@ -30,6 +31,9 @@ int GroupItemData(int group);
 int MemberItemData(int group, int number);
 // "STR_DR_LST_ITEM_GROUP" with the group number (the table text is never used as a format).
 QString DefaultGroupText(int group);
+// What the tree and the lists show for a group: its name, or its default text when it is not
+// registered or has an empty name (a file may bring one), so that no group row is ever blank.
+QString GroupDisplayText(int group, const CGroupDialEntry* entry);
 // "%02i" / "%03i" texts of the tree and the lists.
 QString TwoDigits(int value);
 QString ThreeDigits(int value);

@@ -1,5 +1,6 @@
 // List 308 (the rows of the selected dial item) and the panel's state: buttons, radios, path text.
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include "app/page_helpers.h"
@@ -8,6 +9,7 @@
 #include "dial/group_check_list.h"
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/main_layout.h"
+#include "mainwnd/path_text.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "model/window_tables.h"
@@ -127,7 +129,7 @@ void CDialPanel::FillDialList()
         }
         if (favorite->m_nKind == kFavoriteKindGroup) {
             const CGroupDialEntry* group = rules.FindGroup(favorite->m_nNumber);
-            AddRow(0, TwoDigits(number), DialFieldText(group->m_szName, kDialNameSize), {});
+            AddRow(0, TwoDigits(number), GroupDisplayText(group->m_nNumber, group), {});
         } else if (favorite->m_nNumber <= kSpeedDialCount) {
             const CSpeedDialEntry* entry = rules.FindSpeedDial(favorite->m_nNumber);
             AddRow(0, TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
@@ -214,7 +216,7 @@ void CDialPanel::UpdateDialPanel(int itemData)
         for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
             path = QLatin1Char('\\') + up->text(0) + path;
     }
-    m_window.SetDlgItemText(qnk::kPathTextId, QLatin1Char('\\') + path);
+    qnk::SetPathText(m_window.GetDlgItemAs<QLabel>(qnk::kPathTextId), QLatin1Char('\\') + path);
 
     const bool dialPage = IsDialPageType(pageType);
     for (int id : {qnk::kPathCaptionId, qnk::kPathTextId, IDC_DIAL_LIST, IDC_GROUP_LIST_CAPTION, IDC_GROUP_LIST})

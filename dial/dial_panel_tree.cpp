@@ -181,7 +181,7 @@ void CDialPanel::RefreshGroupNames(bool tree, CGroupCheckList* list)
         texts[static_cast<std::size_t>(group - 1)] = DefaultGroupText(group);
     for (const CGroupDialEntry& entry : m_window.m_link.m_vecGroupDial) {
         if (entry.m_nNumber >= 1 && entry.m_nNumber <= kGroupDialCount)
-            texts[static_cast<std::size_t>(entry.m_nNumber - 1)] = DialFieldText(entry.m_szName, kDialNameSize);
+            texts[static_cast<std::size_t>(entry.m_nNumber - 1)] = GroupDisplayText(entry.m_nNumber, &entry);
     }
     for (int group = 1; group <= kGroupDialCount; ++group) {
         const QString& text = texts[static_cast<std::size_t>(group - 1)];

@@ -54,8 +54,20 @@ std::array<QString, kGroupDialCount> CGroupCheckList::Names() const
 
 void CGroupCheckList::SetRowText(int row, const QString& text)
 {
-    if (row >= 0 && row < RowCount())
-        m_list->topLevelItem(row)->setText(0, text);
+    if (row < 0 || row >= RowCount())
+        return;
+    m_list->topLevelItem(row)->setText(0, text);
+    FitNameColumn();
+}
+
+void CGroupCheckList::FitNameColumn()
+{
+    // Never narrower than the width the list was filled with.
+    int needed = 0;
+    for (int row = 0; row < RowCount(); ++row)
+        needed = std::max(needed, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
+    if (needed > m_list->columnWidth(0))
+        m_list->setColumnWidth(0, needed);
 }
 
 void CGroupCheckList::SetChecksQuietly(const GroupChecks& checks)

@@ -27,6 +27,8 @@ public:
     bool IsChecked(int row) const;
     // Row texts (the names a new group takes).
     std::array<QString, kGroupDialCount> Names() const;
+    // Sets a row's text; the column widens to the widest row, so that names that differ only
+    // towards their end never show as the same cut text (the list scrolls sideways instead).
     void SetRowText(int row, const QString& text);
 
     // The program marks a number's groups: nothing is reported.
@@ -45,6 +47,7 @@ Q_SIGNALS:
 private:
     void OnItemChanged(QTreeWidgetItem* item, int column);
     void Remember();
+    void FitNameColumn();
 
     QTreeWidget* m_list;
     std::array<bool, kGroupDialCount> m_marks{};

@@ -71,7 +71,7 @@ bool CSdFaxMailRegistDlg::OnInitDialog()
     if (m_groupList) {
         for (int group = 1; group <= kGroupDialCount; ++group) {
             const CGroupDialEntry* entry = DialListRules(m_trial).FindGroup(group);
-            m_groupList->SetRowText(group - 1, entry ? DialFieldText(entry->m_szName, kDialNameSize) : DefaultGroupText(group));
+            m_groupList->SetRowText(group - 1, GroupDisplayText(group, entry));
         }
         m_bSyncingList = true;
         m_groupList->SelectRow(0);

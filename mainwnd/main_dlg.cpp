@@ -1,6 +1,7 @@
 #include "mainwnd/main_dlg.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -12,6 +13,8 @@
 #include "app/path_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
+#include "mainwnd/main_layout.h"
+#include "mainwnd/path_text.h"
 #include "mainwnd/service_man_password.h"
 #include "model/window_tables.h"
 #include "platform/dlg_item.h"
@@ -75,6 +78,7 @@ bool CQNKDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
     ApplyTableTexts();
+    qnk::KeepPathTextFitted(GetDlgItemAs<QLabel>(qnk::kPathTextId));
     m_bCuesShown = theApp.m_bKeyboardCues;
     SetUpDataFolder();
     m_dRatio = ScaleByTextTable(this, QString::fromLatin1(kMainScaleKey));
@@ -93,6 +97,10 @@ bool CQNKDlg::OnInitDialog()
     CreatePageHost();
     if (m_pTree) {
         m_pTree->setIconSize(QSize(16, 16));
+        // An item wider than the tree makes it scroll sideways instead of ending in "…" (group
+        // names that differ only at their end would all look the same).
+        m_pTree->header()->setStretchLastSection(false);
+        m_pTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         m_pTree->viewport()->installEventFilter(this);
         connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CQNKDlg::OnCurrentTreeItemChanged);
     }

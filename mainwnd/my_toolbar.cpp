@@ -46,7 +46,9 @@ CMyToolBar::CMyToolBar(QWidget* parent) : QToolBar(parent)
     qnk::SetCtrlId(this, kToolbarControlId);
     setMovable(false);
     setFloatable(false);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The buttons show their images only; each text is the button's tooltip (and its accessible
+    // name), so that every button of every mode fits the window's narrowest width.
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(ScaleByDpi(kButtonImageSize), ScaleByDpi(kButtonImageSize)));
     setContentsMargins(2, 2, 2, 2);
 }
@@ -68,10 +70,12 @@ QnkResult CMyToolBar::InitButtons()
             ++image;
             action = addAction(icon, row.text);
             action->setToolTip(row.text);
+            action->setIconText(row.text);
             const int id = row.commandId;
             connect(action, &QAction::triggered, this, [this, id] { Q_EMIT commandTriggered(id); });
             if (QWidget* button = widgetForAction(action)) {
                 button->setObjectName(QStringLiteral("toolButton%1").arg(id));
+                button->setAccessibleName(row.text);
                 button->installEventFilter(this);
             }
             m_states[id] = TB_STATE_ENABLED;

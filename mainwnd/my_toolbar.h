@@ -1,6 +1,6 @@
 #pragma once
-// The main window's toolbar: one 42 x 42 button per command row of g_ToolbarButtons with its
-// text beside the image and a tooltip of the same text, and the separators between the groups.
+// The main window's toolbar: one 42 x 42 image button per command row of g_ToolbarButtons, its
+// text shown as the button's tooltip, and the separators between the groups.
 // A button is shown and enabled (state 0), shown and disabled (1), or hidden (2); a separator
 // whose group has no shown button is hidden with it.
 #include <QIcon>

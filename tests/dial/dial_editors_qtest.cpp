@@ -2,6 +2,7 @@
 // speed-dial editor (its checks, what it keeps of speed and batch time, its group clicks tried on
 // a trial copy), the detail dialog's typing rules, the group name editor and the address-book
 // slot dialog; a screenshot of each goes to the build folder.
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "dial/ab_del_dlg.h"
+#include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
 #include "dial/group_name_edit_dlg.h"
 #include "dial/sd_fax_mail_detail_dlg.h"
@@ -217,6 +219,77 @@ private Q_SLOTS:
         QCOMPARE(dlg.entry().m_nSpeed, speed);
         QCOMPARE(dlg.entry().m_nBatchHour, hour);
         QCOMPARE(dlg.entry().m_nBatchMinute, minute);
+    }
+
+    // Wherever the focus is, the button drawn as the default is the one Enter runs: OK, except
+    // on Cancel, which Enter presses.
+    void editorDrawsTheButtonEnterRunsAsTheDefault_data()
+    {
+        QTest::addColumn<bool>("mail");
+        QTest::newRow("fax") << false;
+        QTest::newRow("e-mail") << true;
+    }
+    void editorDrawsTheButtonEnterRunsAsTheDefault()
+    {
+        QFETCH(bool, mail);
+        DialLists lists = SampleLists();
+        CSdFaxMailRegistDlg dlg(nullptr, lists, 2);
+        Open(dlg);
+        if (mail)
+            dlg.GetDlgItemAs<QRadioButton>(IDC_RSDFE_RADIO_EMAIL)->click();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* ok = dlg.GetDlgItemAs<QPushButton>(IDC_RSDFE_OK);
+        auto* cancel = dlg.GetDlgItemAs<QPushButton>(IDC_RSDFE_CANCEL);
+        const auto defaults = [&dlg] {
+            QList<QPushButton*> drawn;
+            for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+                if (b->isDefault() && !b->isHidden())
+                    drawn << b;
+            }
+            return drawn;
+        };
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+        // Every stop of the Tab chain once round.
+        QWidget* first = dlg.focusWidget();
+        QVERIFY(first);
+        int stops = 0;
+        do {
+            const QList<QPushButton*> expected{dlg.focusWidget() == cancel ? cancel : ok};
+            QVERIFY2(defaults() == expected, qPrintable(dlg.focusWidget()->objectName()));
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();  // a dialog edit posts its Tab
+        } while (dlg.focusWidget() != first && ++stops < 30);
+        QVERIFY(stops < 30);
+        if (!mail) {
+            // Enter on the Details button runs OK.
+            dlg.SetDlgItemText(IDC_RSDFE_NUMBER, QStringLiteral("555"));
+            auto* details = dlg.GetDlgItemAs<QPushButton>(IDC_RSDFE_DETAILS);
+            details->setFocus();
+            QTest::keyClick(details, Qt::Key_Return);
+            QTRY_VERIFY(dlg.IsEnded());
+            QCOMPARE(dlg.ModalResult(), int(IDOK));
+            QVERIFY(m_boxes->records().empty());
+        }
+    }
+
+    // Names of 20 characters that differ only at their end each show whole in list 1942, and
+    // a group kept with an empty name shows its default text.
+    void editorGroupListShowsEveryNameWhole()
+    {
+        DialLists lists = SampleLists();
+        SetDialFieldText(lists.m_vecGroupDial[0].m_szName, kDialNameSize, QString(19, QLatin1Char('G')) + QLatin1Char('1'));
+        SetDialFieldText(lists.m_vecGroupDial[1].m_szName, kDialNameSize, QString(19, QLatin1Char('G')) + QLatin1Char('2'));
+        lists.m_vecGroupDial.push_back(Group(3, "", {3}, 0));
+        CSdFaxMailRegistDlg dlg(nullptr, lists, 2);
+        Open(dlg);
+        auto* list = dlg.GetDlgItemAs<QTreeWidget>(IDC_RSDFE_GROUPS);
+        const QFontMetrics metrics(list->font());
+        for (int row : {0, 1})
+            QVERIFY2(metrics.horizontalAdvance(list->topLevelItem(row)->text(0)) + 20 <= list->columnWidth(0),
+                     qPrintable(list->topLevelItem(row)->text(0)));
+        QCOMPARE(list->topLevelItem(2)->text(0), DefaultGroupText(3));
+        SaveShot(dlg, "dial_editor_long_group_names.png");
     }
 
     void captionAndGroupTextsGoThroughTheSafeFormatter()

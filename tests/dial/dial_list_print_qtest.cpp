@@ -213,6 +213,68 @@ private Q_SLOTS:
         QVERIFY(firstLabel < 0 || firstMember < firstLabel);
     }
 
+    // Where the texts of the group list lie on its first page: each GD-nn label level with its
+    // group's name (not in the middle of the rows the group spans), and heads and texts clear
+    // of the cell borders. The borders follow from the centred heads: KEY-NO. in the first
+    // column (7 of 120 units) and NO. in the third (at 40 units).
+    void groupLabelsSitBesideTheirNamesAndTextsKeepOffTheBorders()
+    {
+        ChooseLists(false, true, false);
+        // Group 1 "Night Shift" with three members, group 2 "Day Shift" without any.
+        DialLists lists = FullLists();
+        lists.m_vecGroupDial.resize(2);
+        SetDialFieldText(lists.m_vecGroupDial[0].m_szName, kDialNameSize, QStringLiteral("Night Shift"));
+        SetDialFieldText(lists.m_vecGroupDial[1].m_szName, kDialNameSize, QStringLiteral("Day Shift"));
+        std::fill(std::begin(lists.m_vecGroupDial[0].m_anMembers) + 3, std::end(lists.m_vecGroupDial[0].m_anMembers), 0);
+        std::fill(std::begin(lists.m_vecGroupDial[1].m_anMembers), std::end(lists.m_vecGroupDial[1].m_anMembers), 0);
+        printToPdf(lists, "group_layout.pdf");
+        const std::vector<qnk::test::PdfWord> words = qnk::test::PdfWords(pdfPath("group_layout.pdf"));
+        QVERIFY(!words.empty());
+        const auto find = [&words](const QString& text, int nth = 0) -> QRectF {
+            for (const qnk::test::PdfWord& w : words) {
+                if (w.page == 0 && w.text == text && nth-- == 0)
+                    return w.box;
+            }
+            return {};
+        };
+        const QRectF keyHead = find(QStringLiteral("KEY-NO."));
+        const QRectF numberHead = find(QStringLiteral("NO."));
+        QVERIFY(keyHead.isValid() && numberHead.isValid());
+        const double unit = (numberHead.center().x() - keyHead.center().x()) / 40.0;
+        const double left = keyHead.center().x() - 3.5 * unit;
+        const double edges[] = {left, left + 7 * unit, left + 40 * unit, left + 47 * unit, left + 120 * unit};
+        constexpr double kInset = 1.5;  // points
+        const auto clear = [&](const QRectF& box, int column) {
+            return box.isValid() && box.left() >= edges[column] + kInset && box.right() <= edges[column + 1] - kInset;
+        };
+        struct Placed {
+            const char* text;
+            int nth;
+            int column;
+        };
+        const Placed placed[] = {{"KEY-NO.", 0, 0}, {"NAME", 0, 1},   {"NO.", 0, 2},    {"DESTINATION", 0, 3},
+                                 {"STATION", 0, 3}, {"GD-01", 0, 0},  {"Night", 0, 1},  {"01", 0, 2},
+                                 {"03", 0, 2},      {"SD-001", 0, 3}, {"SD-003", 0, 3}, {"GD-02", 0, 0},
+                                 {"Day", 0, 1}};
+        for (const Placed& p : placed) {
+            const QRectF box = find(QString::fromLatin1(p.text), p.nth);
+            QVERIFY2(clear(box, p.column), qPrintable(QStringLiteral("%1 at %2-%3, column %4-%5")
+                                                          .arg(QString::fromLatin1(p.text))
+                                                          .arg(box.left())
+                                                          .arg(box.right())
+                                                          .arg(edges[p.column])
+                                                          .arg(edges[p.column + 1])));
+        }
+        // Group 1 spans its three member rows; each label is level with its name.
+        const std::pair<const char*, const char*> labelsAndNames[] = {{"GD-01", "Night"}, {"GD-02", "Day"}};
+        for (const auto& [labelText, nameText] : labelsAndNames) {
+            const QRectF label = find(QString::fromLatin1(labelText));
+            const QRectF name = find(QString::fromLatin1(nameText));
+            QVERIFY2(std::abs(label.top() - name.top()) < 1.0,
+                     qPrintable(QStringLiteral("label at %1, name at %2").arg(label.top()).arg(name.top())));
+        }
+    }
+
     void favoriteListNamesEachKind()
     {
         ChooseLists(false, false, true);

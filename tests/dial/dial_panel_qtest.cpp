@@ -2,11 +2,14 @@
 // tree and list 308, the button states, New / Edit / Delete with their editors scripted, the group
 // check list, deleting the selected tree item, and a whole session from download to upload that
 // sends the device exactly the records the changes imply.
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/page_helpers.h"
 #include "core/text_table.h"
 #include "device/dial_records.h"
 #include "dial/dial_panel.h"
@@ -14,6 +17,7 @@
 #include "dial/sd_fax_mail_regist_dlg.h"
 #include "mainwnd/dat_file.h"
 #include "mainwnd/main_layout.h"
+#include "mainwnd/path_text.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/dial_dialog_texts.h"
 #include "model/page_types.h"
@@ -167,8 +171,8 @@ private Q_SLOTS:
         QString path;
         for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
             path = QLatin1Char('\\') + up->text(0) + path;
-        QCOMPARE(dlg.GetDlgItemText(qnk::kPathTextId), QLatin1Char('\\') + path);
-        QVERIFY(dlg.GetDlgItemText(qnk::kPathTextId).startsWith(QStringLiteral("\\\\")));
+        QCOMPARE(PathText(), QLatin1Char('\\') + path);
+        QVERIFY(PathText().startsWith(QStringLiteral("\\\\")));
         // The groups of speed dial 12, the list shown and enabled.
         QVERIFY(!dlg.GetDlgItem(IDC_GROUP_LIST)->isHidden());
         const GroupChecks marks = GroupList().Checks();
@@ -484,13 +488,107 @@ private Q_SLOTS:
         QVERIFY(groupThreeAndItsSlotKept());
     }
 
+    // A group kept with an empty name (a CSV file may bring one) is shown by its number in the
+    // tree, list 313, the path text, the slot that names it and the editor's group list.
+    void aGroupWithAnEmptyNameIsShownByItsNumber()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        CGroupDialEntry* group = DialListRules(dlg.m_link).FindGroup(1);
+        QVERIFY(group);
+        SetDialFieldText(group->m_szName, kDialNameSize, QString());
+        FillGroupCheckList(dlg.m_pGroupList);
+        dlg.RebuildTree();
+        const QString shown = DefaultGroupText(1);
+        QCOMPARE(dlg.FindTreeItem(GroupItemData(1))->text(0), shown);
+        QCOMPARE(GroupList().Names()[0], shown);
+        Select(MemberItemData(1, 2));
+        QVERIFY(PathText().endsWith(QLatin1Char('\\') + shown));
+        Select(DIAL_ITEM_FAVORITE + 3);
+        QCOMPARE(Rows(dlg), QStringList{QStringLiteral("03|") + shown + QLatin1Char('|')});
+        QString editorRow;
+        qnk::DialogBase::ScriptNextModalForTest([&editorRow](qnk::DialogBase& base) {
+            auto& editor = dynamic_cast<CSdFaxMailRegistDlg&>(base);
+            editorRow = editor.GroupList()->Names()[0];
+        });
+        Select(DIAL_ITEM_SPEED_DIAL + 2);
+        Click(IDC_BUTTON_EDIT);
+        QCOMPARE(editorRow, shown);
+        // Showing the number changes nothing stored.
+        QCOMPARE(DialFieldText(DialListRules(dlg.m_link).FindGroup(1)->m_szName, kDialNameSize), QString());
+    }
+
+    // Group names of 20 characters that differ only at their end: list 313 and the tree show
+    // each whole (as wide as the widest, scrolling sideways), and the path text of a
+    // member ends in "…" where it does not fit instead of losing its start.
+    void longGroupNamesStayWholeAndThePathEndsInAnEllipsis()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        DialListRules rules(dlg.m_link);
+        for (int g : {1, 2}) {
+            const QString name = QString(19, QLatin1Char('G')) + QString::number(g);
+            SetDialFieldText(rules.FindGroup(g)->m_szName, kDialNameSize, name);
+        }
+        FillGroupCheckList(dlg.m_pGroupList);
+        dlg.RebuildTree();
+        dlg.resize(dlg.minimumSize());
+        Select(MemberItemData(1, 2));
+        QTreeWidget* list = dlg.m_pGroupList;
+        QVERIFY(!list->isHidden());
+        const QFontMetrics metrics(list->font());
+        for (int row : {0, 1}) {
+            const QString text = list->topLevelItem(row)->text(0);
+            QCOMPARE(text.size(), 20);
+            // The whole text beside the check box fits the column.
+            QVERIFY2(metrics.horizontalAdvance(text) + 20 <= list->columnWidth(0), qPrintable(text));
+        }
+        QVERIFY(list->columnWidth(0) > list->viewport()->width());  // it scrolls sideways
+        // So does the tree, its group items whole.
+        for (int g : {1, 2}) {
+            QTreeWidgetItem* item = dlg.FindTreeItem(GroupItemData(g));
+            const QRect shown = dlg.m_pTree->visualItemRect(item);
+            QVERIFY2(shown.width() >= dlg.m_pTree->iconSize().width() +
+                                          QFontMetrics(dlg.m_pTree->font()).horizontalAdvance(item->text(0)),
+                     qPrintable(item->text(0)));
+        }
+        auto* path = dlg.GetDlgItemAs<QLabel>(qnk::kPathTextId);
+        const QString whole = PathText();
+        QVERIFY(whole.endsWith(QString(19, QLatin1Char('G')) + QLatin1Char('1')));
+        QVERIFY(QFontMetrics(path->font()).horizontalAdvance(whole) > path->contentsRect().width());
+        QVERIFY2(path->text().endsWith(QChar(0x2026)), qPrintable(path->text()));
+        QVERIFY(path->text().startsWith(QStringLiteral("\\\\")));
+        QVERIFY(QFontMetrics(path->font()).horizontalAdvance(path->text()) <= path->contentsRect().width());
+        QVERIFY(dlg.grab().save(QStringLiteral(QNK_BINARY_DIR "/dial_panel_long_group_names.png")));
+        // Room enough: the whole path shows.
+        dlg.resize(dlg.width() + 600, dlg.height());
+        QCOMPARE(path->text(), whole);
+    }
+
+    // Neither a selection nor the focused row's frame: after a click, the arrow keys and the
+    // page keys no row is selected or current.
     void theDialListNeverShowsASelection()
     {
         Select(PAGE_TYPE_FAX_EMAIL);
         QTreeWidget* list = m_dlg->m_pDialList;
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg));
         const QRect cell = list->visualItemRect(list->topLevelItem(2));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(list->hasFocus());
         QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY2(!list->currentIndex().isValid(), "a click left the focused row's frame");
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home}) {
+            QTest::keyClick(list, key);
+            QVERIFY(list->selectedItems().isEmpty());
+            QVERIFY2(!list->currentIndex().isValid(), qPrintable(QKeySequence(key).toString()));
+        }
+        // The keys still move through the rows: they scroll the list.
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QTest::keyClick(list, Qt::Key_PageDown);
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        // A refill (another node) starts without one too.
+        Select(PAGE_TYPE_SCAN_TO_SERVER);
+        QVERIFY(!list->currentIndex().isValid());
     }
 
     void editRenamesAGroupAndEditsASpeedDial()
@@ -677,6 +775,7 @@ private:
     }
 
     CGroupCheckList& GroupList() { return *CDialPanel::Of(*m_dlg).GroupList(); }
+    QString PathText() const { return qnk::WholePathText(m_dlg->GetDlgItemAs<QLabel>(qnk::kPathTextId)); }
 
     std::unique_ptr<MainWindowRig> m_rig;
     CQNKDlg* m_dlg = nullptr;

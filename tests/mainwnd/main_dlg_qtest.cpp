@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(dlg.GetDlgItem(315)->geometry(), QRect(0, client.top(), client.width(), 1));
         QCOMPARE(dlg.GetDlgItem(314)->geometry(), QRect(0, bar.bottom() + 1, client.width(), 1));
         QCOMPARE(dlg.ToolBar().iconSize(), QSize(42, 42));
-        QCOMPARE(dlg.ToolBar().toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(dlg.ToolBar().toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->toolTip(), StringByKey(QStringLiteral("STR_TB_CONNECT")));
         // Columns and the minimum width.
         QCOMPARE(dlg.m_nMinWidth, dlg.m_nLeftWidth + dlg.m_nRightWidth + dlg.Columns().middleWidth + 20);
@@ -248,6 +248,53 @@ private Q_SLOTS:
         // The widgets agree with the table rules.
         const std::vector<int> rule = ToolbarRowStates();
         QCOMPARE(ToolbarShape(dlg.ToolBar()), QList<int>(rule.begin(), rule.end()));
+    }
+
+    // Every button the state shows lies in the bar itself, never in its overflow menu, at the
+    // window's start size and at its minimum size.
+    void everyShownToolbarButtonFitsTheBar_data()
+    {
+        QTest::addColumn<uint>("state");
+        QTest::addColumn<bool>("minimumSize");
+        const uint service = STATE_SERVICE_MAN;
+        const uint data = STATE_CONNECTED | STATE_DEVICE_DATA;
+        for (const bool minimum : {false, true}) {
+            const char* size = minimum ? ", minimum size" : ", start size";
+            QTest::addRow("normal%s", size) << uint(0) << minimum;
+            QTest::addRow("connected with data%s", size) << data << minimum;
+            QTest::addRow("service man%s", size) << service << minimum;
+            QTest::addRow("service man, connected with data%s", size) << (service | data) << minimum;
+        }
+    }
+    void everyShownToolbarButtonFitsTheBar()
+    {
+        QFETCH(uint, state);
+        QFETCH(bool, minimumSize);
+        theApp.m_dwVariantMask = 0x400;
+        CQNKDlg& dlg = m_rig->Open();
+        theApp.m_dwState = state;
+        dlg.UpdateMenuAndToolbar();
+        if (minimumSize)
+            dlg.resize(dlg.minimumSize());
+        QCoreApplication::processEvents();
+        CMyToolBar& bar = dlg.ToolBar();
+        int shownButtons = 0;
+        for (const ToolbarButtonItem& row : ToolbarButtonRows()) {
+            if (row.kind != TB_KIND_BUTTON || bar.ButtonState(row.commandId) == H)
+                continue;
+            ++shownButtons;
+            QWidget* button = bar.widgetForAction(bar.ActionOf(row.commandId));
+            QVERIFY2(button && button->isVisible(), row.textKey);
+            QVERIFY2(bar.rect().contains(button->geometry()), row.textKey);
+            QCOMPARE(bar.ActionOf(row.commandId)->toolTip(), row.text);
+        }
+        QVERIFY(shownButtons >= 4);
+        const auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY2(!overflow || !overflow->isVisible(), "the toolbar put buttons into its overflow menu");
+        const QString name = QStringLiteral("toolbar_%1_%2.png")
+                                 .arg(state, 0, 16)
+                                 .arg(minimumSize ? QStringLiteral("min") : QStringLiteral("start"));
+        QVERIFY(dlg.grab().save(QStringLiteral(QNK_BINARY_DIR "/") + name));
     }
 
     void serviceManItemsComeAndGoWithTheMode()

@@ -46,6 +46,36 @@ QString PdfText(const QString& path)
     return out.isNull() ? QString() : QString::fromUtf8(out);
 }
 
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    const QByteArray out = RunReader(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                   QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    std::vector<PdfWord> words;
+    if (out.isNull())
+        return words;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    int page = -1;
+    auto it = tag.globalMatch(QString::fromUtf8(out));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.push_back({std::max(page, 0), text,
+                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
 int PdfPageCount(const QString& path)
 {
     const QByteArray out = RunReader(QStringLiteral("pdfinfo"), {path});
