@@ -454,6 +454,9 @@ private Q_SLOTS:
         QCOMPARE(frame.bottom() - size.bottom(), tray1.bottom() - tray1Size.bottom());
         if (!mediaRows)
             QVERIFY2(size.top() - frame.top() <= 2 * size.height(), qPrintable(QString::number(size.top() - frame.top())));
+        else  // tray 2's media frame ends below its last row as tray 1's does
+            QCOMPARE(page.GetDlgItem(IDC_PSS_TRAY2_MEDIA_FRAME)->geometry().bottom() - page.GetDlgItem(IDC_PSS_TRAY2_POSTCARD)->geometry().bottom(),
+                     page.GetDlgItem(IDC_PSS_TRAY1_MEDIA_FRAME)->geometry().bottom() - page.GetDlgItem(IDC_PSS_TRAY1_POSTCARD)->geometry().bottom());
         const QWidget* tray3 = page.GetDlgItem(IDC_PSS_TRAY3_FRAME);
         const QRect last = page.IsShown(IDC_PSS_TRAY3_FRAME) ? tray3->geometry() : frame;
         if (page.IsShown(IDC_PSS_TRAY3_FRAME))
