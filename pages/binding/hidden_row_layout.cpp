@@ -91,12 +91,12 @@ ClosedBands CloseHiddenBands(const std::vector<BandControl>& controls)
     return result;
 }
 
-QSize HiddenRowLayout::Apply(const std::vector<QWidget*>& controls, const QSize& pageSize)
+QSize HiddenRowLayout::Apply(const std::vector<QWidget*>& controls, const QSize& pageSize, const QPoint& scrolled)
 {
     if (m_places.size() != controls.size()) {
         m_places.clear();
         for (const QWidget* control : controls)
-            m_places.push_back(control->geometry());
+            m_places.push_back(control->geometry().translated(-scrolled));
         m_pageSize = pageSize;
     }
     std::vector<BandControl> rows;
@@ -105,8 +105,9 @@ QSize HiddenRowLayout::Apply(const std::vector<QWidget*>& controls, const QSize&
         rows.push_back({m_places[i], DialogCore::IsShown(controls[i]), controls[i]->inherits("QGroupBox")});
     const ClosedBands closed = CloseHiddenBands(rows);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i]->geometry() != closed.rects[i])
-            controls[i]->setGeometry(closed.rects[i]);
+        const QRect place = closed.rects[i].translated(scrolled);
+        if (controls[i]->geometry() != place)
+            controls[i]->setGeometry(place);
     }
     return QSize(m_pageSize.width(), m_pageSize.height() - closed.freed);
 }

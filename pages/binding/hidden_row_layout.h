@@ -1,6 +1,7 @@
 #pragma once
 // Pages whose rows hide and show again (by variant, by what the device has) lay their controls
 // out from the template places each time that changes, so hidden rows leave no empty band.
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -30,8 +31,9 @@ ClosedBands CloseHiddenBands(const std::vector<BandControl>& controls);
 class HiddenRowLayout {
 public:
     // Moves the controls for the ones shown now (the first call takes their places and the page's
-    // size as the template's) and returns the page's size without the closed bands.
-    QSize Apply(const std::vector<QWidget*>& controls, const QSize& pageSize);
+    // size as the template's) and returns the page's size without the closed bands. scrolled: how
+    // far the page's scrolling has moved its content (every control with it) from the template's.
+    QSize Apply(const std::vector<QWidget*>& controls, const QSize& pageSize, const QPoint& scrolled);
 
 private:
     std::vector<QRect> m_places;

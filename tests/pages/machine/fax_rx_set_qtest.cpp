@@ -431,6 +431,29 @@ private Q_SLOTS:
         }
     }
 
+    // Scrolling moves the controls themselves: rows laid out again while the page is scrolled
+    // (a load after a download, a click) stay in the scrolled content instead of jumping back.
+    void rowsLaidOutAgainWhileScrolledKeepTheScroll()
+    {
+        theApp.m_bHasTray2 = 1;
+        theApp.m_bHasTray3 = 1;
+        PageWindow w;
+        w.page.resize(520, 300);
+        w.page.OnPageWheel(-120);
+        const int scrolled = w.page.Scroller().Bar(Qt::Vertical).pos;
+        QVERIFY(scrolled > 0);
+        const QRect footer = w[IDC_FRO_FOOTER]->geometry();
+        const QRect tray2 = w[IDC_FRO_TRAY2_FRAME]->geometry();
+        w.page.LoadSettings();
+        QCOMPARE(w[IDC_FRO_FOOTER]->geometry(), footer);
+        theApp.m_bHasTray2 = 0;
+        w.page.LoadSettings();
+        QCOMPARE(w.page.Scroller().Bar(Qt::Vertical).pos, scrolled);
+        QCOMPARE(w[IDC_FRO_FOOTER]->geometry(), footer);
+        // Tray 3's frame takes tray 2's place, in the scrolled content.
+        QCOMPARE(w[IDC_FRO_TRAY3_FRAME]->geometry().top(), tray2.top());
+    }
+
     void ringsLabelsFollowTheSliders_data()
     {
         QTest::addColumn<int>("country");
@@ -770,6 +793,8 @@ private Q_SLOTS:
         QCOMPARE(dlg.GetDlgItemText(IDC_FA_DESTINATION_FRAME),
                  StringByKey(fax ? QStringLiteral("STR_DLG_FA_TXT_FAX_FRAM") : QStringLiteral("STR_DLG_FA_TXT_EMAIL_FRAM")));
         QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_DLG_FORWARD_ADDRESS")));
+        // Both kinds share one place: the one shown is whole and lies under nothing.
+        qnk::test::VerifyShownControlsReadable(dlg);
         if (fax)
             QVERIFY(dlg.grab().save(ScreenshotPath("forward_location_dlg.png")));
     }
