@@ -39,6 +39,19 @@ CBoundPage::CBoundPage(QWidget* parent) : CTreePage(parent) {}
 
 CBoundPage::~CBoundPage() = default;
 
+void CBoundPage::CloseHiddenRows()
+{
+    // Until the scroll bars are set up the page's own size is its extent; they take it from there.
+    const bool barsSetUp = !SavedWindowRect().isEmpty();
+    // Scrolling moves the controls themselves; they keep their place in the scrolled content.
+    const QPoint scrolled(-Scroller().Bar(Qt::Horizontal).pos, -Scroller().Bar(Qt::Vertical).pos);
+    const QSize content = m_hiddenRows.Apply(TemplateControls(), barsSetUp ? SavedWindowRect().size() : size(), scrolled);
+    if (barsSetUp)
+        SetContentExtent(content);
+    else
+        resize(content);
+}
+
 const std::vector<qnk::VariantRule>& CBoundPage::VariantRules() const
 {
     static const std::vector<qnk::VariantRule> none;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "mainwnd/tree_page.h"
+#include "pages/binding/hidden_row_layout.h"
 #include "pages/binding/page_binding.h"
 #include "pages/binding/page_controls.h"
 
@@ -70,8 +71,13 @@ protected:
     // controls goes in OnBoundControlChanged).
     void DeclareHandlers() override;
     void WriteSettings() final;
+    // Lays the controls out again for the rows shown now, from their template places: the bands
+    // of hidden rows close and the page's extent follows. A page calls it after it showed or hid
+    // rows (the first call takes the template's places).
+    void CloseHiddenRows();
 
 private:
+    qnk::HiddenRowLayout m_hiddenRows;
     qnk::DialogCoreControls m_controls{*this};
     qnk::BindContext m_context;
     qnk::BindingState m_state;

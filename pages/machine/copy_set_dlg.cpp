@@ -41,4 +41,6 @@ void CCopySetDlg::BeforeLoad()
     const bool hasTray3 = theApp.m_bHasTray3 == 1;
     Controls().Show(IDC_CS_PAPER_PRIORITY_TRAY3, hasTray3);
     Controls().Enable(IDC_CS_PAPER_PRIORITY_TRAY3, hasTray3);
+    // The rows of other variants leave no empty bands.
+    CloseHiddenRows();
 }

@@ -136,6 +136,9 @@ void CFaxRxSetDlg::UpdateControls()
         EnableItem(id, transfer);
     }
 
+    // The call-transfer row comes and goes with the fax country: the rows below it follow.
+    CloseHiddenRows();
+
     const bool on = IsDlgButtonChecked(IDC_FRO_MEMORY_RX_ON);
     for (const int id : kMemoryRxLabels)
         EnableItem(id, on);
@@ -176,6 +179,7 @@ void CFaxRxSetDlg::UpdateTrayRows()
             EnableItem(id, row.present != 0);
         }
     }
+    CloseHiddenRows();
 }
 
 bool CFaxRxSetDlg::PageIsActive() const

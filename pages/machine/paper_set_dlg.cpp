@@ -186,20 +186,12 @@ void CPaperSetDlg::UpdateTray3Layout()
         return;
     const std::uint32_t mask = theApp.m_dwVariantMask;
     const bool hasTray3 = theApp.m_bHasTray3 != 0;
-    const bool showTray3 = (mask & kPaperTray3Mask) != 0 && hasTray3;
-    const bool shownNow = IsShown(IDC_PSS_TRAY3_FRAME);
     for (const DlgTextItem* row = g_PaperSetTextItems; !IsDlgTextEnd(*row); ++row) {
         const bool on = DlgTextRowApplies(*row, mask) && (hasTray3 || !IsTray3Row(row->ctrlId));
         ShowItem(row->ctrlId, on);
         EnableItem(row->ctrlId, on);
     }
-    if (showTray3 == shownNow)
-        return;
-    const QWidget* tray2 = GetDlgItem(IDC_PSS_TRAY2_FRAME);
-    const QWidget* tray3 = GetDlgItem(IDC_PSS_TRAY3_FRAME);
-    if (!tray2 || !tray3)
-        return;
-    const int band = qnk::paper::BandBelow(tray2->geometry(), tray3->geometry());
-    const QRect page = qnk::paper::PageRectForTray3(SavedWindowRect(), band, shownNow, showTray3);
-    SetContentExtent(page.size());
+    // Tray 3's rows at the foot and tray 2's media rows (a variant without them keeps the frame
+    // and the size) leave no empty band, and the page is as high as what shows.
+    CloseHiddenRows();
 }

@@ -66,13 +66,4 @@ int BandBelow(const QRect& above, const QRect& frame)
     return frame.isValid() ? std::max(0, frame.bottom() - above.bottom()) : 0;
 }
 
-QRect PageRectForTray3(const QRect& page, int band, bool shownNow, bool show)
-{
-    if (shownNow == show)
-        return page;
-    QRect result = page;
-    result.setHeight(std::max(0, page.height() + (show ? band : -band)));
-    return result;
-}
-
 }  // namespace qnk::paper

@@ -1,6 +1,6 @@
 #pragma once
-// Which paper sizes a tray offers and which one it shows, and how the paper page's height follows
-// tray 3: widget-free, so the rules are tested without a page.
+// Which paper sizes a tray offers and which one it shows, and the band a group of rows takes:
+// widget-free, so the rules are tested without a page.
 #include <QRect>
 #include <cstdint>
 #include <vector>
@@ -26,10 +26,7 @@ SizeChoices ChooseSizes(const ComboValueItem* table, int mediaClass, std::uint32
                         int currentSize);
 
 // The height a group of rows takes below the rows above it: from the bottom of above to the
-// bottom of the group's frame (0 for no frame). For tray 3 at the paper page's foot, showing its
-// rows adds it and hiding them takes it away again, so any number of changes ends where it began.
+// bottom of the group's frame (0 for no frame).
 int BandBelow(const QRect& above, const QRect& frame);
-// The page rectangle after tray 3's rows change from shownNow to show (unchanged when they do not).
-QRect PageRectForTray3(const QRect& page, int band, bool shownNow, bool show);
 
 }  // namespace qnk::paper

@@ -7,6 +7,7 @@
 #include "pages/machine/copy_set_dlg.h"
 #include "model/copy_set_texts.h"
 #include "page_state_probe.h"
+#include "settings_page_rig.h"
 
 using namespace qnk::test;
 
@@ -21,6 +22,8 @@ const char* const kItems[] = {
 
 // The controls of the rows only the service variant (0x400) shows.
 const int kServiceRows[] = {1154, 1155, 1156, 1166, 1167, 1168, 1172, 1173, 1174, 1175};
+// The widest space the template leaves between two rows (and below the last).
+constexpr int kRowSpacing = 10;
 
 }  // namespace
 
@@ -150,6 +153,21 @@ private Q_SLOTS:
             QVERIFY2(page->IsShown(id), qPrintable(QString::number(id)));
         QCOMPARE(page->GetDlgItemText(1150), StringByKey(QStringLiteral("STR_CS_TXT_PAPER_PRIORITY_FRAM")));
         QCOMPARE(page->GetDlgItemText(1180), StringByKey(QStringLiteral("STR_CS_RAD_DUPLEX_COPY_LONG_EDGE")));
+    }
+
+    // The rows a variant hides leave no empty band: no gap between the shown rows (or below the
+    // last) is taller than the template's own spacing, and nothing shown overlaps or is cut.
+    void hiddenRowsLeaveNoBand_data() { eachVariantShowsItsRows_data(); }
+    void hiddenRowsLeaveNoBand()
+    {
+        QFETCH(uint, mask);
+        QFETCH(int, tray3);
+        ResetForVariant(mask, tray3);
+        PageOnWindow<CCopySetDlg> page;
+        const int gap = WidestGap(*page, page->SavedWindowRect().height());
+        QVERIFY2(gap <= kRowSpacing, qPrintable(QString::number(gap)));
+        VerifyShownControlsReadable(*page);
+        QCOMPARE(page->Scroller().Content().height(), page->SavedWindowRect().height());
     }
 
     void aDownloadThatFindsTray3ShowsItsChoiceAtTheNextLoad()

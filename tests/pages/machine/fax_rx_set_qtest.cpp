@@ -27,6 +27,8 @@
 #include "platform/message_box.h"
 #include "platform/win_types.h"
 #include "support/scratch_text_table.h"
+#include "page_state_probe.h"
+#include "settings_page_rig.h"
 
 namespace {
 
@@ -383,6 +385,75 @@ private Q_SLOTS:
         QCOMPARE(w.page.GetDlgItemText(IDC_FRO_FOOTER), StringByKey(QStringLiteral("STR_FRO_CHK_FOOTER")));
     }
 
+    // The rows a variant, the country or the device's trays hide leave no empty band, also when a
+    // later load (after a download) shows or hides them again: no gap between shown rows or below
+    // the last is taller than the template's spacing, and the tray frame closes round its rows.
+    void hiddenRowsLeaveNoBand_data() { rowsShownByVariantCountryAndTrays_data(); }
+    void hiddenRowsLeaveNoBand()
+    {
+        QFETCH(uint, mask);
+        QFETCH(int, country);
+        QFETCH(int, tray2);
+        QFETCH(int, tray3);
+        theApp.m_dwVariantMask = mask;
+        theApp.m_bHasTray2 = 1;
+        theApp.m_bHasTray3 = 1;
+        SetCountry(kFaxCountryJapan);
+        PageWindow w;
+        const int fullHeight = w.page.Scroller().Content().height();
+        const QRect fullTrayFrame = w[IDC_FRO_TRAY_FRAME]->geometry();
+        for (int load = 0; load < 2; ++load) {
+            // The device and country of the case, then back to everything shown.
+            theApp.m_bHasTray2 = load == 0 ? tray2 : 1;
+            theApp.m_bHasTray3 = load == 0 ? tray3 : 1;
+            SetCountry(load == 0 ? country : kFaxCountryJapan);
+            w.page.LoadSettings();
+            const int height = w.page.Scroller().Content().height();
+            const int gap = qnk::test::WidestGap(w.page, height);
+            QVERIFY2(gap <= 10, qPrintable(QStringLiteral("load %1: a band of %2").arg(load).arg(gap)));
+            const QWidget* lastTray = w.page.IsShown(IDC_FRO_TRAY3_FRAME)   ? w[IDC_FRO_TRAY3_FRAME]
+                                      : w.page.IsShown(IDC_FRO_TRAY2_FRAME) ? w[IDC_FRO_TRAY2_FRAME]
+                                                                            : w[IDC_FRO_TRAY1_FRAME];
+            QCOMPARE(w[IDC_FRO_TRAY_FRAME]->geometry().bottom() - lastTray->geometry().bottom(), 6);
+            // The shown tray frames follow one another as closely as the template sets them.
+            const QWidget* above = w[IDC_FRO_TRAY1_FRAME];
+            for (const int frame : {IDC_FRO_TRAY2_FRAME, IDC_FRO_TRAY3_FRAME}) {
+                if (!w.page.IsShown(frame))
+                    continue;
+                QCOMPARE(w[frame]->geometry().top() - above->geometry().bottom() - 1, 2);
+                above = w[frame];
+            }
+            qnk::test::VerifyShownControlsReadable(w.page);
+            if (load == 1) {
+                QCOMPARE(height, fullHeight);
+                QCOMPARE(w[IDC_FRO_TRAY_FRAME]->geometry().height(), fullTrayFrame.height());
+            }
+        }
+    }
+
+    // Scrolling moves the controls themselves: rows laid out again while the page is scrolled
+    // (a load after a download, a click) stay in the scrolled content instead of jumping back.
+    void rowsLaidOutAgainWhileScrolledKeepTheScroll()
+    {
+        theApp.m_bHasTray2 = 1;
+        theApp.m_bHasTray3 = 1;
+        PageWindow w;
+        w.page.resize(520, 300);
+        w.page.OnPageWheel(-120);
+        const int scrolled = w.page.Scroller().Bar(Qt::Vertical).pos;
+        QVERIFY(scrolled > 0);
+        const QRect footer = w[IDC_FRO_FOOTER]->geometry();
+        const QRect tray2 = w[IDC_FRO_TRAY2_FRAME]->geometry();
+        w.page.LoadSettings();
+        QCOMPARE(w[IDC_FRO_FOOTER]->geometry(), footer);
+        theApp.m_bHasTray2 = 0;
+        w.page.LoadSettings();
+        QCOMPARE(w.page.Scroller().Bar(Qt::Vertical).pos, scrolled);
+        QCOMPARE(w[IDC_FRO_FOOTER]->geometry(), footer);
+        // Tray 3's frame takes tray 2's place, in the scrolled content.
+        QCOMPARE(w[IDC_FRO_TRAY3_FRAME]->geometry().top(), tray2.top());
+    }
+
     void ringsLabelsFollowTheSliders_data()
     {
         QTest::addColumn<int>("country");
@@ -722,6 +793,8 @@ private Q_SLOTS:
         QCOMPARE(dlg.GetDlgItemText(IDC_FA_DESTINATION_FRAME),
                  StringByKey(fax ? QStringLiteral("STR_DLG_FA_TXT_FAX_FRAM") : QStringLiteral("STR_DLG_FA_TXT_EMAIL_FRAM")));
         QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_DLG_FORWARD_ADDRESS")));
+        // Both kinds share one place: the one shown is whole and lies under nothing.
+        qnk::test::VerifyShownControlsReadable(dlg);
         if (fax)
             QVERIFY(dlg.grab().save(ScreenshotPath("forward_location_dlg.png")));
     }

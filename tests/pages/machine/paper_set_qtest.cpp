@@ -426,6 +426,44 @@ private Q_SLOTS:
         }
     }
 
+    // Variants without tray 2's media rows keep its frame and size list: the frame closes round
+    // the list, and tray 3's frame and the page's foot follow it up.
+    void tray2WithoutMediaRowsLeavesNoBand_data()
+    {
+        QTest::addColumn<uint>("mask");
+        QTest::addColumn<bool>("mediaRows");
+        QTest::newRow("0x400") << 0x400u << true;
+        QTest::newRow("0x401") << 0x401u << true;
+        QTest::newRow("0x200") << 0x200u << false;
+        QTest::newRow("0x100") << 0x100u << false;
+        QTest::newRow("0x800") << 0x800u << false;
+    }
+    void tray2WithoutMediaRowsLeavesNoBand()
+    {
+        QFETCH(uint, mask);
+        QFETCH(bool, mediaRows);
+        SetVariant(mask, 39, true);
+        CPaperSetDlg page;
+        QVERIFY(page.Create(nullptr));
+        QCOMPARE(page.IsShown(IDC_PSS_TRAY2_PLAIN), mediaRows);
+        const QRect tray1 = page.GetDlgItem(IDC_PSS_TRAY1_FRAME)->geometry();
+        const QRect tray1Size = page.GetDlgItem(IDC_PSS_TRAY1_SIZE)->geometry();
+        const QRect frame = page.GetDlgItem(IDC_PSS_TRAY2_FRAME)->geometry();
+        const QRect size = page.GetDlgItem(IDC_PSS_TRAY2_SIZE)->geometry();
+        // The list keeps its margin to the frame's foot, as tray 1's does.
+        QCOMPARE(frame.bottom() - size.bottom(), tray1.bottom() - tray1Size.bottom());
+        if (!mediaRows)
+            QVERIFY2(size.top() - frame.top() <= 2 * size.height(), qPrintable(QString::number(size.top() - frame.top())));
+        else  // tray 2's media frame ends below its last row as tray 1's does
+            QCOMPARE(page.GetDlgItem(IDC_PSS_TRAY2_MEDIA_FRAME)->geometry().bottom() - page.GetDlgItem(IDC_PSS_TRAY2_POSTCARD)->geometry().bottom(),
+                     page.GetDlgItem(IDC_PSS_TRAY1_MEDIA_FRAME)->geometry().bottom() - page.GetDlgItem(IDC_PSS_TRAY1_POSTCARD)->geometry().bottom());
+        const QWidget* tray3 = page.GetDlgItem(IDC_PSS_TRAY3_FRAME);
+        const QRect last = page.IsShown(IDC_PSS_TRAY3_FRAME) ? tray3->geometry() : frame;
+        if (page.IsShown(IDC_PSS_TRAY3_FRAME))
+            QCOMPARE(tray3->geometry().top() - frame.bottom(), frame.top() - tray1.bottom());
+        QCOMPARE(ContentHeight(page), last.bottom() + 1 + frame.top() - tray1.bottom() - 1);
+    }
+
     void readableOnScreen_data()
     {
         QTest::addColumn<uint>("mask");

@@ -1,6 +1,5 @@
-// The paper page's size lists and its height for tray 3, without widgets: which sizes each tray
-// offers for its media, variant and fax country, which one it shows, and that tray 3's rows
-// coming and going leave the page as high as it began.
+// The paper page's size lists and the band of a group of rows, without widgets: which sizes each
+// tray offers for its media, variant and fax country, which one it shows, and how high a band is.
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -87,30 +86,6 @@ TEST(PaperTray3Layout, BandIsTheHeightBelowTrayTwo)
 {
     EXPECT_EQ(BandBelow(QRect(8, 248, 444, 232), QRect(8, 488, 444, 60)), 68);
     EXPECT_EQ(BandBelow(QRect(8, 248, 444, 232), QRect()), 0);
-}
-
-TEST(PaperTray3Layout, ShowingAndHidingAgainEndsWhereItBegan)
-{
-    const QRect start(0, 0, 460, 556);
-    const int band = 68;
-    QRect page = start;
-    bool shown = true;
-    for (int cycle = 0; cycle < 5; ++cycle) {
-        page = PageRectForTray3(page, band, shown, false);
-        shown = false;
-        EXPECT_EQ(page, QRect(0, 0, 460, 488)) << cycle;
-        page = PageRectForTray3(page, band, shown, true);
-        shown = true;
-        EXPECT_EQ(page, start) << cycle;
-    }
-}
-
-TEST(PaperTray3Layout, NoChangeOfTrayThreeLeavesThePage)
-{
-    const QRect page(3, 4, 460, 556);
-    EXPECT_EQ(PageRectForTray3(page, 68, true, true), page);
-    EXPECT_EQ(PageRectForTray3(page, 68, false, false), page);
-    EXPECT_EQ(PageRectForTray3(QRect(0, 0, 460, 30), 68, true, false).height(), 0);
 }
 
 TEST(RowBand, RowsBelowTheBandMoveUpByIt)
