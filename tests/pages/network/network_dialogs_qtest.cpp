@@ -833,10 +833,11 @@ private Q_SLOTS:
                     auto dialog = Open(k.kind);
                     const QString name = QStringLiteral("%1_%2%3").arg(QString::fromLatin1(k.name), MaskName(mask),
                                                                         knownModel ? QString() : QStringLiteral("_unknown"));
-                    if (knownModel)
-                        SaveShot(*dialog, name);
-                    ExpectTidy(*dialog, dialog->TemplateControls());
                     ExpectEditTextsFit(dialog->TemplateControls(), name);
+                    if (!knownModel)
+                        continue;  // only the texts an unknown model loads differ
+                    SaveShot(*dialog, name);
+                    ExpectTidy(*dialog, dialog->TemplateControls());
                     if (!placedByTheirRule.count(k.kind))
                         ExpectNoEmptyBands(dialog->TemplateControls(), 20, name);
                     dialog->activateWindow();
