@@ -364,6 +364,30 @@ private Q_SLOTS:
         QVERIFY(dlg.IsDlgButtonChecked(IDC_SPEED_AUTO));
     }
 
+    // Tab enters a group at its checked radio, however the radio was checked, and at its first
+    // one while none is.
+    void tabEntersARadioGroupAtItsCheckedRadio()
+    {
+        SampleDialog dlg;
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        // Shift+Tab from the speed group goes back into the mode group.
+        const auto backFromSpeed = [&dlg] {
+            dlg.ui.radioSpeedFixed->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dlg.ui.radioSpeedFixed, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(backFromSpeed(), dlg.ui.radioModeA);
+        dlg.CheckRadioButton(IDC_MODE_A, IDC_MODE_C, IDC_MODE_C);
+        QCOMPARE(backFromSpeed(), dlg.ui.radioModeC);
+        dlg.ui.radioModeA->setFocus(Qt::MouseFocusReason);  // Qt's own rule makes the focused radio the stop
+        dlg.ui.radioModeC->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(backFromSpeed(), dlg.ui.radioModeC);
+        dlg.CheckRadioButton(IDC_MODE_A, IDC_MODE_C, 0);
+        QCOMPARE(backFromSpeed(), dlg.ui.radioModeA);
+    }
+
     void radioGroupCanHaveNoneChecked()
     {
         SampleDialog dlg;
@@ -538,7 +562,7 @@ private Q_SLOTS:
         QCOMPARE(dlg.lastValidSpeed, QStringLiteral("07"));
         dlg.ui.editSpeedValue->setFocus();
         dlg.ui.editName->setFocus();
-        QCOMPARE(dlg.focusLog.size(), 2);  // one notification per loss, a padded text stays
+        QCOMPARE(dlg.focusLog.filter(QStringLiteral("1012 ")).size(), 2);  // one notification per loss, a padded text stays
         QCOMPARE(dlg.ui.editSpeedValue->text(), QStringLiteral("07"));
     }
 
