@@ -148,6 +148,10 @@ TEST(EmailPageRules, SwitchesEnableTheirGroups)
         {"named address control", named, all, IDC_ES_SMTP_SERVER_ADDRESS, off},
         {"named POP address control", named, all, IDC_ES_POP3_SERVER_ADDRESS, off},
         {"named address control in a generic variant", generic, all, IDC_ES_POP3_SERVER_ADDRESS, untouched},
+        // Both bits: the address controls show, so the edits under them stay disabled.
+        {"SMTP server edit with both bits", generic | named, all, IDC_ES_SMTP_SERVER, off},
+        {"POP3 server edit with both bits", generic | named, all, IDC_ES_POP3_SERVER, off},
+        {"SMTP address control with both bits", generic | named, all, IDC_ES_SMTP_SERVER_ADDRESS, off},
         {"realm", generic, all, IDC_ES_REALM, untouched},
         {"realm label", named, all, 1404, untouched},
         {"scan sending", generic, all, IDC_ES_SCAN_SENDING, off},
