@@ -206,6 +206,11 @@ std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringLi
         QWidget* stop = StopOf(widget, window);
         if (!widget->isVisibleTo(&window) || !widget->isEnabled())
             faults << ControlName(stop) + QStringLiteral(": reached while hidden or disabled");
+        // Tab enters a radio group at its checked radio.
+        if (auto* radio = qobject_cast<QRadioButton*>(widget);
+            radio && radio->group() && radio->group()->checkedButton() && radio->group()->checkedButton() != radio)
+            faults << ControlName(radio) + QStringLiteral(": Tab enters its group here, not at the checked ") +
+                          ControlName(radio->group()->checkedButton());
         if (stops.empty() || stops.back() != stop)
             stops.push_back(stop);
     }
