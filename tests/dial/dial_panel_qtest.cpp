@@ -18,6 +18,7 @@
 #include "mainwnd/dat_file.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
+#include "mainwnd/tree_column_fit.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/dial_dialog_texts.h"
 #include "model/page_types.h"
@@ -542,7 +543,9 @@ private Q_SLOTS:
             QVERIFY2(metrics.horizontalAdvance(text) + 20 <= list->columnWidth(0), qPrintable(text));
         }
         QVERIFY(list->columnWidth(0) > list->viewport()->width());  // it scrolls sideways
-        // So does the tree, its group items whole.
+        // So does the tree, its group items whole, once its change is done.
+        QCoreApplication::processEvents();
+        QVERIFY(dlg.m_pTree->columnWidth(0) >= qnk::TreeColumnWidthNeeded(dlg.m_pTree));
         for (int g : {1, 2}) {
             QTreeWidgetItem* item = dlg.FindTreeItem(GroupItemData(g));
             const QRect shown = dlg.m_pTree->visualItemRect(item);
