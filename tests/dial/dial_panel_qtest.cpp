@@ -566,6 +566,32 @@ private Q_SLOTS:
         QCOMPARE(path->text(), whole);
     }
 
+    // List 308's columns hold their heads and their widest entries: a 20-character name and a
+    // 64-character address widen theirs (the list scrolls sideways); short ones keep the table's
+    // widths.
+    void dialListColumnsHoldTheirWidestEntries()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        CSpeedDialEntry* entry = DialListRules(dlg.m_link).FindSpeedDial(5);
+        QVERIFY(entry);
+        SetDialFieldText(entry->m_szName, kDialNameSize, QString(20, QLatin1Char('W')));
+        SetDialFieldText(entry->m_szAddress, kDialAddressSize, QString(54, QLatin1Char('m')) + QStringLiteral("@example.c"));
+        Select(PAGE_TYPE_FAX_EMAIL);
+        QTreeWidget* list = dlg.m_pDialList;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QString head = list->headerItem()->text(column);
+            QVERIFY2(list->header()->fontMetrics().horizontalAdvance(head) + 12 <= list->columnWidth(column), qPrintable(head));
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, column);
+                QVERIFY2(list->sizeHintForIndex(index).width() <= list->columnWidth(column),
+                         qPrintable(index.data().toString()));
+            }
+        }
+        QCOMPARE(list->columnWidth(0), 50);  // "No." and the numbers fit the table's width
+        Select(PAGE_TYPE_SCAN_TO_SERVER);
+        QCOMPARE(list->columnWidth(1), 100);  // the destinations' names fit the table's width
+    }
+
     // Neither a selection nor the focused row's frame: after a click, the arrow keys and the
     // page keys no row is selected or current.
     void theDialListNeverShowsASelection()
