@@ -2,6 +2,7 @@
 // tree and list 308, the button states, New / Edit / Delete with their editors scripted, the group
 // check list, deleting the selected tree item, and a whole session from download to upload that
 // sends the device exactly the records the changes imply.
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
