@@ -11,6 +11,7 @@
 //   dial_panel_groups.cpp    list 313
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "core/result_codes.h"
 #include "dial/dial_list_rules.h"
@@ -80,6 +81,8 @@ private:
     void Connect();
     void ShowDialNode(int nodeType, int otherNodeType);
     int SelectedItemData() const;
+    void FillDialRows();
+    void FitDialListColumns();
     void AddSpeedDialRow(int row, const CSpeedDialEntry* entry, bool texts);
     void AddServerDestRow(int row, const CServerDestEntry* entry, bool texts);
     void AddRow(int row, const QString& number, const QString& name, const QString& address);
@@ -94,4 +97,5 @@ private:
     CQNKDlg& m_window;
     CGroupCheckList* m_groupList = nullptr;
     int m_nLastPanelItem = 0;
+    std::vector<int> m_tableColumnWidths;  // list 308's columns as the column table gives them
 };

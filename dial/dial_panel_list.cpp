@@ -78,6 +78,21 @@ void CDialPanel::SetupDialListColumns()
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (std::size_t i = 0; i < widths.size(); ++i)
         list->setColumnWidth(static_cast<int>(i), widths[i]);
+    m_tableColumnWidths = widths;
+}
+
+void CDialPanel::FitDialListColumns()
+{
+    // A column is never narrower than the table gives it, and wide enough for its head and its
+    // widest entry (the list then scrolls sideways).
+    QTreeWidget* list = m_window.m_pDialList;
+    for (int column = 0; list && column < list->columnCount(); ++column) {
+        const auto index = static_cast<std::size_t>(column);
+        const int table = index < m_tableColumnWidths.size() ? m_tableColumnWidths[index] : 0;
+        list->resizeColumnToContents(column);
+        if (list->columnWidth(column) < table)
+            list->setColumnWidth(column, table);
+    }
 }
 
 void CDialPanel::AddRow(int row, const QString& number, const QString& name, const QString& address)
@@ -110,6 +125,12 @@ void CDialPanel::AddServerDestRow(int row, const CServerDestEntry* entry, bool t
 }
 
 void CDialPanel::FillDialList()
+{
+    FillDialRows();
+    FitDialListColumns();
+}
+
+void CDialPanel::FillDialRows()
 {
     QTreeWidget* list = m_window.m_pDialList;
     if (!list)

@@ -1,7 +1,6 @@
 #include "mainwnd/main_dlg.h"
 
 #include <QDir>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -16,6 +15,7 @@
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
 #include "mainwnd/service_man_password.h"
+#include "mainwnd/tree_column_fit.h"
 #include "model/window_tables.h"
 #include "platform/dlg_item.h"
 #include "platform/win_types.h"
@@ -97,10 +97,7 @@ bool CQNKDlg::OnInitDialog()
     CreatePageHost();
     if (m_pTree) {
         m_pTree->setIconSize(QSize(16, 16));
-        // An item wider than the tree makes it scroll sideways instead of ending in "…" (group
-        // names that differ only at their end would all look the same).
-        m_pTree->header()->setStretchLastSection(false);
-        m_pTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        qnk::KeepTreeColumnFitted(m_pTree);
         m_pTree->viewport()->installEventFilter(this);
         connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CQNKDlg::OnCurrentTreeItemChanged);
     }

@@ -10,6 +10,7 @@ namespace qnk {
 namespace {
 
 const char* const kWholeTextProperty = "qnkWholePathText";
+const char* const kFitterName = "qnkPathTextFitter";
 
 void ShowFitted(QLabel* label)
 {
@@ -18,7 +19,11 @@ void ShowFitted(QLabel* label)
 
 class PathTextFitter : public QObject {
 public:
-    explicit PathTextFitter(QLabel* label) : QObject(label), m_label(label) { label->installEventFilter(this); }
+    explicit PathTextFitter(QLabel* label) : QObject(label), m_label(label)
+    {
+        setObjectName(QString::fromLatin1(kFitterName));
+        label->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -37,7 +42,7 @@ private:
 
 void KeepPathTextFitted(QLabel* label)
 {
-    if (!label || label->findChild<PathTextFitter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!label || label->findChild<QObject*>(QString::fromLatin1(kFitterName), Qt::FindDirectChildrenOnly))
         return;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);

@@ -2,6 +2,7 @@
 // tree and list 308, the button states, New / Edit / Delete with their editors scripted, the group
 // check list, deleting the selected tree item, and a whole session from download to upload that
 // sends the device exactly the records the changes imply.
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "mainwnd/dat_file.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
+#include "mainwnd/tree_column_fit.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/dial_dialog_texts.h"
 #include "model/page_types.h"
@@ -542,7 +544,9 @@ private Q_SLOTS:
             QVERIFY2(metrics.horizontalAdvance(text) + 20 <= list->columnWidth(0), qPrintable(text));
         }
         QVERIFY(list->columnWidth(0) > list->viewport()->width());  // it scrolls sideways
-        // So does the tree, its group items whole.
+        // So does the tree, its group items whole, once its change is done.
+        QCoreApplication::processEvents();
+        QVERIFY(dlg.m_pTree->columnWidth(0) >= qnk::TreeColumnWidthNeeded(dlg.m_pTree));
         for (int g : {1, 2}) {
             QTreeWidgetItem* item = dlg.FindTreeItem(GroupItemData(g));
             const QRect shown = dlg.m_pTree->visualItemRect(item);
@@ -561,6 +565,32 @@ private Q_SLOTS:
         // Room enough: the whole path shows.
         dlg.resize(dlg.width() + 600, dlg.height());
         QCOMPARE(path->text(), whole);
+    }
+
+    // List 308's columns hold their heads and their widest entries: a 20-character name and a
+    // 64-character address widen theirs (the list scrolls sideways); short ones keep the table's
+    // widths.
+    void dialListColumnsHoldTheirWidestEntries()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        CSpeedDialEntry* entry = DialListRules(dlg.m_link).FindSpeedDial(5);
+        QVERIFY(entry);
+        SetDialFieldText(entry->m_szName, kDialNameSize, QString(20, QLatin1Char('W')));
+        SetDialFieldText(entry->m_szAddress, kDialAddressSize, QString(54, QLatin1Char('m')) + QStringLiteral("@example.c"));
+        Select(PAGE_TYPE_FAX_EMAIL);
+        QTreeWidget* list = dlg.m_pDialList;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QString head = list->headerItem()->text(column);
+            QVERIFY2(list->header()->fontMetrics().horizontalAdvance(head) + 12 <= list->columnWidth(column), qPrintable(head));
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, column);
+                QVERIFY2(list->sizeHintForIndex(index).width() <= list->columnWidth(column),
+                         qPrintable(index.data().toString()));
+            }
+        }
+        QCOMPARE(list->columnWidth(0), 50);  // "No." and the numbers fit the table's width
+        Select(PAGE_TYPE_SCAN_TO_SERVER);
+        QCOMPARE(list->columnWidth(1), 100);  // the destinations' names fit the table's width
     }
 
     // Neither a selection nor the focused row's frame: after a click, the arrow keys and the
