@@ -171,14 +171,21 @@ private Q_SLOTS:
         }
     }
 
-    void firstRadioIsTheTabStop()
+    // Tab enters the pair at its checked radio (the first while none is checked).
+    void checkedRadioIsTheTabStop()
     {
         for (const int pageType : {PAGE_TYPE_REMOTE_MONITOR, PAGE_TYPE_MEMORY_DIRECT, PAGE_TYPE_CAMERA_DIRECT, PAGE_TYPE_USB}) {
             const PairPage pair = PageOf(pageType);
             const std::unique_ptr<CBoundPage> page = pair.make();
             QVERIFY(page->Create(nullptr));
-            QVERIFY(page->GetDlgItem(pair.first)->focusPolicy() & Qt::TabFocus);
-            QVERIFY(!(page->GetDlgItem(pair.second)->focusPolicy() & Qt::TabFocus));
+            const bool secondChecked = page->IsDlgButtonChecked(pair.second);
+            const int stop = secondChecked ? pair.second : pair.first;
+            const int other = secondChecked ? pair.first : pair.second;
+            QVERIFY(page->GetDlgItem(stop)->focusPolicy() & Qt::TabFocus);
+            QVERIFY(!(page->GetDlgItem(other)->focusPolicy() & Qt::TabFocus));
+            page->CheckDlgButton(other, true);
+            QVERIFY(page->GetDlgItem(other)->focusPolicy() & Qt::TabFocus);
+            QVERIFY(!(page->GetDlgItem(stop)->focusPolicy() & Qt::TabFocus));
             QVERIFY(page->DuplicateIds().empty());
         }
     }
