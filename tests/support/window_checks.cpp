@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <QtTest>
 #include <algorithm>
@@ -81,13 +83,21 @@ QString GroupTitleCut(const QGroupBox* box)
     return {};
 }
 
+// The text shown must fit the edit's text area, inside its side margins and with room for the
+// caret. A password's echo is left out: how long it is tells nothing, and it scrolls.
 QString EditCut(const QLineEdit* edit)
 {
     if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
         return {};
-    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 8;  // frame and margins
-    if (needed > edit->width())
-        return QStringLiteral("text \"%1\" needs %2, has %3").arg(edit->text()).arg(needed).arg(edit->width());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = area.width() - margins.left() - margins.right() - 2 * 2;
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText()) + 1;
+    if (needed > room)
+        return QStringLiteral("text \"%1\" needs %2, has %3").arg(edit->displayText()).arg(needed).arg(room);
     return {};
 }
 
@@ -184,6 +194,8 @@ std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringLi
         // Some controls move the focus on from the event loop.
         QCoreApplication::processEvents();
         QWidget* focus = FocusIn(window);
+        if (focus == from)
+            break;  // nowhere further to go: a page alone in its window
         if (focus == widgets.front() && wrapped)
             *wrapped = true;
         if (!focus || focus == widgets.front())

@@ -34,10 +34,12 @@ QStringList OverlappingControls(const QWidget& window);
 
 // Walks the window with Tab from first, then back with Shift+Tab, as a user would, and says what
 // is wrong: a shown, enabled control that takes the focus and is never reached (a radio group is
-// one stop, entered at its checked radio), a hidden or disabled one that is, a step against the reading order (up, or left in
-// the same row, other than into a column further right), a way back that is not the way there.
-// The walk ends when the focus leaves the window or comes back to first. visited gets the
-// controls the walk reached, in order. With QNK_TAB_TRACE set, each walk is printed.
+// one stop, entered at its checked radio), a hidden or disabled one that is, a step against the
+// reading order (up, or left in the same row, other than into a column further right; a dialog's
+// ring may step back once, from its last stop to its first), a way back that is not the way there.
+// The walk ends when the focus leaves the window, comes back to first or stays where it is.
+// visited gets the controls the walk reached, in order. With QNK_TAB_TRACE set, each walk is
+// printed.
 QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited = nullptr);
 
 // The control (widget with a control id, directly in a window) that holds widget, or null.

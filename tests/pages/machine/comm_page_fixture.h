@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/window_checks.h"
 #include "core/app.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/setting_store.h"
@@ -107,36 +108,10 @@ void RunLoadStoreRow(const char* section)
 
 // Every shown control's text fits it, no two shown controls overlap (a group box only frames
 // others), and the page as drawn is saved to the build folder to be looked at.
-inline void ExpectReadableAndSave(QWidget& page, const qnk::DialogCore& core, const QString& name)
+inline void ExpectReadableAndSave(QWidget& page, const qnk::DialogCore& /*core: the page's own*/, const QString& name)
 {
-    std::vector<QWidget*> shown;
-    for (QWidget* control : core.TemplateControls()) {
-        if (qnk::DialogCore::IsShown(control) && !qobject_cast<QGroupBox*>(control))
-            shown.push_back(control);
-    }
-    for (QWidget* control : shown) {
-        QString text;
-        int room = control->width();
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            text = button->text();
-            room -= 24;  // the check mark or radio circle
-        }
-        const int needed = control->fontMetrics().horizontalAdvance(text);
-        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 of %3").arg(text).arg(needed).arg(room)));
-        for (QWidget* other : shown) {
-            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
-                     qPrintable(QStringLiteral("%1 overlaps %2").arg(control->objectName(), other->objectName())));
-        }
-    }
-    for (QWidget* control : core.TemplateControls()) {
-        auto* frame = qobject_cast<QGroupBox*>(control);
-        if (frame && qnk::DialogCore::IsShown(frame)) {
-            const int needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
-            QVERIFY2(needed <= frame->width(), qPrintable(frame->title()));
-        }
-    }
+    const QStringList faults = ui::CutTexts(page, false) + ui::OverlappingControls(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     const QString folder = QStringLiteral(QNK_BINARY_DIR "/screenshots");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(page.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));

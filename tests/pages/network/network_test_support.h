@@ -27,6 +27,7 @@
 #include "mainwnd/settings_snapshot.h"
 #include "model/setting_store.h"
 #include "platform/message_box.h"
+#include "support/window_checks.h"
 
 namespace qnk::test::net {
 
@@ -110,35 +111,10 @@ inline void SaveShot(QWidget& widget, const QString& name)
 }
 
 // Every shown control lies inside the window and overlaps no other shown control (frames may
-// hold controls), and every label's and button's text fits. Lists every fault it finds.
-inline void ExpectTidy(const QWidget& window, const std::vector<QWidget*>& controls)
+// hold controls), and every text but an edit's fits. Lists every fault it finds.
+inline void ExpectTidy(const QWidget& window, const std::vector<QWidget*>& /*controls: the window's own*/)
 {
-    std::vector<QWidget*> shown;
-    for (QWidget* c : controls) {
-        if (!c->isHidden())
-            shown.push_back(c);
-    }
-    QStringList faults;
-    const auto id = [](const QWidget* c) { return QString::number(c->property("ctrlId").toInt()); };
-    for (QWidget* c : shown) {
-        if (!QRect(QPoint(0, 0), window.size()).contains(c->geometry()))
-            faults << id(c) + QStringLiteral(" lies outside the window");
-        const QString text = c->property("text").toString();
-        const int advance = c->fontMetrics().horizontalAdvance(text);
-        const bool fits = c->inherits("QLabel")                                           ? advance <= c->width()
-                          : (c->inherits("QCheckBox") || c->inherits("QRadioButton")) ? c->sizeHint().width() <= c->width()
-                          : c->inherits("QPushButton")                                    ? advance + 8 <= c->width()
-                                                                                          : true;
-        if (!fits)
-            faults << id(c) + QStringLiteral(" cuts \"%1\" (%2 wide)").arg(text).arg(c->width());
-        if (c->inherits("QGroupBox"))
-            continue;
-        for (QWidget* other : shown) {
-            if (other != c && !other->inherits("QGroupBox") && id(c) < id(other) &&
-                c->geometry().intersects(other->geometry()))
-                faults << id(c) + QStringLiteral(" overlaps ") + id(other);
-        }
-    }
+    const QStringList faults = ui::CutTexts(window, false) + ui::OverlappingControls(window);
     QVERIFY2(faults.isEmpty(), qPrintable(window.objectName() + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
 }
 
@@ -149,136 +125,22 @@ inline QString IdOf(const QWidget* control)
     return QString::number(control->property("ctrlId").toInt());
 }
 
-// The template control that w is or lies in (an address control's field), or null.
-inline QWidget* OwningControl(QWidget* w, const std::vector<QWidget*>& controls)
-{
-    for (; w; w = w->parentWidget()) {
-        if (std::find(controls.begin(), controls.end(), w) != controls.end())
-            return w;
-    }
-    return nullptr;
-}
-
-// The radio of an exclusive group that stands for the whole group (its first shown, enabled
-// radio), or the control itself: a group is one stop, whichever of its radios Tab lands on.
-inline QWidget* TabStopOf(QWidget* c, const std::vector<QWidget*>& controls)
-{
-    auto* radio = qobject_cast<QAbstractButton*>(c);
-    if (!radio || !radio->group() || !radio->group()->exclusive())
-        return c;
-    for (QWidget* other : controls) {
-        auto* button = qobject_cast<QAbstractButton*>(other);
-        if (button && button->group() == radio->group() && button->isVisible() && button->isEnabled())
-            return button;
-    }
-    return c;
-}
-
-// The stops Tab must visit, in template order: the shown, enabled controls that take focus by Tab,
-// a radio group once.
-inline std::vector<QWidget*> ExpectedTabStops(const std::vector<QWidget*>& controls)
-{
-    std::vector<QWidget*> stops;
-    for (QWidget* c : controls) {
-        const auto* button = qobject_cast<const QAbstractButton*>(c);
-        // Qt takes Tab focus from a group's other radios once one has had it: the group counts.
-        const bool inGroup = button && button->group() && button->group()->exclusive();
-        if (!c->isVisible() || !c->isEnabled() || (!inGroup && !(c->focusPolicy() & Qt::TabFocus)))
-            continue;
-        QWidget* stop = TabStopOf(c, controls);
-        if (std::find(stops.begin(), stops.end(), stop) == stops.end())
-            stops.push_back(stop);
-    }
-    return stops;
-}
-
-// The controls that Tab (or Shift+Tab) visits from start, start first, until the focus leaves
-// the controls, stays where it is or comes back to start.
-inline std::vector<QWidget*> WalkTab(const std::vector<QWidget*>& controls, QWidget* start, bool back)
-{
-    std::vector<QWidget*> visited;
-    start->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* owner = OwningControl(focus, controls);
-    if (owner)
-        visited.push_back(owner);
-    for (std::size_t press = 0; owner && press < 4 * controls.size(); ++press) {
-        QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        // An edit hands Tab on to its dialog by a posted call.
-        QCoreApplication::sendPostedEvents();
-        QWidget* next = QApplication::focusWidget();
-        if (next == focus)
-            break;
-        focus = next;
-        QWidget* nextOwner = OwningControl(focus, controls);
-        if (!nextOwner || nextOwner == visited.front())
-            break;
-        if (nextOwner != owner)
-            visited.push_back(nextOwner);
-        owner = nextOwner;
-    }
-    return visited;
-}
-
-// The stops a walk visited, each radio as its group.
-inline std::vector<QWidget*> AsStops(const std::vector<QWidget*>& visited, const std::vector<QWidget*>& controls)
-{
-    std::vector<QWidget*> stops;
-    for (QWidget* c : visited) {
-        QWidget* stop = TabStopOf(c, controls);
-        if (stops.empty() || stops.back() != stop)
-            stops.push_back(stop);
-    }
-    return stops;
-}
-
-// b comes after a when reading the window: on a lower line, further right on the same line, or
-// at the head of a column to the right of a.
-inline bool FollowsOnScreen(const QRect& a, const QRect& b)
-{
-    const bool sameLine = b.top() <= a.bottom() && a.top() <= b.bottom();
-    if (!sameLine)
-        return b.top() > a.bottom() || b.left() > a.right();
-    return b.left() > a.right() || (b.left() >= a.left() && b.top() > a.top());
-}
-
-// Tab from the first stop visits every stop in the order they read on the screen, nothing
-// hidden or disabled, and Shift+Tab walks the same way back. Lists every fault it finds.
+// Tab from the window's first stop visits every stop in the order they read on the screen,
+// nothing hidden or disabled, and Shift+Tab walks the same way back. Lists every fault it finds.
 inline void ExpectTabReachesEveryControl(const std::vector<QWidget*>& controls, const QString& name)
 {
-    const std::vector<QWidget*> expected = ExpectedTabStops(controls);
-    if (expected.empty())
-        return;
-    QStringList faults;
-    const std::vector<QWidget*> walked = WalkTab(controls, expected.front(), false);
-    const std::vector<QWidget*> forward = AsStops(walked, controls);
-    for (QWidget* c : expected) {
-        if (std::find(forward.begin(), forward.end(), c) == forward.end())
-            faults << IdOf(c) + QStringLiteral(" is not reached");
-    }
-    for (QWidget* c : forward) {
-        if (std::find(expected.begin(), expected.end(), c) == expected.end())
-            faults << IdOf(c) + QStringLiteral(" is reached though hidden, disabled or not a stop");
-    }
-    for (std::size_t i = 1; i < walked.size(); ++i) {
-        if (!FollowsOnScreen(walked[i - 1]->geometry(), walked[i]->geometry()))
-            faults << IdOf(walked[i]) + QStringLiteral(" comes after ") + IdOf(walked[i - 1]) +
-                          QStringLiteral(" but stands before it");
-    }
-    if (!walked.empty()) {
-        std::vector<QWidget*> backward = AsStops(WalkTab(controls, walked.back(), true), controls);
-        std::reverse(backward.begin(), backward.end());
-        if (backward != forward) {
-            QStringList ids;
-            for (QWidget* c : backward)
-                ids << IdOf(c);
-            faults << QStringLiteral("Shift+Tab walks back ") + ids.join(QLatin1Char(' '));
+    QWidget* first = nullptr;
+    for (QWidget* c : controls) {
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+            first = c;
+            break;
         }
     }
-    QStringList ids;
-    for (QWidget* c : walked)
-        ids << IdOf(c);
-    QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(" (Tab: ") + ids.join(QLatin1Char(' ')) +
+    if (!first)
+        return;
+    QStringList walked;
+    const QStringList faults = ui::TabFaults(*first->parentWidget(), first, &walked);
+    QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(" (Tab: ") + walked.join(QStringLiteral(", ")) +
                                           QStringLiteral("): ") + faults.join(QStringLiteral("; "))));
 }
 
@@ -302,23 +164,15 @@ inline void ExpectNoEmptyBands(const std::vector<QWidget*>& controls, int maxGap
     QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
 }
 
-// Every shown edit shows its whole text (the echo for a password) within its text area.
+// Every shown edit shows its whole text within its text area.
 inline void ExpectEditTextsFit(const std::vector<QWidget*>& controls, const QString& name)
 {
     QStringList faults;
     for (QWidget* c : controls) {
-        auto* edit = qobject_cast<QLineEdit*>(c);
-        if (!edit || edit->isHidden())
-            continue;
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-        const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        const QMargins margins = edit->textMargins();
-        const int room = area.width() - margins.left() - margins.right() - 2 * 2;  // the edit's own side margins
-        const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText()) + 1;  // and the caret
-        if (needed > room)
-            faults << IdOf(c) + QStringLiteral(" cuts \"%1\" (%2 of %3 px)").arg(edit->text()).arg(room).arg(needed);
+        if (qobject_cast<QLineEdit*>(c) && !c->isHidden()) {
+            if (const QString cut = ui::TextCut(c); !cut.isEmpty())
+                faults << IdOf(c) + QStringLiteral(": ") + cut;
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
 }

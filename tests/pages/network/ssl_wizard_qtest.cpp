@@ -43,34 +43,12 @@ void SaveShot(QWidget& widget, const QString& name)
     QVERIFY(widget.grab().save(QStringLiteral(QNK_BINARY_DIR "/") + name + QStringLiteral(".png")));
 }
 
-// Every shown control of the window and its shown pages lies inside the window, shows its whole
+// Every shown control of the window and its shown pages lies inside its window, shows its whole
 // text, and no two shown controls overlap.
 void ExpectTidy(QWidget& window)
 {
-    std::vector<QWidget*> shown;
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->property("ctrlId").isValid() || !child->isVisible())
-            continue;
-        shown.push_back(child);
-        const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
-        QVERIFY2(window.rect().contains(inWindow), qPrintable(child->objectName()));
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap())
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(child))
-            text = button->text();
-        if (!text.isEmpty()) {
-            QVERIFY2(child->fontMetrics().horizontalAdvance(text) <= child->width(), qPrintable(text));
-            QVERIFY2(!text.startsWith(QLatin1String("STR_")), qPrintable(text));
-        }
-    }
-    for (QWidget* a : shown) {
-        for (QWidget* b : shown) {
-            if (a == b || a->parentWidget() != b->parentWidget())
-                continue;
-            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
-        }
-    }
+    const QStringList faults = qnk::test::ui::CutTexts(window, false) + qnk::test::ui::OverlappingControls(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 }  // namespace
