@@ -429,21 +429,22 @@ std::vector<CatalogueRow> Catalogue()
     return rows;
 }
 
-// The faults the checks know of and leave, each with its reason: "<window>|<fault>" where the
-// fault is the start of the line a check gives.
+// The faults the checks know of and leave, each with its reason: a window's name and the start
+// of the line a check gives. None is left today. What the checks leave by rule is said where the
+// rule is: an edit holding a user's data and a password's echo may scroll, a dialog's Tab ring
+// steps back once from its last stop to its first, a combo box shows its whole entries in its
+// list.
 struct KnownFault {
     const char* window;
     const char* fault;
     const char* reason;
 };
-const KnownFault kKnownFaults[] = {
-    {"", "", ""},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool IsKnown(const QString& window, const QString& fault)
 {
     for (const KnownFault& known : kKnownFaults) {
-        if (*known.window != '\0' && window == QLatin1String(known.window) && fault.startsWith(QLatin1String(known.fault)))
+        if (window == QLatin1String(known.window) && fault.startsWith(QLatin1String(known.fault)))
             return true;
     }
     return false;
