@@ -1,6 +1,6 @@
 #pragma once
 // The dial registrations the link keeps: address-book slots, speed dials, scan-to-server
-// destinations and group dials, as plain entries; and the three IPsec lists.
+// destinations and group dials, as plain entries.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -90,34 +90,6 @@ struct DialLists {
     std::vector<CServerDestEntry> m_vecServerDest;
 
     void Clear();
-};
-
-struct IpsecIkeEntry {
-    int number = 0;          // 1-4
-    int encryption = 0;      // 0 DES-CBC, 1 3DES-CBC
-    int authentication = 0;  // 0 MD5, 1 SHA-1
-};
-
-struct IpsecSaEntry {
-    int number = 0;             // 1-8
-    int protocol = 0;           // 0 AH, 1 ESP, 2 ESP and AH
-    int espEncryption = 0;      // 0 none, 1 DES-CBC, 2 3DES-CBC, 3 AES-CBC, 4 AES-CTR
-    int espAuthentication = 0;  // 0 none, 1 MD5, 2 SHA-1
-    int ahAuthentication = 0;   // 0 MD5, 1 SHA-1
-};
-
-struct IpsecPeerEntry {
-    int number = 0;         // 1-10
-    int pfs = 0;            // 0 not used, 1 used
-    int encapsulation = 0;  // 0 none, 1 tunnel, 2 transport
-    char address[40] = {};       // ANSI code page, NUL-ended, at most 39 characters
-    char preSharedKey[65] = {};  // ANSI code page, NUL-ended, at most 64 characters
-};
-
-struct IpsecLists {
-    std::vector<IpsecIkeEntry> m_vecIpsecIke;
-    std::vector<IpsecSaEntry> m_vecIpsecSa;
-    std::vector<IpsecPeerEntry> m_vecIpsecPeer;
 };
 
 // a's number is less than b's (the number is each entry's first field).

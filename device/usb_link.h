@@ -10,10 +10,8 @@
 //                       the sense thread and command dispatch
 //   usb_link_data.cpp   download, upload and the fax-country check
 //
-// The four dial lists and the three IPsec lists live here too (the inherited members
-// m_vecSpeedDial, m_vecGroupDial, m_vecFavorite, m_vecServerDest, m_vecIpsecIke, m_vecIpsecSa,
-// m_vecIpsecPeer). They belong to the user-interface thread and keep their contents across
-// connections.
+// The link owns the four dial lists (Dials) and the three IPsec lists (Ipsec). They belong to the
+// user-interface thread and keep their contents across connections.
 //
 // Threads: the user-interface thread runs every public call; the sense thread (one per session)
 // polls the device status. Exchanges of the two never overlap: each runs between BeginTransfer
@@ -22,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -30,6 +29,7 @@
 #include "core/result_codes.h"
 #include "device/dial_entries.h"
 #include "device/link_protocol.h"
+#include "model/ipsec_entries.h"
 #include "platform/manual_reset_event.h"
 #include "platform/usb/usb_host.h"
 
@@ -37,7 +37,16 @@ namespace qnk {
 class Clock;
 }
 
-class CUsbLink : public DialLists, public IpsecLists {
+// What the window asks of the link.
+enum class LinkOperation : int {
+    None = 0,
+    Connect,
+    Disconnect,
+    Upload,
+    Download,
+};
+
+class CUsbLink {
 public:
     // Uses the default host (platform/usb/default_host.h), created on the first Open.
     CUsbLink();
@@ -45,6 +54,12 @@ public:
     ~CUsbLink();
     CUsbLink(const CUsbLink&) = delete;
     CUsbLink& operator=(const CUsbLink&) = delete;
+
+    // The lists the link downloads and uploads, and those of the IPsec settings.
+    DialLists& Dials() { return m_dials; }
+    const DialLists& Dials() const { return m_dials; }
+    IpsecLists& Ipsec() { return m_ipsec; }
+    const IpsecLists& Ipsec() const { return m_ipsec; }
 
     // Closes any open device and talks to this host from now on.
     void SetUsbHost(std::unique_ptr<qnk::usb::UsbHost> host);
@@ -84,12 +99,19 @@ public:
     void SetCommandBusy(int value);
     // The session has been started and not ended.
     int IsConnected();
-    // Runs one command of the main dialog: ID_TB_CONNECT, ID_TB_DISCONNECT, ID_TB_UPLOAD (in
-    // service-man mode the fax-country check first), ID_TB_DOWNLOAD (model/window_tables.h); any
-    // other id, 32781 among them, does nothing and gives 0.
-    // LINK_E_IO, LINK_E_TIMEOUT and LINK_E_MACHINE are shown here, the session is dropped and the
-    // result is LINK_E_REPORTED; every other failure is returned for the caller to show.
-    QnkResult ExecuteCommand(int command);
+    // Runs one link operation: Connect, Disconnect, Upload (in service-man mode the fax-country
+    // check first), Download; None, and any value outside the enumeration, does nothing and
+    // gives 0. LINK_E_IO, LINK_E_TIMEOUT and LINK_E_MACHINE end the session: the code is handed
+    // to the command error report (once, before the session is dropped), and the result is
+    // LINK_E_REPORTED; every other failure is returned for the caller to show.
+    QnkResult ExecuteCommand(LinkOperation operation);
+    // Where the link tells its user what went wrong; nothing is told without one. The command
+    // error report runs on the thread of ExecuteCommand and returns once the code has been shown;
+    // the link-lost report runs on the sense thread, after a status poll that did not answer
+    // ready outside the exit sequence, and must only hand the code on. Set while no session runs.
+    using LinkReport = std::function<void(QnkResult code)>;
+    void SetCommandErrorReport(LinkReport report) { m_commandErrorReport = std::move(report); }
+    void SetLinkLostReport(LinkReport report) { m_linkLostReport = std::move(report); }
 
     // ---- data commands (run by ExecuteCommand) ----
     // Reads the dial lists, every device setting, the counters, the machine information and the
@@ -197,10 +219,14 @@ private:
     void WaitForIdle();
     int GetCommandBusy();
     int GetTransferCount();
-    QnkResult RunCommand(int command);
+    QnkResult RunCommand(LinkOperation operation);
     // Sends a read request for these record ids and reads its reply.
     QnkResult ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply);
 
+    DialLists m_dials;
+    IpsecLists m_ipsec;
+    LinkReport m_commandErrorReport;
+    LinkReport m_linkLostReport;
     std::unique_ptr<qnk::usb::UsbHost> m_host;
     QString m_strWritePipePath;
     QString m_strReadPipePath;

@@ -130,7 +130,7 @@ QnkResult CUsbLink::Download()
         if (!stream.empty()) {
             qnk::RunOnUiThread([&] {
                 try {
-                    parsed = ParseSettingRecords(stream.data(), *this, stream.size(), replaced);
+                    parsed = ParseSettingRecords(stream.data(), m_dials, stream.size(), replaced);
                 } catch (const std::bad_alloc&) {
                     parsed = LINK_E_TRANSFER;
                 }
@@ -199,7 +199,7 @@ QnkResult CUsbLink::Upload()
     TransferScope transfer(*this);
     std::vector<std::uint8_t> stream;
     try {
-        if (BuildSettingRecords(*this, LinkTrayFlags{m_bHasTray2, m_bHasTray3}, RECORD_STREAM_UPLOAD, stream) != QNK_OK
+        if (BuildSettingRecords(m_dials, LinkTrayFlags{m_bHasTray2, m_bHasTray3}, RECORD_STREAM_UPLOAD, stream) != QNK_OK
             || stream.empty())
             return QNK_OK;  // nothing could be built: nothing is sent
     } catch (const std::bad_alloc&) {

@@ -6,11 +6,7 @@
 
 #include "core/app.h"
 #include "device/usb_link.h"
-#include "model/window_tables.h"
 #include "platform/clock.h"
-#include "platform/posted_message.h"
-#include "platform/worker_wait.h"
-#include "platform/win_types.h"
 
 namespace {
 
@@ -18,7 +14,7 @@ constexpr std::chrono::milliseconds kPollPeriod{1000};
 // How often a command looks again whether a status poll that has begun is over.
 constexpr std::chrono::milliseconds kPollEndCheck{10};
 
-// Link errors that end the session: shown once by ExecuteCommand, then the link is dropped.
+// Link errors that end the session: reported once by ExecuteCommand, then the link is dropped.
 bool IsSessionEndingError(QnkResult result)
 {
     return result == LINK_E_IO || result == LINK_E_TIMEOUT || result == LINK_E_MACHINE;
@@ -270,44 +266,43 @@ void CUsbLink::EndSenseThreadAfterFailedPoll(QnkResult result)
         theApp.SetSensePolling(0);
         return;
     }
-    QObject* mainWindow = qnk::MessageTarget(theApp.m_pMainWnd);
     theApp.SetSensePolling(0);
-    if (!mainWindow)
-        return;
-    qnk::PostMessage(mainWindow, WM_LINK_ERROR, static_cast<quintptr>(result), 0);
+    if (m_linkLostReport)
+        m_linkLostReport(result);
 }
 
 // ---- command dispatch -----------------------------------------------------------------------
 
-QnkResult CUsbLink::RunCommand(int command)
+QnkResult CUsbLink::RunCommand(LinkOperation operation)
 {
-    switch (command) {
-    case ID_TB_CONNECT:
+    switch (operation) {
+    case LinkOperation::Connect:
         return Connect();
-    case ID_TB_DISCONNECT:
+    case LinkOperation::Disconnect:
         return Disconnect();
-    case ID_TB_UPLOAD:
+    case LinkOperation::Upload:
         if (theApp.m_dwState & STATE_SERVICE_MAN) {
             const QnkResult result = CheckPtt();
             if (result != QNK_OK)
                 return result;
         }
         return Upload();
-    case ID_TB_DOWNLOAD:
+    case LinkOperation::Download:
         return Download();
-    default:  // 32781 and every other id: nothing
-        return QNK_OK;
+    case LinkOperation::None:
+        break;
     }
+    return QNK_OK;  // None, or a value no operation has
 }
 
-QnkResult CUsbLink::ExecuteCommand(int command)
+QnkResult CUsbLink::ExecuteCommand(LinkOperation operation)
 {
     SetCommandBusy(1);
     // A status poll that has begun is let finish.
     while (theApp.GetSensePolling() != 0)
         CommandClock().sleepFor(kPollEndCheck);
 
-    QnkResult result = RunCommand(command);
+    QnkResult result = RunCommand(operation);
     if (result == LINK_E_TRANSFER && IsConnected()) {
         // A transfer that failed because the device went away or stopped answering ends the
         // session, and is reported as that, once (else the next status poll reports it again);
@@ -317,8 +312,8 @@ QnkResult CUsbLink::ExecuteCommand(int command)
             result = status;
     }
     if (IsSessionEndingError(result)) {
-        // The command may run on a worker while the window waits; the box belongs to the window's thread.
-        qnk::RunOnUiThread([result] { theApp.ShowCodedMessage(result, nullptr, MB_OK); });
+        if (m_commandErrorReport)
+            m_commandErrorReport(result);
         Disconnect();
         if (result != LINK_E_MACHINE)
             SetConnected(0);

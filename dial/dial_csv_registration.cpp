@@ -121,7 +121,7 @@ QnkResult ImportFlow(CQNKDlg& window)
     }
     if (path.isEmpty())
         return QNK_OK;
-    CDialCsvFile job(window.m_link, theApp.m_dwVariantMask);
+    CDialCsvFile job(window.m_link.Dials(), theApp.m_dwVariantMask);
     const QnkResult result = job.Execute(path, DIAL_CSV_IMPORT);
     if (result != QNK_OK)
         return result;
@@ -142,7 +142,7 @@ QnkResult ExportFlow(CQNKDlg& window)
     }
     if (path.isEmpty())
         return QNK_OK;
-    CDialCsvFile job(window.m_link, theApp.m_dwVariantMask);
+    CDialCsvFile job(window.m_link.Dials(), theApp.m_dwVariantMask);
     const QnkResult result = job.Execute(path, DIAL_CSV_EXPORT);
     if (result == E_CSV_ENTRY_NOT_KEPT) {
         // The message names the entry, so the window does not show the bare code.

@@ -94,7 +94,7 @@ CDialPanel& CDialPanel::Of(CQNKDlg& window)
     return *new CDialPanel(window);
 }
 
-DialListRules CDialPanel::Rules() { return DialListRules(m_window.m_link); }
+DialListRules CDialPanel::Rules() { return DialListRules(m_window.m_link.Dials()); }
 
 void CDialPanel::Connect()
 {

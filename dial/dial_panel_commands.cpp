@@ -21,7 +21,7 @@ int CDialPanel::NewRegistration(int itemData)
     if (pageType == PAGE_TYPE_GROUP_DIAL || pageType == PAGE_TYPE_SPEED_DIAL)
         return 0;
     DialListRules rules = Rules();
-    const DialLists& lists = m_window.m_link;
+    const DialLists& lists = m_window.m_link.Dials();
     if (pageType == PAGE_TYPE_ADDRESS_BOOK && lists.m_vecSpeedDial.empty() && lists.m_vecServerDest.empty())
         return theApp.ShowCodedMessage(E_NOT_REGIST_SPEED_GROUP_DIAL, &m_window, MB_OK);
     int number = DialItemNumber(itemData);
@@ -53,7 +53,7 @@ int CDialPanel::NewRegistration(int itemData)
         CSdFaxMailRegistDlg dlg(&m_window, lists, number);
         if (qnk::RunModal(dlg) != IDOK)
             return 0;
-        dlg.ApplyTo(m_window.m_link);
+        dlg.ApplyTo(m_window.m_link.Dials());
         newData = DIAL_ITEM_SPEED_DIAL + number;
     } else if (pageType == PAGE_TYPE_SCAN_TO_SERVER && number > kSpeedDialCount) {
         if (!RunServerDestEditor(number))
@@ -80,10 +80,10 @@ int CDialPanel::EditRegistration(int itemData)
     const bool numberItem = kind == DIAL_ITEM_SPEED_DIAL || (kind == DIAL_ITEM_GROUP && number > 0);
     bool accepted = false;
     if (numberItem && rows > 0 && number >= 1 && number <= kSpeedDialCount) {
-        CSdFaxMailRegistDlg dlg(&m_window, m_window.m_link, number);
+        CSdFaxMailRegistDlg dlg(&m_window, m_window.m_link.Dials(), number);
         accepted = qnk::RunModal(dlg) == IDOK;
         if (accepted)
-            dlg.ApplyTo(m_window.m_link);
+            dlg.ApplyTo(m_window.m_link.Dials());
         RefreshGroupNames(true, m_groupList);
     } else if (numberItem && rows > 0 && number > kSpeedDialCount) {
         accepted = RunServerDestEditor(number);

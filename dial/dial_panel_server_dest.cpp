@@ -8,7 +8,7 @@
 
 bool CDialPanel::RunServerDestEditor(int number)
 {
-    CSdFtpSubRegistDlg dlg(&m_window, m_window.m_link, number);
+    CSdFtpSubRegistDlg dlg(&m_window, m_window.m_link.Dials(), number);
     if (qnk::RunModal(dlg) != IDOK)
         return false;
     CServerDestEntry entry = dlg.entry();

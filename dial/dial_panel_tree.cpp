@@ -179,7 +179,7 @@ void CDialPanel::RefreshGroupNames(bool tree, CGroupCheckList* list)
     std::array<QString, kGroupDialCount> texts;
     for (int group = 1; group <= kGroupDialCount; ++group)
         texts[static_cast<std::size_t>(group - 1)] = DefaultGroupText(group);
-    for (const CGroupDialEntry& entry : m_window.m_link.m_vecGroupDial) {
+    for (const CGroupDialEntry& entry : m_window.m_link.Dials().m_vecGroupDial) {
         if (entry.m_nNumber >= 1 && entry.m_nNumber <= kGroupDialCount)
             texts[static_cast<std::size_t>(entry.m_nNumber - 1)] = GroupDisplayText(entry.m_nNumber, &entry);
     }

@@ -16,7 +16,7 @@ QnkResult PrintDialListsFlow(CQNKDlg& window)
     CSelectPriItemDlg selection(&window);
     if (qnk::RunModal(selection) != IDOK)
         return QNK_OK;
-    CDialListPrinter printer(window.m_link);
+    CDialListPrinter printer(window.m_link.Dials());
     return printer.Print(&window);
 }
 

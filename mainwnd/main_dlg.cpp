@@ -67,7 +67,7 @@ void CQNKDlg::DeclareHandlers()
     OnCommand(ID_APP_EXIT, UnlessCommandRunning(&CQNKDlg::OnAppExit));
     OnCommand(ID_HELP_TOPICS, UnlessCommandRunning(&CQNKDlg::OnHelpTopics));
     OnCommand(IDM_ABOUTBOX, [this] {
-        if (!CommandRunning())
+        if (!m_linkCommands.CommandRunning())
             OnSysCommand(IDM_ABOUTBOX);
     });
     OnMessage(WM_REPORT_ERROR, [this](quintptr code, qintptr control) { return OnReportError(code, control); });

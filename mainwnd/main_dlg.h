@@ -9,6 +9,7 @@
 //   main_dlg_keys.cpp           keyboard and mouse routing
 //   main_dlg_images.cpp         the images of the tree, lists, toolbar and panel buttons
 //   main_dlg_commands.cpp       connect, disconnect, download, upload, reports, help, print, about
+//                               (the link commands themselves run in link_command_runner.cpp)
 //   main_dlg_exit.cpp           the exit sequence
 //   main_dlg_hooks.cpp          the flows the feature libraries provide through their hooks (CSV,
 //                               .DAT, print job, password dialogs, about box, the dial panel)
@@ -23,6 +24,7 @@
 #include "core/result_codes.h"
 #include "device/usb_link.h"
 #include "mainwnd/main_item_dlg.h"
+#include "mainwnd/link_command_runner.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/my_toolbar.h"
 #include "platform/dialog_base.h"
@@ -71,7 +73,7 @@ inline constexpr int DIAL_ITEM_FAVORITE = 0x100000;
 inline constexpr int DIAL_ITEM_SPEED_DIAL = 0x200000;
 inline constexpr int DIAL_ITEM_GROUP = 0x400000;
 
-class CQNKDlg : public qnk::DialogBase {
+class CQNKDlg : public qnk::DialogBase, private LinkCommandWindow {
     Q_OBJECT
 
 public:
@@ -122,17 +124,8 @@ public:
     // WM_REPORT_ERROR (code, failing control) and WM_LINK_ERROR (code).
     qintptr OnReportError(quintptr code, qintptr failingControl);
     qintptr OnLinkError(quintptr code, qintptr unused);
-    // The state change after a successful link command; returns 0.
-    int ApplyLinkResult(int command, int resetSelection);
-    // After leaving the connected state: menus, toolbar, dial panel and page host follow.
-    void DisconnectedRefresh();
-    // The window's connected state made to follow the link's: after every command.
-    void SyncConnectedState();
     // Service-man mode after an accepted password.
     void EnterServiceManMode();
-    // True while a link command runs: the window repaints and takes its posted messages, but
-    // starts no other command (the handlers return at once) and handles the messages after it.
-    bool CommandRunning() const { return m_nCommandDepth > 0; }
     // Writes the settings file through the settings-file hook; E_WRITE_FILE without one.
     QnkResult WriteDatFile(const QString& path);
 
@@ -165,6 +158,8 @@ public:
     // The menu action of a command (present in its menu or not), or nullptr.
     QAction* MenuAction(int commandId) const;
     CMyToolBar& ToolBar() { return m_toolBar; }
+    // The link commands: whether one runs, and the flows themselves.
+    CLinkCommandRunner& LinkCommands() { return m_linkCommands; }
     CMainItemDlg& PageHost() { return m_pageHost; }
     QnkResult SetupResult() const { return m_nSetupResult; }
     // The client area: the window below its menu bar.
@@ -249,29 +244,14 @@ private:
 
     // The exit sequence (byExitCommand: Exit posts the quit; the close box ends the dialog).
     void RunExitSequence(bool byExitCommand);
-    // One link command with the user kept out: CommandRunning and the wait cursor for the scope;
-    // the messages deferred meanwhile are posted again when the outermost scope ends.
-    class LinkCommandScope {
-    public:
-        explicit LinkCommandScope(CQNKDlg& dlg);
-        ~LinkCommandScope();
-        LinkCommandScope(const LinkCommandScope&) = delete;
-        LinkCommandScope& operator=(const LinkCommandScope&) = delete;
-
-    private:
-        CQNKDlg& m_dlg;
-    };
-    // Runs the link's work off the user-interface thread while the window waits, repainting;
-    // only inside a LinkCommandScope.
-    QnkResult RunLinkCommand(int command);
-    QnkResult RunLinkDisconnect();
-    // A command handler that does nothing while another command runs.
+    // A command handler that does nothing while a link command runs.
     std::function<void()> UnlessCommandRunning(void (CQNKDlg::*handler)());
-    // Messages that arrived while a command ran are posted again once it is over, in order.
-    void DeferMessage(int msg, quintptr wParam, qintptr lParam);
-    void RepostDeferredMessages();
+    // What the link commands show (LinkCommandWindow).
+    void FollowConnectedState(bool withDialPanel) override;
+    void FollowDownload(bool resetSelection) override;
+    QObject* DeferredMessageTarget() override { return this; }
     // Shows a code's message (owner the main window) and tells the program to end when it is fatal.
-    void ShowResult(QnkResult code);
+    void ShowResult(QnkResult code) override;
     void PostQuit();
 
     // The flows of the feature libraries, through their hooks: without a hook each returns 0 and
@@ -303,13 +283,7 @@ private:
     bool m_bButtonImagesBuilt = false;
     int m_nButtonImageBuilds = 0;
     bool m_bRestyling = false;
-    int m_nCommandDepth = 0;
-    struct DeferredMessage {
-        int msg;
-        quintptr wParam;
-        qintptr lParam;
-    };
-    std::vector<DeferredMessage> m_deferredMessages;
+    CLinkCommandRunner m_linkCommands{m_link, *this};
     std::vector<QIcon> m_toolbarIcons;  // one per toolbar button row
     std::vector<QIcon> m_buttonIcons;   // buttons 309, 310, 311
 };

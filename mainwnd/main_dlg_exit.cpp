@@ -9,7 +9,7 @@
 void CQNKDlg::OnCancel()
 {
     // The close box and Esc come here without the message map's command guard.
-    if (!CommandRunning())
+    if (!m_linkCommands.CommandRunning())
         RunExitSequence(false);
 }
 
@@ -46,27 +46,27 @@ void CQNKDlg::RunExitSequence(bool byExitCommand)
         if (datData) {
             result = m_strDatPath.isEmpty() ? E_NO_SETTINGS_FILE_NAME : WriteDatFile(m_strDatPath);
         } else if (linkData) {
-            LinkCommandScope command(*this);
+            CLinkCommandRunner::LinkCommandScope command(m_linkCommands);
             m_pageHost.StoreAllPages();
-            result = RunLinkCommand(ID_TB_UPLOAD);
+            result = m_linkCommands.RunLinkCommand(LinkOperation::Upload);
             if (result == LINK_E_REPORTED)
-                ApplyLinkResult(ID_TB_DISCONNECT, 0);
+                m_linkCommands.ApplyLinkResult(LinkOperation::Disconnect, 0);
         }
     }
     if (result != QNK_OK) {
         // The data was not kept: the program stays open with it (a later exit asks again).
         theApp.SetClosing(0);
-        SyncConnectedState();
+        m_linkCommands.SyncConnectedState();
         ShowResult(result);
         return;
     }
 
     if (m_link.IsConnected()) {
         {
-            LinkCommandScope command(*this);
-            RunLinkCommand(ID_TB_DISCONNECT);
+            CLinkCommandRunner::LinkCommandScope command(m_linkCommands);
+            m_linkCommands.RunLinkCommand(LinkOperation::Disconnect);
         }
-        DisconnectedRefresh();
+        m_linkCommands.DisconnectedRefresh();
     }
     FreeButtonImages();
     // m_bClosing stays set: the program is ending.

@@ -128,7 +128,7 @@ QnkResult OpenDatFileFlow(CQNKDlg& window)
     if (path.isEmpty())
         return QNK_OK;
     WaitCursor wait;
-    const QnkResult result = LoadDatFile(path, theApp.m_wModelCode, window.m_link);
+    const QnkResult result = LoadDatFile(path, theApp.m_wModelCode, window.m_link.Dials());
     if (result != QNK_OK)
         return result;
     // The file carries this build's model code, one of the known models when the build is.
@@ -164,7 +164,7 @@ QnkResult WriteWindowDatFile(CQNKDlg& window, const QString& path)
 {
     window.PageHost().StoreAllPages();
     const LinkTrayFlags trays{window.m_link.m_bHasTray2, window.m_link.m_bHasTray3};
-    return SaveDatFile(path, theApp.m_wModelCode, window.m_link, trays);
+    return SaveDatFile(path, theApp.m_wModelCode, window.m_link.Dials(), trays);
 }
 
 void RegisterSettingsFileFlows()

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "device/dial_entries.h"
+#include "model/ipsec_entries.h"
 #include "model/dialog_rows.h"
 #include "pages/network/ipsec_dialog_tables.h"
 #include "pages/network/ipsec_rules.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/result_codes.h"
-#include "device/dial_entries.h"
+#include "model/ipsec_entries.h"
 
 namespace qnk::ipsec {
 

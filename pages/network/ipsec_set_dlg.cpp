@@ -240,5 +240,5 @@ int RunIpsecDialog(QWidget* parent, IpsecLists* lists)
 IpsecLists* MainWindowIpsecLists()
 {
     auto* window = qobject_cast<CQNKDlg*>(theApp.m_pMainWnd);
-    return window ? &window->m_link : nullptr;
+    return window ? &window->m_link.Ipsec() : nullptr;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/dial_entries.h"
+#include "model/ipsec_entries.h"
 #include "pages/network/ipsec_dialog_tables.h"
 #include "platform/dialog_base.h"
 

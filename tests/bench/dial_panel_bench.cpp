@@ -68,7 +68,7 @@ struct Window {
         RegisterDialFeatures();
         dlg = std::make_unique<CQNKDlg>();
         dlg->Initialise();
-        FillLists(dlg->m_link);
+        FillLists(dlg->m_link.Dials());
         theApp.m_dwState |= STATE_DEVICE_DATA;
     }
 };

@@ -30,6 +30,7 @@
 #include "platform/usb/sim_firmware.h"
 #include "platform/usb/sim_host.h"
 #include "platform/win_types.h"
+#include "platform/worker_wait.h"
 #include "record_test_util.h"
 #include "support/gui_app.h"
 
@@ -69,13 +70,13 @@ inline std::string SettingTablesText()
 inline std::string LinkDataText(const CUsbLink& link)
 {
     std::ostringstream out;
-    for (const CSpeedDialEntry& e : link.m_vecSpeedDial)
+    for (const CSpeedDialEntry& e : link.Dials().m_vecSpeedDial)
         out << "S" << e.m_nNumber << ',' << e.m_nKind << ',' << e.m_szName << ',' << e.m_szAddress << '\n';
-    for (const CGroupDialEntry& e : link.m_vecGroupDial)
+    for (const CGroupDialEntry& e : link.Dials().m_vecGroupDial)
         out << "G" << e.m_nNumber << ',' << e.m_szName << ',' << e.MemberCount() << '\n';
-    for (const CFavoriteEntry& e : link.m_vecFavorite)
+    for (const CFavoriteEntry& e : link.Dials().m_vecFavorite)
         out << "F" << e.m_nSlot << ',' << e.m_nKind << ',' << e.m_nNumber << '\n';
-    for (const CServerDestEntry& e : link.m_vecServerDest)
+    for (const CServerDestEntry& e : link.Dials().m_vecServerDest)
         out << "D" << e.m_nNumber << ',' << e.m_szName << ',' << e.m_strAddress.toStdString() << '\n';
     for (std::uint8_t b : theApp.m_abySwitch)
         out << int(b) << ' ';
@@ -116,6 +117,10 @@ protected:
         LoadTextTable();
         m_link = std::make_unique<CUsbLink>(std::make_unique<qnk::usb::SimHost>(m_firmware));
         m_link->SetClocks(&m_senseClock, &m_commandClock);
+        // The window shows a command's session-ending error as a message box.
+        m_link->SetCommandErrorReport([](QnkResult code) {
+            qnk::RunOnUiThread([code] { theApp.ShowCodedMessage(code, nullptr, MB_OK); });
+        });
     }
 
     void TearDown() override

@@ -76,7 +76,7 @@ using LinkDownloadTest = LinkFixture;
 TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
 {
     ConnectedLink();
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
 
     const auto requests = m_firmware->ReadRequests();
     ASSERT_EQ(requests.size(), 2u);
@@ -95,12 +95,12 @@ TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
     EXPECT_EQ(requests[1][163], 0x21002u);
     EXPECT_EQ(m_firmware->Counters().statusQueries, 1u);  // asked once, before the requests
 
-    EXPECT_EQ(Link().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
-    EXPECT_EQ(Link().m_vecGroupDial.size(), std::size(qnk::usb::sample::kGroupNumbers));
-    EXPECT_EQ(Link().m_vecFavorite.size(), std::size(qnk::usb::sample::kFavoriteSlots));
-    ASSERT_EQ(Link().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
-    EXPECT_EQ(Link().m_vecServerDest[0].m_strAddress, QStringLiteral("192.168.1.20"));
-    EXPECT_STREQ(Link().m_vecSpeedDial.back().m_szName, "Helpdesk");
+    EXPECT_EQ(Link().Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
+    EXPECT_EQ(Link().Dials().m_vecGroupDial.size(), std::size(qnk::usb::sample::kGroupNumbers));
+    EXPECT_EQ(Link().Dials().m_vecFavorite.size(), std::size(qnk::usb::sample::kFavoriteSlots));
+    ASSERT_EQ(Link().Dials().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
+    EXPECT_EQ(Link().Dials().m_vecServerDest[0].m_strAddress, QStringLiteral("192.168.1.20"));
+    EXPECT_STREQ(Link().Dials().m_vecSpeedDial.back().m_szName, "Helpdesk");
     EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
     EXPECT_EQ(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")), 39);
     EXPECT_EQ(GetSettingString(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("MACHINE_DEVICE_NAME_EDT")),
@@ -124,7 +124,7 @@ TEST_F(LinkDownloadTest, RepliesSplitOverManyReadsGiveTheSameData)
     const std::string whole = linktest::LinkDataText(Link());
     const std::string settings = linktest::SettingTablesText();
 
-    Link().m_vecSpeedDial.clear();
+    Link().Dials().m_vecSpeedDial.clear();
     ResetSettingTablesToDefaults();
     m_firmware->SetReadPieceSize(7);
     ASSERT_EQ(Link().Download(), QNK_OK);
@@ -136,13 +136,13 @@ TEST_F(LinkDownloadTest, ADeviceWithoutRegistrationsEmptiesAllFourLists)
 {
     ConnectedLink();
     ASSERT_EQ(Link().Download(), QNK_OK);
-    ASSERT_FALSE(Link().m_vecServerDest.empty());
+    ASSERT_FALSE(Link().Dials().m_vecServerDest.empty());
     m_firmware->SetImage(qnk::usb::EmptyDialsDeviceImage());
     ASSERT_EQ(Link().Download(), QNK_OK);
-    EXPECT_TRUE(Link().m_vecSpeedDial.empty());
-    EXPECT_TRUE(Link().m_vecGroupDial.empty());
-    EXPECT_TRUE(Link().m_vecFavorite.empty());
-    EXPECT_TRUE(Link().m_vecServerDest.empty());
+    EXPECT_TRUE(Link().Dials().m_vecSpeedDial.empty());
+    EXPECT_TRUE(Link().Dials().m_vecGroupDial.empty());
+    EXPECT_TRUE(Link().Dials().m_vecFavorite.empty());
+    EXPECT_TRUE(Link().Dials().m_vecServerDest.empty());
 }
 
 // ---- bad replies ----------------------------------------------------------------------------
@@ -156,9 +156,9 @@ protected:
         CSpeedDialEntry marker;
         marker.m_nNumber = 200;
         std::snprintf(marker.m_szName, sizeof marker.m_szName, "%s", "Kept");
-        Link().m_vecSpeedDial.assign(1, marker);
-        Link().m_vecServerDest.assign(1, CServerDestEntry{});
-        Link().m_vecServerDest[0].m_nNumber = 240;
+        Link().Dials().m_vecSpeedDial.assign(1, marker);
+        Link().Dials().m_vecServerDest.assign(1, CServerDestEntry{});
+        Link().Dials().m_vecServerDest[0].m_nNumber = 240;
         SetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE"), 4);
         theApp.m_abySwitch[10] = 0;
     }
@@ -210,7 +210,7 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
                 m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
             m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-            EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_TRANSFER);
+            EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_TRANSFER);
 
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             EXPECT_EQ(linktest::SettingTablesText(), settings);
@@ -234,16 +234,16 @@ TEST_F(LinkBadReplyTest, AnEmptyReplyChangesNothingAndTheOtherIsApplied)
         m_firmware->QueueFault(SimReplyKind::Read, emptyRequest == 1 ? SimFaultStep{} : empty);
         m_firmware->QueueFault(SimReplyKind::Read, emptyRequest == 0 ? SimFaultStep{} : empty);
 
-        EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
 
         const bool firstApplied = emptyRequest == 1;
         const bool secondApplied = emptyRequest == 0;
         // The marker speed dial stays only while the first reply is the empty one.
-        ASSERT_FALSE(Link().m_vecSpeedDial.empty());
-        EXPECT_EQ(Link().m_vecSpeedDial.size() == 1 && Link().m_vecSpeedDial[0].m_nNumber == 200, !firstApplied);
+        ASSERT_FALSE(Link().Dials().m_vecSpeedDial.empty());
+        EXPECT_EQ(Link().Dials().m_vecSpeedDial.size() == 1 && Link().Dials().m_vecSpeedDial[0].m_nNumber == 200, !firstApplied);
         EXPECT_EQ(linktest::SettingTablesText() == settings, !firstApplied);
-        ASSERT_FALSE(Link().m_vecServerDest.empty());
-        EXPECT_EQ(Link().m_vecServerDest.size() == 1 && Link().m_vecServerDest[0].m_nNumber == 240, !secondApplied);
+        ASSERT_FALSE(Link().Dials().m_vecServerDest.empty());
+        EXPECT_EQ(Link().Dials().m_vecServerDest.size() == 1 && Link().Dials().m_vecServerDest[0].m_nNumber == 240, !secondApplied);
         EXPECT_TRUE(Link().IsConnected());
         Link().Disconnect();
     }
@@ -271,7 +271,7 @@ TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
         Link().m_bHasTray3 = 1;
         m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-        EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), LINK_E_TRANSFER);
+        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), LINK_E_TRANSFER);
 
         EXPECT_EQ(m_firmware->Counters().writes, 0u);
         EXPECT_EQ(Link().m_bHasTray2, 1);
@@ -287,10 +287,10 @@ TEST_F(LinkUploadTest, RoundTripSendsBackTheDialRecordsAndTheEndRecord)
 {
     const SimImage image = m_firmware->ImageCopy();
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
     m_firmware->ClearRecordings();
 
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload), QNK_OK);
 
     std::vector<SimRecord> expected = ImageRecords(image, DialUploadIds());
     expected.push_back(kEndOfUpload);
@@ -309,11 +309,11 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
 {
     const SimImage image = m_firmware->ImageCopy();
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     m_firmware->ClearRecordings();
 
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload), QNK_OK);
 
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     EXPECT_EQ(Link().m_bHasTray2, 1);  // the sample device has tray 2 and no tray 3
@@ -344,12 +344,12 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
 TEST_F(LinkUploadTest, ServiceManUploadIsRefusedWhenTheFaxCountryDiffers)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
     m_firmware->ClearRecordings();
 
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), E_PTT_MISMATCH);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), E_PTT_MISMATCH);
 
     EXPECT_EQ(m_firmware->Counters().writes, 0u);
     EXPECT_TRUE(Link().IsConnected());
@@ -378,7 +378,7 @@ TEST_F(LinkUploadTest, AnUploadWriteFailedByALostDeviceEndsTheSession)
     ConnectedLink();
     m_firmware->DropConnectionAfter(3, qnk::usb::UsbStatus::IoError);
     // The status exchange that follows the failed write finds the device gone.
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), LINK_E_REPORTED);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), LINK_E_REPORTED);
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(0));  // no pause after a failure
 }
@@ -397,7 +397,7 @@ TEST_F(TransferCountTest, FullDownloadAndUploadAgainstTheSimulatedDevice)
     const qnk::usb::SimCounters upload = m_firmware->Counters();
     m_firmware->ClearRecordings();
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload), QNK_OK);
     const qnk::usb::SimCounters serviceUpload = m_firmware->Counters();
 
     const auto line = [](const char* what, const qnk::usb::SimCounters& c) {

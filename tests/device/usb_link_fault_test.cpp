@@ -41,9 +41,9 @@ protected:
     // A download that must work: the lists are emptied first, so only the device can fill them.
     void ExpectAWorkingDownload()
     {
-        Link().m_vecSpeedDial.clear();
+        Link().Dials().m_vecSpeedDial.clear();
         EXPECT_EQ(Link().Download(), QNK_OK);
-        EXPECT_FALSE(Link().m_vecSpeedDial.empty());
+        EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
         EXPECT_EQ(m_firmware->PendingReplyBytes(), 0u);
     }
 
@@ -66,7 +66,7 @@ TEST_F(LinkFaultTest, ConnectToADeviceThatNeverAnswersIsToldWithinOneStatusLimit
 {
     m_firmware->SetSilent(true);
     WaitedSinceLastLook();
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_CONNECT), LINK_E_REPORTED);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), LINK_E_REPORTED);
     EXPECT_LE(WaitedSinceLastLook(), LINK_STATUS_TIME_LIMIT + LINK_DRAIN_TIME_LIMIT);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
     EXPECT_FALSE(Link().IsConnected());
@@ -87,7 +87,7 @@ TEST_F(LinkFaultTest, DisconnectFromADeviceThatStoppedAnsweringClosesTheLink)
     ConnectedLink();
     m_firmware->SetSilent(true);
     WaitedSinceLastLook();
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DISCONNECT), LINK_E_REPORTED);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), LINK_E_REPORTED);
     EXPECT_EQ(WaitedSinceLastLook(), LINK_STATUS_TIME_LIMIT);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
     EXPECT_FALSE(Link().IsConnected());
@@ -125,7 +125,7 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
          [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
          [](CUsbLink& l) { return l.Upload(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_HEADER_SIZE)},
         {"command on a silent device",
-         [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(ID_TB_DOWNLOAD); },
+         [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(LinkOperation::Download); },
          LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},
     };
     for (const Case& c : cases) {

@@ -151,9 +151,9 @@ TEST_F(LinkSessionTest, WithoutASenseThreadTheSessionStillServesCommands)
     EXPECT_EQ(Link().Connect(), QNK_OK);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_FALSE(Link().HasSenseThread());
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
-    EXPECT_FALSE(Link().m_vecSpeedDial.empty());
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DISCONNECT), QNK_OK);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
     EXPECT_FALSE(Link().IsConnected());
 }
 
@@ -182,10 +182,10 @@ using LinkCommandTest = LinkFixture;
 
 TEST_F(LinkCommandTest, ConnectAndDisconnectCommands)
 {
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_CONNECT), QNK_OK);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), QNK_OK);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_TRUE(m_firmware->SessionActive());
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DISCONNECT), QNK_OK);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_FALSE(m_firmware->SessionActive());
     EXPECT_TRUE(m_boxes.records().empty());
@@ -194,14 +194,14 @@ TEST_F(LinkCommandTest, ConnectAndDisconnectCommands)
 TEST_F(LinkCommandTest, CommandWithoutActionTouchesNothing)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
     m_firmware->ClearRecordings();
     const std::string data = linktest::LinkDataText(Link());
     const std::string settings = linktest::SettingTablesText();
 
-    for (int command : {32781, 0, 32784, -1}) {
-        SCOPED_TRACE(command);
-        EXPECT_EQ(Link().ExecuteCommand(command), QNK_OK);
+    for (LinkOperation operation : {LinkOperation::None, static_cast<LinkOperation>(-1), static_cast<LinkOperation>(99)}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        EXPECT_EQ(Link().ExecuteCommand(operation), QNK_OK);
     }
     EXPECT_EQ(m_firmware->Counters().messages, 0u);
     EXPECT_EQ(m_firmware->Counters().readTransfers, 0u);
@@ -214,12 +214,12 @@ TEST_F(LinkCommandTest, CommandWithoutActionTouchesNothing)
 TEST_F(LinkCommandTest, ConnectFailuresAreReturnedForTheCallerToShow)
 {
     m_firmware->SetBusyAtOpen(true);
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_CONNECT), LINK_E_BUSY);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), LINK_E_BUSY);
     CUsbLink empty(std::make_unique<qnk::usb::SimHost>());
-    EXPECT_EQ(empty.ExecuteCommand(ID_TB_CONNECT), LINK_E_NOT_OPEN);
+    EXPECT_EQ(empty.ExecuteCommand(LinkOperation::Connect), LINK_E_NOT_OPEN);
     m_firmware->ClearFaults();
     m_firmware->SetStatus(4);
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_CONNECT), LINK_E_INCOMPATIBLE);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), LINK_E_INCOMPATIBLE);
     EXPECT_TRUE(m_boxes.records().empty());
 }
 
@@ -243,7 +243,7 @@ TEST_F(LinkCommandTest, SessionEndingErrorsAreShownOnceAndDropTheLink)
         ConnectedLink();
         c.fault(*m_firmware);
 
-        EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_REPORTED);
+        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
 
         EXPECT_EQ(BoxTexts(), std::vector<QString>{QString::fromLatin1(c.message)});
         EXPECT_FALSE(Link().IsConnected());
@@ -256,7 +256,7 @@ TEST_F(LinkCommandTest, DownloadWithoutASessionIsReportedAsACutConnection)
 {
     EXPECT_EQ(Link().Download(), LINK_E_IO);
     EXPECT_EQ(Link().CheckPtt(), LINK_E_IO);
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_REPORTED);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Connection cut")});
 }
 
@@ -266,7 +266,7 @@ TEST_F(LinkCommandTest, BusyOrIncompatibleBeforeADownloadKeepsTheSession)
         SCOPED_TRACE(int(status));
         ConnectedLink();
         m_firmware->SetStatus(status);
-        EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LinkResultFromDeviceStatus(status));
+        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LinkResultFromDeviceStatus(status));
         EXPECT_TRUE(Link().IsConnected());
         EXPECT_EQ(m_firmware->Counters().readRequests, 0u);
         m_firmware->SetStatus(0);
@@ -279,10 +279,10 @@ TEST_F(LinkCommandTest, ATransferFailedByALostDeviceIsReportedOnceAsTheLostConne
     ConnectedLink();
     // The status exchange passes (header, payload, two reads), then the read request's write fails.
     m_firmware->DropConnectionAfter(4, qnk::usb::UsbStatus::IoError);
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_REPORTED);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_EQ(m_boxes.records().size(), 1u);
-    EXPECT_EQ(Link().m_vecSpeedDial.size(), 0u);
+    EXPECT_EQ(Link().Dials().m_vecSpeedDial.size(), 0u);
 }
 
 TEST_F(LinkCommandTest, ATransferFailureOfADeviceThatStillAnswersKeepsTheSession)
@@ -291,7 +291,7 @@ TEST_F(LinkCommandTest, ATransferFailureOfADeviceThatStillAnswersKeepsTheSession
     // A reply whose record runs past its end.
     m_firmware->QueueFault(qnk::usb::SimReplyKind::Read,
                            {qnk::usb::SimFault::Replace, 0, qnk::usb::SimBytes{0x02, 0x02, 0, 0, 4, 0, 0, 0, 1, 2, 3, 4}});
-    EXPECT_EQ(Link().ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_TRANSFER);
+    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_TRANSFER);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_TRUE(m_boxes.records().empty());
 }
@@ -300,18 +300,27 @@ TEST_F(LinkCommandTest, ACommandWaitsForAStatusPollThatHasBegun)
 {
     ConnectedLink();
     theApp.SetSensePolling(1);  // as the sense thread does while its poll runs
-    auto command = std::async(std::launch::async, [&] { return Link().ExecuteCommand(ID_TB_DOWNLOAD); });
+    auto command = std::async(std::launch::async, [&] { return Link().ExecuteCommand(LinkOperation::Download); });
     EXPECT_EQ(command.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     EXPECT_EQ(m_firmware->Counters().messages, 0u);
     theApp.SetSensePolling(0);
     EXPECT_EQ(command.get(), QNK_OK);
-    EXPECT_FALSE(Link().m_vecSpeedDial.empty());
+    EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
 }
 
 // ---- sense thread -------------------------------------------------------------------------
 
 class SenseThreadTest : public LinkFixture {
 protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        // As the window does: the lost link is posted to the main window, when there is one.
+        Link().SetLinkLostReport([](QnkResult code) {
+            qnk::PostMessage(theApp.m_pMainWnd, WM_LINK_ERROR, static_cast<quintptr>(code), 0);
+        });
+    }
+
     void TearDown() override
     {
         m_link.reset();
@@ -432,7 +441,7 @@ TEST_F(SenseThreadTest, AFailedPollWhileClosingEndsQuietly)
 
         // The exit's disconnect command: after a time-out there is no session to end or wait for.
         m_firmware->ClearRecordings();
-        Link().ExecuteCommand(ID_TB_DISCONNECT);
+        Link().ExecuteCommand(LinkOperation::Disconnect);
         EXPECT_EQ(m_firmware->Counters().messages, c.staysConnected ? 2u : 0u);
         EXPECT_FALSE(Link().IsConnected());
         m_firmware->SetStatus(0);
@@ -477,7 +486,7 @@ TEST_F(SenseThreadTest, PollsAndCommandsNeverOverlap)
         }
     });
     for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(Link().ExecuteCommand(i % 2 ? ID_TB_DOWNLOAD : ID_TB_UPLOAD), QNK_OK) << i;
+        ASSERT_EQ(Link().ExecuteCommand(i % 2 ? LinkOperation::Download : LinkOperation::Upload), QNK_OK) << i;
     }
     stop = true;
     ticker.join();

@@ -239,7 +239,7 @@ private Q_SLOTS:
         qnk::DialogBase::ScriptNextModalForTest(recordNumber);
         Click(IDC_BUTTON_NEW);
         QCOMPARE(opened, 9);
-        QCOMPARE(m_dlg->m_link.m_vecSpeedDial.size(), std::size_t(8));  // cancelled: nothing stored
+        QCOMPARE(m_dlg->m_link.Dials().m_vecSpeedDial.size(), std::size_t(8));  // cancelled: nothing stored
     }
 
     void newRefusesFullListsAndAnEmptyAddressBook()
@@ -258,8 +258,8 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_FULL_REGIST_DIAL"))});
         QCOMPARE(m_rig->boxes.records()[0].owner, m_dlg);
         m_rig->boxes.clear();
-        dlg.m_link.m_vecSpeedDial.clear();
-        dlg.m_link.m_vecServerDest.clear();
+        dlg.m_link.Dials().m_vecSpeedDial.clear();
+        dlg.m_link.Dials().m_vecServerDest.clear();
         Select(PAGE_TYPE_ADDRESS_BOOK);
         Click(IDC_BUTTON_NEW);
         QCOMPARE(m_rig->BoxTexts(),
@@ -360,13 +360,13 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = *m_dlg;
         // Slot 4 names speed dial 3; take 3 away behind the panel's back.
-        std::erase_if(dlg.m_link.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 3; });
-        dlg.m_link.m_vecFavorite.push_back({6, 1, 7});
+        std::erase_if(dlg.m_link.Dials().m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 3; });
+        dlg.m_link.Dials().m_vecFavorite.push_back({6, 1, 7});
         Select(DIAL_ITEM_FAVORITE + 4);
         QVERIFY(Rows(dlg).isEmpty());
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(5));
-        QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nSlot, 5);  // slot 6 moved down
-        QCOMPARE(dlg.m_link.m_vecFavorite.back().m_nNumber, 7);
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(5));
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.back().m_nSlot, 5);  // slot 6 moved down
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.back().m_nNumber, 7);
     }
 
     void theRadiosSelectTheirNode()
@@ -387,7 +387,7 @@ private Q_SLOTS:
         Select(DIAL_ITEM_FAVORITE + 2);
         Click(IDC_BUTTON_DELETE);
         std::vector<int> slots;
-        for (const CFavoriteEntry& f : m_dlg->m_link.m_vecFavorite)
+        for (const CFavoriteEntry& f : m_dlg->m_link.Dials().m_vecFavorite)
             slots.push_back(f.m_nSlot * 1000 + f.m_nKind * 500 + f.m_nNumber);
         // Speed dial 1, group 1, speed dial 3, destination 222.
         QCOMPARE(slots, (std::vector<int>{1501, 2001, 3503, 4722}));
@@ -426,7 +426,7 @@ private Q_SLOTS:
         // Header, then {id, length, data} records little-endian; slot 5 is the fifth record.
         const qsizetype slot5 = kDatHeaderSize + 4 * (4 + 4 + 2);
         QCOMPARE(bytes.mid(slot5, 10).toHex(), QByteArray("0430010002000000" "01de"));
-        dlg.m_link.m_vecFavorite.clear();
+        dlg.m_link.Dials().m_vecFavorite.clear();
         QCOMPARE(LoadDatFile(path, theApp.m_wModelCode, dlg.m_link), QNK_OK);
         const DialListRules rules(dlg.m_link);
         const CFavoriteEntry* favorite = rules.FindFavorite(5);
@@ -439,7 +439,7 @@ private Q_SLOTS:
         Click(IDC_BUTTON_DELETE);
         QVERIFY(!rules.FindServerDest(222));
         QVERIFY(!rules.FindFavorite(5));
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(4));
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(4));
         QCOMPARE(uploadedSlot5(), SimBytes{});
     }
 
@@ -649,7 +649,7 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = *m_dlg;
         const qnk::usb::SimImage image = m_rig->firmware->ImageCopy();
-        const DialLists downloaded = static_cast<const DialLists&>(dlg.m_link);
+        const DialLists downloaded = dlg.m_link.Dials();
 
         // Fax 4 into a new group 3 (from the editor); e-mail 8, then into a new group 4 (list 313).
         Select(PAGE_TYPE_FAX_EMAIL);
@@ -671,7 +671,7 @@ private Q_SLOTS:
         Select(PAGE_TYPE_SCAN_TO_SERVER);
         ScriptServerDest(true, QStringLiteral("New Share"), QStringLiteral("FILES"));
         Click(IDC_BUTTON_NEW);
-        QCOMPARE(dlg.m_link.m_vecServerDest.size(), std::size_t(4));
+        QCOMPARE(dlg.m_link.Dials().m_vecServerDest.size(), std::size_t(4));
 
         // Slot 6 names group 3, slot 7 speed dial 8.
         for (auto [radio, number] : {std::pair{IDC_RAB_RADIO_GROUP_DIAL, QStringLiteral("03")},
@@ -690,8 +690,8 @@ private Q_SLOTS:
             });
             Click(IDC_BUTTON_NEW);
         }
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(7));
-        QCOMPARE(dlg.m_link.m_vecFavorite[5].m_nNumber, 3);
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(7));
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite[5].m_nNumber, 3);
 
         // The cascade: speed dial 4 goes with group 3 and slot 6; slot 7 becomes slot 6.
         Select(DIAL_ITEM_SPEED_DIAL + 4);
@@ -701,9 +701,9 @@ private Q_SLOTS:
         QVERIFY(!rules.FindGroup(3));
         QCOMPARE(dlg.FindTreeItem(GroupItemData(3))->text(0), DefaultGroupText(3));
         QVERIFY(ChildTexts(dlg.FindTreeItem(GroupItemData(3))).isEmpty());
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(6));
-        QCOMPARE(dlg.m_link.m_vecFavorite[5].m_nSlot, 6);
-        QCOMPARE(dlg.m_link.m_vecFavorite[5].m_nNumber, 8);
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(6));
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite[5].m_nSlot, 6);
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite[5].m_nNumber, 8);
         QCOMPARE(GroupMembers(*rules.FindGroup(4)), std::vector<int>{8});
         QCOMPARE(rules.FindGroup(4)->m_nKind, 1);
         QCOMPARE(rules.FindGroup(4)->m_wDate, kToday);

@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     CSpeedDialEntry marker;
     marker.m_nNumber = 200;
-    link.m_vecSpeedDial.push_back(marker);
+    link.Dials().m_vecSpeedDial.push_back(marker);
     const int contrastBefore = GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE"));
     std::uint8_t switchBefore[SWITCH_BLOCK_SIZE];
     std::memcpy(switchBefore, theApp.m_abySwitch, sizeof switchBefore);
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QnkResult result = link.Download();
         Check(IsLinkResult(result) && result != LINK_E_REPORTED);
         if (result != QNK_OK) {
-            Check(link.m_vecSpeedDial.size() == 1 && link.m_vecSpeedDial[0].m_nNumber == 200);
+            Check(link.Dials().m_vecSpeedDial.size() == 1 && link.Dials().m_vecSpeedDial[0].m_nNumber == 200);
             Check(std::memcmp(switchBefore, theApp.m_abySwitch, sizeof switchBefore) == 0);
             Check(GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE")) ==
                   contrastBefore);

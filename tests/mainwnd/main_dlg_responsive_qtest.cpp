@@ -101,7 +101,7 @@ private Q_SLOTS:
         bool busyDuring = false;
         const CommandFigures download = RunWatched(dlg, ID_TB_DOWNLOAD, [&] {
             triedDuring = true;
-            busyDuring = dlg.CommandRunning();
+            busyDuring = dlg.LinkCommands().CommandRunning();
             // The user clicks Upload, presses Esc, and a posted command arrives: all come to nothing.
             QTest::mouseClick(upload, Qt::LeftButton);
             QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QVERIFY(Connected());
         QVERIFY(!dlg.IsEnded());
-        QVERIFY(!dlg.CommandRunning());
+        QVERIFY(!dlg.LinkCommands().CommandRunning());
 
         m_rig->boxes.clear();
         const CommandFigures uploadRun = RunWatched(dlg, ID_TB_UPLOAD, [&] {

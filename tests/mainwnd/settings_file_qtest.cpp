@@ -259,7 +259,7 @@ private Q_SLOTS:
     void saveThenOpenGivesTheSameSettingsAndLists()
     {
         CQNKDlg& dlg = OpenWithDeviceData();
-        QVERIFY(!dlg.m_link.m_vecSpeedDial.empty());
+        QVERIFY(!dlg.m_link.Dials().m_vecSpeedDial.empty());
         qnk::FileDialogScript files;
         files.pushPath(m_dir.filePath(QStringLiteral("saved")));
         m_rig->Command(ID_FILE_SAVE_AS);
@@ -329,7 +329,7 @@ private Q_SLOTS:
         m_rig->Command(ID_FILE_OPEN);
         QVERIFY(m_rig->boxes.records().empty());
         QCOMPARE(again.windowTitle(), Caption() + QStringLiteral(" first.DAT"));
-        const std::size_t speedDials = again.m_link.m_vecSpeedDial.size();
+        const std::size_t speedDials = again.m_link.Dials().m_vecSpeedDial.size();
         QVERIFY(speedDials > 0);
 
         // A cancelled Save As changes nothing: the next Save still goes to the open file.
@@ -337,7 +337,7 @@ private Q_SLOTS:
         m_rig->Command(ID_FILE_SAVE_AS);
         QCOMPARE(again.m_strDatPath, path);
         theApp.m_registry.WriteString(QStringLiteral("elsewhere"), QStringLiteral("DatFilePath"), RegistryValueType::String);
-        again.m_link.m_vecSpeedDial.pop_back();
+        again.m_link.Dials().m_vecSpeedDial.pop_back();
         const std::size_t dialogs = files.records().size();
         m_rig->Command(ID_FILE_SAVE);
         QCOMPARE(files.records().size(), dialogs);  // no dialog
@@ -600,10 +600,10 @@ private Q_SLOTS:
         m_rig->firmware->SetImage(device);
         CQNKDlg& dlg = OpenWithDeviceData();
         QVERIFY(m_rig->boxes.records().empty());
-        QCOMPARE(dlg.m_link.m_vecSpeedDial.size(), std::size_t(220));
-        QCOMPARE(dlg.m_link.m_vecServerDest.size(), std::size_t(30));
-        QCOMPARE(dlg.m_link.m_vecGroupDial.size(), std::size_t(20));
-        QCOMPARE(dlg.m_link.m_vecFavorite.size(), std::size_t(20));
+        QCOMPARE(dlg.m_link.Dials().m_vecSpeedDial.size(), std::size_t(220));
+        QCOMPARE(dlg.m_link.Dials().m_vecServerDest.size(), std::size_t(30));
+        QCOMPARE(dlg.m_link.Dials().m_vecGroupDial.size(), std::size_t(20));
+        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(20));
         const QString path = m_dir.filePath(QStringLiteral("full.DAT"));
         SaveAs(QStringLiteral("full.DAT"));
         QVERIFY(QFileInfo::exists(path));

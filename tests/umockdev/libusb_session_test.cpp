@@ -67,7 +67,7 @@ protected:
 
     void Connect()
     {
-        ASSERT_EQ(m_link->ExecuteCommand(ID_TB_CONNECT), QNK_OK);
+        ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Connect), QNK_OK);
         ASSERT_TRUE(m_link->IsConnected());
         ASSERT_TRUE(m_senseClock.waitForSleepers(1));  // its first poll is over
         m_firmware->ClearRecordings();
@@ -90,27 +90,27 @@ TEST_F(LibusbSessionTest, ConnectDownloadUploadDisconnect)
     Connect();
     EXPECT_TRUE(m_firmware->SessionActive());
 
-    ASSERT_EQ(m_link->ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Download), QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests().size(), 2u);
-    EXPECT_EQ(m_link->m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
-    EXPECT_EQ(m_link->m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
+    EXPECT_EQ(m_link->Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
+    EXPECT_EQ(m_link->Dials().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
     EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
 
     m_firmware->ClearRecordings();
-    ASSERT_EQ(m_link->ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
+    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Upload), QNK_OK);
     ASSERT_EQ(m_firmware->WritePayloads().size(), 1u);
     EXPECT_EQ(m_firmware->WritePayloads()[0], ExpectedDialUpload(image));
 
     // In service-man mode the fax-country check comes first, then the longer stream.
     theApp.m_dwState |= STATE_SERVICE_MAN;
     m_firmware->ClearRecordings();
-    ASSERT_EQ(m_link->ExecuteCommand(ID_TB_UPLOAD), QNK_OK);
+    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Upload), QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     ASSERT_EQ(m_firmware->WritePayloads().size(), 1u);
     EXPECT_GT(m_firmware->WritePayloads()[0].size(), ExpectedDialUpload(image).size());
     EXPECT_EQ(m_firmware->Counters().protocolErrors, 0u);
 
-    ASSERT_EQ(m_link->ExecuteCommand(ID_TB_DISCONNECT), QNK_OK);
+    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
     EXPECT_FALSE(m_link->IsConnected());
     EXPECT_FALSE(m_firmware->SessionActive());
     EXPECT_EQ(m_device->Traffic().overflows, 0);
@@ -121,10 +121,10 @@ TEST_F(LibusbSessionTest, SilentDeviceDuringADownloadEndsWithACodeInBoundedTime)
     Connect();
     m_firmware->QueueFault(qnk::usb::SimReplyKind::Read, {qnk::usb::SimFault::Silence, 0, {}});
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(m_link->ExecuteCommand(ID_TB_DOWNLOAD), LINK_E_TRANSFER);
+    EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), LINK_E_TRANSFER);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kTestTransferTimeout * 4);
     EXPECT_TRUE(m_link->IsConnected());  // the session stays; the device answers again
-    EXPECT_EQ(m_link->ExecuteCommand(ID_TB_DOWNLOAD), QNK_OK);
+    EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), QNK_OK);
 }
 
 }  // namespace

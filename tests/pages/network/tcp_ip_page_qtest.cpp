@@ -294,7 +294,7 @@ private Q_SLOTS:
         }
         MainWindowRig window;
         CQNKDlg& main = window.Open();
-        main.m_link.m_vecIpsecIke = {{1, 0, 0}};
+        main.m_link.Ipsec().m_vecIpsecIke = {{1, 0, 0}};
         PageRig rig;
         bool edited = false;
         qnk::DialogBase::ScriptNextModalForTest([&edited](qnk::DialogBase& base) {
@@ -315,9 +315,9 @@ private Q_SLOTS:
         });
         rig.page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
         QVERIFY(edited);
-        QCOMPARE(main.m_link.m_vecIpsecIke.size(), std::size_t(2));
-        QCOMPARE(main.m_link.m_vecIpsecIke[1].number, 2);
-        QCOMPARE(main.m_link.m_vecIpsecIke[1].encryption, 1);
+        QCOMPARE(main.m_link.Ipsec().m_vecIpsecIke.size(), std::size_t(2));
+        QCOMPARE(main.m_link.Ipsec().m_vecIpsecIke[1].number, 2);
+        QCOMPARE(main.m_link.Ipsec().m_vecIpsecIke[1].encryption, 1);
     }
 
     void checkBoxDialogsCancelUncheckAndOkReachesTheStore()
