@@ -14,8 +14,6 @@
 #include <cstring>
 #include <new>
 
-std::uint8_t g_abyDeviceInfo[DEVICE_INFO_SIZE] = {};
-
 namespace {
 
 constexpr std::size_t kPrefixedTextSize = 128;

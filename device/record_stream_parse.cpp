@@ -1,6 +1,5 @@
 // Parsing a record stream. Nothing is trusted: every header and count is checked against what
 // was received, and the changes are staged and applied only when the whole stream has been read.
-#include "core/app.h"
 #include "device/ansi_text.h"
 #include "device/device_item_table.h"
 #include "device/dial_records.h"
@@ -32,11 +31,7 @@ struct StagedParse {
     StagedSettings settings;
     std::array<StagedRow, kDeviceItemCount> rows;
     DialLists entries;
-    std::optional<std::array<std::uint8_t, SWITCH_BLOCK_SIZE>> switchBlock;
-    std::optional<std::array<std::uint8_t, DEVICE_INFO_SIZE>> deviceInfo;
-    std::optional<int> energySave;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> counters;  // record id, value
-    std::vector<std::pair<std::size_t, QString>> infoTexts;          // row, text
+    DeviceReport report;
 
     StagedParse()
     {
@@ -143,7 +138,7 @@ bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedPar
             return false;
         for (std::size_t row = 0; row < g_MachineInfoCount; ++row) {
             if (g_MachineInfoTable[row].infoCode == id) {
-                parse.infoTexts.emplace_back(row, text);
+                parse.report.infoTexts.emplace_back(row, text);
                 break;
             }
         }
@@ -160,25 +155,25 @@ bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedPar
         std::uint32_t value = 0;
         if (!RecordNumber(data, value))
             return false;
-        parse.counters.emplace_back(id, value);
+        parse.report.counters.emplace_back(id, value);
         return true;
     }
     if (id == SWITCH_BLOCK_RECORD) {
         std::array<std::uint8_t, SWITCH_BLOCK_SIZE> block{};
         RecordView(data).Copy(0, block.size(), block.data());
-        parse.switchBlock = block;
+        parse.report.switchBlock = block;
         return true;
     }
     if (id == DEVICE_INFO_RECORD) {
         if (data.size() == DEVICE_INFO_SIZE) {
             std::array<std::uint8_t, DEVICE_INFO_SIZE> block{};
             std::memcpy(block.data(), data.data(), block.size());
-            parse.deviceInfo = block;
+            parse.report.deviceInfo = block;
         }
         return true;  // another length is not this block
     }
     if (id == ENERGY_SAVE_RECORD) {
-        parse.energySave = RecordView(data).u8(0) != 0 ? 1 : 0;
+        parse.report.energySave = RecordView(data).u8(0) != 0 ? 1 : 0;
         return true;
     }
     return true;  // ids nothing knows, the end-of-upload record among them
@@ -224,35 +219,14 @@ void Commit(StagedParse& parse, DialLists& lists, unsigned clearOnSuccess)
     AppendAll(lists.m_vecGroupDial, parse.entries.m_vecGroupDial);
     AppendAll(lists.m_vecServerDest, parse.entries.m_vecServerDest);
     SortDialLists(lists);
-
-    if (parse.switchBlock) {
-        theApp.m_nDialMode = DialModeFromSwitch(parse.switchBlock->data());
-        std::memcpy(theApp.m_abySwitch, parse.switchBlock->data(), SWITCH_BLOCK_SIZE);
-    }
-    if (parse.deviceInfo) {
-        const std::array<std::uint8_t, DEVICE_INFO_SIZE>& info = *parse.deviceInfo;
-        std::memcpy(g_abyDeviceInfo, info.data(), DEVICE_INFO_SIZE);
-        theApp.m_bHasTray2 = info[1] == 2 || info[1] == 3 ? 1 : 0;
-        theApp.m_bHasTray3 = info[1] == 3 ? 1 : 0;
-        theApp.m_bDevInfoByte4 = info[4] == 1 ? 1 : 0;
-        theApp.m_wDevInfoWord5 = static_cast<std::uint16_t>(info[5] | info[6] << 8);
-    }
-    if (parse.energySave)
-        theApp.m_nEnergySaveFlag = *parse.energySave;
-    for (const auto& [id, value] : parse.counters) {
-        for (CounterItem& row : g_CounterTable) {
-            if (row.recordId == id)
-                row.value = value;
-        }
-    }
-    for (auto& [row, text] : parse.infoTexts)
-        g_MachineInfoTable[row].firstText = std::move(text);
 }
 
 }  // namespace
 
-QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length, unsigned clearOnSuccess)
+QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length, unsigned clearOnSuccess,
+                              DeviceReport& report)
 {
+    report = DeviceReport{};
     if (stream == nullptr)
         return LINK_E_TRANSFER;
     if (length == 0)
@@ -272,5 +246,6 @@ QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std:
         offset += recordLength;
     }
     Commit(parse, lists, clearOnSuccess);
+    report = std::move(parse.report);
     return QNK_OK;
 }

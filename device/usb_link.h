@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/device_report.h"
 #include "core/result_codes.h"
 #include "device/dial_entries.h"
 #include "device/link_protocol.h"
@@ -112,11 +113,16 @@ public:
     using LinkReport = std::function<void(QnkResult code)>;
     void SetCommandErrorReport(LinkReport report) { m_commandErrorReport = std::move(report); }
     void SetLinkLostReport(LinkReport report) { m_linkLostReport = std::move(report); }
+    // Where a download hands what it read about the device (core/device_report.h): on the
+    // user-interface thread, right after the lists and settings have been taken over; without
+    // one it is dropped.
+    using DeviceReportSink = std::function<void(DeviceReport& report)>;
+    void SetDeviceReport(DeviceReportSink sink) { m_deviceReport = std::move(sink); }
 
     // ---- data commands (run by ExecuteCommand) ----
     // Reads the dial lists, every device setting, the counters, the machine information and the
-    // device blocks in two requests, and applies them only when both replies were read and
-    // understood: on any failure nothing in the program changes. 0, LINK_E_IO (not connected),
+    // device blocks in two requests, and applies them (the device report through its sink) only
+    // when both replies were read and understood: on any failure nothing in the program changes. 0, LINK_E_IO (not connected),
     // the status of a device that is not ready, or LINK_E_TRANSFER.
     QnkResult Download();
     // Writes the upload stream. 0 (also when no stream could be built: nothing is sent) or
@@ -227,6 +233,7 @@ private:
     IpsecLists m_ipsec;
     LinkReport m_commandErrorReport;
     LinkReport m_linkLostReport;
+    DeviceReportSink m_deviceReport;
     std::unique_ptr<qnk::usb::UsbHost> m_host;
     QString m_strWritePipePath;
     QString m_strReadPipePath;

@@ -4,7 +4,7 @@
 #include <new>
 #include <span>
 
-#include "core/app.h"
+#include "core/device_report.h"
 #include "device/device_item_table.h"
 #include "device/dial_records.h"
 #include "device/info_records.h"
@@ -125,12 +125,16 @@ QnkResult CUsbLink::Download()
         stream.insert(stream.end(), second.begin(), second.end());
         second = {};
 
-        // The records go into data the windows show, so they are applied on the windows' thread.
+        // The records go into data the windows show, so they are applied on the windows' thread,
+        // and what they tell about the device is handed on there at once.
         QnkResult parsed = QNK_OK;
         if (!stream.empty()) {
             qnk::RunOnUiThread([&] {
                 try {
-                    parsed = ParseSettingRecords(stream.data(), m_dials, stream.size(), replaced);
+                    DeviceReport report;
+                    parsed = ParseSettingRecords(stream.data(), m_dials, stream.size(), replaced, report);
+                    if (parsed == QNK_OK && m_deviceReport)
+                        m_deviceReport(report);
                 } catch (const std::bad_alloc&) {
                     parsed = LINK_E_TRANSFER;
                 }

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <cstring>
 
+#include "core/device_report.h"
 #include "platform/regular_file_read.h"
 
 namespace {
@@ -59,10 +60,14 @@ QnkResult LoadDatFile(const QString& path, std::uint16_t modelCode, DialLists& l
         lists.Clear();
         return QNK_OK;
     }
+    DeviceReport report;
     const QnkResult parsed =
         ParseSettingRecords(reinterpret_cast<const std::uint8_t*>(stream.constData()), lists,
-                            static_cast<std::size_t>(stream.size()), DIAL_LIST_ALL);
-    return parsed == QNK_OK ? QNK_OK : E_INVALID_FORMAT_OPEN_FILE;
+                            static_cast<std::size_t>(stream.size()), DIAL_LIST_ALL, report);
+    if (parsed != QNK_OK)
+        return E_INVALID_FORMAT_OPEN_FILE;
+    ApplyDeviceReport(report);
+    return QNK_OK;
 }
 
 QnkResult WriteDatFileBytes(const QString& path, std::uint16_t modelCode, const std::vector<std::uint8_t>& stream)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/app.h"
+#include "core/device_report.h"
 #include "platform/posted_message.h"
 #include "platform/win_types.h"
 #include "platform/worker_wait.h"
@@ -25,6 +26,7 @@ CLinkCommandRunner::CLinkCommandRunner(CUsbLink& link, LinkCommandWindow& window
         // Posting is safe from the sense thread; the main window shows the code when it takes it.
         qnk::PostMessage(qnk::MessageTarget(theApp.m_pMainWnd), WM_LINK_ERROR, static_cast<quintptr>(code), 0);
     });
+    m_link.SetDeviceReport([](DeviceReport& report) { ApplyDeviceReport(report); });
 }
 
 CLinkCommandRunner::LinkCommandScope::LinkCommandScope(CLinkCommandRunner& runner) : m_runner(runner)

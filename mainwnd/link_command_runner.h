@@ -34,7 +34,8 @@ protected:
 class CLinkCommandRunner {
 public:
     // Installs the link's reports: a session-ending error of a command is shown as a message box
-    // (on the user-interface thread), a lost link is posted to the main window (WM_LINK_ERROR).
+    // (on the user-interface thread), a lost link is posted to the main window (WM_LINK_ERROR),
+    // and what a download tells about the device is applied.
     CLinkCommandRunner(CUsbLink& link, LinkCommandWindow& window);
     CLinkCommandRunner(const CLinkCommandRunner&) = delete;
     CLinkCommandRunner& operator=(const CLinkCommandRunner&) = delete;

@@ -138,9 +138,10 @@ void ParseFullDownload(benchmark::State& state)
     const Bytes first = FirstReply();
     const Bytes second = SecondReply();
     DialLists lists;
+    DeviceReport report;
     for (auto _ : state) {
-        if (ParseSettingRecords(first.data(), lists, first.size(), DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP) != QNK_OK
-            || ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_SERVER_DEST) != QNK_OK)
+        if (ParseSettingRecords(first.data(), lists, first.size(), DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP, report) != QNK_OK
+            || ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_SERVER_DEST, report) != QNK_OK)
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(lists.m_vecSpeedDial.data());
         boxes.clear();
@@ -161,8 +162,11 @@ void BuildStream(benchmark::State& state, int mode)
     const Bytes first = FirstReply();
     const Bytes second = SecondReply();
     DialLists lists;
-    ParseSettingRecords(first.data(), lists, first.size());
-    ParseSettingRecords(second.data(), lists, second.size());
+    DeviceReport report;
+    if (ParseSettingRecords(first.data(), lists, first.size(), DIAL_LIST_NONE, report) == QNK_OK)
+        ApplyDeviceReport(report);
+    if (ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_NONE, report) == QNK_OK)
+        ApplyDeviceReport(report);
     std::vector<std::uint8_t> stream;
     for (auto _ : state) {
         if (BuildSettingRecords(lists, {1, 1}, mode, stream) != QNK_OK)

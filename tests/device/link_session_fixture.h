@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/device_report.h"
 #include "core/text_table.h"
 #include "device/record_stream.h"
 #include "device/usb_link.h"
@@ -121,6 +122,8 @@ protected:
         m_link->SetCommandErrorReport([](QnkResult code) {
             qnk::RunOnUiThread([code] { theApp.ShowCodedMessage(code, nullptr, MB_OK); });
         });
+        // And it takes over what a download tells about the device.
+        m_link->SetDeviceReport([](DeviceReport& report) { ApplyDeviceReport(report); });
     }
 
     void TearDown() override

@@ -144,7 +144,7 @@ TEST_F(RecordStreamBuildTest, IntegerRowsKeepTheWidthTheDeviceUsed)
 {
     const Bytes received = rectest::Stream({Record(0x10005, {0x05, 0x01}), Record(0x10010, {0xFF})});
     DialLists lists;
-    ASSERT_EQ(ParseSettingRecords(received.data(), lists, received.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(received.data(), lists, received.size()), QNK_OK);
     SetInt("KEY_SPEED_SET_DLG", "KEY_SPEED_TIME_TO_START", -1);  // a 1-byte row
     const std::vector<SplitRecord> records = Build(RECORD_STREAM_SAVE);
     EXPECT_EQ(Get(records, 0x10005).data, (Bytes{0x05, 0x01}));
@@ -161,7 +161,7 @@ TEST_F(RecordStreamBuildTest, BufferLengthRowAlwaysFramesOneByte)
     // header that says one byte, so the records after it stay in step.
     const Bytes received = Record(0x10605, {3, 0});
     DialLists lists;
-    ASSERT_EQ(ParseSettingRecords(received.data(), lists, received.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(received.data(), lists, received.size()), QNK_OK);
     SetText("USER_SET_DLG", "USER_FAXNAME", QStringLiteral("Faxes"));
     const std::vector<SplitRecord> records = Build(RECORD_STREAM_SAVE);
     EXPECT_EQ(Get(records, 0x10605).data, (Bytes{5}));
@@ -232,7 +232,7 @@ TEST_F(RecordStreamBuildTest, DeviceInformationGoesBackWithTrayAndByteFourSet)
     info[1] = 0;
     const Bytes received = Record(0x21002, info);
     DialLists lists;
-    ASSERT_EQ(ParseSettingRecords(received.data(), lists, received.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(received.data(), lists, received.size()), QNK_OK);
     theApp.m_bHasTray2 = 1;
     theApp.m_bHasTray3 = 0;
     theApp.m_nEnergySaveFlag = 1;
@@ -272,7 +272,7 @@ TEST_F(RecordStreamBuildTest, SettingsFileRoundTripKeepsListsAndSettings)
     ASSERT_EQ(BuildSettingRecords(m_lists, {1, 1}, RECORD_STREAM_SAVE, first), QNK_OK);
     ResetSettingTablesToDefaults();
     DialLists read;
-    ASSERT_EQ(ParseSettingRecords(first.data(), read, first.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(first.data(), read, first.size()), QNK_OK);
     EXPECT_EQ(GetSettingString(QStringLiteral("MACHINE_SET_DLG"), QStringLiteral("MACHINE_DEVICE_NAME_EDT")),
               QString::fromUtf8("Caf\u00E9"));
     ASSERT_EQ(read.m_vecSpeedDial.size(), 2u);

@@ -116,11 +116,51 @@ CSpeedDialEntry FaxSpeedDialEntryForTest()
 
 class RecordStreamParseTest : public rectest::RecordFixture {};
 
+// The parse runs where the device is read; what it tells about the device goes to the program's
+// state only when the caller applies it, on the windows' thread.
+TEST_F(RecordStreamParseTest, WhatTheStreamTellsAboutTheDeviceWaitsForTheCaller)
+{
+    const auto deviceState = [] {
+        std::vector<std::uint32_t> state(theApp.m_abySwitch, theApp.m_abySwitch + SWITCH_BLOCK_SIZE);
+        state.insert(state.end(), g_abyDeviceInfo, g_abyDeviceInfo + DEVICE_INFO_SIZE);
+        for (int value : {theApp.m_nDialMode, theApp.m_bHasTray2, theApp.m_bHasTray3, theApp.m_bDevInfoByte4,
+                          int(theApp.m_wDevInfoWord5), theApp.m_nEnergySaveFlag})
+            state.push_back(static_cast<std::uint32_t>(value));
+        for (const CounterItem& row : g_CounterTable)
+            state.push_back(row.value);
+        for (std::size_t i = 0; i < g_MachineInfoCount; ++i)
+            state.push_back(static_cast<std::uint32_t>(qHash(g_MachineInfoTable[i].firstText)));
+        return state;
+    };
+    const Bytes stream = FullStream();
+    const std::vector<std::uint32_t> before = deviceState();
+    DialLists lists;
+    DeviceReport report;
+    ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size(), DIAL_LIST_NONE, report), QNK_OK);
+    EXPECT_EQ(deviceState(), before);
+    EXPECT_TRUE(report.switchBlock.has_value());
+    EXPECT_TRUE(report.deviceInfo.has_value());
+    EXPECT_EQ(report.energySave, std::optional<int>(1));
+    EXPECT_EQ(report.counters.size(), 1u);
+    EXPECT_EQ(report.infoTexts.size(), 8u);
+
+    ApplyDeviceReport(report);
+    EXPECT_NE(deviceState(), before);
+    EXPECT_EQ(theApp.m_wDevInfoWord5, 0x1234);
+    EXPECT_EQ(CounterRow(29).value, 10000u);
+
+    // A failed parse hands back nothing to apply.
+    const std::uint8_t cut[4] = {0x00, 0x10, 0x01, 0x00};
+    EXPECT_EQ(ParseSettingRecords(cut, lists, sizeof cut, DIAL_LIST_NONE, report), LINK_E_TRANSFER);
+    EXPECT_FALSE(report.switchBlock.has_value());
+    EXPECT_TRUE(report.counters.empty());
+}
+
 TEST_F(RecordStreamParseTest, FullStreamFillsEverythingItCarries)
 {
     const Bytes stream = FullStream();
     DialLists lists;
-    ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size()), QNK_OK);
 
     EXPECT_EQ(Int("LCD_CONSTRAST_SET_DLG", "LCD_CONTRAST_VALUE"), 3);
     EXPECT_EQ(Int("ADMINSTRATOR_NO_DLG", "ADMINSTRATOR_NO"), 12345);
@@ -203,7 +243,7 @@ TEST_F(RecordStreamParseTest, SmallRecordRules)
     for (const Case& c : cases) {
         ResetSettingTablesToDefaults();
         DialLists lists;
-        ASSERT_EQ(ParseSettingRecords(c.stream.data(), lists, c.stream.size()), QNK_OK) << c.what;
+        ASSERT_EQ(rectest::ParseAndApply(c.stream.data(), lists, c.stream.size()), QNK_OK) << c.what;
         EXPECT_EQ(Int(c.section, c.key), c.expected) << c.what;
     }
 }
@@ -213,7 +253,7 @@ TEST_F(RecordStreamParseTest, LengthPrefixedTextIsBoundedByItsRecord)
     // The length byte says 100 but only 4 bytes follow it.
     const Bytes stream = Record(0x10013, {100, 'D', 'e', 'v', '1'});
     DialLists lists;
-    ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size()), QNK_OK);
     EXPECT_EQ(Text("MACHINE_SET_DLG", "MACHINE_DEVICE_NAME_EDT"), QStringLiteral("Dev1"));
 }
 
@@ -221,7 +261,7 @@ TEST_F(RecordStreamParseTest, DeviceInformationOfAnotherLengthChangesNothing)
 {
     const Bytes stream = Record(0x21002, Data(64, {{1, 0}, {4, 0}}));
     DialLists lists;
-    ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size()), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size()), QNK_OK);
     EXPECT_EQ(theApp.m_bHasTray2, 1);
     EXPECT_EQ(theApp.m_bHasTray3, 1);
     EXPECT_EQ(theApp.m_bDevInfoByte4, 1);
@@ -238,7 +278,7 @@ TEST_F(RecordStreamParseTest, TrayCodes)
     for (const Case& c : {Case{2, 1, 0}, Case{3, 1, 1}, Case{1, 0, 0}, Case{7, 0, 0}}) {
         const Bytes stream = Record(0x21002, Data(65, {{1, c.code}}));
         DialLists lists;
-        ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size()), QNK_OK);
+        ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size()), QNK_OK);
         EXPECT_EQ(theApp.m_bHasTray2, c.tray2) << int(c.code);
         EXPECT_EQ(theApp.m_bHasTray3, c.tray3) << int(c.code);
     }
@@ -252,7 +292,7 @@ TEST_F(RecordStreamParseTest, ClearOnSuccessReplacesOnlyTheNamedLists)
     dest.m_nNumber = 230;
     lists.m_vecServerDest.push_back(dest);
     const Bytes stream = Stream({Record(0x13000, {1, 3})});
-    ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size(), DIAL_LIST_FAVORITE), QNK_OK);
+    ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size(), DIAL_LIST_FAVORITE), QNK_OK);
     ASSERT_EQ(lists.m_vecFavorite.size(), 1u);
     EXPECT_EQ(lists.m_vecFavorite[0].m_nSlot, 1);
     EXPECT_EQ(lists.m_vecServerDest.size(), 1u);
@@ -310,7 +350,7 @@ TEST_F(RecordStreamParseTest, BadStreamsChangeNothing)
         lists.m_vecSpeedDial.push_back(FaxSpeedDialEntryForTest());
         const std::uint8_t switchBefore = theApp.m_abySwitch[0];
 
-        EXPECT_EQ(ParseSettingRecords(c.stream.data(), lists, c.stream.size(), DIAL_LIST_ALL), LINK_E_TRANSFER) << c.what;
+        EXPECT_EQ(rectest::ParseAndApply(c.stream.data(), lists, c.stream.size(), DIAL_LIST_ALL), LINK_E_TRANSFER) << c.what;
 
         EXPECT_EQ(Int("LCD_CONSTRAST_SET_DLG", "LCD_CONTRAST_VALUE"), 2) << c.what;
         ASSERT_EQ(lists.m_vecSpeedDial.size(), 1u) << c.what;
@@ -327,8 +367,8 @@ TEST_F(RecordStreamParseTest, BadStreamsChangeNothing)
 TEST_F(RecordStreamParseTest, NullStream)
 {
     DialLists lists;
-    EXPECT_EQ(ParseSettingRecords(nullptr, lists, 100), LINK_E_TRANSFER);
-    EXPECT_EQ(ParseSettingRecords(nullptr, lists, 0), LINK_E_TRANSFER);  // no stream is not an empty one
+    EXPECT_EQ(rectest::ParseAndApply(nullptr, lists, 100), LINK_E_TRANSFER);
+    EXPECT_EQ(rectest::ParseAndApply(nullptr, lists, 0), LINK_E_TRANSFER);  // no stream is not an empty one
 }
 
 // A stream of no records (a settings file with nothing after its header, a reply of nothing) is
@@ -338,12 +378,12 @@ TEST_F(RecordStreamParseTest, EmptyStreamParsesToNothing)
     DialLists lists;
     lists.m_vecSpeedDial.push_back(FaxSpeedDialEntryForTest());
     SetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE"), 2);
-    ASSERT_EQ(ParseSettingRecords(Stream({Record(0x10012, Data(128, {{0, 1}, {1, 'A'}}))}).data(), lists,
+    ASSERT_EQ(rectest::ParseAndApply(Stream({Record(0x10012, Data(128, {{0, 1}, {1, 'A'}}))}).data(), lists,
                                   RECORD_HEADER_SIZE + 128),
               QNK_OK);
     const std::uint8_t nothing = 0;
 
-    EXPECT_EQ(ParseSettingRecords(&nothing, lists, 0, DIAL_LIST_ALL), QNK_OK);
+    EXPECT_EQ(rectest::ParseAndApply(&nothing, lists, 0, DIAL_LIST_ALL), QNK_OK);
 
     ASSERT_EQ(lists.m_vecSpeedDial.size(), 1u);
     EXPECT_EQ(lists.m_vecSpeedDial[0].m_nNumber, 200);
@@ -374,7 +414,7 @@ TEST_F(RecordStreamParseTest, HugeTextRecordsAreCutToTheTextLimit)
         SetFirstRecordId(stream, c.id);
         DialLists lists;
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size()), QNK_OK);
+        ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size()), QNK_OK);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         const QString text = c.text();
         EXPECT_FALSE(text.isEmpty());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/device_report.h"
 #include "core/text_table.h"
 #include "device/dial_entries.h"
 #include "device/record_stream.h"
@@ -22,6 +23,18 @@
 namespace rectest {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Parses a stream as the program's readers do: the parse takes over the lists and rows, and what
+// the stream told about the device is applied right after a parse that succeeded.
+inline QnkResult ParseAndApply(const std::uint8_t* stream, DialLists& lists, std::size_t length,
+                               unsigned clearOnSuccess = DIAL_LIST_NONE)
+{
+    DeviceReport report;
+    const QnkResult result = ParseSettingRecords(stream, lists, length, clearOnSuccess, report);
+    if (result == QNK_OK)
+        ApplyDeviceReport(report);
+    return result;
+}
 
 // A record data block of size bytes, zero except the bytes given as {offset, value}.
 inline Bytes Data(std::size_t size, std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes)

@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A copy of exactly size bytes on the heap, so that any read past the input is caught.
     const std::vector<std::uint8_t> copy(data, data + size);
-    const QnkResult result = ParseSettingRecords(copy.data(), lists, copy.size(), DIAL_LIST_ALL);
+    DeviceReport report;
+    const QnkResult result = ParseSettingRecords(copy.data(), lists, copy.size(), DIAL_LIST_ALL, report);
+    if (result == QNK_OK)
+        ApplyDeviceReport(report);
 
     if (result != QNK_OK && result != LINK_E_TRANSFER)
         __builtin_trap();
