@@ -47,9 +47,9 @@ enum DialListKinds : unsigned {
 // information and trays, energy-save flag, counters, machine information) goes into report, for
 // the caller to apply (ApplyDeviceReport) on the windows' thread.
 // All or nothing: QNK_OK after every change has been applied and report filled (what the stream
-// does not hold left empty; report is emptied first whatever the result), or LINK_E_TRANSFER (a null stream,
-// a header or record that runs past the end of the stream, an integer record over 4 bytes, a
-// count inside a record that runs past the record) with nothing changed. The kinds in
+// does not hold left empty; report is emptied first whatever the result), or LINK_E_TRANSFER (a
+// null stream, a header or record that runs past the end of the stream, an integer record over 4
+// bytes, a count inside a record that runs past the record) with nothing changed. The kinds in
 // clearOnSuccess are emptied just before the new entries go in, so a failed parse keeps the old
 // lists. An empty stream (length 0, stream not null) holds no records and changes nothing, the
 // lists of clearOnSuccess included. Texts are bounded (RECORD_TEXT_LIMIT).

@@ -122,8 +122,8 @@ public:
     // ---- data commands (run by ExecuteCommand) ----
     // Reads the dial lists, every device setting, the counters, the machine information and the
     // device blocks in two requests, and applies them (the device report through its sink) only
-    // when both replies were read and understood: on any failure nothing in the program changes. 0, LINK_E_IO (not connected),
-    // the status of a device that is not ready, or LINK_E_TRANSFER.
+    // when both replies were read and understood: on any failure nothing in the program changes.
+    // 0, LINK_E_IO (not connected), the status of a device that is not ready, or LINK_E_TRANSFER.
     QnkResult Download();
     // Writes the upload stream. 0 (also when no stream could be built: nothing is sent) or
     // LINK_E_TRANSFER.

@@ -1,6 +1,6 @@
-// Each folder of the program includes only the folders it builds on: a widget header in the
-// device code or the setting tables would tie them to a display, and a folder reaching up would
-// make the libraries depend on each other in a circle.
+// Each folder of the program includes and links only the folders it builds on: a widget header or
+// library in the device code or the setting tables would tie them to a display, and a folder
+// reaching up would make the libraries depend on each other in a circle.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace {
@@ -18,9 +19,9 @@ const QStringList kAnyQt = {QStringLiteral("QtCore"), QStringLiteral("QtGui"), Q
                             QStringLiteral("QtPrintSupport")};
 const QStringList kQtCore = {QStringLiteral("QtCore")};
 
-// One row per folder (or single file): the project folders its sources may include besides
-// their own, the Qt modules they may use, and whether they may use libusb and libcups. A path
-// matches the row with the longest prefix.
+// One row per folder (or single file): the project folders its sources may include and its library
+// may link besides its own, the Qt modules they may use, and whether they may use libusb and
+// libcups. A path matches the row with the longest prefix.
 struct LayerRule {
     QString path;
     QStringList folders;
@@ -252,6 +253,153 @@ TEST(IncludeLayering, ChecksFoldersModulesAndLibraries)
         ASSERT_NE(rule, nullptr) << c.file;
         const Include include{file, 1, QString::fromLatin1(c.include), c.system};
         EXPECT_EQ(Violation(*rule, include).toStdString(), c.wrong) << c.file << " -> " << c.include;
+    }
+}
+
+// ---- link dependencies ----------------------------------------------------------------------
+
+// One dependency a folder's CMakeLists gives its library (qnk_add_library DEPS, or
+// target_link_libraries).
+struct LinkDependency {
+    QString library;
+    QString dependency;
+};
+
+// The libraries a CMakeLists defines and the dependencies it gives them, in order.
+std::vector<LinkDependency> LinkDependenciesIn(const QString& cmakeText, QStringList* definedLibraries)
+{
+    static const QRegularExpression call(QStringLiteral(R"(\b(qnk_add_library|target_link_libraries)\s*\(([^)]*)\))"));
+    static const QRegularExpression comment(QStringLiteral("#[^\n]*"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QString text = cmakeText;
+    text.remove(comment);
+    std::vector<LinkDependency> links;
+    for (QRegularExpressionMatchIterator it = call.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringList words = m.captured(2).split(space, Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const bool defines = m.captured(1) == QStringLiteral("qnk_add_library");
+        if (defines && definedLibraries)
+            definedLibraries->push_back(words[0]);
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString& word = words[i];
+            if (word == QStringLiteral("DEPS") || word == QStringLiteral("PUBLIC") || word == QStringLiteral("PRIVATE")
+                || word == QStringLiteral("INTERFACE"))
+                continue;
+            links.push_back({words[0], word});
+        }
+    }
+    return links;
+}
+
+QString ReadText(const QString& relativePath)
+{
+    QFile f(SourceDir().filePath(relativePath));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QString CMakeListsOf(const LayerRule& rule) { return rule.path + QStringLiteral("/CMakeLists.txt"); }
+
+// The library each program folder defines, by name.
+std::map<QString, QString> FolderOfEachLibrary()
+{
+    std::map<QString, QString> folders;
+    for (const LayerRule& rule : Rules()) {
+        QStringList defined;
+        LinkDependenciesIn(ReadText(CMakeListsOf(rule)), &defined);
+        for (const QString& library : defined)
+            folders[library] = rule.path;
+    }
+    return folders;
+}
+
+// What is wrong with one link dependency of the library of the folder under `rule`, empty when it
+// is allowed. Libraries outside the project other than Qt, libusb and libcups are not checked.
+QString LinkViolation(const LayerRule& rule, const QString& dependency, const std::map<QString, QString>& folderOfLibrary)
+{
+    if (dependency.startsWith(QStringLiteral("Qt6::"))) {
+        const QString module = QStringLiteral("Qt") + dependency.mid(5);
+        return rule.qtModules.contains(module) ? QString() : module;
+    }
+    if (dependency == QStringLiteral("PkgConfig::LIBUSB") || dependency.startsWith(QStringLiteral("Cups::")))
+        return rule.systemLibraries ? QString() : dependency;
+    const auto folder = folderOfLibrary.find(dependency);
+    if (folder == folderOfLibrary.end() || folder->second == rule.path)
+        return {};
+    return rule.folders.contains(folder->second) ? QString() : folder->second + QStringLiteral("/");
+}
+
+TEST(LinkLayering, EveryFolderLinksOnlyWhatItMayUse)
+{
+    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    for (const LayerRule& rule : Rules()) {
+        const QString cmake = CMakeListsOf(rule);
+        if (!QFileInfo::exists(SourceDir().filePath(cmake)))
+            continue;
+        QStringList defined;
+        const std::vector<LinkDependency> links = LinkDependenciesIn(ReadText(cmake), &defined);
+        // A folder whose library was not found would pass without a look.
+        EXPECT_EQ(defined.size(), 1) << qPrintable(cmake) << " defines no library the check can read";
+        EXPECT_FALSE(links.empty()) << qPrintable(cmake) << " gives its library no dependency the check can read";
+        for (const LinkDependency& link : links) {
+            const QString wrong = LinkViolation(rule, link.dependency, folderOfLibrary);
+            EXPECT_TRUE(wrong.isEmpty()) << qPrintable(cmake) << ": " << qPrintable(link.library) << " links "
+                                         << qPrintable(link.dependency) << " (" << qPrintable(wrong) << "), which "
+                                         << qPrintable(rule.path) << " may not use";
+        }
+    }
+}
+
+// The check on made-up CMake text: a device library that links upward, or links widgets, is caught.
+TEST(LinkLayering, ChecksUpwardLinksModulesAndLibraries)
+{
+    QStringList defined;
+    const std::vector<LinkDependency> links = LinkDependenciesIn(
+        QStringLiteral("# qnk_add_library(qnk_commented DEPS qnk_program)\n"
+                       "qnk_add_library(qnk_device DEPS qnk_core\n    qnk_mainwnd Qt6::Core)\n"
+                       "target_link_libraries(qnk_device PRIVATE Qt6::Widgets PkgConfig::SODIUM)\n"),
+        &defined);
+    EXPECT_EQ(defined, QStringList{QStringLiteral("qnk_device")});
+    std::vector<std::string> found;
+    for (const LinkDependency& link : links)
+        found.push_back((link.library + QLatin1Char(' ') + link.dependency).toStdString());
+    EXPECT_EQ(found, (std::vector<std::string>{"qnk_device qnk_core", "qnk_device qnk_mainwnd", "qnk_device Qt6::Core",
+                                               "qnk_device Qt6::Widgets", "qnk_device PkgConfig::SODIUM"}));
+
+    struct Case {
+        const char* folder;
+        const char* dependency;
+        const char* wrong;  // "" when allowed
+    };
+    const Case cases[] = {
+        {"device", "qnk_mainwnd", "mainwnd/"},
+        {"device", "qnk_dial", "dial/"},
+        {"device", "qnk_core", ""},
+        {"device", "Qt6::Core", ""},
+        {"device", "Qt6::Widgets", "QtWidgets"},
+        {"device", "Qt6::Gui", "QtGui"},
+        {"device", "PkgConfig::LIBUSB", "PkgConfig::LIBUSB"},
+        {"device", "PkgConfig::SODIUM", ""},
+        {"model", "qnk_platform", "platform/"},
+        {"model", "qnk_model", ""},
+        {"platform", "PkgConfig::LIBUSB", ""},
+        {"platform", "Cups::Cups", ""},
+        {"core", "Cups::Cups", "Cups::Cups"},
+        {"mainwnd", "qnk_dial", "dial/"},
+        {"dial", "qnk_mainwnd", ""},
+        {"pages/machine", "qnk_pages_network", "pages/network/"},
+        {"pages/network", "qnk_pages_binding", ""},
+        {"program", "qnk_pages_network", ""},
+    };
+    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    for (const Case& c : cases) {
+        const LayerRule* rule = RuleFor(QString::fromLatin1(c.folder) + QStringLiteral("/CMakeLists.txt"));
+        ASSERT_NE(rule, nullptr) << c.folder;
+        EXPECT_EQ(LinkViolation(*rule, QString::fromLatin1(c.dependency), folderOfLibrary).toStdString(), c.wrong)
+            << c.folder << " -> " << c.dependency;
     }
 }
 

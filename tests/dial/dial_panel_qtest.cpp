@@ -245,7 +245,7 @@ private Q_SLOTS:
     void newRefusesFullListsAndAnEmptyAddressBook()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link);
+        DialListRules rules(dlg.m_link.Dials());
         for (int n = 1; n <= 220; ++n) {
             CSpeedDialEntry e;
             e.m_nNumber = n;
@@ -296,7 +296,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(m_rig->boxes.records().empty());
         }
-        const CGroupDialEntry* group = DialListRules(m_dlg->m_link).FindGroup(row + 1);
+        const CGroupDialEntry* group = DialListRules(m_dlg->m_link.Dials()).FindGroup(row + 1);
         QStringList got;
         for (int m : group ? GroupMembers(*group) : std::vector<int>{})
             got << QString::number(m);
@@ -313,7 +313,7 @@ private Q_SLOTS:
     void aFullGroupRefusesAnotherMember()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link);
+        DialListRules rules(dlg.m_link.Dials());
         for (int n = 100; n < 147; ++n) {  // group 1 holds 1, 2, 12 and these 47: 50
             CSpeedDialEntry e;
             e.m_nNumber = n;
@@ -336,15 +336,15 @@ private Q_SLOTS:
         QVERIFY(dlg.IsItemEnabled(IDC_BUTTON_DELETE));
         Click(IDC_BUTTON_DELETE);
         QVERIFY(!dlg.FindTreeItem(MemberItemData(2, 5)));
-        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link).FindGroup(2)), std::vector<int>{6});
-        QVERIFY(DialListRules(dlg.m_link).FindSpeedDial(5));  // the speed dial itself stays
+        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link.Dials()).FindGroup(2)), std::vector<int>{6});
+        QVERIFY(DialListRules(dlg.m_link.Dials()).FindSpeedDial(5));  // the speed dial itself stays
         QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), MemberItemData(2, 6));
         QCOMPARE(theApp.m_nLastTreeItem, MemberItemData(2, 6));
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("006|Mary Smith|m.smith@example.com")});
         // The last member: the group goes, its node keeps its item with the default text, and the
         // selection lands on the group node.
         Click(IDC_BUTTON_DELETE);
-        QVERIFY(!DialListRules(dlg.m_link).FindGroup(2));
+        QVERIFY(!DialListRules(dlg.m_link.Dials()).FindGroup(2));
         QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), GroupItemData(2));
         QCOMPARE(dlg.FindTreeItem(GroupItemData(2))->text(0), DefaultGroupText(2));
         QVERIFY(Rows(dlg).isEmpty());
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("slots.DAT"));
-        QCOMPARE(SaveDatFile(path, theApp.m_wModelCode, dlg.m_link, LinkTrayFlags{}), QNK_OK);
+        QCOMPARE(SaveDatFile(path, theApp.m_wModelCode, dlg.m_link.Dials(), LinkTrayFlags{}), QNK_OK);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -427,8 +427,8 @@ private Q_SLOTS:
         const qsizetype slot5 = kDatHeaderSize + 4 * (4 + 4 + 2);
         QCOMPARE(bytes.mid(slot5, 10).toHex(), QByteArray("0430010002000000" "01de"));
         dlg.m_link.Dials().m_vecFavorite.clear();
-        QCOMPARE(LoadDatFile(path, theApp.m_wModelCode, dlg.m_link), QNK_OK);
-        const DialListRules rules(dlg.m_link);
+        QCOMPARE(LoadDatFile(path, theApp.m_wModelCode, dlg.m_link.Dials()), QNK_OK);
+        const DialListRules rules(dlg.m_link.Dials());
         const CFavoriteEntry* favorite = rules.FindFavorite(5);
         QVERIFY(favorite);
         QCOMPARE(favorite->m_nKind, kFavoriteKindSpeedDial);
@@ -459,7 +459,7 @@ private Q_SLOTS:
         m_rig->firmware->SetRecord(FAVORITE_RECORD_FIRST + 5, SimBytes{0, 3});
         m_rig->Command(ID_TB_DOWNLOAD);
         m_rig->boxes.clear();
-        const DialListRules rules(dlg.m_link);
+        const DialListRules rules(dlg.m_link.Dials());
         auto groupThreeAndItsSlotKept = [&]() {
             const CGroupDialEntry* group = rules.FindGroup(3);
             const CFavoriteEntry* slot = rules.FindFavorite(6);
@@ -495,7 +495,7 @@ private Q_SLOTS:
     void aGroupWithAnEmptyNameIsShownByItsNumber()
     {
         CQNKDlg& dlg = *m_dlg;
-        CGroupDialEntry* group = DialListRules(dlg.m_link).FindGroup(1);
+        CGroupDialEntry* group = DialListRules(dlg.m_link.Dials()).FindGroup(1);
         QVERIFY(group);
         SetDialFieldText(group->m_szName, kDialNameSize, QString());
         FillGroupCheckList(dlg.m_pGroupList);
@@ -516,7 +516,7 @@ private Q_SLOTS:
         Click(IDC_BUTTON_EDIT);
         QCOMPARE(editorRow, shown);
         // Showing the number changes nothing stored.
-        QCOMPARE(DialFieldText(DialListRules(dlg.m_link).FindGroup(1)->m_szName, kDialNameSize), QString());
+        QCOMPARE(DialFieldText(DialListRules(dlg.m_link.Dials()).FindGroup(1)->m_szName, kDialNameSize), QString());
     }
 
     // Group names of 20 characters that differ only at their end: list 313 and the tree show
@@ -525,7 +525,7 @@ private Q_SLOTS:
     void longGroupNamesStayWholeAndThePathEndsInAnEllipsis()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link);
+        DialListRules rules(dlg.m_link.Dials());
         for (int g : {1, 2}) {
             const QString name = QString(19, QLatin1Char('G')) + QString::number(g);
             SetDialFieldText(rules.FindGroup(g)->m_szName, kDialNameSize, name);
@@ -573,7 +573,7 @@ private Q_SLOTS:
     void dialListColumnsHoldTheirWidestEntries()
     {
         CQNKDlg& dlg = *m_dlg;
-        CSpeedDialEntry* entry = DialListRules(dlg.m_link).FindSpeedDial(5);
+        CSpeedDialEntry* entry = DialListRules(dlg.m_link.Dials()).FindSpeedDial(5);
         QVERIFY(entry);
         SetDialFieldText(entry->m_szName, kDialNameSize, QString(20, QLatin1Char('W')));
         SetDialFieldText(entry->m_szAddress, kDialAddressSize, QString(54, QLatin1Char('m')) + QStringLiteral("@example.c"));
@@ -637,7 +637,7 @@ private Q_SLOTS:
         Select(DIAL_ITEM_SPEED_DIAL + 12);
         ScriptSpeedDial(true, QStringLiteral("Warehouse"), QStringLiteral("wh@example.com"));
         Click(IDC_BUTTON_EDIT);
-        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link).FindGroup(1)), (std::vector<int>{1, 2}));
+        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link.Dials()).FindGroup(1)), (std::vector<int>{1, 2}));
         QVERIFY(!dlg.FindTreeItem(MemberItemData(1, 12)));
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("012|Warehouse|wh@example.com")});
     }
@@ -696,7 +696,7 @@ private Q_SLOTS:
         // The cascade: speed dial 4 goes with group 3 and slot 6; slot 7 becomes slot 6.
         Select(DIAL_ITEM_SPEED_DIAL + 4);
         Click(IDC_BUTTON_DELETE);
-        DialListRules rules(dlg.m_link);
+        DialListRules rules(dlg.m_link.Dials());
         QVERIFY(!rules.FindSpeedDial(4));
         QVERIFY(!rules.FindGroup(3));
         QCOMPARE(dlg.FindTreeItem(GroupItemData(3))->text(0), DefaultGroupText(3));
@@ -767,7 +767,7 @@ private Q_SLOTS:
     void screenshotOfThePanelWithFullLists()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link);
+        DialListRules rules(dlg.m_link.Dials());
         for (int n = 1; n <= 220; ++n) {
             CSpeedDialEntry e;
             e.m_nNumber = n;

@@ -226,7 +226,7 @@ struct WindowState {
 
     static WindowState Of(CQNKDlg& dlg)
     {
-        return {DeviceSettingsSnapshot(), DialListsSnapshot(dlg.m_link), dlg.windowTitle(), theApp.m_dwState,
+        return {DeviceSettingsSnapshot(), DialListsSnapshot(dlg.m_link.Dials()), dlg.windowTitle(), theApp.m_dwState,
                 dlg.m_strDatPath, dlg.m_strDatName};
     }
     bool operator==(const WindowState&) const = default;
@@ -287,12 +287,12 @@ private Q_SLOTS:
         QCOMPARE(RegistryText("DatFileName"), QStringLiteral("saved.Dat"));
         // What the file holds: the pages were stored into the tables just before it was written.
         const QStringList settings = DeviceSettingsSnapshot();
-        const QStringList lists = DialListsSnapshot(dlg.m_link);
+        const QStringList lists = DialListsSnapshot(dlg.m_link.Dials());
         const int treeItems = CountTreeItems(dlg.m_pTree);
 
         // Other data in the program, then the file again.
         ResetSettingTablesToDefaults();
-        dlg.m_link.Clear();
+        dlg.m_link.Dials().Clear();
         QVERIFY(DeviceSettingsSnapshot() != settings);
         files.clear();
         files.pushPath(path);
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(files.records()[0].request.path, path);
         QCOMPARE(files.records()[0].kind, qnk::FileDialogKind::Open);
         QCOMPARE(DeviceSettingsSnapshot(), settings);
-        QCOMPARE(DialListsSnapshot(dlg.m_link), lists);
+        QCOMPARE(DialListsSnapshot(dlg.m_link.Dials()), lists);
         QCOMPARE(CountTreeItems(dlg.m_pTree), treeItems);
         QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
     }
@@ -503,7 +503,7 @@ private Q_SLOTS:
             qnk::PrintDialogScript printers;
             printers.pushPdf(path);
             SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
-            CDialListPrinter printer(dlg.m_link);
+            CDialListPrinter printer(dlg.m_link.Dials());
             QCOMPARE(printer.Print(&dlg), QNK_OK);
             break;
         }
@@ -578,7 +578,7 @@ private Q_SLOTS:
             qnk::PrintDialogScript printers;
             printers.pushPdf(path);
             SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
-            CDialListPrinter printer(dlg.m_link);
+            CDialListPrinter printer(dlg.m_link.Dials());
             QCOMPARE(printer.Print(&dlg), QNK_OK);
         } else {
             qnk::SingleInstanceLock lock;
@@ -609,7 +609,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(path));
 
         ResetSettingTablesToDefaults();
-        dlg.m_link.Clear();
+        dlg.m_link.Dials().Clear();
         qnk::FileDialogScript files;
         files.pushPath(path);
         m_rig->boxes.pushAnswer(IDOK);
