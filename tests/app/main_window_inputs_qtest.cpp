@@ -63,16 +63,16 @@ QString Rendered(const QString& shown)
 // last look, the widget need not be looked at again.
 QString ShownTexts(const QWidget* w)
 {
-    QStringList texts{QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->toolTip(),
-                      QString::number(w->isEnabled() && !w->isHidden())};
+    QString texts = w->toolTip();
+    texts += QChar(w->isEnabled() && !w->isHidden() ? u'1' : u'0');
     if (const auto* label = qobject_cast<const QLabel*>(w))
-        texts << QString::number(label->textFormat()) << label->text();
+        texts += QChar(u'0' + label->textFormat()) + label->text();
     if (const auto* menu = qobject_cast<const QMenu*>(w)) {
-        texts << QString::number(menu->toolTipsVisible());
+        texts += QChar(menu->toolTipsVisible() ? u'1' : u'0');
         for (const QAction* a : menu->actions())
-            texts << a->toolTip();
+            texts += QChar(0) + a->toolTip();
     }
-    return texts.join(QChar(0));
+    return texts;
 }
 
 // Every label, tooltip, menu and item of a window shows its text as written. The window is looked

@@ -23,8 +23,8 @@ namespace qnk::test {
 struct PageWindowLayout {
     QSize window{700, 1000};
     // Where the page sits in the window and its size; none, invalid: what its creation gave it.
-    std::optional<QPoint> pageAt;
-    QSize pageSize;
+    std::optional<QPoint> pageAt{};
+    QSize pageSize{};
     // An edit above the page and one below it, before and after it in the focus chain.
     bool tabGuards = false;
     // The window made the active one (focus and key clicks as on screen).
