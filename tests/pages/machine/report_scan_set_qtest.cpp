@@ -248,8 +248,8 @@ private Q_SLOTS:
         ShownPage<CScanSetDlg> scan(kProbeWindow);
         scan.window.show();
         VerifyShownControlsReadable(*scan);
-        for (const auto& [page, name] : {std::pair<QWidget*, const char*>{report.page, "report_settings_page"},
-                                         std::pair<QWidget*, const char*>{scan.page, "scan_settings_page"}}) {
+        for (const auto& [page, name] : {std::pair<QWidget*, const char*>{&report.page, "report_settings_page"},
+                                         std::pair<QWidget*, const char*>{&scan.page, "scan_settings_page"}}) {
             const QString path = SavePageShot(*page, QString::fromLatin1(name));
             QVERIFY(!path.isEmpty());
             qInfo("%s: %s", name, qPrintable(path));
