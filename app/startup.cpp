@@ -2,10 +2,33 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
+#include <cstdio>
 
 #include "core/app.h"
 
 namespace qnk {
+
+namespace {
+
+// A test that runs the built program sets this to learn from its standard error when the main
+// dialog's modal loop has begun, instead of guessing from how long the program has run.
+constexpr const char* kAnnounceMainWindowVariable = "QNK_ANNOUNCE_MAIN_WINDOW";
+
+// Looks every few milliseconds, from whichever modal loop runs, until the main dialog's is the one.
+void AnnounceMainWindowOnceItRuns()
+{
+    QTimer::singleShot(10, [] {
+        if (!theApp.m_pMainWnd || QApplication::activeModalWidget() != theApp.m_pMainWnd) {
+            AnnounceMainWindowOnceItRuns();
+            return;
+        }
+        std::fputs("qnk: main window open\n", stderr);
+        std::fflush(stderr);
+    });
+}
+
+}  // namespace
 
 void ApplyApplicationFont(QApplication& app)
 {
@@ -24,6 +47,8 @@ int RunProgram(QApplication& app)
 int RunProgram(QApplication& app, std::function<void()> runMainDialog)
 {
     theApp.m_runMainDialog = std::move(runMainDialog);
+    if (qEnvironmentVariableIsSet(kAnnounceMainWindowVariable))
+        AnnounceMainWindowOnceItRuns();
     return RunProgram(app);
 }
 

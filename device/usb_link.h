@@ -140,6 +140,8 @@ public:
     void SetSenseThreadStartFailsForTest(bool fails) { m_senseThreadStartFailsForTest = fails; }
     // True while a sense thread of this link has been started and not yet joined (tests).
     bool HasSenseThread() const { return m_hSenseThread.joinable(); }
+    // The threads waiting in BeginTransfer for another exchange to end (tests).
+    int TransferWaitersForTest();
 
     // One transfer on a pipe. 0, LINK_E_NOT_OPEN, LINK_E_TRANSFER (bad arguments), LINK_E_IO
     // (the transfer failed or made no progress, the device is gone) or LINK_E_TIMEOUT (the

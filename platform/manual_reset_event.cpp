@@ -26,13 +26,24 @@ bool ManualResetEvent::IsSet() const
 void ManualResetEvent::Wait()
 {
     std::unique_lock lock(m_mutex);
+    ++m_waiters;
     m_changed.wait(lock, [this] { return m_set; });
+    --m_waiters;
 }
 
 bool ManualResetEvent::Wait(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, timeout, [this] { return m_set; });
+    ++m_waiters;
+    const bool set = m_changed.wait_for(lock, timeout, [this] { return m_set; });
+    --m_waiters;
+    return set;
+}
+
+int ManualResetEvent::Waiters() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_waiters;
 }
 
 }  // namespace qnk

@@ -19,10 +19,15 @@ public:
     // True when the event was set within the timeout.
     bool Wait(std::chrono::milliseconds timeout);
 
+    // The threads inside Wait now, so that a test can tell a waiter that blocks from one that
+    // has not arrived yet.
+    int Waiters() const;
+
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_set;
+    int m_waiters = 0;
 };
 
 }  // namespace qnk

@@ -3,10 +3,15 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
+#include <atomic>
 
 #include "platform/thread_handover.h"
 
 namespace qnk {
+
+namespace {
+std::atomic<std::size_t> g_postedMessages{0};
+}  // namespace
 
 PostedMessage::PostedMessage(int msg, quintptr wParam, qintptr lParam)
     : QEvent(static_cast<QEvent::Type>(msg)), m_wParam(wParam), m_lParam(lParam)
@@ -25,7 +30,13 @@ bool PostMessage(QObject* target, int msg, quintptr wParam, qintptr lParam)
     auto* message = new PostedMessage(msg, wParam, lParam);
     HandOverRelease(message);
     QCoreApplication::postEvent(target, message);
+    g_postedMessages.fetch_add(1);
     return true;
+}
+
+std::size_t PostedMessageCount()
+{
+    return g_postedMessages.load();
 }
 
 qintptr SendMessage(QObject* target, int msg, quintptr wParam, qintptr lParam)

@@ -4,6 +4,7 @@
 // thread (the sense thread, for one) may post to a window of the user-interface thread.
 #include <QEvent>
 #include <QtGlobal>
+#include <cstddef>
 
 class QObject;
 class QWidget;
@@ -35,6 +36,9 @@ bool IsUserMessage(int msg);
 // outside the user range. The caller must know that target still exists at the time of the call;
 // a message still queued when target is destroyed is dropped by Qt.
 bool PostMessage(QObject* target, int msg, quintptr wParam = 0, qintptr lParam = 0);
+// The messages PostMessage has queued so far, on any thread: a test waits on it to know that
+// another thread's message is in the queue without delivering it.
+std::size_t PostedMessageCount();
 
 // Delivers the message at once (same thread only) and returns the receiver's result; 0 for a null
 // target or a message outside the user range.

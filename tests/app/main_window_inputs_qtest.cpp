@@ -9,11 +9,13 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+#include <map>
+#include <set>
 
 #include "build_config.h"
 #include "core/password_hash.h"
 #include "core/variant_names.h"
-#include "mainwnd/main_window_rig.h"
+#include "support/main_window_test.h"
 
 using namespace qnk::test;
 
@@ -57,8 +59,39 @@ QString Rendered(const QString& shown)
     return doc.toPlainText();
 }
 
-// Every label, tooltip, menu and item of the window shows its text as written.
-void ExpectEveryTextShownAsWritten(QWidget* window)
+// What a widget shows that the check below looks at, as one text: when it is the same as at the
+// last look, the widget need not be looked at again.
+QString ShownTexts(const QWidget* w)
+{
+    QString texts = w->toolTip();
+    texts += QChar(w->isEnabled() && !w->isHidden() ? u'1' : u'0');
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        texts += QChar(u'0' + label->textFormat()) + label->text();
+    if (const auto* menu = qobject_cast<const QMenu*>(w)) {
+        texts += QChar(menu->toolTipsVisible() ? u'1' : u'0');
+        for (const QAction* a : menu->actions())
+            texts += QChar(0) + a->toolTip();
+    }
+    return texts;
+}
+
+// Every label, tooltip, menu and item of a window shows its text as written. The window is looked
+// at again and again as the tree moves from page to page; each widget is checked once for each
+// text it shows (the pages already made, the tree and the panels stay as they were).
+class ShownAsWrittenCheck {
+public:
+    void Run(QWidget* window);
+
+private:
+    struct Looked {
+        QPointer<QWidget> widget;  // null once that widget is gone: its address may be another's
+        QString shown;
+    };
+    std::map<const QWidget*, Looked> m_looked;
+    std::set<QString> m_itemTips;
+};
+
+void ShownAsWrittenCheck::Run(QWidget* window)
 {
     // Guarded: showing a tip deletes the tip label of an earlier one, which may be on the list.
     std::vector<QPointer<QWidget>> widgets{window};
@@ -69,18 +102,13 @@ void ExpectEveryTextShownAsWritten(QWidget* window)
         QWidget* w = guarded.data();
         if (!w)
             continue;
-        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
         // The tip's own label shows the tip as the toolbar hands it over; that is checked below.
         if (w->objectName() == QStringLiteral("qtooltip_label"))
             continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            QVERIFY2(label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()), qPrintable(name));
-        }
-        if (auto* menu = qobject_cast<QMenu*>(w)) {
-            for (const QAction* a : menu->actions())
-                QVERIFY2(!menu->toolTipsVisible() || Rendered(a->toolTip()) == a->toolTip(), qPrintable(name));
-        }
+        const bool hoverable = !w->toolTip().isEmpty() && w->isEnabled() && !w->isHidden();
         if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // Its items come and go with the data; what is checked of them is their tips' texts.
+            const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
             std::vector<QTreeWidgetItem*> pending;
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 pending.push_back(tree->topLevelItem(i));
@@ -89,21 +117,37 @@ void ExpectEveryTextShownAsWritten(QWidget* window)
                 pending.pop_back();
                 for (int c = 0; c < tree->columnCount(); ++c) {
                     const QString tip = item->toolTip(c);
-                    QVERIFY2(tip.isEmpty() || !Qt::mightBeRichText(tip), qPrintable(name + QLatin1Char(' ') + tip));
+                    if (m_itemTips.insert(tip).second)
+                        QVERIFY2(tip.isEmpty() || !Qt::mightBeRichText(tip), qPrintable(name + QLatin1Char(' ') + tip));
                 }
                 for (int i = 0; i < item->childCount(); ++i)
                     pending.push_back(item->child(i));
             }
         }
+        const QString shown = ShownTexts(w);
+        Looked& looked = m_looked[w];
+        if (looked.widget == w && looked.shown == shown) {
+            tips += hoverable ? 1 : 0;
+            continue;
+        }
+        looked = {w, shown};
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QVERIFY2(label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()), qPrintable(name));
+        }
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            for (const QAction* a : menu->actions())
+                QVERIFY2(!menu->toolTipsVisible() || Rendered(a->toolTip()) == a->toolTip(), qPrintable(name));
+        }
         // A tooltip as the user gets it: hovering the widget.
-        if (!w->toolTip().isEmpty() && w->isEnabled() && !w->isHidden()) {
+        if (hoverable) {
             const QPoint centre = w->rect().center();
             QHelpEvent hover(QEvent::ToolTip, centre, w->mapToGlobal(centre));
             QApplication::sendEvent(w, &hover);
-            const QString shown = QToolTip::text();
+            const QString tipShown = QToolTip::text();
             QToolTip::hideText();
-            QVERIFY2(!shown.isEmpty(), qPrintable(name));
-            QCOMPARE(Rendered(shown), w->toolTip());
+            QVERIFY2(!tipShown.isEmpty(), qPrintable(name));
+            QCOMPARE(Rendered(tipShown), w->toolTip());
             ++tips;
         }
     }
@@ -112,29 +156,10 @@ void ExpectEveryTextShownAsWritten(QWidget* window)
 
 }  // namespace
 
-class MainWindowInputsTest : public QObject {
+class MainWindowInputsTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        // A settings folder of this test's own, so that stored values are only the ones it writes.
-        m_config = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_config->isValid());
-        m_savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        ResetProgramState();
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-        SetLowestServiceManPasswordCostForTest(false);
-        qputenv("XDG_CONFIG_HOME", m_savedConfig);
-        m_config.reset();
-    }
-
     void passwordInForceIsTheBuildDefaultUntilOneIsStored_data()
     {
         QTest::addColumn<int>("knownModel");
@@ -183,7 +208,8 @@ private Q_SLOTS:
         CQNKDlg& dlg = m_rig->Open();
         QVERIFY(m_rig->boxes.records().empty());
         QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_CAPTION")));
-        ExpectEveryTextShownAsWritten(&dlg);
+        ShownAsWrittenCheck check;
+        check.Run(&dlg);
         if (QTest::currentTestFailed())
             return;
         // The connect button's tip in particular (the first one a user points at).
@@ -203,7 +229,7 @@ private Q_SLOTS:
             pending.pop_back();
             dlg.m_pTree->setCurrentItem(item);
             QCoreApplication::processEvents();
-            ExpectEveryTextShownAsWritten(&dlg);
+            check.Run(&dlg);
             if (QTest::currentTestFailed())
                 return;
             for (int i = 0; i < item->childCount(); ++i)
@@ -212,9 +238,26 @@ private Q_SLOTS:
     }
 
 private:
+    // A settings folder of this test's own, so that stored values are only the ones it writes;
+    // each case loads the texts it needs.
+    bool StartCase() override
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        if (!m_config->isValid())
+            return false;
+        m_savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+        return true;
+    }
+    void EndCase() override
+    {
+        SetLowestServiceManPasswordCostForTest(false);
+        qputenv("XDG_CONFIG_HOME", m_savedConfig);
+        m_config.reset();
+    }
+
     std::unique_ptr<QTemporaryDir> m_config;
     QByteArray m_savedConfig;
-    std::unique_ptr<MainWindowRig> m_rig;
 };
 
 QTEST_MAIN(MainWindowInputsTest)

@@ -27,6 +27,24 @@ QString ProgramPath()
     return QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/bin/qnk");
 }
 
+// A guard against a program that hangs, never a measure of how fast it starts: a loaded machine
+// may take long, and the waits below end on what the program does, not after a time.
+constexpr int kHangGuardMs = 120000;
+
+// Reads the program's standard error until it holds text; false when the program ends first
+// (or hangs past the guard). err gets everything read.
+bool ReadErrorUntil(QProcess& program, const QByteArray& text, QByteArray* err)
+{
+    program.setReadChannel(QProcess::StandardError);
+    *err += program.readAllStandardError();
+    while (!err->contains(text)) {
+        if (!program.waitForReadyRead(kHangGuardMs))
+            return false;
+        *err += program.readAllStandardError();
+    }
+    return true;
+}
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -108,8 +126,8 @@ private Q_SLOTS:
         QVERIFY(CreateInstanceMutex(kThisBuildMutex, first));
         QProcess program;
         program.start(ProgramPath(), {});
-        QVERIFY(program.waitForStarted(10000));
-        QVERIFY2(program.waitForFinished(10000), "the second copy kept running");
+        QVERIFY(program.waitForStarted(kHangGuardMs));
+        QVERIFY2(program.waitForFinished(kHangGuardMs), "the second copy kept running");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardError().trimmed(), QByteArray());
@@ -136,12 +154,14 @@ private Q_SLOTS:
         // The message box of a real run waits for the user: answer it from outside by ending the
         // program once it has said why on stderr.
         program.start(ProgramPath(), {});
-        QVERIFY(program.waitForStarted(10000));
+        QVERIFY(program.waitForStarted(kHangGuardMs));
         QByteArray err;
-        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(lockPath.toUtf8()), 10000);
+        const bool told = ReadErrorUntil(program, lockPath.toUtf8(), &err);
+        err += program.readAllStandardError();  // what came with the end of the program
+        QVERIFY2(told || err.contains(lockPath.toUtf8()), err.constData());
         if (program.state() != QProcess::NotRunning) {
             program.terminate();
-            QVERIFY(program.waitForFinished(10000));
+            QVERIFY(program.waitForFinished(kHangGuardMs));
         }
         QVERIFY(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0);
     }
@@ -151,15 +171,21 @@ private Q_SLOTS:
         if (!QFile::exists(ProgramPath()))
             QSKIP("the program was not built");
         QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QNK_ANNOUNCE_MAIN_WINDOW"), QStringLiteral("1"));
+        program.setProcessEnvironment(env);
         program.start(ProgramPath(), {});
-        QVERIFY(program.waitForStarted(10000));
-        // Running on after start-up means the main dialog's modal loop is up.
-        QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
-        // While it runs, the lock is held for this variant.
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceMutexExists(kThisBuildMutex), 5000);
+        QVERIFY(program.waitForStarted(kHangGuardMs));
+        // The program says when the main dialog's modal loop is up, however long start-up took.
+        QByteArray err;
+        QVERIFY2(ReadErrorUntil(program, "qnk: main window open", &err), err.constData());
+        QCOMPARE(program.state(), QProcess::Running);
+        // While it runs, the lock is held for this variant (it was taken before the window).
+        QVERIFY(InstanceMutexExists(kThisBuildMutex));
         program.kill();
-        QVERIFY(program.waitForFinished(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!InstanceMutexExists(kThisBuildMutex), 5000);
+        QVERIFY(program.waitForFinished(kHangGuardMs));
+        // The lock goes with the process.
+        QVERIFY(!InstanceMutexExists(kThisBuildMutex));
     }
 };
 

@@ -54,6 +54,7 @@
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
 #include "support/program_case.h"
+#include "support/shown_page.h"
 #include "support/window_checks.h"
 
 using namespace qnk::test;
@@ -197,32 +198,17 @@ qnk::usb::SimImage DeviceWithLongGroupNames()
     return image;
 }
 
-// A tree page as the page host holds it: a child of a shown window whose other controls take the
-// focus before and after the page, so that Tab can leave it.
-struct PageStandIn {
-    QWidget host;
-    QLineEdit before{&host};
-    QLineEdit after{&host};
-    std::unique_ptr<CTreePage> page;
-};
-
 OpenWindow OpenPage(int pageType)
 {
-    auto standIn = std::make_shared<PageStandIn>();
-    standIn->page = MakeTreePage(pageType);
+    std::unique_ptr<CTreePage> made = MakeTreePage(pageType);
     OpenWindow open;
-    if (!standIn->page)
+    if (!made)
         return open;
-    CTreePage* page = standIn->page.get();
-    standIn->host.resize(1000, 1200);
-    standIn->before.setGeometry(0, 0, 4, 4);
-    page->Create(&standIn->host);
+    // As the page host holds it: a child of a shown window whose other controls take the focus
+    // before and after the page, so that Tab can leave it.
+    auto standIn = std::make_shared<ShownPage<CTreePage>>(std::move(made), kPageHostWindow);
+    CTreePage* page = &standIn->page;
     page->resize(page->SavedWindowRect().size());
-    page->move(0, 10);
-    standIn->after.setGeometry(0, 1190, 4, 4);
-    standIn->after.raise();
-    page->show();
-    standIn->host.show();
     QCoreApplication::processEvents();
     open.window = page;
     if (pageType == PAGE_TYPE_MACHINE) {
@@ -232,7 +218,7 @@ OpenWindow OpenPage(int pageType)
             return gap <= 10 ? QStringList() : QStringList{QStringLiteral("a band of %1 px without a control").arg(gap)};
         };
     }
-    QLineEdit* before = &standIn->before;
+    QLineEdit* before = standIn->before;
     open.enter = [before, page] {
         // Tab from the control before the page enters it at its first tab stop.
         before->setFocus(Qt::TabFocusReason);

@@ -4,9 +4,11 @@
 
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
+#include "support/device_setting_row_ids.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 namespace {
@@ -32,6 +34,10 @@ TEST(DeviceItemTable, HasAllRowsWithUniqueIds)
     EXPECT_EQ(ids.size(), 117u);
     EXPECT_EQ(g_DeviceItemTable[0].id, 0x10600u);
     EXPECT_EQ(g_DeviceItemTable[116].id, 0x10B07u);
+    // Row by row, the ids the device is asked for, in its order.
+    ASSERT_EQ(std::size(g_DeviceItemTable), std::size(qnk::test::kDeviceSettingRowIds));
+    for (std::size_t i = 0; i < std::size(g_DeviceItemTable); ++i)
+        EXPECT_EQ(g_DeviceItemTable[i].id, qnk::test::kDeviceSettingRowIds[i]) << i;
 }
 
 TEST(DeviceItemTable, EveryRowNamesAnExistingSectionAndItem)

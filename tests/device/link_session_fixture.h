@@ -34,24 +34,14 @@
 #include "platform/worker_wait.h"
 #include "record_test_util.h"
 #include "support/gui_app.h"
+#include "support/wait_until.h"
 
 namespace linktest {
 
 using Bytes = std::vector<std::uint8_t>;
 using qnk::usb::SimFirmware;
 
-// Waits in real time (bounded) until the condition holds.
-inline bool WaitUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using qnk::test::WaitUntil;
 
 // Every setting item as text, so a test can tell whether anything changed.
 inline std::string SettingTablesText()

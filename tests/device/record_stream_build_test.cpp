@@ -3,6 +3,7 @@
 
 #include "device/device_item_table.h"
 #include "record_test_util.h"
+#include "support/device_setting_row_ids.h"
 
 #include <algorithm>
 #include <set>
@@ -47,19 +48,7 @@ std::vector<std::uint32_t> Ids(const std::vector<SplitRecord>& records)
     return ids;
 }
 
-// The record ids of the 117 rows, written out in table order.
-const std::vector<std::uint32_t> kRowIds = {
-    0x10600, 0x21000, 0x13100, 0x13101, 0x13102, 0x13103, 0x13104, 0x13105, 0x13106, 0x13107, 0x13108, 0x13109,
-    0x1310A, 0x10005, 0x1000F, 0x10010, 0x10012, 0x10013, 0x10014, 0x10000, 0x10001, 0x10003, 0x10004, 0x10006,
-    0x10009, 0x1000A, 0x1000B, 0x10015, 0x10017, 0x1000C, 0x1000D, 0x10200, 0x10254, 0x10255, 0x10256, 0x10257,
-    0x10258, 0x10259, 0x10201, 0x10100, 0x10101, 0x1010A, 0x10104, 0x1010B, 0x10107, 0x10102, 0x10103, 0x10105,
-    0x10106, 0x10414, 0x10416, 0x10C0C, 0x10C0D, 0x10804, 0x10805, 0x10500, 0x10501, 0x10502, 0x10503, 0x10505,
-    0x10504, 0x10506, 0x10507, 0x10508, 0x10608, 0x10601, 0x10609, 0x1060A, 0x10602, 0x10603, 0x10605, 0x10604,
-    0x10606, 0x10607, 0x10700, 0x10708, 0x10701, 0x10702, 0x10703, 0x10704, 0x10709, 0x10705, 0x1070A, 0x10706,
-    0x10707, 0x10800, 0x10801, 0x10802, 0x10803, 0x10900, 0x10901, 0x10902, 0x10903, 0x10904, 0x10905, 0x10906,
-    0x10907, 0x10908, 0x10909, 0x1090A, 0x1090B, 0x10910, 0x1090C, 0x1090D, 0x10A00, 0x10A01, 0x10A02, 0x10B01,
-    0x10B02, 0x10B00, 0x10B04, 0x10B05, 0x10B08, 0x10B09, 0x10B03, 0x10B06, 0x10B07,
-};
+using qnk::test::kDeviceSettingRowIds;
 
 class RecordStreamBuildTest : public rectest::RecordFixture {
 protected:
@@ -96,7 +85,7 @@ TEST_F(RecordStreamBuildTest, SettingsFileHoldsEveryRowThenDeviceBlocksAndNoEnd)
 {
     const std::vector<SplitRecord> records = Build(RECORD_STREAM_SAVE, {0, 0});
     std::vector<std::uint32_t> expected = DialIdsInOrder();
-    expected.insert(expected.end(), kRowIds.begin(), kRowIds.end());
+    expected.insert(expected.end(), std::begin(kDeviceSettingRowIds), std::end(kDeviceSettingRowIds));
     expected.push_back(0x21002);
     expected.push_back(0x20014);
     EXPECT_EQ(Ids(records), expected);
@@ -130,7 +119,7 @@ TEST_F(RecordStreamBuildTest, ServiceManUploadLeavesOutRowsByTrays)
         SetInt("COPY_SET_DLG", "COPY1_PAPER_PRIORITY", c.copyPriority);
         const std::vector<SplitRecord> records = Build(RECORD_STREAM_UPLOAD, c.link);
         std::vector<std::uint32_t> expected = DialIdsInOrder();
-        for (const std::uint32_t id : kRowIds) {
+        for (const std::uint32_t id : kDeviceSettingRowIds) {
             if (!always.count(id) && !c.leftOut.count(id))
                 expected.push_back(id);
         }

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "device/record_stream.h"
+#include "support/device_setting_row_ids.h"
 #include "support/sim_device_fixture.h"
 
 using linktest::Bytes;
@@ -20,23 +21,7 @@ using qnk::usb::SimReplyKind;
 
 namespace {
 
-// The record ids of the device setting rows, in the order the device is asked for them and an
-// upload sends them.
-constexpr std::uint32_t kSettingRowIds[] = {
-    0x10600, 0x21000, 0x13100, 0x13101, 0x13102, 0x13103, 0x13104, 0x13105, 0x13106, 0x13107,
-    0x13108, 0x13109, 0x1310A, 0x10005, 0x1000F, 0x10010, 0x10012, 0x10013, 0x10014, 0x10000,
-    0x10001, 0x10003, 0x10004, 0x10006, 0x10009, 0x1000A, 0x1000B, 0x10015, 0x10017, 0x1000C,
-    0x1000D, 0x10200, 0x10254, 0x10255, 0x10256, 0x10257, 0x10258, 0x10259, 0x10201, 0x10100,
-    0x10101, 0x1010A, 0x10104, 0x1010B, 0x10107, 0x10102, 0x10103, 0x10105, 0x10106, 0x10414,
-    0x10416, 0x10C0C, 0x10C0D, 0x10804, 0x10805, 0x10500, 0x10501, 0x10502, 0x10503, 0x10505,
-    0x10504, 0x10506, 0x10507, 0x10508, 0x10608, 0x10601, 0x10609, 0x1060A, 0x10602, 0x10603,
-    0x10605, 0x10604, 0x10606, 0x10607, 0x10700, 0x10708, 0x10701, 0x10702, 0x10703, 0x10704,
-    0x10709, 0x10705, 0x1070A, 0x10706, 0x10707, 0x10800, 0x10801, 0x10802, 0x10803, 0x10900,
-    0x10901, 0x10902, 0x10903, 0x10904, 0x10905, 0x10906, 0x10907, 0x10908, 0x10909, 0x1090A,
-    0x1090B, 0x10910, 0x1090C, 0x1090D, 0x10A00, 0x10A01, 0x10A02, 0x10B01, 0x10B02, 0x10B00,
-    0x10B04, 0x10B05, 0x10B08, 0x10B09, 0x10B03, 0x10B06, 0x10B07,
-};
-static_assert(std::size(kSettingRowIds) == 117);
+using qnk::test::kDeviceSettingRowIds;
 
 std::vector<std::uint32_t> Range(std::uint32_t first, std::uint32_t count)
 {
@@ -83,7 +68,7 @@ TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
     std::vector<std::uint32_t> first = Range(0x13000, 20);
     for (const auto& part : {Range(0x12050, 220), Range(0x12000, 20)})
         first.insert(first.end(), part.begin(), part.end());
-    first.insert(first.end(), std::begin(kSettingRowIds), std::end(kSettingRowIds));
+    first.insert(first.end(), std::begin(kDeviceSettingRowIds), std::end(kDeviceSettingRowIds));
     EXPECT_EQ(requests[0], first);
     ASSERT_EQ(requests[1].size(), 164u);
     EXPECT_EQ(std::vector<std::uint32_t>(requests[1].begin(), requests[1].begin() + 30), Range(0x1212C, 30));
@@ -321,7 +306,7 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
     // Left out: the fax country, the clock and tray 3's paper size always; the rows of tray 3.
     const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
     std::vector<std::uint32_t> ids = DialUploadIds();
-    for (std::uint32_t id : kSettingRowIds) {
+    for (std::uint32_t id : kDeviceSettingRowIds) {
         if (std::find(std::begin(leftOut), std::end(leftOut), id) == std::end(leftOut))
             ids.push_back(id);
     }

@@ -168,10 +168,13 @@ TEST_F(LinkSessionTest, TransferBracketAdmitsOneExchangeAtATime)
         secondIn = true;
         Link().EndTransfer();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_FALSE(secondIn);
+    // The other exchange has reached the bracket and waits there, however slowly it started.
+    const bool otherWaits = WaitUntil([&] { return Link().TransferWaitersForTest() == 1; });
+    const bool inBeforeEnd = secondIn;
     Link().EndTransfer();
     other.join();
+    EXPECT_TRUE(otherWaits);
+    EXPECT_FALSE(inBeforeEnd);
     EXPECT_TRUE(secondIn);
     Link().SetCommandBusy(0);
 }
@@ -300,8 +303,11 @@ TEST_F(LinkCommandTest, ACommandWaitsForAStatusPollThatHasBegun)
 {
     ConnectedLink();
     theApp.SetSensePolling(1);  // as the sense thread does while its poll runs
+    const int checksBefore = m_commandClock.sleepCount();
     auto command = std::async(std::launch::async, [&] { return Link().ExecuteCommand(LinkOperation::Download); });
-    EXPECT_EQ(command.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    // The command has looked at the flag a few times, pausing between the looks, and waits on.
+    EXPECT_TRUE(WaitUntil([&] { return m_commandClock.sleepCount() >= checksBefore + 3; }));
+    EXPECT_EQ(command.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     EXPECT_EQ(m_firmware->Counters().messages, 0u);
     theApp.SetSensePolling(0);
     EXPECT_EQ(command.get(), QNK_OK);
@@ -391,6 +397,7 @@ TEST_F(SenseThreadTest, AFailedPollPostsTheLinkErrorToTheMainWindowAndEnds)
         m_window.codes.clear();
         ConnectedLink();
         m_firmware->SetStatus(status);
+        const int pausesBeforeFailure = m_senseClock.sleepCount();  // the thread is in its pause
         m_senseClock.advance(std::chrono::milliseconds(1000));
 
         ASSERT_TRUE(ReceivedLinkErrors(1));
@@ -398,14 +405,15 @@ TEST_F(SenseThreadTest, AFailedPollPostsTheLinkErrorToTheMainWindowAndEnds)
         EXPECT_EQ(theApp.GetSensePolling(), 0);
         EXPECT_TRUE(WaitUntil([&] { return m_senseClock.sleepers() == 0; }));
         const std::size_t polls = StatusQueries();
-        m_senseClock.advance(std::chrono::milliseconds(5000));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(StatusQueries(), polls);  // no further polls
+        m_senseClock.advance(std::chrono::milliseconds(5000));  // a thread still polling would poll again
+        EXPECT_EQ(StatusQueries(), polls);
         EXPECT_TRUE(Link().IsConnected());  // the main window's handler disconnects
 
         m_firmware->SetStatus(0);
         EXPECT_EQ(Link().Disconnect(), QNK_OK);
         EXPECT_FALSE(Link().HasSenseThread());
+        // Joined: the thread never paused again after the failed poll, so it polled no more.
+        EXPECT_EQ(m_senseClock.sleepCount(), pausesBeforeFailure);
     }
 }
 
@@ -454,13 +462,18 @@ TEST_F(SenseThreadTest, WithoutAMainWindowAFailedPollEndsTheThreadQuietly)
 {
     ConnectedLink();
     m_firmware->SetStatus(DEVICE_STATUS_MACHINE);
+    const int pausesBeforeFailure = m_senseClock.sleepCount();  // the thread is in its pause
     m_senseClock.advance(std::chrono::milliseconds(1000));
     ASSERT_TRUE(WaitUntil([&] { return StatusQueries() == 1; }));
     ASSERT_TRUE(WaitUntil([&] { return theApp.GetSensePolling() == 0; }));  // the poll has ended
-    m_senseClock.advance(std::chrono::milliseconds(5000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_senseClock.advance(std::chrono::milliseconds(5000));  // a thread still polling would poll again
     EXPECT_EQ(StatusQueries(), 1u);
     EXPECT_EQ(theApp.GetSensePolling(), 0);
+    m_firmware->SetStatus(0);
+    EXPECT_EQ(Link().Disconnect(), QNK_OK);
+    EXPECT_FALSE(Link().HasSenseThread());
+    // Joined: the thread never paused again after the failed poll, so it polled no more.
+    EXPECT_EQ(m_senseClock.sleepCount(), pausesBeforeFailure);
 }
 
 TEST_F(SenseThreadTest, CloseEndsThePauseAndJoinsTheThread)

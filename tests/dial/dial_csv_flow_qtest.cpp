@@ -7,7 +7,7 @@
 
 #include "dial/dial_csv_file.h"
 #include "dial_csv_full_lists.h"
-#include "mainwnd/main_window_rig.h"
+#include "support/main_window_test.h"
 #include "platform/file_dialog.h"
 #include "platform/win_types.h"
 
@@ -37,27 +37,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-class DialCsvFlowTest : public QObject {
+class DialCsvFlowTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        ClearRegistryValues({"CsvFilePath", "CsvFileName"});
-        SetPackedDateForTest(kCsvTestDate);
-        m_rig = std::make_unique<MainWindowRig>();
-        m_dlg = &m_rig->Open();
-        QVERIFY(m_dir.isValid());
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        SetPackedDateForTest(0);
-        ResetProgramState();
-    }
-
     void exportWritesWhereTheSaveDialogSaysAndRemembersIt()
     {
         m_dlg->m_link.Dials() = FullDialLists(true);
@@ -188,7 +171,18 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<MainWindowRig> m_rig;
+    bool StartCase() override
+    {
+        ClearRegistryValues({"CsvFilePath", "CsvFileName"});
+        return LoadShippedTable() && m_dir.isValid();
+    }
+    void RigMade() override
+    {
+        SetPackedDateForTest(kCsvTestDate);
+        m_dlg = &m_rig->Open();
+    }
+    void EndCase() override { SetPackedDateForTest(0); }
+
     CQNKDlg* m_dlg = nullptr;
     QTemporaryDir m_dir;
 };

@@ -20,7 +20,7 @@
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
 #include "mainwnd/tree_column_fit.h"
-#include "mainwnd/main_window_rig.h"
+#include "support/main_window_test.h"
 #include "model/dial_dialog_texts.h"
 #include "model/page_types.h"
 #include "platform/win_types.h"
@@ -98,28 +98,10 @@ bool SameSpeedDial(const CSpeedDialEntry& a, const CSpeedDialEntry& b)
 
 }  // namespace
 
-class DialPanelTest : public QObject {
+class DialPanelTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        SetPackedDateForTest(kToday);
-        m_rig = std::make_unique<MainWindowRig>();
-        m_dlg = &m_rig->Open();
-        m_rig->ConnectAndDownload();
-        m_rig->boxes.clear();
-    }
-
-    void cleanup()
-    {
-        m_rig.reset();
-        SetPackedDateForTest(0);
-        ResetProgramState();
-    }
-
     void theSampleListsAreShown()
     {
         CQNKDlg& dlg = *m_dlg;
@@ -790,6 +772,16 @@ private Q_SLOTS:
     }
 
 private:
+    // Every case begins on the window with the device's lists downloaded.
+    void RigMade() override
+    {
+        SetPackedDateForTest(kToday);
+        m_dlg = &m_rig->Open();
+        m_rig->ConnectAndDownload();
+        m_rig->boxes.clear();
+    }
+    void EndCase() override { SetPackedDateForTest(0); }
+
     void Select(int itemData)
     {
         QTreeWidgetItem* item = m_dlg->FindTreeItem(itemData);
@@ -807,7 +799,6 @@ private:
     CGroupCheckList& GroupList() { return *CDialPanel::Of(*m_dlg).GroupList(); }
     QString PathText() const { return qnk::WholePathText(m_dlg->GetDlgItemAs<QLabel>(qnk::kPathTextId)); }
 
-    std::unique_ptr<MainWindowRig> m_rig;
     CQNKDlg* m_dlg = nullptr;
 };
 

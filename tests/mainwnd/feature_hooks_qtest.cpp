@@ -4,7 +4,7 @@
 // write counts as failed).
 #include <QTreeWidget>
 
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 #include "mainwnd/feature_hooks.h"
 #include "model/page_types.h"
 #include "platform/win_types.h"
@@ -77,22 +77,10 @@ void UseServiceManVariant()
 
 }  // namespace
 
-class FeatureHooksTest : public QObject {
+class FeatureHooksTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        UseServiceManVariant();
-        QVERIFY(LoadShippedTable());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-    }
 
     void commandsCallTheirHookAndReportItsResult_data()
     {
@@ -263,7 +251,11 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<MainWindowRig> m_rig;
+    bool StartCase() override
+    {
+        UseServiceManVariant();
+        return LoadShippedTable();
+    }
 };
 
 QTEST_MAIN(FeatureHooksTest)

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <chrono>
 
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 
 using namespace qnk::test;
 
@@ -46,22 +46,10 @@ void StopDeviceAt(qnk::usb::SimFirmware& firmware, StopPoint point)
 
 }  // namespace
 
-class LinkFaultTest : public QObject {
+class LinkFaultTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();  // the link goes before the clocks its pipes wait on
-        ResetProgramState();
-    }
-
     void connectToASilentDeviceTellsTheUserAndStaysOffline()
     {
         CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
@@ -153,13 +141,7 @@ private Q_SLOTS:
         QVERIFY2(waited <= Millis(10000), qPrintable(QStringLiteral("%1 ms").arg(waited.count())));
         const std::vector<QString> expected{StringByKey(question), StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
-        QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
-        QVERIFY(!dlg.m_link.HasSenseThread());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
-        QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, dataBefore);
+        VerifyOfflineWithDataKept(dlg, dataBefore);
     }
 
     // Real time throughout: the sense thread's pause, the pipes' time limits and the window's
@@ -196,8 +178,8 @@ private:
         return dlg;
     }
 
+    // Outlives the link whose pipes wait on it: the base's cleanup ends the window after each case.
     qnk::TestClock m_deviceClock{true};
-    std::unique_ptr<MainWindowRig> m_rig;
 };
 
 QTEST_MAIN(LinkFaultTest)

@@ -5,57 +5,54 @@
 #include <QToolBar>
 #include <QtTest>
 #include <chrono>
-#include <thread>
 
-#include "main_window_rig.h"
+#include "platform/posted_message.h"
 #include "platform/win_types.h"
+#include "support/main_window_test.h"
+#include "support/wait_until.h"
 
 using namespace qnk::test;
 using qnk::usb::SimBytes;
 
 namespace {
 
-// Lets the sense thread make a few more polls, if it still runs, and delivers what it posts.
-void LetTheSenseThreadPoll(MainWindowRig& rig)
+// Delivers every queued message, and those that their handlers queue in turn (a report that
+// came during a command is held and queued again after it).
+void DeliverQueuedMessages()
 {
-    for (int i = 0; i < 3; ++i) {
-        rig.senseClock.advance(std::chrono::milliseconds(1000));
-        QTest::qWait(30);
-    }
+    std::size_t posted = 0;
+    do {
+        posted = qnk::PostedMessageCount();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    } while (posted != qnk::PostedMessageCount());
 }
 
-// Waits (bounded) without delivering any event, so what the sense thread posts stays queued.
-template <typename Condition>
-bool WaitWithoutEvents(Condition done)
+// Lets the sense thread, if it still runs, make three more polls, and delivers what it posts.
+// Each period ends when the thread has paused again or has posted a report (it ends after
+// one), so whatever a poll posts is in the queue before it is delivered.
+void LetTheSenseThreadPoll(MainWindowRig& rig)
 {
-    for (int i = 0; i < 1000; ++i) {
-        if (done()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // its post follows the flag
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 3 && rig.dlg->m_link.HasSenseThread(); ++i) {
+        const int pauses = rig.senseClock.sleepCount();
+        const std::size_t posted = qnk::PostedMessageCount();
+        rig.senseClock.advance(std::chrono::milliseconds(1000));
+        QVERIFY2(WaitUntil([&] {
+                     return (rig.senseClock.sleepCount() > pauses && rig.senseClock.sleepers() >= 1)
+                         || qnk::PostedMessageCount() > posted;
+                 }),
+                 "the sense thread neither paused again nor reported");
+        DeliverQueuedMessages();
     }
-    return false;
+    DeliverQueuedMessages();
 }
 
 }  // namespace
 
-class MainDlgLinkLossTest : public QObject {
+class MainDlgLinkLossTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-    }
-
     void aTransferCutOffByAnUnpluggedDeviceIsOneConnectionLostMessage_data()
     {
         QTest::addColumn<int>("command");
@@ -90,13 +87,9 @@ private Q_SLOTS:
         expected.push_back(StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT")));
         QCOMPARE(m_rig->BoxTexts(), expected);
         // Offline at once: the window and the link agree, and only Connect is offered.
-        QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
-        QVERIFY(!dlg.m_link.HasSenseThread());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
-        QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, dataBefore);
+        VerifyOfflineWithDataKept(dlg, dataBefore);
+        if (QTest::currentTestFailed())
+            return;
 
         // No second box follows.
         LetTheSenseThreadPoll(*m_rig);
@@ -132,17 +125,19 @@ private Q_SLOTS:
         m_rig->firmware->DropConnectionAfter(0);
         // The poll fails and the sense thread posts its report; the user's download comes before
         // the window has handled it.
+        // Nothing is delivered while the test waits, so the report stays queued.
+        const std::size_t posted = qnk::PostedMessageCount();
         m_rig->senseClock.advance(std::chrono::milliseconds(1000));
-        QVERIFY(WaitWithoutEvents([&] { return m_rig->firmware->Counters().failedTransfers > 0 && theApp.GetSensePolling() == 0; }));
+        QVERIFY(WaitUntil([&] {
+            return m_rig->firmware->Counters().failedTransfers > 0 && theApp.GetSensePolling() == 0
+                && qnk::PostedMessageCount() > posted;
+        }));
         m_rig->Command(ID_TB_DOWNLOAD);
-        QTest::qWait(50);
+        DeliverQueuedMessages();
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))});
         QVERIFY(!Connected());
         QVERIFY(!dlg.m_link.IsConnected());
     }
-
-private:
-    std::unique_ptr<MainWindowRig> m_rig;
 };
 
 QTEST_MAIN(MainDlgLinkLossTest)

@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 #include "app/window_table_state.h"
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 #include "mainwnd/tree_page.h"
 #include "model/page_types.h"
 #include "platform/dlg_item.h"
@@ -125,23 +125,10 @@ QString PlainCaption(const QPushButton* button)
 
 }  // namespace
 
-class MainDlgTest : public QObject {
+class MainDlgTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        qnk::SetPrinterEnumeratorForTest(nullptr);
-        CQNKDlg::SetScreenDpiForTest(0, 0);
-        ResetProgramState();
-    }
 
     void setUpWithoutDataShowsAnEmptyWindow()
     {
@@ -673,7 +660,11 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<MainWindowRig> m_rig;
+    void EndCase() override
+    {
+        qnk::SetPrinterEnumeratorForTest(nullptr);
+        CQNKDlg::SetScreenDpiForTest(0, 0);
+    }
 };
 
 QTEST_MAIN(MainDlgTest)

@@ -3,7 +3,7 @@
 // no other page, and nothing after a download that failed.
 #include <QtTest>
 
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 #include "model/page_types.h"
 #include "mainwnd/tree_page.h"
 
@@ -51,25 +51,10 @@ const QStringList kAllThree{QStringLiteral("relayout 4000001"), QStringLiteral("
 
 }  // namespace
 
-class MainDlgRelayoutTest : public QObject {
+class MainDlgRelayoutTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        for (int type : kRegisteredTypes)
-            RegisterTreePageFactory(type, [type] { return std::make_unique<LoggingPage>(type); });
-        Log().clear();
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-    }
 
     void downloadLaysOutTheCounterConfigurationAndPaperPages()
     {
@@ -111,7 +96,12 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<MainWindowRig> m_rig;
+    void RigMade() override
+    {
+        for (int type : kRegisteredTypes)
+            RegisterTreePageFactory(type, [type] { return std::make_unique<LoggingPage>(type); });
+        Log().clear();
+    }
 };
 
 QTEST_MAIN(MainDlgRelayoutTest)

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 #include "platform/posted_message.h"
 #include "platform/win_types.h"
 
@@ -68,22 +68,10 @@ QToolButton* ToolButtonOf(CQNKDlg& dlg, int commandId)
 
 }  // namespace
 
-class MainDlgResponsiveTest : public QObject {
+class MainDlgResponsiveTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-    }
-
     void aDownloadAndAnUploadKeepTheWindowAliveAndTheUserOut()
     {
         CQNKDlg& dlg = m_rig->Open();
@@ -176,9 +164,6 @@ private Q_SLOTS:
         QVERIFY(!dlg.m_link.IsConnected());
         dlg.m_link.SetClocks(&m_rig->senseClock, &m_rig->commandClock);
     }
-
-private:
-    std::unique_ptr<MainWindowRig> m_rig;
 };
 
 QTEST_MAIN(MainDlgResponsiveTest)

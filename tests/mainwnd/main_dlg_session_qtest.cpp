@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <chrono>
 
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 #include "platform/win_types.h"
 
 using namespace qnk::test;
@@ -46,22 +46,10 @@ bool Contains(const std::vector<std::uint32_t>& v, std::uint32_t x)
 
 }  // namespace
 
-class MainDlgSessionTest : public QObject {
+class MainDlgSessionTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        QVERIFY(LoadShippedTable());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-    }
-
     void wholeSessionConnectDownloadUploadDisconnectExit()
     {
         CQNKDlg& dlg = m_rig->Open();
@@ -321,9 +309,6 @@ private Q_SLOTS:
         qInfo("start-up to a shown window: main window %.1f ms, empty dialog %.1f ms (ratio %.1f)", mainNs / 1e6,
               emptyNs / 1e6, emptyNs > 0 ? double(mainNs) / double(emptyNs) : 0.0);
     }
-
-private:
-    std::unique_ptr<MainWindowRig> m_rig;
 };
 
 QTEST_MAIN(MainDlgSessionTest)

@@ -15,6 +15,7 @@
 #include "mainwnd/main_item_dlg.h"
 #include "model/page_types.h"
 #include "mainwnd/tree_page.h"
+#include "support/shown_page.h"
 #include "ui_test_scroll_page.h"
 
 using namespace qnk::test;
@@ -46,16 +47,10 @@ int BarThickness()
 }
 
 // A set-up page of the given size, shown in a window of its own.
-struct PageWindow {
-    QWidget window;
-    ScrollTestPage page;
+struct PageWindow : ShownPage<ScrollTestPage> {
     explicit PageWindow(const QSize& size)
+        : ShownPage({.window = {900, 700}, .pageAt = QPoint(0, 0), .pageSize = size})
     {
-        window.resize(900, 700);
-        page.Create(&window);
-        page.setGeometry(QRect(QPoint(0, 0), size));
-        page.show();
-        window.show();
     }
     QScrollBar* V() const { return page.ScrollBars().Bar(Qt::Vertical); }
     QScrollBar* H() const { return page.ScrollBars().Bar(Qt::Horizontal); }

@@ -79,6 +79,10 @@ class ServiceManDialogsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Passwords are hashed at the lowest cost (same code, same form), the data functions'
+    // included, except in the one case about the stored form, which hashes at the program's cost.
+    void initTestCase() { SetLowestServiceManPasswordCostForTest(true); }
+    void cleanupTestCase() { SetLowestServiceManPasswordCostForTest(false); }
     void init()
     {
         ResetProgramState();
@@ -89,6 +93,7 @@ private Q_SLOTS:
         // The test's registry values must not reach the next test.
         ClearRegistryValues({"ServiceManPass"});
         ResetProgramState();
+        SetLowestServiceManPasswordCostForTest(true);
     }
 
     void checkPassword_data()
@@ -281,6 +286,7 @@ private Q_SLOTS:
 
     void changedPasswordIsStoredAsAFreshSaltedHash()
     {
+        SetLowestServiceManPasswordCostForTest(false);
         UseRegistry();
         theApp.m_strServiceManPass = kStoredPlain;  // stored before passwords were hashed
         qnk::MessageBoxScript boxes;
@@ -296,6 +302,9 @@ private Q_SLOTS:
             QCOMPARE(dlg.DoModal(), IDOK);
             stored << theApp.m_strServiceManPass;
             QVERIFY(IsHashedServiceManPassword(theApp.m_strServiceManPass));
+            // Argon2id at the program's own cost, which the string names.
+            QVERIFY2(theApp.m_strServiceManPass.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")),
+                     qPrintable(theApp.m_strServiceManPass));
             QVERIFY(!theApp.m_strServiceManPass.contains(QStringLiteral("newpass2")));
             QVERIFY(CheckServiceManPassword(theApp.m_strServiceManPass, QStringLiteral("newpass2")));
             QCOMPARE(StoredPasswordValue(), theApp.m_strServiceManPass);

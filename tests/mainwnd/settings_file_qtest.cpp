@@ -22,7 +22,7 @@
 #include "platform/usb/sim_image.h"
 
 #include "app/data_folder.h"
-#include "main_window_rig.h"
+#include "support/main_window_test.h"
 #include "mainwnd/change_pass_dlg.h"
 #include "mainwnd/dat_file.h"
 #include "mainwnd/pass_dlg.h"
@@ -236,25 +236,10 @@ struct WindowState {
 
 Q_DECLARE_METATYPE(SavedFile)
 
-class SettingsFileTest : public QObject {
+class SettingsFileTest : public MainWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        // A variant with service-man mode, on the model the simulated device reports.
-        theApp.SetIdentityForTest(0x3A51, 0x400);
-        ClearRegistryValues({"DatFilePath", "DatFileName", "ServiceManPass"});
-        QVERIFY(LoadEnglishTable());
-        QVERIFY(m_dir.isValid());
-        m_rig = std::make_unique<MainWindowRig>();
-    }
-    void cleanup()
-    {
-        m_rig.reset();
-        ResetProgramState();
-    }
 
     void saveThenOpenGivesTheSameSettingsAndLists()
     {
@@ -652,6 +637,14 @@ private Q_SLOTS:
     }
 
 private:
+    bool StartCase() override
+    {
+        // A variant with service-man mode, on the model the simulated device reports.
+        theApp.SetIdentityForTest(0x3A51, 0x400);
+        ClearRegistryValues({"DatFilePath", "DatFileName", "ServiceManPass"});
+        return LoadEnglishTable() && m_dir.isValid();
+    }
+
     // Connected, downloaded, in service-man mode.
     CQNKDlg& OpenWithDeviceData()
     {
@@ -670,7 +663,6 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowRig> m_rig;
 };
 
 QTEST_MAIN(SettingsFileTest)

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/manual_reset_event.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,17 @@ TEST(ManualResetEvent, SetReleasesEveryWaiterOfOtherThreads)
             ++released;
         });
     }
-    std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(released.load(), 0);
+    // Every waiter is inside Wait before the event is set, however slowly the threads start.
+    const bool allWaiting = qnk::test::WaitUntil([&] { return event.Waiters() == 4; });
+    const int waiting = event.Waiters();
+    const int releasedBeforeSet = released.load();
     event.Set();
     for (std::thread& t : waiters)
         t.join();
+    EXPECT_TRUE(allWaiting) << waiting << " waiting";
+    EXPECT_EQ(releasedBeforeSet, 0);
     EXPECT_EQ(released.load(), 4);
+    EXPECT_EQ(event.Waiters(), 0);
 }
 
 TEST(SystemClock, WaitForReturnsAtOnceWhenTheEventIsSet)

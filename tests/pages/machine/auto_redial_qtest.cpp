@@ -57,7 +57,7 @@ private Q_SLOTS:
         theApp.m_abySwitch[kRedialSwitchByte] = static_cast<std::uint8_t>(byte);
         const std::uint8_t before29 = theApp.m_abySwitch[29];
         const std::uint8_t before31 = theApp.m_abySwitch[31];
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         QVERIFY(page.created);
         QCOMPARE(page->m_nMaxRedialTimes, maxTimes);
         QCOMPARE(page->m_nMinRedialInterval, minInterval);
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void limitsFollowTheNextLoad()
     {
         theApp.m_abySwitch[kRedialSwitchByte] = 0x35;
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         QCOMPARE(page->m_nMaxRedialTimes, 5);
         theApp.m_abySwitch[kRedialSwitchByte] = 0x19;
         page->LoadSettings();
@@ -92,7 +92,7 @@ private Q_SLOTS:
                                            "STR_ARS_TXT_INTERVAL_MINUTES_1_99=%i" + long70 + "\n"),
                  0);
         theApp.m_abySwitch[kRedialSwitchByte] = 0x37;
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         QVERIFY(page.created);
         QCOMPARE(page->GetDlgItemText(IDC_ARS_REDIAL_TIMES_RANGE), QStringLiteral("%n at most 7 of %s, 100%"));
         const QString interval = page->GetDlgItemText(IDC_ARS_INTERVAL_RANGE);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         theApp.m_abySwitch[kRedialSwitchByte] = 0x35;
         SetSetting(kSection, "AUTO_REDIAL_NUMBER_OF_TIME", 4);
         SetSetting(kSection, "AUTO_REDIAL_WAIT_TIME", 50);
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         SetEdit(*page, IDC_ARS_REDIAL_TIMES, times);
         SetEdit(*page, IDC_ARS_INTERVAL, interval);
         int failingId = 0;
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, storedBack);
         SetSettingInt(QString::fromLatin1(kSection), item, stored);
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         QVERIFY(page.created);
         if (page->GetDlgItemAs<QLineEdit>(control))
             QCOMPARE(page->GetDlgItemText(control), state);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(StartPageCase({.variantMask = mask}));
         SetSetting(kSection, "AUTO_REDIAL_CONF_FAX_NUM", 1);
         SetSetting(kSection, "AUTO_REDIAL_DETECT_DIAL_TONE", 1);
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         QVERIFY(page.created);
         for (int id : {IDC_ARS_AUTO_REDIAL_FRAME, IDC_ARS_CONF_FAX_NUM_FRAME, IDC_ARS_CONF_FAX_NUM_ON,
                        IDC_ARS_CONF_FAX_NUM_OFF, IDC_ARS_DETECT_DIAL_TONE_FRAME, IDC_ARS_DETECT_DIAL_TONE_ON,
@@ -213,7 +213,7 @@ private Q_SLOTS:
     // Each edit takes two digits by typing.
     void editsTakeTwoDigits()
     {
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         for (int id : {IDC_ARS_REDIAL_TIMES, IDC_ARS_INTERVAL}) {
             auto* edit = page->GetDlgItemAs<QLineEdit>(id);
             edit->clear();
@@ -224,7 +224,7 @@ private Q_SLOTS:
 
     void screenshot()
     {
-        CreatedPage<CAutoRedialDlg> page;
+        ShownPage<CAutoRedialDlg> page;
         ExpectReadableAndSave(*page, *page, QStringLiteral("auto_redial"));
     }
 };

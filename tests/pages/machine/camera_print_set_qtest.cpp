@@ -129,7 +129,7 @@ private Q_SLOTS:
     void theTemplateHasEveryControlTheTablesName()
     {
         ResetForVariant(0x100);
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         VerifyTemplateHasEveryControl(*page, g_CameraPrintTextItems);
         QVERIFY(page->GetDlgItem(IDC_CDP_TRAY3_SIZE));
     }
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QFETCH(uint, mask);
         QFETCH(int, tray3);
         ResetForVariant(mask, tray3);
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         const bool cameraVariant = (mask & 0x300) != 0;
         for (const DlgTextItem* row = g_CameraPrintTextItems; row->ctrlId != kDlgTextEnd; ++row) {
             const bool shown = cameraVariant && row->variantMask != 0 && !IsCameraPrintTray3Row(row->ctrlId);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         const int rise3 = rectOf(blank, IDC_CDP_TRAY3_SIZE_LABEL).top() - rectOf(blank, IDC_CDP_TRAY3_TYPE_LABEL).top();
         QVERIFY(rise2 > 0 && rise3 > 0);
 
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         QCOMPARE(page->ScaleRatio(), 1.0);
         QCOMPARE(rectOf(*page, IDC_CDP_TRAY2_SIZE_LABEL).top(), typeRow2.top());
         QCOMPARE(rectOf(*page, IDC_CDP_TRAY2_SIZE).top(), rectOf(blank, IDC_CDP_TRAY2_SIZE).top() - rise2);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
         SetStoredInt(kSection, "CAMERA_TRAY1_PAPER_SIZE", 2);
         SetFaxCountry(0);
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         const QList<int> common{12, 2, 4, 24, 3};
         QCOMPARE(Offered(*page, IDC_CDP_TRAY1_SIZE), common);
         QCOMPARE(page->MediaClass(), QLatin1String(kCameraMediaOther));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 2);
         SetStoredInt(kSection, "CAMERA_TRAY1_PAPER_SIZE", 44);
         SetFaxCountry(country);
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), 44);
         page->GetDlgItemAs<QAbstractButton>(kThick)->click();
         QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), selected);
@@ -254,7 +254,7 @@ private Q_SLOTS:
         ResetForVariant(0x100);
         SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
         SetStoredInt(kSection, "CAMERA_TRAY2_PAPER_SIZE", 2);
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         CTreePage& asTreePage = *page;
         // The user's tray-2 choice, not yet stored.
         auto* tray2 = page->GetDlgItemAs<QComboBox>(IDC_CDP_TRAY2_SIZE);
@@ -284,7 +284,7 @@ private Q_SLOTS:
     {
         ResetForVariant(0x200);
         SetStoredInt(kSection, "CAMERA_TRAY3_PAPER_SIZE", 49);
-        PageOnWindow<CCameraDirectPriSetDlg> page;
+        ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         auto* tray3 = page->GetDlgItemAs<QComboBox>(IDC_CDP_TRAY3_SIZE);
         QCOMPARE(Offered(*page, IDC_CDP_TRAY3_SIZE), (QList<int>{12, 2, 49}));
         tray3->setCurrentIndex(0);
@@ -298,7 +298,7 @@ private Q_SLOTS:
         for (const auto& [mask, name] : {std::pair<uint, const char*>{0x400, "camera_print_page"},
                                          std::pair<uint, const char*>{0x100, "camera_print_page_0x100"}}) {
             ResetForVariant(mask);
-            PageOnWindow<CCameraDirectPriSetDlg> page;
+            ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
             page.window.show();
             VerifyShownControlsReadable(*page);
             const QString path = SavePageShot(*page, QString::fromLatin1(name));

@@ -1,7 +1,6 @@
 #pragma once
-// What the tests of the communication, redial and fax transmission pages share: a page created on
-// a host widget as the page host creates it, the user's clicks and choices by control id, and a
-// look at a control's state and the setting store.
+// What the tests of the communication, redial and fax transmission pages share: the page on a
+// shown window, a look at a control's state and the setting store, and a load-then-store table.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -16,38 +15,9 @@
 #include "core/app.h"
 #include "mainwnd/main_window_rig.h"
 #include "model/setting_store.h"
+#include "support/shown_page.h"
 
 namespace qnk::test {
-
-template <class Page>
-class CreatedPage {
-public:
-    CreatedPage() : page(std::make_unique<Page>()) { created = page->Create(&host); }
-
-    Page* operator->() { return page.get(); }
-    Page& operator*() { return *page; }
-
-    // A user's click on a button (clicked, the page's command handlers run).
-    void Click(int id)
-    {
-        auto* button = qobject_cast<QAbstractButton*>(page->GetDlgItem(id));
-        QVERIFY2(button, qPrintable(QString::number(id)));
-        button->click();
-    }
-    // Stores the page: the result code and the failing control's id (-1 none).
-    QnkResult Save(int* failingId = nullptr)
-    {
-        QWidget* failing = nullptr;
-        const QnkResult code = page->SaveSettings(&failing);
-        if (failingId)
-            *failingId = failing ? failing->property("ctrlId").toInt() : -1;
-        return code;
-    }
-
-    QWidget host;
-    std::unique_ptr<Page> page;
-    bool created = false;
-};
 
 // A check box or radio: 1 checked, 0 not; a combo box: the selected item's data (-1 none);
 // a slider: its position.
@@ -99,7 +69,7 @@ void RunLoadStoreRow(const char* section)
     QFETCH(int, state);
     QFETCH(int, storedBack);
     SetSettingInt(QString::fromLatin1(section), item, stored);
-    CreatedPage<Page> page;
+    ShownPage<Page> page;
     QVERIFY(page.created);
     QCOMPARE(ControlState(*page, control), state);
     QCOMPARE(page.Save(), QNK_OK);

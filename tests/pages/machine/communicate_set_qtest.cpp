@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(int, dialMode);
         QFETCH(QStringList, states);
         theApp.m_nDialMode = dialMode;
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         QVERIFY(page.created);
         const int ids[] = {IDC_CS_TONE, IDC_CS_PULSE_10PPS, IDC_CS_PULSE_20PPS, IDC_CS_PULSE};
         for (int i = 0; i < 4; ++i)
@@ -102,7 +102,7 @@ private Q_SLOTS:
         theApp.m_nDialMode = dialMode;
         SetSetting(kSection, "COMM_SET_TONE_PULSE", tone);
         SetSetting(kSection, "COMM_SET_PULSE", rate);
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         QVERIFY(page.created);
         if (click)
             page.Click(click);
@@ -143,7 +143,7 @@ private Q_SLOTS:
     // The ring-back combo offers the twelve times in order.
     void ringBackTimesInOrder()
     {
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         auto* combo = page->GetDlgItemAs<QComboBox>(IDC_CS_RBT_SIGNAL_TIME);
         QVERIFY(combo);
         QCOMPARE(combo->count(), 12);
@@ -170,7 +170,7 @@ private Q_SLOTS:
         SetSetting(kSection, "COMM_SET_TEL_FAXMODE", 1);
         SetSetting(kSection, "COMM_SET_ANSWER_MACHINE", 1);
         SetSetting(kSection, "COMM_SET_RBT_SIGNAL_TIME", 5);
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         QVERIFY(page.created);
         for (int id : {IDC_CS_TEL_FAX_MODE, IDC_CS_RBT_SIGNAL_TIME_LABEL, IDC_CS_RBT_SIGNAL_TIME, IDC_CS_ANSWER_MACHINE})
             QCOMPARE(ShowEnable(*page, id), state);
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void prefixEnabledOnlyForPbx()
     {
         SetSetting(kSection, "COMM_SET_PSTN_PBX", 0);
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX_LABEL), QString("s-"));
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX), QString("s-"));
         page.Click(IDC_CS_PBX);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         SetSetting(kSection, "COMM_SET_PSTN_PBX", line);
         SetSetting(kSection, "COMM_SET_LINE_MONITOR", 0);
         SetPrefixSetting(prefix);
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         QCOMPARE(Prefix(*page)->text(), prefix);
         page.Click(IDC_CS_LINE_MONITOR_LOW);
         int failing = 0;
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
         SetPrefixSetting(QStringLiteral("81"));
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         page->SetDlgItemText(IDC_CS_PBX_PREFIX, typed);
         page.Click(line);
         int failing = 0;
@@ -259,7 +259,7 @@ private Q_SLOTS:
     {
         SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
         SetPrefixSetting(QStringLiteral("123456"));
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         QCOMPARE(Prefix(*page)->text(), QStringLiteral("123456"));
         QCOMPARE(page.Save(), QNK_OK);
         QCOMPARE(PrefixSetting(), QStringLiteral("123456"));
@@ -283,7 +283,7 @@ private Q_SLOTS:
         theApp.m_nDialMode = dialMode;
         SetSetting("USER_SET_DLG", "USER_FAX_PTT_SET", kTelFaxModeCountry);
         SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
-        CreatedPage<CCommunicateSetDlg> page;
+        ShownPage<CCommunicateSetDlg> page;
         ExpectReadableAndSave(*page, *page, QStringLiteral("communication_dial_mode_%1").arg(dialMode));
     }
 };

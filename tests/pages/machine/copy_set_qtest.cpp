@@ -119,7 +119,7 @@ private Q_SLOTS:
     void theTemplateHasEveryControlTheTablesName()
     {
         ResetForVariant(0x400);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         VerifyTemplateHasEveryControl(*page, g_CopySetTextItems);
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(bool, serviceRows);
         QFETCH(bool, tray3Choice);
         ResetForVariant(mask, tray3);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         for (int id : kServiceRows) {
             QVERIFY2(page->IsShown(id) == serviceRows, qPrintable(QString::number(id)));
             QVERIFY2(page->IsItemEnabled(id) == serviceRows, qPrintable(QString::number(id)));
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(uint, mask);
         QFETCH(int, tray3);
         ResetForVariant(mask, tray3);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         const int gap = WidestGap(*page, page->SavedWindowRect().height());
         QVERIFY2(gap <= kRowSpacing, qPrintable(QString::number(gap)));
         VerifyShownControlsReadable(*page);
@@ -174,7 +174,7 @@ private Q_SLOTS:
     {
         ResetForVariant(0x400, 0);
         SetStoredInt(kSection, "COPY1_PAPER_PRIORITY", 2);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         QVERIFY(!page->IsShown(IDC_CS_PAPER_PRIORITY_TRAY3));
         QCOMPARE(StateOf(*page, 1151), 1);
         theApp.m_bHasTray3 = 1;
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QFETCH(uint, mask);
         QFETCH(QList<int>, values);
         ResetForVariant(mask);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         auto* combo = page->GetDlgItemAs<QComboBox>(1158);
         QList<int> offered;
         for (int i = 0; i < combo->count(); ++i)
@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         ResetForVariant(0x400);
         SetStoredInt(kSection, "COPY1_DENSITY_PRIORITY", 0);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         auto enabled = [&](int id) { return page->IsItemEnabled(id); };
         QVERIFY(enabled(IDC_CS_DENSITY_AUTO_LEVEL) && enabled(IDC_CS_DENSITY_AUTO_VALUE));
         QVERIFY(!enabled(IDC_CS_DENSITY_MANUAL_LEVEL) && !enabled(IDC_CS_DENSITY_MANUAL_VALUE));
@@ -236,7 +236,7 @@ private Q_SLOTS:
         SetStoredInt(kSection, "COPY1_DENSITY_LEVEL_MANUAL", 6);
         SetStoredInt(kSection, "COPY1_SHARPNESS_LEVEL", 1);
         SetStoredInt(kSection, "COPY1_DENSITY_PRIORITY", 1);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         page.window.show();
         QCOMPARE(page->GetDlgItemText(IDC_CS_DENSITY_AUTO_VALUE), QStringLiteral("-1"));
         QCOMPARE(page->GetDlgItemText(IDC_CS_DENSITY_MANUAL_VALUE), QStringLiteral("3"));
@@ -267,7 +267,7 @@ private Q_SLOTS:
     void screenshotAtTheServiceVariant()
     {
         ResetForVariant(0x400);
-        PageOnWindow<CCopySetDlg> page;
+        ShownPage<CCopySetDlg> page(kProbeWindow);
         page.window.show();
         VerifyShownControlsReadable(*page);
         const QString path = SavePageShot(*page, QStringLiteral("copy_settings_page"));

@@ -77,20 +77,9 @@ void ForceText(QWidget* edit, const QString& text)
 }
 
 // The page in a window of its own, shown and active so that focus and clicks work as on screen.
-struct PageWindow {
-    QWidget window;
-    CFaxRxSetDlg page;
-    PageWindow()
-    {
-        window.resize(540, 720);
-        page.Create(&window);
-        page.setGeometry(0, 0, 520, 700);
-        page.show();
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    QWidget* operator[](int id) const { return page.GetDlgItem(id); }
-};
+const qnk::test::PageWindowLayout kActivePageWindow{
+    .window = {540, 720}, .pageAt = QPoint(0, 0), .pageSize = {520, 700}, .activate = true};
+using PageWindow = qnk::test::ShownPage<CFaxRxSetDlg>;
 
 // What the control of an item shows: the checked radio, the check box, the edit's text or the
 // slider's position.
@@ -282,7 +271,7 @@ private Q_SLOTS:
         SetCountry(country);
         SetItems(setup);
         SetItem(item, stored);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         QCOMPARE(StateOf(w.page, item), state);
         QCOMPARE(uint(w.page.SaveSettings(nullptr)), uint(QNK_OK));
         QCOMPARE(GetSettingInt(kSection, item), storedBack);
@@ -295,7 +284,7 @@ private Q_SLOTS:
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=7;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME=27;FAX_RX_OPE_NUM_OF_RINGS=9;"
                                 "FAX_RX_OPE_SELECT_TRAY_TRAY2=5"));
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         QCOMPARE(uint(w.page.SaveSettings(nullptr)), uint(QNK_OK));
         std::vector<int> first;
         for (const qnk::Binding& row : FaxRxSetBindings().rows)
@@ -330,7 +319,7 @@ private Q_SLOTS:
         SetItem(QStringLiteral("FAX_RX_OPE_FORWARD"), forward);
         SetSettingString(kForwardSection, QStringLiteral("FAX_RX_OPE_FAX_NUMBER"), QStringLiteral("0123"));
         SetSettingString(kForwardSection, QStringLiteral("FAX_RX_OPE_EMAIL_ADDRESS"), QStringLiteral("a@b.c"));
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         QCOMPARE(GetSettingString(kForwardSection, QStringLiteral("FAX_RX_OPE_FAX_NUMBER")),
                  emptied ? QString() : QStringLiteral("0123"));
         QCOMPARE(GetSettingString(kForwardSection, QStringLiteral("FAX_RX_OPE_EMAIL_ADDRESS")),
@@ -359,7 +348,7 @@ private Q_SLOTS:
         theApp.m_bHasTray2 = tray2;
         theApp.m_bHasTray3 = tray3;
         SetCountry(country);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         const bool duplex = mask & 0x400;
         const bool japan = country == kFaxCountryJapan;
         const std::pair<std::vector<int>, bool> groups[] = {
@@ -399,7 +388,7 @@ private Q_SLOTS:
         theApp.m_bHasTray2 = 1;
         theApp.m_bHasTray3 = 1;
         SetCountry(kFaxCountryJapan);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         const int fullHeight = w.page.Scroller().Content().height();
         const QRect fullTrayFrame = w[IDC_FRO_TRAY_FRAME]->geometry();
         for (int load = 0; load < 2; ++load) {
@@ -437,7 +426,7 @@ private Q_SLOTS:
     {
         theApp.m_bHasTray2 = 1;
         theApp.m_bHasTray3 = 1;
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         w.page.resize(520, 300);
         w.page.OnPageWheel(-120);
         const int scrolled = w.page.Scroller().Bar(Qt::Vertical).pos;
@@ -476,7 +465,7 @@ private Q_SLOTS:
         SetCountry(country);
         SetItem(QStringLiteral("FAX_RX_OPE_NUM_OF_RINGS"), 2);
         SetItem(QStringLiteral("FAX_RX_OPE_CALL_TRANSFER_NUM"), 4);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         const auto expected = [&](int position) {
             return QString::number(position) +
                    (country == kFaxCountryJapan ? QStringLiteral("/%1 %").arg(largest)
@@ -511,7 +500,7 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(uint, code);
         QFETCH(int, failCtrl);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         Click(w[IDC_FRO_MEMORY_RX_ON]);
         QVERIFY(w.page.IsDlgButtonChecked(IDC_FRO_MEMORY_RX_ON));
         const int edits[] = {IDC_FRO_PASSWORD, IDC_FRO_ON_HOUR, IDC_FRO_ON_MINUTE, IDC_FRO_OFF_HOUR, IDC_FRO_OFF_MINUTE};
@@ -538,7 +527,7 @@ private Q_SLOTS:
         QFETCH(bool, on);
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODD_PASS=1234;FAX_RX_OPE_MEMORY_RX_MODD_ON_M_TIME=5;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_OFF_H_TIME=6;FAX_RX_OPE_MEMORY_RX_MODD_OFF_M_TIME=7"));
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         if (on) {
             Click(w[IDC_FRO_MEMORY_RX_ON]);
         } else {
@@ -559,7 +548,7 @@ private Q_SLOTS:
     {
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=42;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME=8"));
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         auto* password = qobject_cast<QLineEdit*>(w[IDC_FRO_PASSWORD]);
         QCOMPARE(password->text(), QStringLiteral("0042"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
@@ -591,7 +580,7 @@ private Q_SLOTS:
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=42;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME=8;FAX_RX_OPE_MEMORY_RX_MODD_ON_M_TIME=15"));
         qnk::MessageBoxScript boxes;
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         QString expected;
         ScriptCode(code, &expected);
         if (byArrowKey) {
@@ -628,7 +617,7 @@ private Q_SLOTS:
     {
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=-1;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME=8"));
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         QVERIFY(!w.page.IsItemEnabled(IDC_FRO_ON_HOUR));
         bool asked = false;
         ScriptAnyModal(asked);
@@ -650,7 +639,7 @@ private Q_SLOTS:
     // focus and asks for nothing, wherever the focus is.
     void loadMovesNoFocus()
     {
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         Click(w[IDC_FRO_MEMORY_RX_ON]);  // the window's edits open, so a focus move could land
         QVERIFY(w.page.IsItemEnabled(IDC_FRO_ON_MINUTE));
         bool asked = false;
@@ -690,7 +679,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, text);
         QFETCH(int, focus);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         Click(w[IDC_FRO_MEMORY_RX_ON]);
         w[edit]->setFocus();
         QTest::keyClicks(w[edit], keys);
@@ -704,7 +693,7 @@ private Q_SLOTS:
 
     void oneDigitIsPaddedWhenTheFocusLeaves()
     {
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         Click(w[IDC_FRO_MEMORY_RX_ON]);
         w[IDC_FRO_ON_MINUTE]->setFocus();
         QTest::keyClicks(w[IDC_FRO_ON_MINUTE], QStringLiteral("7"));
@@ -734,7 +723,7 @@ private Q_SLOTS:
         QFETCH(int, radio);
         QFETCH(bool, confirmed);
         SetItem(QStringLiteral("FAX_RX_OPE_FORWARD"), 2);
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         QCOMPARE(w.page.ForwardRadio(), IDC_FRO_FORWARD_OFF);
         qnk::DialogBase::ScriptNextModalForTest([confirmed](qnk::DialogBase& d) {
             QVERIFY(qobject_cast<CForwardLocationDlg*>(&d));
@@ -896,7 +885,7 @@ private Q_SLOTS:
         SetCountry(kFaxCountryJapan);
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=-1;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME=8;FAX_RX_OPE_CALL_TRANSFER=1"));
-        PageWindow w;
+        PageWindow w(kActivePageWindow);
         std::vector<QWidget*> shown;
         for (QWidget* control : w.page.TemplateControls()) {
             if (qnk::DialogCore::IsShown(control) && !qobject_cast<QGroupBox*>(control))

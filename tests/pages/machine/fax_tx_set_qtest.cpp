@@ -63,7 +63,7 @@ private Q_SLOTS:
     // The slider runs -1..+1 and the quality list has six rows, without a value 3.
     void controlsOfferTheDevicesChoices()
     {
-        CreatedPage<CFaxTxSetDlg> page;
+        ShownPage<CFaxTxSetDlg> page;
         auto* slider = page->GetDlgItemAs<QSlider>(IDC_FTO_DENSITY);
         QCOMPARE(slider->minimum(), -1);
         QCOMPARE(slider->maximum(), 1);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QFETCH(int, storedBack);
         SetHeaderOption(option);
         SetSetting(kSection, "FAX_TX_OPE_HEADER", stored);
-        CreatedPage<CFaxTxSetDlg> page;
+        ShownPage<CFaxTxSetDlg> page;
         QVERIFY(page.created);
         QCOMPARE(ShowEnable(*page, IDC_FTO_HEADER), state);
         QCOMPARE(page.Save(), QNK_OK);
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void screenshot()
     {
-        CreatedPage<CFaxTxSetDlg> page;
+        ShownPage<CFaxTxSetDlg> page;
         ExpectReadableAndSave(*page, *page, QStringLiteral("fax_transmit"));
     }
 };

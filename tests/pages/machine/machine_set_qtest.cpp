@@ -172,11 +172,11 @@ private Q_SLOTS:
             QCOMPARE(c.items.size(), SettingItemCount(QString::fromLatin1(kSection)));
             for (const ItemValue& value : c.items)
                 Put(value);
-            PageRig<CMachineSetDlg> rig;
+            ShownPage<CMachineSetDlg> rig;
             // What the load left in the store is what was there: loading writes nothing.
             for (const ItemValue& value : c.items)
                 QVERIFY2(Got(value) == Describe(value.stored), qPrintable(QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(value.item)));
-            QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+            QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
             for (const ItemValue& value : c.items) {
                 QVERIFY2(Got(value) == Describe(value.back),
                          qPrintable(QStringLiteral("%1: %2 stored %3, expected %4")
@@ -190,8 +190,8 @@ private Q_SLOTS:
     {
         for (const auto& [mask, count] : {std::pair{0x800u, 11}, std::pair{0x400u, 18}, std::pair{0x100u, 11}}) {
             QVERIFY(StartPageCase({.variantMask = mask}));
-            PageRig<CMachineSetDlg> rig;
-            QCOMPARE(rig.page->Controls().ComboCount(IDC_MS_LANGUAGE), count);
+            ShownPage<CMachineSetDlg> rig;
+            QCOMPARE(rig.page.Controls().ComboCount(IDC_MS_LANGUAGE), count);
         }
     }
 
@@ -199,17 +199,17 @@ private Q_SLOTS:
     {
         QVERIFY(StartPageCase({.variantMask = 0x800}));
         Store(kSection, kMachineLanguageItem, 12);
-        PageRig<CMachineSetDlg> rig;
+        ShownPage<CMachineSetDlg> rig;
         QCOMPARE(rig.Selected(IDC_MS_LANGUAGE), 0);
         QCOMPARE(Stored(kSection, kMachineLanguageItem), 12);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSection, kMachineLanguageItem), 0);
     }
 
     void aPickedLanguageIsWrittenAtOnce()
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
-        PageRig<CMachineSetDlg> rig;
+        ShownPage<CMachineSetDlg> rig;
         const QString cyrillic = QStringLiteral("\u0416\u0438\u0442\u044c");
         const bool russianBefore = IsValidInputText(cyrillic, INPUT_TYPE_LOCAL_CHARS);
         rig.Choose(IDC_MS_LANGUAGE, 6);  // Russian
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(Stored(kSection, kMachineLanguageItem), 1);
         // Loading again selects what is stored and writes nothing.
         Store(kSection, kMachineLanguageItem, 4);
-        rig.page->LoadSettings();
+        rig.page.LoadSettings();
         QCOMPARE(rig.Selected(IDC_MS_LANGUAGE), 4);
         QCOMPARE(Stored(kSection, kMachineLanguageItem), 4);
     }
@@ -257,15 +257,15 @@ private Q_SLOTS:
         QFETCH(QnkResult, code);
         QFETCH(int, failing);
         QVERIFY(StartPageCase({.variantMask = 0x400}));
-        PageRig<CMachineSetDlg> rig;
-        rig.page->SetDlgItemText(IDC_MS_ADMIN_NAME, admin);
-        rig.page->SetDlgItemText(IDC_MS_DEVICE_NAME, device);
-        rig.page->SetDlgItemText(IDC_MS_DEVICE_PLACE, place);
+        ShownPage<CMachineSetDlg> rig;
+        rig.page.SetDlgItemText(IDC_MS_ADMIN_NAME, admin);
+        rig.page.SetDlgItemText(IDC_MS_DEVICE_NAME, device);
+        rig.page.SetDlgItemText(IDC_MS_DEVICE_PLACE, place);
         rig.Click(IDC_MS_PANEL_RESET);  // a change that must not be stored on a failure
         QWidget* failingControl = nullptr;
-        QCOMPARE(rig.page->SaveSettings(&failingControl), code);
-        QCOMPARE(rig.page->m_nFailCtrlId, failing);
-        QCOMPARE(failingControl, failing < 0 ? nullptr : rig.page->GetDlgItem(failing));
+        QCOMPARE(rig.page.SaveSettings(&failingControl), code);
+        QCOMPARE(rig.page.m_nFailCtrlId, failing);
+        QCOMPARE(failingControl, failing < 0 ? nullptr : rig.page.GetDlgItem(failing));
         QCOMPARE(Stored(kSection, "Machine_Auto_panel_reset_OnOff"), code == QNK_OK ? 0 : 1);
         if (code == QNK_OK)
             QCOMPARE(GetSettingString(QString::fromLatin1(kSection), QStringLiteral("MACHINE_DEVICE_NAME_EDT")), device);
@@ -276,12 +276,12 @@ private Q_SLOTS:
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         const QString longName(200, QLatin1Char('a'));
         SetSettingString(QString::fromLatin1(kSection), QStringLiteral("MACHINE_DEVICE_NAME_EDT"), longName);
-        PageRig<CMachineSetDlg> rig;
-        QCOMPARE(rig.page->GetDlgItemText(IDC_MS_DEVICE_NAME), longName);
-        auto* edit = rig.page->GetDlgItemAs<CMyEdit>(IDC_MS_ADMIN_NAME);
+        ShownPage<CMachineSetDlg> rig;
+        QCOMPARE(rig.page.GetDlgItemText(IDC_MS_DEVICE_NAME), longName);
+        auto* edit = rig.page.GetDlgItemAs<CMyEdit>(IDC_MS_ADMIN_NAME);
         QCOMPARE(edit->m_nInputType, 26);
         QCOMPARE(edit->m_dwCharMask, 0x7fbcf7f9u);
-        QCOMPARE(rig.page->GetDlgItemAs<CMyEdit>(IDC_MS_DEVICE_PLACE)->m_nCharMode, 1);
+        QCOMPARE(rig.page.GetDlgItemAs<CMyEdit>(IDC_MS_DEVICE_PLACE)->m_nCharMode, 1);
         edit->setFocus();
         QTest::keyClicks(edit, longName);
         QCOMPARE(edit->text().size(), 127);
@@ -291,12 +291,12 @@ private Q_SLOTS:
     {
         QVERIFY(StartPageCase({.variantMask = 0x800}));
         Store(kSection, "Machine_Auto_panel_reset_OnOff", 0);
-        PageRig<CMachineSetDlg> rig;
-        QVERIFY(!rig.page->IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
+        ShownPage<CMachineSetDlg> rig;
+        QVERIFY(!rig.page.IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
         rig.Click(IDC_MS_PANEL_RESET);
-        QVERIFY(rig.page->IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
+        QVERIFY(rig.page.IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
         rig.Click(IDC_MS_PANEL_RESET);
-        QVERIFY(!rig.page->IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
+        QVERIFY(!rig.page.IsItemEnabled(IDC_MS_PANEL_RESET_TIME));
     }
 
     // flag: m_nEnergySaveFlag; loadedOn: the stored on/off; then the user moves the slider once.
@@ -324,16 +324,16 @@ private Q_SLOTS:
         theApp.m_nEnergySaveFlag = flag;
         Store(kSection, "Machine_Energy_save_mode_OnOff", loadedOn);
         Store(kSection, kEnergySaveTimeItem, 20);
-        PageRig<CMachineSetDlg> rig;
-        QCOMPARE(rig.page->IsShown(IDC_MS_ENERGY_SAVE), boxShown);
-        QCOMPARE(rig.page->IsItemEnabled(IDC_MS_ENERGY_SAVE), boxShown);
-        QCOMPARE(rig.page->IsItemEnabled(IDC_MS_ENERGY_SAVE_TIME), sliderEnabled);
-        QCOMPARE(rig.page->IsItemEnabled(IDC_MS_ENERGY_SAVE_VALUE), sliderEnabled);
-        QCOMPARE(rig.page->EnergySaveTime(), 20);
+        ShownPage<CMachineSetDlg> rig;
+        QCOMPARE(rig.page.IsShown(IDC_MS_ENERGY_SAVE), boxShown);
+        QCOMPARE(rig.page.IsItemEnabled(IDC_MS_ENERGY_SAVE), boxShown);
+        QCOMPARE(rig.page.IsItemEnabled(IDC_MS_ENERGY_SAVE_TIME), sliderEnabled);
+        QCOMPARE(rig.page.IsItemEnabled(IDC_MS_ENERGY_SAVE_VALUE), sliderEnabled);
+        QCOMPARE(rig.page.EnergySaveTime(), 20);
         rig.MoveSlider(IDC_MS_ENERGY_SAVE_TIME, QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(rig.page->GetDlgItemText(IDC_MS_ENERGY_SAVE_VALUE),
+        QCOMPARE(rig.page.GetDlgItemText(IDC_MS_ENERGY_SAVE_VALUE),
                  QStringLiteral("21") + StringByKey(QStringLiteral("STR_MS_TXT_ENERGY_SAVE_MODE_MIN")));
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSection, kEnergySaveTimeItem), timeBack);
         QCOMPARE(Stored(kSection, "Machine_Energy_save_mode_OnOff"), loadedOn);
     }
@@ -342,21 +342,21 @@ private Q_SLOTS:
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kSection, kEnergySaveTimeItem, 20);
-        PageRig<CMachineSetDlg> rig;
+        ShownPage<CMachineSetDlg> rig;
         rig.MoveSlider(IDC_MS_ENERGY_SAVE_TIME, QAbstractSlider::SliderPageStepAdd);
-        const int moved = rig.page->Controls().SliderPos(IDC_MS_ENERGY_SAVE_TIME);
+        const int moved = rig.page.Controls().SliderPos(IDC_MS_ENERGY_SAVE_TIME);
         QVERIFY(moved > 20);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(rig.page->EnergySaveTime(), 20);  // storing the page alone keeps it
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.EnergySaveTime(), 20);  // storing the page alone keeps it
         rig.Click(IDC_MS_ENERGY_SAVE);  // off
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSection, kEnergySaveTimeItem), 20);
         rig.Click(IDC_MS_ENERGY_SAVE);  // on again
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
-        rig.page->OnStoredByStoreAll();
-        QCOMPARE(rig.page->EnergySaveTime(), moved);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
+        rig.page.OnStoredByStoreAll();
+        QCOMPARE(rig.page.EnergySaveTime(), moved);
         rig.Click(IDC_MS_ENERGY_SAVE);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSection, kEnergySaveTimeItem), moved);
     }
 
@@ -376,11 +376,11 @@ private Q_SLOTS:
         QCOMPARE(LoadScratchTextTable(dir, table), 0);
         Store(kSection, kEnergySaveTimeItem, 15);
         Store(kSection, "MACHINE_PRE_HEAT_MODE", 7);
-        PageRig<CMachineSetDlg> rig;
-        QCOMPARE(rig.page->GetDlgItemText(IDC_MS_ENERGY_SAVE_VALUE), QStringLiteral("15 min %s%n"));
-        QCOMPARE(rig.page->GetDlgItemText(IDC_MS_PRE_HEAT_VALUE), QStringLiteral("7%d%% min"));
+        ShownPage<CMachineSetDlg> rig;
+        QCOMPARE(rig.page.GetDlgItemText(IDC_MS_ENERGY_SAVE_VALUE), QStringLiteral("15 min %s%n"));
+        QCOMPARE(rig.page.GetDlgItemText(IDC_MS_PRE_HEAT_VALUE), QStringLiteral("7%d%% min"));
         rig.MoveSlider(IDC_MS_PRE_HEAT, QAbstractSlider::SliderToMaximum);
-        QCOMPARE(rig.page->GetDlgItemText(IDC_MS_PRE_HEAT_VALUE), QStringLiteral("120%d%% min"));
+        QCOMPARE(rig.page.GetDlgItemText(IDC_MS_PRE_HEAT_VALUE), QStringLiteral("120%d%% min"));
     }
 
     void theRowsOfTheVariantCollapse_data()
@@ -396,26 +396,26 @@ private Q_SLOTS:
         QVERIFY(StartPageCase({.variantMask = mask}));
         CMachineSetDlg bare;  // the template as drawn
         const int drawnHeight = bare.height();
-        PageRig<CMachineSetDlg> rig;
+        ShownPage<CMachineSetDlg> rig;
         for (const DlgTextItem* row = g_MachineSetText; !IsDlgTextEnd(*row); ++row) {
             const bool applies = (row->variantMask & mask) != 0;
-            QVERIFY2(rig.page->IsShown(row->ctrlId) == applies || row->ctrlId == IDC_MS_ENERGY_SAVE,
+            QVERIFY2(rig.page.IsShown(row->ctrlId) == applies || row->ctrlId == IDC_MS_ENERGY_SAVE,
                      qPrintable(QString::number(row->ctrlId)));
             if (row->ctrlId != IDC_MS_PANEL_RESET_TIME && row->ctrlId != IDC_MS_ENERGY_SAVE_TIME &&
                 row->ctrlId != IDC_MS_ENERGY_SAVE_VALUE)
-                QVERIFY2(rig.page->IsItemEnabled(row->ctrlId) == applies, qPrintable(QString::number(row->ctrlId)));
+                QVERIFY2(rig.page.IsItemEnabled(row->ctrlId) == applies, qPrintable(QString::number(row->ctrlId)));
         }
         // No hole anywhere: the template's gaps between rows are 8 to 10 pixels.
-        QVERIFY2(WidestGap(*rig.page, rig.page->height()) <= 10, qPrintable(QString::number(WidestGap(*rig.page, rig.page->height()))));
-        QVERIFY(rig.page->height() < drawnHeight);
-        QCOMPARE(rig.page->SavedWindowRect().height(), rig.page->height());
+        QVERIFY2(WidestGap(rig.page, rig.page.height()) <= 10, qPrintable(QString::number(WidestGap(rig.page, rig.page.height()))));
+        QVERIFY(rig.page.height() < drawnHeight);
+        QCOMPARE(rig.page.SavedWindowRect().height(), rig.page.height());
         // The toner-near-empty box stays beside automatic continue, where it is shown.
         if (mask & kMachineLampVariants)
-            QCOMPARE(rig.page->GetDlgItem(IDC_MS_TONER_NEAR_EMPTY_FRAME)->y(), rig.page->GetDlgItem(1613)->y());
+            QCOMPARE(rig.page.GetDlgItem(IDC_MS_TONER_NEAR_EMPTY_FRAME)->y(), rig.page.GetDlgItem(1613)->y());
         // Loading again shows no hidden row.
-        rig.page->LoadSettings();
-        QCOMPARE(rig.page->IsShown(1590), (mask & 0x400) != 0);
-        QCOMPARE(rig.page->IsShown(1570), (mask & 0x300) != 0);
+        rig.page.LoadSettings();
+        QCOMPARE(rig.page.IsShown(1590), (mask & 0x400) != 0);
+        QCOMPARE(rig.page.IsShown(1570), (mask & 0x300) != 0);
     }
 };
 

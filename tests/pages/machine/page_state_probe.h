@@ -1,7 +1,7 @@
 #pragma once
 // What the settings pages' Qt tests share: a page created fresh for a variant (as the page host
-// creates it on entering service-man mode), the state of any control read the same way, and the
-// checks every page's template must pass.
+// creates it on entering service-man mode) on a shown window, the state of any control read the
+// same way, and the checks every page's template must pass.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include "model/setting_store.h"
 #include "pages/binding/bound_page.h"
 #include "platform/dlg_item.h"
+#include "support/shown_page.h"
 
 namespace qnk::test {
 
@@ -35,23 +36,8 @@ inline void ResetForVariant(std::uint32_t mask, int hasTray3 = 1)
     ResetSettingTablesToDefaults();
 }
 
-// A page of class Page created on a window of its own (set-up and first load run there).
-template <class Page>
-struct PageOnWindow {
-    PageOnWindow()
-    {
-        window.resize(640, 560);
-        page = new Page;
-        page->Create(&window);
-        page->move(0, 0);
-        page->show();
-    }
-    Page& operator*() { return *page; }
-    Page* operator->() { return page; }
-
-    QWidget window;
-    Page* page = nullptr;  // owned by window
-};
+// Where these tests show a page: at the top left of a window of 640 x 560.
+inline const PageWindowLayout kProbeWindow{.window = {640, 560}, .pageAt = QPoint(0, 0)};
 
 // A control's state as one number: a button 1 checked / 0 not, a slider its position, a combo box
 // the item data of its selection (-1 none), anything else -2.
@@ -88,7 +74,7 @@ void VerifyLoadThenStore(const char* section, std::span<const char* const> items
     for (const char* other : items)
         before[other] = StoredInt(section, other);
 
-    PageOnWindow<Page> page;
+    ShownPage<Page> page(kProbeWindow);
     QCOMPARE(StateOf(*page, ctrl), state);
     QWidget* failing = &page.window;
     QCOMPARE(page->SaveSettings(&failing), QNK_OK);

@@ -85,7 +85,7 @@ private Q_SLOTS:
     void reportOffersItsChoicesInOrder()
     {
         ResetForVariant(0x400);
-        PageOnWindow<CReportSetDlg> page;
+        ShownPage<CReportSetDlg> page(kProbeWindow);
         VerifyTemplateHasEveryControl(*page, g_ReportSetTextItems);
         const std::pair<int, QStringList> combos[] = {
             {1812, {QStringLiteral("STR_REPORT_CMB_ACTIVITY_REPORT_ON"), QStringLiteral("STR_REPORT_CMB_ACTIVITY_REPORT_OFF")}},
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void reportChoiceByTheUserIsStored()
     {
         ResetForVariant(0x400);
-        PageOnWindow<CReportSetDlg> page;
+        ShownPage<CReportSetDlg> page(kProbeWindow);
         page.window.show();
         auto* tx = page->GetDlgItemAs<QComboBox>(1814);
         tx->setFocus();
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QFETCH(uint, mask);
         QFETCH(bool, shown);
         ResetForVariant(mask);
-        PageOnWindow<CScanSetDlg> page;
+        ShownPage<CScanSetDlg> page(kProbeWindow);
         QCOMPARE(page->IsShown(IDC_SS_RESOLUTION_600), shown);
         QCOMPARE(page->IsItemEnabled(IDC_SS_RESOLUTION_600), shown);
         // The low end label of the sharpness scale is never shown; every other row is.
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void scanTemplateHasEveryControlTheTablesName()
     {
         ResetForVariant(0x400);
-        PageOnWindow<CScanSetDlg> page;
+        ShownPage<CScanSetDlg> page(kProbeWindow);
         VerifyTemplateHasEveryControl(*page, g_ScanSetTextItems);
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
     {
         ResetForVariant(0x400);
         SetStoredInt(kScan, "SCANNER_SHARPNESS_LEVEL", 0);
-        PageOnWindow<CScanSetDlg> page;
+        ShownPage<CScanSetDlg> page(kProbeWindow);
         page.window.show();
         QCOMPARE(page->GetDlgItemText(IDC_SS_SHARPNESS_VALUE), QStringLiteral("-2"));
         auto* slider = page->GetDlgItemAs<QSlider>(IDC_SS_SHARPNESS_LEVEL);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         ResetForVariant(0x400);
         SetStoredInt(kScan, "SCANNER_FILE_SIZE_SPLIT", 0);
         SetStoredInt(kScan, "SCANNER_FILE_SIZE", 4);
-        PageOnWindow<CScanSetDlg> page;
+        ShownPage<CScanSetDlg> page(kProbeWindow);
         // Disabled, the list keeps its selection, and it is still stored.
         QVERIFY(!page->IsItemEnabled(IDC_SS_FILE_SIZE));
         QCOMPARE(StateOf(*page, IDC_SS_FILE_SIZE), 4);
@@ -242,14 +242,14 @@ private Q_SLOTS:
     void screenshotsAtTheServiceVariant()
     {
         ResetForVariant(0x400);
-        PageOnWindow<CReportSetDlg> report;
+        ShownPage<CReportSetDlg> report(kProbeWindow);
         report.window.show();
         VerifyShownControlsReadable(*report);
-        PageOnWindow<CScanSetDlg> scan;
+        ShownPage<CScanSetDlg> scan(kProbeWindow);
         scan.window.show();
         VerifyShownControlsReadable(*scan);
-        for (const auto& [page, name] : {std::pair<QWidget*, const char*>{report.page, "report_settings_page"},
-                                         std::pair<QWidget*, const char*>{scan.page, "scan_settings_page"}}) {
+        for (const auto& [page, name] : {std::pair<QWidget*, const char*>{&report.page, "report_settings_page"},
+                                         std::pair<QWidget*, const char*>{&scan.page, "scan_settings_page"}}) {
             const QString path = SavePageShot(*page, QString::fromLatin1(name));
             QVERIFY(!path.isEmpty());
             qInfo("%s: %s", name, qPrintable(path));

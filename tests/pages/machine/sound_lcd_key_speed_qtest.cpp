@@ -92,15 +92,15 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < std::size(kLevels); ++i)
             Store(kSound, kLevels[i].item, stored[static_cast<qsizetype>(i)]);
         Store(kSound, "SOUND_SOUND_SETTING", onOff);
-        PageRig<CSoundSet> rig;
+        ShownPage<CSoundSet> rig;
         for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-            QCOMPARE(rig.page->Controls().ComboCount(kLevels[i].combo), 4);
+            QCOMPARE(rig.page.Controls().ComboCount(kLevels[i].combo), 4);
             QCOMPARE(rig.Selected(kLevels[i].combo), back[static_cast<qsizetype>(i)]);
         }
-        QCOMPARE(rig.page->IsDlgButtonChecked(3201), onChecked);
-        QCOMPARE(rig.page->IsDlgButtonChecked(3202), !onChecked);
+        QCOMPARE(rig.page.IsDlgButtonChecked(3201), onChecked);
+        QCOMPARE(rig.page.IsDlgButtonChecked(3202), !onChecked);
         ResetSettingTablesToDefaults();
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         for (std::size_t i = 0; i < std::size(kLevels); ++i)
             QCOMPARE(Stored(kSound, kLevels[i].item), back[static_cast<qsizetype>(i)]);
         QCOMPARE(Stored(kSound, "SOUND_SOUND_SETTING"), onOffBack);
@@ -110,29 +110,29 @@ private Q_SLOTS:
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kSound, "SOUND_SOUND_SETTING", 0);
-        PageRig<CSoundSet> rig;
-        ExpectLevelsEnabled(*rig.page, false);
+        ShownPage<CSoundSet> rig;
+        ExpectLevelsEnabled(rig.page, false);
         rig.Click(3201);
-        ExpectLevelsEnabled(*rig.page, true);
+        ExpectLevelsEnabled(rig.page, true);
         rig.Click(3202);
-        ExpectLevelsEnabled(*rig.page, false);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        ExpectLevelsEnabled(rig.page, false);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSound, "SOUND_SOUND_SETTING"), 0);
         // Loading again applies the rule to what was loaded.
         Store(kSound, "SOUND_SOUND_SETTING", 1);
-        rig.page->LoadSettings();
-        ExpectLevelsEnabled(*rig.page, true);
+        rig.page.LoadSettings();
+        ExpectLevelsEnabled(rig.page, true);
     }
 
     void soundWithNeitherRadioCheckedStaysOn()
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
-        PageRig<CSoundSet> rig;
-        rig.page->CheckRadioButton(3201, 3202, 0);
-        rig.page->UpdateControls();
-        ExpectLevelsEnabled(*rig.page, true);
+        ShownPage<CSoundSet> rig;
+        rig.page.CheckRadioButton(3201, 3202, 0);
+        rig.page.UpdateControls();
+        ExpectLevelsEnabled(rig.page, true);
         Store(kSound, "SOUND_SOUND_SETTING", 0);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSound, "SOUND_SOUND_SETTING"), 1);
     }
 
@@ -155,9 +155,9 @@ private Q_SLOTS:
         QFETCH(int, back);
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kLcd, "LCD_CONTRAST_VALUE", stored);
-        PageRig<CLCDCostractDlg> rig;
-        QCOMPARE(rig.page->Controls().SliderPos(3102), position);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        ShownPage<CLCDCostractDlg> rig;
+        QCOMPARE(rig.page.Controls().SliderPos(3102), position);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kLcd, "LCD_CONTRAST_VALUE"), back);
     }
 
@@ -165,16 +165,16 @@ private Q_SLOTS:
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kLcd, "LCD_CONTRAST_VALUE", 1);
-        PageRig<CLCDCostractDlg> rig;
-        const QPoint labelAt = rig.page->GetDlgItem(3100)->pos();
+        ShownPage<CLCDCostractDlg> rig;
+        const QPoint labelAt = rig.page.GetDlgItem(3100)->pos();
         // Moving the slider scrolls nothing and stores nothing yet.
         rig.MoveSlider(3102, QAbstractSlider::SliderToMaximum);
         QCOMPARE(Stored(kLcd, "LCD_CONTRAST_VALUE"), 1);
-        QCOMPARE(rig.page->GetDlgItem(3100)->pos(), labelAt);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.GetDlgItem(3100)->pos(), labelAt);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kLcd, "LCD_CONTRAST_VALUE"), 3);
         rig.MoveSlider(3102, QAbstractSlider::SliderToMinimum);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kLcd, "LCD_CONTRAST_VALUE"), 0);
     }
 
@@ -200,12 +200,12 @@ private Q_SLOTS:
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         Store(kKeys, "KEY_SPEED_TIME_TO_START", start);
         Store(kKeys, "KEY_SPEED_INTERVAL", interval);
-        PageRig<CKeySpeedDlg> rig;
-        QCOMPARE(rig.page->Controls().ComboCount(3122), 8);
-        QCOMPARE(rig.page->Controls().ComboCount(3123), 8);
+        ShownPage<CKeySpeedDlg> rig;
+        QCOMPARE(rig.page.Controls().ComboCount(3122), 8);
+        QCOMPARE(rig.page.Controls().ComboCount(3123), 8);
         QCOMPARE(rig.Selected(3122), startBack);
         QCOMPARE(rig.Selected(3123), intervalBack);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kKeys, "KEY_SPEED_TIME_TO_START"), startBack);
         QCOMPARE(Stored(kKeys, "KEY_SPEED_INTERVAL"), intervalBack);
     }
@@ -213,9 +213,9 @@ private Q_SLOTS:
     void keySpeedComboWithNothingSelectedStoresMinusOne()
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
-        PageRig<CKeySpeedDlg> rig;
-        rig.page->Controls().SetComboIndex(3123, -1);
-        QCOMPARE(rig.page->SaveSettings(nullptr), QNK_OK);
+        ShownPage<CKeySpeedDlg> rig;
+        rig.page.Controls().SetComboIndex(3123, -1);
+        QCOMPARE(rig.page.SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kKeys, "KEY_SPEED_INTERVAL"), -1);
         QCOMPARE(Stored(kKeys, "KEY_SPEED_TIME_TO_START"), 3);
     }
@@ -224,15 +224,15 @@ private Q_SLOTS:
     {
         QVERIFY(StartPageCase({.variantMask = 0x400}));
         {
-            PageRig<CSoundSet> sound;
-            QCOMPARE(sound.page->GetDlgItemText(3204), StringByKey(QStringLiteral("STR_AC_SS_TXT_CONFIRMATION_VALID_INPUT")));
-            PageRig<CLCDCostractDlg> lcd;
-            QCOMPARE(lcd.page->GetDlgItemText(3101), StringByKey(QStringLiteral("STR_AC_LC_TXT_LCD_CONTRAST_LIGHTER")));
+            ShownPage<CSoundSet> sound;
+            QCOMPARE(sound.page.GetDlgItemText(3204), StringByKey(QStringLiteral("STR_AC_SS_TXT_CONFIRMATION_VALID_INPUT")));
+            ShownPage<CLCDCostractDlg> lcd;
+            QCOMPARE(lcd.page.GetDlgItemText(3101), StringByKey(QStringLiteral("STR_AC_LC_TXT_LCD_CONTRAST_LIGHTER")));
             for (int id : {3100, 3101, 3102, 3103})
-                QVERIFY(lcd.page->IsShown(id) && lcd.page->IsItemEnabled(id));
-            PageRig<CKeySpeedDlg> keys;
+                QVERIFY(lcd.page.IsShown(id) && lcd.page.IsItemEnabled(id));
+            ShownPage<CKeySpeedDlg> keys;
             for (int id : {3120, 3121, 3122, 3123})
-                QVERIFY(keys.page->IsShown(id) && keys.page->IsItemEnabled(id));
+                QVERIFY(keys.page.IsShown(id) && keys.page.IsItemEnabled(id));
         }
         // A variant without these rows: the LCD and key speed pages hide and disable them all; the
         // sound page sets no text and its rule leaves the levels alone. The pages offer no choice
@@ -242,18 +242,18 @@ private Q_SLOTS:
         Store(kSound, "SOUND_CAUTION_HIGH", 7);
         Store(kLcd, "LCD_CONTRAST_VALUE", 9);
         Store(kKeys, "KEY_SPEED_TIME_TO_START", 12);
-        PageRig<CSoundSet> sound;
-        QVERIFY(sound.page->GetDlgItemText(3204) != StringByKey(QStringLiteral("STR_AC_SS_TXT_CONFIRMATION_VALID_INPUT")));
-        QVERIFY(sound.page->IsShown(3205));
-        ExpectLevelsEnabled(*sound.page, true);
-        PageRig<CLCDCostractDlg> lcd;
+        ShownPage<CSoundSet> sound;
+        QVERIFY(sound.page.GetDlgItemText(3204) != StringByKey(QStringLiteral("STR_AC_SS_TXT_CONFIRMATION_VALID_INPUT")));
+        QVERIFY(sound.page.IsShown(3205));
+        ExpectLevelsEnabled(sound.page, true);
+        ShownPage<CLCDCostractDlg> lcd;
         for (int id : {3100, 3101, 3102, 3103})
-            QVERIFY2(!lcd.page->IsShown(id) && !lcd.page->IsItemEnabled(id), qPrintable(QString::number(id)));
-        PageRig<CKeySpeedDlg> keys;
+            QVERIFY2(!lcd.page.IsShown(id) && !lcd.page.IsItemEnabled(id), qPrintable(QString::number(id)));
+        ShownPage<CKeySpeedDlg> keys;
         for (int id : {3120, 3121, 3122, 3123})
-            QVERIFY2(!keys.page->IsShown(id) && !keys.page->IsItemEnabled(id), qPrintable(QString::number(id)));
-        for (CBoundPage* page : {static_cast<CBoundPage*>(sound.page.get()), static_cast<CBoundPage*>(lcd.page.get()),
-                                 static_cast<CBoundPage*>(keys.page.get())})
+            QVERIFY2(!keys.page.IsShown(id) && !keys.page.IsItemEnabled(id), qPrintable(QString::number(id)));
+        for (CBoundPage* page : {static_cast<CBoundPage*>(&sound.page), static_cast<CBoundPage*>(&lcd.page),
+                                 static_cast<CBoundPage*>(&keys.page)})
             QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
         QCOMPARE(Stored(kSound, "SOUND_SOUND_SETTING"), 0);
         QCOMPARE(Stored(kSound, "SOUND_CAUTION_HIGH"), 7);

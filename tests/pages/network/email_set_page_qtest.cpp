@@ -425,7 +425,7 @@ private Q_SLOTS:
                 QVERIFY(StartCase(mask));
                 StoreItems(ValidItems());
                 StoreItems({{"EMAIL_COMM_MODE", switches}, {"EMAIL_SMTP", switches}});
-                WalkedPage<CEmailSetDlg> rig;
+                ShownPage<CEmailSetDlg> rig(kPageHostWindow);
                 const QString where = QStringLiteral("0x%1 switches %2: ").arg(mask, 0, 16).arg(switches);
                 const bool named = (mask & 0xff00) != 0;
                 for (const auto& [edit, address] : {std::pair{IDC_ES_SMTP_SERVER, IDC_ES_SMTP_SERVER_ADDRESS},
@@ -433,7 +433,7 @@ private Q_SLOTS:
                     QVERIFY2(rig.page.IsShown(edit) == !named, qPrintable(where + QString::number(edit)));
                     QVERIFY2(rig.page.IsShown(address) == named, qPrintable(where + QString::number(address)));
                 }
-                const QStringList faults = rig.Faults();
+                const QStringList faults = WalkFaults(rig);
                 QVERIFY2(faults.isEmpty(), qPrintable(where + faults.join(QStringLiteral("; "))));
             }
         }

@@ -326,9 +326,9 @@ private Q_SLOTS:
                 QVERIFY(StartCase(mask));
                 Store({kSection, "LDAP", on});
                 Store({kSection, "LDAP_SSL", on});
-                WalkedPage<CLdapSetDlg> rig;
+                ShownPage<CLdapSetDlg> rig(kPageHostWindow);
                 QVERIFY(rig.page.IsShown(IDC_LDAP_SERVER) != rig.page.IsShown(IDC_LDAP_SERVER_ADDRESS));
-                const QStringList faults = rig.Faults();
+                const QStringList faults = WalkFaults(rig);
                 QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("0x%1 on %2: ").arg(mask, 0, 16).arg(on) +
                                                       faults.join(QStringLiteral("; "))));
             }

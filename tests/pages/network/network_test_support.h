@@ -1,6 +1,7 @@
 #pragma once
-// What the network page and dialog tests share: the program state per case, the variant, the
-// store's items by key, address controls typed as text, the message boxes shown and screenshots.
+// What the network page and dialog tests share: the program state per case, the variant, the page
+// on a shown window, the store's items by key, address controls typed as text, the message boxes
+// shown and screenshots.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,9 +28,12 @@
 #include "mainwnd/settings_snapshot.h"
 #include "model/setting_store.h"
 #include "platform/message_box.h"
+#include "support/shown_page.h"
 #include "support/window_checks.h"
 
 namespace qnk::test::net {
+
+using qnk::test::ShownPage;
 
 inline constexpr std::uint32_t kGeneric = 0x01;
 inline constexpr std::uint32_t kNamed = 0x400;
@@ -48,21 +52,6 @@ inline bool StartCase(std::uint32_t variantMask, int knownModel = 1)
 {
     return StartPageCase({.variantMask = variantMask, .knownModel = knownModel});
 }
-
-// A page created on a shown host widget, as the page host creates it.
-template <class Page>
-struct ShownPage {
-    QWidget host;
-    Page page;
-    ShownPage()
-    {
-        host.resize(600, 680);
-        page.Create(&host);
-        page.show();
-        host.show();
-    }
-    void Click(int id) { page.template GetDlgItemAs<QAbstractButton>(id)->click(); }
-};
 
 // A stored item: an int when the value is one, else a text.
 struct StoredItem {

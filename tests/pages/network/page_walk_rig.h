@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "support/shown_page.h"
 #include "support/window_checks.h"
 
 namespace qnk::test::net {
@@ -29,35 +30,16 @@ inline QStringList WindowFaults(QWidget& window, QWidget* first = nullptr)
     return faults;
 }
 
+// Every fault of the three checks on a page shown with kPageHostWindow, one a line: the walk
+// enters the page with Tab from the edit above it.
 template <class Page>
-struct WalkedPage {
-    QWidget host;
-    QLineEdit before{&host};
-    Page page;
-    QLineEdit after{&host};
-
-    WalkedPage()
-    {
-        host.resize(1000, 1200);
-        before.setGeometry(0, 0, 4, 4);
-        page.Create(&host);
-        page.move(0, 10);
-        after.setGeometry(0, 1190, 4, 4);
-        after.raise();
-        page.show();
-        host.show();
-        QCoreApplication::processEvents();
-    }
-
-    // Every fault of the three checks, one a line.
-    QStringList Faults()
-    {
-        before.setFocus(Qt::TabFocusReason);
-        QTest::keyClick(&page, Qt::Key_Tab);
-        QStringList faults = qnk::test::ui::TabFaults(page, QApplication::focusWidget());
-        faults << qnk::test::ui::OverlappingControls(page) << qnk::test::ui::CutTexts(page, false);
-        return faults;
-    }
-};
+QStringList WalkFaults(ShownPage<Page>& shown)
+{
+    shown.before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&shown.page, Qt::Key_Tab);
+    QStringList faults = qnk::test::ui::TabFaults(shown.page, QApplication::focusWidget());
+    faults << qnk::test::ui::OverlappingControls(shown.page) << qnk::test::ui::CutTexts(shown.page, false);
+    return faults;
+}
 
 }  // namespace qnk::test::net

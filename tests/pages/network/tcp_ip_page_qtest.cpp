@@ -403,8 +403,8 @@ private Q_SLOTS:
                 SetSettingInt(QString::fromLatin1(kSection), QStringLiteral("NETWORK_IP"), state.fixedAddress);
                 SetSettingInt(QString::fromLatin1(kSection), QStringLiteral("NETWORK_HTTP"), 1);
                 PageRig rig;
-                rig.host.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&rig.host));
+                rig.window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&rig.window));
                 ExpectTabReachesEveryControl(rig.page.TemplateControls(),
                                              QStringLiteral("0x%1, %2").arg(mask, 0, 16).arg(QString::fromLatin1(state.name)));
             }
