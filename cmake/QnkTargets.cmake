@@ -44,14 +44,19 @@ set(QNK_PCH_core <QByteArray> <QDir> <QFile> <QString> <QStringList> <QVariant>
     <algorithm> <cstdint> <functional> <map> <memory> <string> <vector>)
 set(QNK_PCH_widgets ${QNK_PCH_core} <QApplication> <QComboBox> <QDialog> <QKeyEvent> <QLabel>
     <QLineEdit> <QPushButton> <QTreeWidget> <QWidget>)
-set(QNK_PCH_tests ${QNK_PCH_widgets} <QtTest> <gtest/gtest.h>)
+# The test binaries: the GoogleTest ones never see Qt Test, and the Qt Test ones never see
+# GoogleTest. One header holding both made every test compile load and check some 300 MB, which
+# cost more than it saved (measured: a third more compile time for a GoogleTest file).
+set(QNK_PCH_gtests ${QNK_PCH_widgets} <QFileInfo> <QTemporaryDir> <set> <gtest/gtest.h>)
+set(QNK_PCH_qtests ${QNK_PCH_widgets} <QTemporaryDir> <QtTest>)
 
 # The compiler uses a precompiled header only where the macros it was made with are defined the
 # same way, so each family's header is made by a target of its own that has no more than the
 # macros every member shares; the members reuse it.
 set(QNK_PCH_LINK_core Qt6::Core)
 set(QNK_PCH_LINK_widgets Qt6::Widgets Qt6::PrintSupport)
-set(QNK_PCH_LINK_tests Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
+set(QNK_PCH_LINK_gtests Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
+set(QNK_PCH_LINK_qtests Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
 
 # qnk_precompile(target family)
 function(qnk_precompile target family)
@@ -82,10 +87,35 @@ if(QNK_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# qnk_add_library(NAME folder DEPS a b c): a static library of every source in the folder
-# (recursively), public include root at the repository top, so includes read "core/app.h".
+# Unity builds: the sources of a library or of a folder's GoogleTest binary are compiled in
+# batches, so the headers and the inline code they share are compiled once per batch instead of
+# once per file (the sanitizer builds spent most of their time there). A source that cannot share
+# a batch (it defines a name of its own that another source of the target defines too) is listed
+# under NOT_UNITY.
+option(QNK_UNITY_BUILD "Compile each library's and test binary's sources in batches" ON)
+set(QNK_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+# qnk_unity(target [source...]): batches for the target, the sources named left out.
+function(qnk_unity target)
+  if(NOT QNK_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QNK_UNITY_BATCH_SIZE})
+  # GCC warns of a class in an unnamed namespace used as a base in any file but the one it is
+  # compiled as, which in a batch is every test fixture of every source but the first.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  foreach(src IN LISTS ARGN)
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+# qnk_add_library(NAME folder DEPS a b c [NOT_UNITY x.cpp ...]): a static library of every source
+# in the folder (recursively), public include root at the repository top, so includes read
+# "core/app.h".
 function(qnk_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;NOT_UNITY" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -95,6 +125,8 @@ function(qnk_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources/ui)
   qnk_target_defaults(${name})
+  list(TRANSFORM ARG_NOT_UNITY PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  qnk_unity(${name} ${ARG_NOT_UNITY})
   if(name IN_LIST QNK_NON_WIDGET_LIBS)
     qnk_precompile(${name} core)
   else()

@@ -9,7 +9,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QNK_TSAN_BUILD:-$here/build-tsan}"
 jobs="${QNK_TSAN_JOBS:-$(nproc)}"
-"$here/scripts/setup.sh" "$build" -DQNK_WERROR=ON -DQNK_BUILD_PROGRAM=OFF -DQNK_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug
+"$here/scripts/setup.sh" "$build" -DQNK_WERROR=ON -DQNK_BUILD_PROGRAM=OFF -DQNK_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 cmake --build "$build" -j "$jobs" --target qnk_thread_tests
 cd "$build"
 repeat=()

@@ -6,7 +6,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QNK_BUILD_DIR:-$here/build-test}"
 extra=()
-[ -n "${CI:-}" ] && extra+=(-DQNK_WERROR=ON)
+# CI builds with line tables only: the sanitizers' stacks still name every line, and the build
+# is quicker and far smaller on disk than with full debug information.
+[ -n "${CI:-}" ] && extra+=(-DQNK_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 "$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug "-DQNK_SANITIZE=address;undefined" "${extra[@]}"
 cmake --build "$build"
 cd "$build"

@@ -284,6 +284,8 @@ std::vector<LinkDependency> LinkDependenciesIn(const QString& cmakeText, QString
             definedLibraries->push_back(words[0]);
         for (qsizetype i = 1; i < words.size(); ++i) {
             const QString& word = words[i];
+            if (word == QStringLiteral("NOT_UNITY"))  // the sources compiled outside batches follow
+                break;
             if (word == QStringLiteral("DEPS") || word == QStringLiteral("PUBLIC") || word == QStringLiteral("PRIVATE")
                 || word == QStringLiteral("INTERFACE"))
                 continue;
