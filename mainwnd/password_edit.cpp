@@ -10,7 +10,7 @@ void SetUpPasswordEdit(CMyEdit* edit, int maxChars)
     if (!edit)
         return;
     edit->m_nInputType = kPasswordInputType;
-    edit->m_dwCharMask = CHARMASK_LETTERS | CHARMASK_DIGITS;
+    edit->m_dwCharMask = GetInputTypeCharMask(kPasswordInputType);
     edit->m_nCharMode = 0;
     edit->m_bLocalChars = 0;
     edit->m_bNoCopy = 1;
