@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "app/edit_rule.h"
 #include "model/setting_store.h"
 #include "pages/network/ssl_wizard_flow.h"
 #include "pages/network/ssl_wizard_tables.h"
