@@ -5,8 +5,7 @@
 #include <string>
 
 #include "app/input_check.h"
-#include "core/app.h"
-#include "platform/win_types.h"
+#include "app/refused_input.h"
 
 namespace {
 
@@ -47,9 +46,6 @@ bool IsOutsideRange(const QString& text, int minimum, int maximum) {
 
 bool CheckEditRange(QLineEdit* edit, int minimum, int maximum, QnkResult code) {
     if (edit == nullptr || !IsOutsideRange(edit->text(), minimum, maximum)) return false;
-    theApp.ShowCodedMessage(code, edit->parentWidget(), MB_OK);
-    edit->setFocus();
-    // Selecting everything leaves the cursor at the end, which scrolls it into view.
-    edit->selectAll();
+    ReportRefusedInput(edit->parentWidget(), edit, code);
     return true;
 }

@@ -14,32 +14,32 @@ struct InputTypeMask {
 
 // clang-format off
 constexpr InputTypeMask kInputTypeMasks[] = {
-    {1,  0x40001000},  // digits, -
-    {2,  0x40000000},  // digits
-    {3,  0x40001000},  // digits, -
-    {4,  0x40000000},  // digits
-    {5,  0x40001209},  // digits, space, #, *, - (P by mode)
-    {6,  0},           // local characters of the device language
-    {7,  0x7FBCFFFB},  // letters, digits, punctuation except " ; < > backslash
-    {8,  0x60000000},  // letters, digits
-    {9,  0x6000B000},  // letters, digits, - . :
-    {10, 0x60001000},  // letters, digits, -
-    {11, 0x40001401},  // digits, space, +, -
-    {12, 0},           // nothing
-    {13, 0},           // nothing
-    {14, 0x60003000},  // letters, digits, - .
-    {15, 0x7FFFFFFF},  // every printable ASCII character
-    {16, 0x40001800},  // digits, , -
-    {17, 0x6FFBFFFF},  // printable ASCII except = ~
-    {18, 0x7F9011FF},  // letters, digits, space, " @ ! # $ % & ' ( ) - ^ _ ` { } | ~
-    {19, 0x7F9031FF},  // as 18, and .
-    {20, 0x20000000},  // letters
-    {21, 0x61007D01},  // letters, digits, space ( ) + , - . / _
-    {22, 0x60007D01},  // as 21 without _
-    {23, 0x8000C000},  // hexadecimal digits, / :
-    {24, 0x7FBFFFFE},  // printable ASCII except space and backslash
-    {25, 0x6000F000},  // letters, digits, - . / :
-    {26, 0x7FBCF7F9},  // printable ASCII except ! , ; < > backslash and "
+    {1,                          0x40001000},  // digits, -
+    {2,                          0x40000000},  // digits
+    {3,                          0x40001000},  // digits, -
+    {INPUT_TYPE_DIGITS,          0x40000000},
+    {INPUT_TYPE_DIAL_NUMBER,     0x40001209},  // P by the mode
+    {INPUT_TYPE_LOCAL_CHARS,     0},           // checked by the language's tables
+    {INPUT_TYPE_MAIL_TEXT,       0x7FBCFFFB},
+    {INPUT_TYPE_LETTERS_DIGITS,  0x60000000},
+    {INPUT_TYPE_FTP_ADDRESS,     0x6000B000},
+    {INPUT_TYPE_HOST_NAME,       0x60001000},
+    {INPUT_TYPE_PHONE_NUMBER,    0x40001401},
+    {12,                         0},           // nothing
+    {13,                         0},           // nothing
+    {INPUT_TYPE_DOMAIN_NAME,     0x60003000},
+    {INPUT_TYPE_PRINTABLE,       0x7FFFFFFF},
+    {INPUT_TYPE_NUMBER_LIST,     0x40001800},
+    {17,                         0x6FFBFFFF},  // printable ASCII except = ~
+    {18,                         0x7F9011FF},  // letters, digits, space, " @ ! # $ % & ' ( ) - ^ _ ` { } | ~
+    {19,                         0x7F9031FF},  // as 18, and .
+    {INPUT_TYPE_LETTERS,         0x20000000},
+    {INPUT_TYPE_SUBJECT_TEXT,    0x61007D01},
+    {INPUT_TYPE_SUBJECT_STATE,   0x60007D01},
+    {23,                         0x8000C000},  // hexadecimal digits, / :
+    {INPUT_TYPE_COMMUNITY,       0x7FBFFFFE},
+    {INPUT_TYPE_SERVER_NAME,     0x6000F000},
+    {INPUT_TYPE_ADMIN_NAME,      0x7FBCF7F9},
 };
 // clang-format on
 
@@ -96,8 +96,8 @@ bool AllowedByBits(char32_t ch, std::uint32_t mask) {
 }
 
 int ModeOfInputType(int inputType) {
-    if (inputType == 5) return CHARMODE_ALLOW_PAUSE;
-    if (inputType == 7) return CHARMODE_NO_TILDE_JAPANESE;
+    if (inputType == INPUT_TYPE_DIAL_NUMBER) return CHARMODE_ALLOW_PAUSE;
+    if (inputType == INPUT_TYPE_MAIL_TEXT) return CHARMODE_NO_TILDE_JAPANESE;
     return 0;
 }
 
@@ -109,7 +109,7 @@ bool IsValidMaskedText(const QString& text, int inputType, int language) {
     for (const QChar ch : text) {
         if (!IsCharAllowedByMask(ch.unicode(), mask, mode, language)) return false;
     }
-    if (inputType == 16 && (text.endsWith(u'-') || text.endsWith(u','))) return false;
+    if (inputType == INPUT_TYPE_NUMBER_LIST && (text.endsWith(u'-') || text.endsWith(u','))) return false;
     return true;
 }
 

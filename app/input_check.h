@@ -26,9 +26,32 @@ inline constexpr int CHARMODE_NO_TILDE_JAPANESE = 1;  // refuse ~ while the devi
 inline constexpr int CHARMODE_ALLOW_PAUSE = 2;        // allow P (a dialling pause)
 
 inline constexpr int DEVICE_LANGUAGE_JAPANESE = 11;
-inline constexpr int INPUT_TYPE_LOCAL_CHARS = 6;
-inline constexpr int INPUT_TYPE_DIGITS = 4;
 inline constexpr int kMaxInputTextUtf8Bytes = 520;
+
+// ---- Input types ---------------------------------------------------------------------------
+// What a field accepts, by number: the number is what a field's m_nInputType holds and what the
+// text checks switch on. Types 1-3 repeat the digit types, 12 and 13 allow nothing, and 17-19 and
+// 23 no field of the program uses; those keep their bare numbers.
+enum InputType : int {
+    INPUT_TYPE_NONE = 0,             // nothing is allowed
+    INPUT_TYPE_DIGITS = 4,           // digits
+    INPUT_TYPE_DIAL_NUMBER = 5,      // a number to dial: digits, space, # * -, and P for a pause
+    INPUT_TYPE_LOCAL_CHARS = 6,      // the local characters of the device language
+    INPUT_TYPE_MAIL_TEXT = 7,        // printable ASCII but " ; < > backslash (~ by the mode)
+    INPUT_TYPE_LETTERS_DIGITS = 8,   // letters, digits (passwords)
+    INPUT_TYPE_FTP_ADDRESS = 9,      // letters, digits, - . :
+    INPUT_TYPE_HOST_NAME = 10,       // letters, digits, -
+    INPUT_TYPE_PHONE_NUMBER = 11,    // the device's own number: digits, space, + -
+    INPUT_TYPE_DOMAIN_NAME = 14,     // letters, digits, - .
+    INPUT_TYPE_PRINTABLE = 15,       // every printable ASCII character
+    INPUT_TYPE_NUMBER_LIST = 16,     // digits, , - (not ending in either)
+    INPUT_TYPE_LETTERS = 20,         // letters
+    INPUT_TYPE_SUBJECT_TEXT = 21,    // letters, digits, space ( ) + , - . / _
+    INPUT_TYPE_SUBJECT_STATE = 22,   // as 21 without _
+    INPUT_TYPE_COMMUNITY = 24,       // printable ASCII but space and backslash
+    INPUT_TYPE_SERVER_NAME = 25,     // letters, digits, - . / :
+    INPUT_TYPE_ADMIN_NAME = 26,      // printable ASCII but ! , ; < > backslash and "
+};
 
 // The mask of an input type 1-26; 0 (nothing allowed) for any other number.
 std::uint32_t GetInputTypeCharMask(int inputType);

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kInputTypeFaxNumber = 5;
-constexpr int kInputTypeMailText = 7;
-constexpr int kInputTypeFtpAddress = 9;
-constexpr int kInputTypeSmbAddress = 15;
 constexpr int kMaxNameLength = 20;
 constexpr int kMaxFaxNumberLength = 50;
 constexpr int kMaxAddressLength = 64;
@@ -57,7 +53,7 @@ QString CheckedDirectory(const QString& directory, bool smb)
     QString parts = directory;
     if (smb)
         parts.remove(u'\\');
-    if (directory.size() <= kMaxDirectoryLength && IsImportedText(parts, kInputTypeMailText))
+    if (directory.size() <= kMaxDirectoryLength && IsImportedText(parts, INPUT_TYPE_MAIL_TEXT))
         return directory;
     return QString();
 }
@@ -145,7 +141,7 @@ bool AddImportedSpeedDial(int number, const SpeedDialImport& fields, std::vector
     CSpeedDialEntry entry;
     entry.m_nNumber = number;
     if (fields.type == QLatin1String("Fax")) {
-        if (!IsRequiredText(fields.address, kInputTypeFaxNumber, kMaxFaxNumberLength))
+        if (!IsRequiredText(fields.address, INPUT_TYPE_DIAL_NUMBER, kMaxFaxNumberLength))
             return false;
         entry.m_nKind = 0;
         entry.m_nSpeed = SpeedValue(fields.speed);
@@ -158,7 +154,7 @@ bool AddImportedSpeedDial(int number, const SpeedDialImport& fields, std::vector
         }
     } else if (fields.type == QLatin1String("Mail") || fields.type == QLatin1String("E-mail")) {
         // Both words: which one a file holds depends on the variant that wrote it.
-        if (!IsRequiredText(fields.address, kInputTypeMailText, kMaxAddressLength))
+        if (!IsRequiredText(fields.address, INPUT_TYPE_MAIL_TEXT, kMaxAddressLength))
             return false;
         entry.m_nKind = 1;
     } else {
@@ -194,7 +190,7 @@ bool AddImportedServerDest(int number, const ServerDestImport& fields, const Csv
     // The named variants' editor keeps SMB addresses and directories in capitals.
     const bool upper = smb && layout.named;
     const QString address = upper ? UpperAsciiLetters(fields.address) : fields.address;
-    if (!IsRequiredText(address, smb ? kInputTypeSmbAddress : kInputTypeFtpAddress, kMaxAddressLength))
+    if (!IsRequiredText(address, smb ? INPUT_TYPE_PRINTABLE : INPUT_TYPE_FTP_ADDRESS, kMaxAddressLength))
         return false;
     entry.m_strAddress = address;
     entry.m_strDirectory = CheckedDirectory(upper ? UpperAsciiLetters(fields.directory) : fields.directory, smb);
@@ -206,11 +202,11 @@ bool AddImportedServerDest(int number, const ServerDestImport& fields, const Csv
     }
     entry.m_bNotify = fields.notify != 0 ? 1 : 0;
     for (int i = 0; i < kServerDestNotifyCount; ++i)
-        entry.m_astrNotify[i] = CheckedOrEmpty(fields.notifyAddress[i], kInputTypeMailText, kMaxAddressLength);
+        entry.m_astrNotify[i] = CheckedOrEmpty(fields.notifyAddress[i], INPUT_TYPE_MAIL_TEXT, kMaxAddressLength);
     if (fields.account == 1) {
         entry.m_nAccount = 1;
-        entry.m_strUser = CheckedOrEmpty(fields.user, kInputTypeMailText, kMaxAccountTextLength);
-        entry.m_strPassword = CheckedOrEmpty(fields.password, kInputTypeMailText, kMaxAccountTextLength);
+        entry.m_strUser = CheckedOrEmpty(fields.user, INPUT_TYPE_MAIL_TEXT, kMaxAccountTextLength);
+        entry.m_strPassword = CheckedOrEmpty(fields.password, INPUT_TYPE_MAIL_TEXT, kMaxAccountTextLength);
     } else {
         entry.m_nAccount = 0;
         ApplyAnonymousAccount(entry);

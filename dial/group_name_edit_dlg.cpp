@@ -33,7 +33,7 @@ bool CGroupNameEditDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
     SetUpDialDialog(this, g_GroupNameEditTextItems, "STR_RATIO_DLG_GROUP_NAME");
-    CMyEdit* edit = SetUpDialEdit(*this, IDC_EGN_NAME, kNameLimit, INPUT_TYPE_LOCAL_CHARS, true);
+    CMyEdit* edit = qnk::ApplyEditRule(*this, {IDC_EGN_NAME, kNameLimit, INPUT_TYPE_LOCAL_CHARS});
     SetEnterPostsOk(IDC_EGN_OK, IDC_EGN_CANCEL);
     if (edit) {
         edit->setText(m_strName);

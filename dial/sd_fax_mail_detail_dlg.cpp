@@ -52,7 +52,7 @@ bool CSdFaxMailDetailDlg::OnInitDialog()
     DialogBase::OnInitDialog();
     SetUpDialDialog(this, g_SdFaxMailDetailTextItems, "STR_RATIO_DLG_SPEED_DIAL_FAX_EMAIL");
     for (int id : {IDC_DETAIL_HOUR, IDC_DETAIL_MINUTE})
-        SetUpDialEdit(*this, id, 2, INPUT_TYPE_DIGITS, false, CHARMASK_DIGITS);
+        qnk::ApplyEditRule(*this, {id, 2, INPUT_TYPE_DIGITS});
     SetEnterPostsOk(IDC_DETAIL_OK, IDC_DETAIL_CANCEL);
     LoadSettings();
     return true;

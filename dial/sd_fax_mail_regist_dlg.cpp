@@ -23,10 +23,6 @@ namespace {
 constexpr int kNameLimit = 20;
 constexpr int kFaxNumberLimit = 50;
 constexpr int kEmailLimit = 64;
-constexpr int kInputTypeFaxNumber = 5;
-constexpr int kInputTypeEmail = 7;
-constexpr std::uint32_t kFaxNumberChars = 0x40001209;  // digits, space, "#", "*", "-"
-constexpr std::uint32_t kEmailChars = 0x7fbcfffb;      // printable but '"', ';', '<', '>', '\'
 constexpr int kDefaultFaxSpeed = 3;
 
 }  // namespace
@@ -59,11 +55,9 @@ bool CSdFaxMailRegistDlg::OnInitDialog()
         m_groupList = new CGroupCheckList(list);
         connect(m_groupList, &CGroupCheckList::checkChanged, this, &CSdFaxMailRegistDlg::OnGroupCheckChanged);
     }
-    SetUpDialEdit(*this, IDC_RSDFE_NAME, kNameLimit, INPUT_TYPE_LOCAL_CHARS, true);
-    SetUpDialEdit(*this, IDC_RSDFE_NUMBER, kFaxNumberLimit, kInputTypeFaxNumber, false, kFaxNumberChars,
-                  CHARMODE_ALLOW_PAUSE);
-    SetUpDialEdit(*this, IDC_RSDFE_ADDRESS, kEmailLimit, kInputTypeEmail, false, kEmailChars,
-                  CHARMODE_NO_TILDE_JAPANESE);
+    qnk::ApplyEditRules(*this, {{IDC_RSDFE_NAME, kNameLimit, INPUT_TYPE_LOCAL_CHARS},
+                                {IDC_RSDFE_NUMBER, kFaxNumberLimit, INPUT_TYPE_DIAL_NUMBER, CHARMODE_ALLOW_PAUSE},
+                                {IDC_RSDFE_ADDRESS, kEmailLimit, INPUT_TYPE_MAIL_TEXT, CHARMODE_NO_TILDE_JAPANESE}});
     SetEnterPostsOk(IDC_RSDFE_OK, IDC_RSDFE_CANCEL);
     LoadEntry();
     ShowKindRows();
@@ -218,7 +212,7 @@ bool CSdFaxMailRegistDlg::ValidateEntry()
         // The keys of some languages enter letters the device text has no byte for: cut there.
         {!nameKept && !(IsValidInputText(name, INPUT_TYPE_LOCAL_CHARS) && DeviceCharsetHolds(name)),
          E_INVALID_RANGE_VALUE_THIS_LANG, IDC_RSDFE_NAME},
-        {!addressKept && !IsValidInputText(address, fax ? kInputTypeFaxNumber : kInputTypeEmail),
+        {!addressKept && !IsValidInputText(address, fax ? INPUT_TYPE_DIAL_NUMBER : INPUT_TYPE_MAIL_TEXT),
          E_INVALID_RANGE_VALUE_THIS_LANG, addressId},
         {fax && (address.isEmpty() || address.startsWith(QLatin1Char('P'))), E_NUMBER, addressId},
         {!fax && (address.isEmpty() || !HasInnerAtSign(address)), E_EMAIL_ADDRESS, addressId},

@@ -7,11 +7,13 @@
 
 #include "app/combo_items.h"
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "app/net_address_ctrl.h"
 #include "app/page_scaling.h"
+#include "app/refused_input.h"
 #include "core/app.h"
 #include "core/text_format.h"
 #include "core/text_table.h"
@@ -24,13 +26,12 @@
 
 namespace {
 
-constexpr std::uint32_t kNamedVariantBits = 0xF00;
 constexpr std::uint32_t kNo600DpiBits = 0xC00;
 constexpr std::uint32_t kResolution600Bits = 0x300;
 constexpr std::uint32_t kEmailCheckedVariantBit = 0x1;
 
-constexpr int kTextType = 7;
-constexpr std::uint32_t kTextMask = 0x7fbcfffb;
+constexpr InputType kTextType = INPUT_TYPE_MAIL_TEXT;
+constexpr int kTextMode = CHARMODE_NO_TILDE_JAPANESE;
 constexpr int kDirectoryLimit = 128;
 constexpr int kFtpDirectoryLimitNamed = 127;
 
@@ -92,7 +93,7 @@ CServerDestEntry CSdFtpSubRegistDlg::DefaultEntry(int number)
     entry.m_nAccount = 0;
     entry.m_nColor = 0;
     const std::uint32_t mask = theApp.m_dwVariantMask;
-    if (mask & kNamedVariantBits) {
+    if (mask & VARIANT_NAMED_MASK) {
         entry.m_nResolution = 1;
         entry.m_nMode = 2;
         entry.m_nFormat = 1;
@@ -126,7 +127,13 @@ void CSdFtpSubRegistDlg::DeclareHandlers()
 
 bool CSdFtpSubRegistDlg::IsNamedVariant() const
 {
-    return (theApp.m_dwVariantMask & kNamedVariantBits) != 0;
+    return (theApp.m_dwVariantMask & VARIANT_NAMED_MASK) != 0;
+}
+
+InputType CSdFtpSubRegistDlg::AddressInputType() const
+{
+    // An SMB share's address may hold any printable character in the named variants.
+    return IsNamedVariant() ? INPUT_TYPE_PRINTABLE : INPUT_TYPE_FTP_ADDRESS;
 }
 
 bool CSdFtpSubRegistDlg::IsFtp() const
@@ -169,33 +176,21 @@ bool CSdFtpSubRegistDlg::OnInitDialog()
 
 void CSdFtpSubRegistDlg::SetUpControls()
 {
-    const auto edit = [this](int id, int limit, int type, std::uint32_t mask, int mode) {
-        LimitText(id, limit);
-        if (auto* control = GetDlgItemAs<CMyEdit>(id)) {
-            control->m_nInputType = type;
-            control->m_dwCharMask = mask;
-            control->m_nCharMode = mode;
-        }
-    };
-    edit(IDC_RSDSTS_NAME, kDialNameSize - 1, INPUT_TYPE_LOCAL_CHARS, 0, 0);
-    if (auto* name = GetDlgItemAs<CMyEdit>(IDC_RSDSTS_NAME))
-        name->m_bLocalChars = 1;
+    const auto edit = [this](int id, int limit, InputType type, int mode) { qnk::ApplyEditRule(*this, {id, limit, type, mode}); };
+    edit(IDC_RSDSTS_NAME, kDialNameSize - 1, INPUT_TYPE_LOCAL_CHARS, 0);
     LimitText(IDC_RSDSTS_FTP_ADDRESS, 64);
     if (auto* ftp = GetDlgItemAs<CMyNetAddressCtrl>(IDC_RSDSTS_FTP_ADDRESS)) {
         ftp->m_nAllowedForms = ADDRESS_FORM_IPV4 | ADDRESS_FORM_IPV6 | ADDRESS_FORM_HOST_NAME;
         ftp->m_dwClassMask = 0xE000B000;
         ftp->m_pTabTarget = this;
     }
-    if (IsNamedVariant())
-        edit(IDC_RSDSTS_ADDRESS, 64, 15, 0x7fffffff, 0);
-    else
-        edit(IDC_RSDSTS_ADDRESS, 64, 9, 0x6000b000, 0);
-    edit(IDC_RSDSTS_DIRECTORY, kDirectoryLimit, kTextType, kTextMask, 1);
-    edit(IDC_RSDSTS_PORT, 5, INPUT_TYPE_DIGITS, CHARMASK_DIGITS, 0);
+    edit(IDC_RSDSTS_ADDRESS, 64, AddressInputType(), 0);
+    edit(IDC_RSDSTS_DIRECTORY, kDirectoryLimit, kTextType, kTextMode);
+    edit(IDC_RSDSTS_PORT, 5, INPUT_TYPE_DIGITS, 0);
     for (int i = 0; i < kServerDestNotifyCount; ++i)
-        edit(NotifyAddressId(i), 64, kTextType, kTextMask, 1);
+        edit(NotifyAddressId(i), 64, kTextType, kTextMode);
     for (int id : {IDC_RSDSTS_USER, IDC_RSDSTS_PASSWORD, IDC_RSDSTS_CONFIRM})
-        edit(id, 20, kTextType, kTextMask, 1);
+        edit(id, 20, kTextType, kTextMode);
     for (int id : {IDC_RSDSTS_PASSWORD, IDC_RSDSTS_CONFIRM}) {
         if (auto* password = GetDlgItemAs<CMyEdit>(id)) {
             password->setEchoMode(QLineEdit::Password);
@@ -407,13 +402,7 @@ void CSdFtpSubRegistDlg::OnEnUpdatePassword(int editId, QString& previous)
 
 bool CSdFtpSubRegistDlg::Refuse(QnkResult code, int controlId)
 {
-    theApp.ShowCodedMessage(code, this, MB_OK);
-    if (auto* edit = GetDlgItemAs<QLineEdit>(controlId)) {
-        edit->setFocus();
-        edit->selectAll();  // leaves the cursor at the end, in view
-    } else if (QWidget* control = GetDlgItem(controlId)) {
-        control->setFocus();
-    }
+    ReportRefusedInput(this, GetDlgItem(controlId), code);
     return true;
 }
 
@@ -427,7 +416,7 @@ bool CSdFtpSubRegistDlg::ValidateEntry()
     if (IsNamedVariant()) {
         if (!ftp) {
             const QString address = GetDlgItemText(IDC_RSDSTS_ADDRESS);
-            if (!valid(IDC_RSDSTS_ADDRESS, 15))
+            if (!valid(IDC_RSDSTS_ADDRESS, AddressInputType()))
                 return Refuse(E_INVALID_RANGE_VALUE_THIS_LANG, IDC_RSDSTS_ADDRESS);
             if (address.isEmpty())
                 return Refuse(E_SMB_ADDRESS, IDC_RSDSTS_ADDRESS);
@@ -442,7 +431,7 @@ bool CSdFtpSubRegistDlg::ValidateEntry()
                 return Refuse(E_FTP_SERVER_ADDRESS, IDC_RSDSTS_FTP_ADDRESS);
         }
     } else {
-        if (!valid(IDC_RSDSTS_ADDRESS, 9))
+        if (!valid(IDC_RSDSTS_ADDRESS, AddressInputType()))
             return Refuse(E_INVALID_RANGE_VALUE_THIS_LANG, IDC_RSDSTS_ADDRESS);
         if (GetDlgItemText(IDC_RSDSTS_ADDRESS).isEmpty())
             return Refuse(ftp ? E_FTP_SERVER_ADDRESS : E_SMB_ADDRESS, IDC_RSDSTS_ADDRESS);

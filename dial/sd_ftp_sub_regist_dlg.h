@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/input_check.h"
 #include "core/result_codes.h"
 #include "device/dial_entries.h"
 #include "platform/dialog_base.h"
@@ -51,6 +52,8 @@ private:
     void OnBnClickedOk();
 
     bool IsNamedVariant() const;
+    // The address edit's input type: what it filters by and what OK checks.
+    InputType AddressInputType() const;
     bool IsFtp() const;
     // The edit that holds the address for the selected protocol.
     int AddressControlId() const;

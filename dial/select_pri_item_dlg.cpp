@@ -4,9 +4,11 @@
 #include <iterator>
 
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "app/page_scaling.h"
+#include "app/refused_input.h"
 #include "core/app.h"
 #include "dial/print_number_list.h"
 #include "model/dialog_rows.h"
@@ -23,7 +25,7 @@ constexpr int kRadioSelect = 2;
 constexpr int kNumbers = 3;
 constexpr int kRangeText = 4;
 
-constexpr int kNumberListInputType = 16;
+constexpr InputType kNumberListInputType = INPUT_TYPE_NUMBER_LIST;
 
 constexpr PrintListChoice kChoices[] = {
     {IDC_SPI_PRINT_SPEED_DIAL, "PRINT_SPEED_DIAL", "PRINT_SPEED_DIAL_LIST_MODE", "PRINT_SPEED_DIAL_SELECT_NO", 250},
@@ -69,12 +71,9 @@ bool CSelectPriItemDlg::OnInitDialog()
     ApplyDlgTextItems(this, g_SelectPriItemTextItems, theApp.m_dwVariantMask);
     ScaleByTextTable(this, QStringLiteral("STR_RATIO_DLG_SELECT_PRINT_ITEMS"));
     for (const PrintListChoice& choice : kChoices) {
-        if (auto* edit = GetDlgItemAs<CMyEdit>(choice.checkId + kNumbers)) {
-            edit->m_nInputType = kNumberListInputType;
-            edit->m_dwCharMask = CHARMASK_DIGITS | CHARMASK_COMMA | CHARMASK_HYPHEN;
-            edit->m_nCharMode = 0;
+        // The edits keep the template's text limit.
+        if (CMyEdit* edit = qnk::ApplyEditRule(*this, {choice.checkId + kNumbers, 0, kNumberListInputType}))
             edit->m_bSignRule = 1;
-        }
     }
     LoadSettings();
     return true;
@@ -117,11 +116,7 @@ bool CSelectPriItemDlg::ValidateSettings()
         if (IsValidInputText(text, kNumberListInputType) && !text.isEmpty() &&
             !ParseNumberList(text, choice.highest))
             continue;
-        theApp.ShowCodedMessage(E_INVALID_RANGE_VALUE_THIS_LANG, this, MB_OK);
-        if (edit) {
-            edit->setFocus();
-            edit->selectAll();  // leaves the cursor at the end, in view
-        }
+        ReportRefusedInput(this, edit, E_INVALID_RANGE_VALUE_THIS_LANG);
         return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
 #include "app/page_scaling.h"
+#include "app/refused_input.h"
 #include "core/app.h"
 #include "mainwnd/password_edit.h"
 #include "mainwnd/service_man_password.h"
@@ -95,8 +96,7 @@ QnkResult CChangePassDlg::ValidatePasswords()
             break;
         }
         if (!passes) {
-            theApp.ShowCodedMessage(check.code, this, MB_OK);
-            FocusDialogControl(Edit(check.field));
+            ReportRefusedInput(this, Edit(check.field), check.code);
             return check.code;
         }
     }

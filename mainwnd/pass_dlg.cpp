@@ -6,6 +6,7 @@
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
 #include "app/page_scaling.h"
+#include "app/refused_input.h"
 #include "core/app.h"
 #include "mainwnd/password_edit.h"
 #include "mainwnd/service_man_password.h"
@@ -60,10 +61,8 @@ QnkResult CPassDlg::CheckPassword()
         code = E_INVALID_RANGE_VALUE;
     else if (m_strExpected.isEmpty() ? !MatchesServiceManPassword(text) : text != m_strExpected)
         code = E_SM_PASSWORD;
-    if (code != QNK_OK) {
-        theApp.ShowCodedMessage(code, this, MB_OK);
-        FocusDialogControl(m_pEdit);
-    }
+    if (code != QNK_OK)
+        ReportRefusedInput(this, m_pEdit, code);
     return code;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwnd/password_edit.h"
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "platform/dlg_item.h"
@@ -7,16 +8,7 @@
 
 void SetUpPasswordEdit(CMyEdit* edit, int maxChars)
 {
-    if (!edit)
-        return;
-    edit->m_nInputType = kPasswordInputType;
-    edit->m_dwCharMask = CHARMASK_LETTERS | CHARMASK_DIGITS;
-    edit->m_nCharMode = 0;
-    edit->m_bLocalChars = 0;
-    edit->m_bNoCopy = 1;
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
-    qnk::LimitText(edit, maxChars);
+    qnk::ApplyEditRule(edit, {0, maxChars, kPasswordInputType, 0, true});
 }
 
 bool IsValidPasswordText(const QString& text)

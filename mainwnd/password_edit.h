@@ -4,9 +4,11 @@
 // the field (a paste) puts back the field's last valid text.
 #include <QString>
 
+#include "app/input_check.h"
+
 class CMyEdit;
 
-inline constexpr int kPasswordInputType = 8;  // letters and digits
+inline constexpr InputType kPasswordInputType = INPUT_TYPE_LETTERS_DIGITS;
 
 // The field's settings; maxChars limits typing and pasting.
 void SetUpPasswordEdit(CMyEdit* edit, int maxChars);

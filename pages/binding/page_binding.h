@@ -10,7 +10,7 @@
 //   {
 //       static const BindingTable table{"ADMINSTRATOR_NO_DLG", {
 //           NumberEdit("ADMINSTRATOR_NO", 2192, {.width = 6, .zeroPad = true},
-//                      MinLengthCheck(6, 4, 0x80030007)),
+//                      MinLengthCheck(6, INPUT_TYPE_DIGITS, 0x80030007)),
 //           Radios("ADM_NO_RESTRICT_COLOR_COPY", {{2200, 0}, {2201, 1}}, {.loadFallback = 2200}),
 //       }};
 //       return table;
@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input_check.h"
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
 

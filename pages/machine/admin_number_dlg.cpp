@@ -1,5 +1,6 @@
 #include "pages/machine/admin_number_dlg.h"
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "pages/machine/admin_number_tables.h"
@@ -24,12 +25,6 @@ const DlgTextItem* CAddminMode::TextItems() const
 
 void CAddminMode::InitPageControls()
 {
-    for (const int id : {IDC_AN_ADMIN_NO, IDC_AN_USER_NO}) {
-        if (auto* edit = GetDlgItemAs<CMyEdit>(id)) {
-            edit->m_nInputType = kAdminNumberInputType;
-            edit->m_dwCharMask = CHARMASK_DIGITS;
-            edit->m_nCharMode = 0;
-        }
-        LimitText(id, kAdminNumberDigits);
-    }
+    for (const int id : {IDC_AN_ADMIN_NO, IDC_AN_USER_NO})
+        qnk::ApplyEditRule(*this, {id, kAdminNumberDigits, kAdminNumberInputType});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The admin number page's tables: the admin and user numbers (six digits each) and, per
 // function, whether users may use it or are restricted.
+#include "app/input_check.h"
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
@@ -32,7 +33,7 @@ inline constexpr int IDC_AN_SCAN_TO_SERVER_ALLOW = 2212;
 inline constexpr int IDC_AN_SCAN_TO_SERVER_RESTRICT = 2213;
 
 // The numbers are digits only (input type 4), six of them.
-inline constexpr int kAdminNumberInputType = 4;
+inline constexpr InputType kAdminNumberInputType = INPUT_TYPE_DIGITS;
 inline constexpr int kAdminNumberDigits = 6;
 inline constexpr QnkResult kAdminNumberInvalid = 0x80030007;  // "STR_MSG_INVALID_RANGE_VALUE"
 

@@ -1,17 +1,15 @@
 #include "pages/machine/auto_redial_dlg.h"
 
-#include "app/input_check.h"
+#include "app/edit_rule.h"
 #include "core/app.h"
 #include "core/text_format.h"
 #include "core/text_table.h"
-#include "dial/dial_dialog_helpers.h"
 #include "model/setting_store.h"
 #include "pages/machine/auto_redial_tables.h"
 #include "ui_auto_redial_dlg.h"
 
 namespace {
 
-constexpr std::uint32_t kDigitsMask = 0x40000000;
 constexpr int kRangeTextChars = 63;
 
 QString RangeText(const char* key, int limit)
@@ -48,7 +46,7 @@ void CAutoRedialDlg::InitPageControls()
     m_nMaxRedialTimes = 10;
     m_nMinRedialInterval = 2;
     for (int id : {IDC_ARS_REDIAL_TIMES, IDC_ARS_INTERVAL})
-        SetUpDialEdit(*this, id, kRedialEditChars, INPUT_TYPE_DIGITS, false, kDigitsMask, 0);
+        qnk::ApplyEditRule(*this, {id, kRedialEditChars, INPUT_TYPE_DIGITS});
 }
 
 void CAutoRedialDlg::BeforeLoad()

@@ -1,15 +1,12 @@
 #include "pages/machine/communicate_set_dlg.h"
 
-#include "app/input_check.h"
+#include "app/edit_rule.h"
 #include "core/app.h"
-#include "dial/dial_dialog_helpers.h"
 #include "model/setting_store.h"
 #include "pages/machine/communicate_set_tables.h"
 #include "ui_communicate_set_dlg.h"
 
 namespace {
-
-constexpr std::uint32_t kDigitsMask = 0x40000000;
 
 void ApplyStates(qnk::PageControls& controls, const std::vector<CommControlState>& states)
 {
@@ -57,7 +54,7 @@ const DlgTextItem* CCommunicateSetDlg::TextItems() const
 
 void CCommunicateSetDlg::InitPageControls()
 {
-    SetUpDialEdit(*this, IDC_CS_PBX_PREFIX, kPbxPrefixChars, INPUT_TYPE_DIGITS, false, kDigitsMask, 0);
+    qnk::ApplyEditRule(*this, {IDC_CS_PBX_PREFIX, kPbxPrefixChars, INPUT_TYPE_DIGITS});
 }
 
 void CCommunicateSetDlg::AfterLoad()

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "app/page_scaling.h"
@@ -39,41 +40,25 @@ bool CCustomPaperSizeDlg::OnInitDialog()
     ApplyDlgTextItems(this, tray1 ? g_CustomPaperSizeTray1TextItems : g_CustomPaperSizeTray2TextItems,
                       theApp.m_dwVariantMask);
     m_dRatio = ScaleByTextTable(this, QStringLiteral("STR_RATIO_DLG_CUSTOM_PAPER_SIZE"));
-    for (int id : {IDC_CPS_X, IDC_CPS_Y}) {
-        LimitText(id, kLengthChars);
-        if (CMyEdit* edit = GetDlgItemAs<CMyEdit>(id)) {
-            edit->m_nInputType = INPUT_TYPE_DIGITS;
-            edit->m_dwCharMask = CHARMASK_DIGITS;
-            edit->m_nCharMode = 0;
-        }
-    }
+    for (int id : {IDC_CPS_X, IDC_CPS_Y})
+        qnk::ApplyEditRule(*this, {id, kLengthChars, INPUT_TYPE_DIGITS});
     LoadValues();
     return true;
 }
 
 void CCustomPaperSizeDlg::LoadValues()
 {
-    qnk::LoadBindings(CustomPaperSizeBindings(m_nTray), m_controls, qnk::BindContext::FromApp());
+    m_bound.Load(CustomPaperSizeBindings(m_nTray));
 }
 
 void CCustomPaperSizeDlg::StoreValues()
 {
-    qnk::StoreBindings(CustomPaperSizeBindings(m_nTray), m_controls, qnk::BindContext::FromApp());
+    m_bound.Store(CustomPaperSizeBindings(m_nTray));
 }
 
 QnkResult CCustomPaperSizeDlg::ValidateValues()
 {
-    int failCtrl = -1;
-    const QnkResult code =
-        qnk::ValidateBindings(CustomPaperSizeBindings(m_nTray), m_controls, qnk::BindContext::FromApp(), failCtrl);
-    if (code == QNK_OK)
-        return QNK_OK;
-    theApp.ShowCodedMessage(code, this, MB_OK);
-    if (QLineEdit* edit = GetDlgItemAs<QLineEdit>(failCtrl)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-    }
-    return code;
+    return m_bound.Validate(CustomPaperSizeBindings(m_nTray));
 }
 
 void CCustomPaperSizeDlg::OnBnClickedOk()

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/result_codes.h"
-#include "pages/binding/page_controls.h"
+#include "pages/binding/bound_dialog_host.h"
 #include "platform/dialog_base.h"
 
 namespace Ui {
@@ -36,6 +36,6 @@ private:
     void OnBnClickedOk();
 
     std::unique_ptr<Ui::CustomPaperSizeDlg> m_ui;
-    qnk::DialogCoreControls m_controls{*this};
+    qnk::BoundDialogHost m_bound{*this, this};
     double m_dRatio = 1.0;
 };

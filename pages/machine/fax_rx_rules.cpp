@@ -4,24 +4,18 @@
 
 #include "app/input_check.h"
 #include "model/fax_rx_texts.h"
+#include "pages/machine/date_time_entry.h"
 
 namespace {
 
-constexpr int kInputTypeFaxNumber = 5;
-constexpr int kInputTypeEmail = 7;
 constexpr int kPasswordDigits = 4;
 
 }  // namespace
 
 bool RefusesTimeText(TimeField field, const QString& text)
 {
-    if (text.size() < 2)
-        return false;
-    const QChar first = text.front();
-    const QChar last = text.back();
-    if (field == TimeField::Hour)
-        return first > QLatin1Char('2') || (first == QLatin1Char('2') && last > QLatin1Char('3'));
-    return first > QLatin1Char('5');
+    return qnk::datetime::Refuses(field == TimeField::Hour ? qnk::datetime::Field::Hour : qnk::datetime::Field::Minutes,
+                                  text);
 }
 
 QnkResult CheckMemoryRxTexts(const MemoryRxTexts& texts, int& failCtrl)
@@ -59,13 +53,13 @@ QnkResult CheckMemoryRxTexts(const MemoryRxTexts& texts, int& failCtrl)
 QnkResult CheckForwardDestination(bool fax, const QString& text)
 {
     if (fax) {
-        if (!IsValidInputText(text, kInputTypeFaxNumber))
+        if (!IsValidInputText(text, INPUT_TYPE_DIAL_NUMBER))
             return E_INVALID_RANGE_VALUE;
         if (text.isEmpty() || text.startsWith(QLatin1Char('P')))
             return E_FORWARD_PHONE_INVALID;
         return QNK_OK;
     }
-    if (!IsValidInputText(text, kInputTypeEmail))
+    if (!IsValidInputText(text, INPUT_TYPE_MAIL_TEXT))
         return E_INVALID_RANGE_VALUE;
     if (!HasInnerAtSign(text))
         return E_MACHINE_EMAIL_ADDRESS;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/modal_scope.h"
 #include "app/my_edit.h"
@@ -18,6 +19,7 @@
 #include "pages/binding/accepted_text.h"
 #include "pages/machine/fax_rx_set_tables.h"
 #include "pages/machine/forward_location_dlg.h"
+#include "pages/machine/two_digit_field.h"
 #include "platform/win_types.h"
 #include "ui_fax_rx_set_dlg.h"
 
@@ -86,13 +88,8 @@ void CFaxRxSetDlg::DeclareHandlers()
 void CFaxRxSetDlg::InitPageControls()
 {
     for (const int id : kMemoryRxEdits) {
-        auto* edit = GetDlgItemAs<CMyEdit>(id);
-        if (!edit)
-            continue;
-        edit->m_nInputType = INPUT_TYPE_DIGITS;
-        edit->m_dwCharMask = CHARMASK_DIGITS;
-        edit->m_nCharMode = 0;
-        LimitText(id, id == IDC_FRO_PASSWORD ? kPasswordChars : kTimeChars);
+        if (GetDlgItemAs<CMyEdit>(id))
+            qnk::ApplyEditRule(*this, {id, id == IDC_FRO_PASSWORD ? kPasswordChars : kTimeChars, INPUT_TYPE_DIGITS});
     }
     if (auto* password = GetDlgItemAs<CMyEdit>(IDC_FRO_PASSWORD)) {
         password->setEchoMode(QLineEdit::Password);
@@ -278,19 +275,12 @@ void CFaxRxSetDlg::CheckTimeText(int ctrlId)
     if (!edit)
         return;
     const bool hour = IsHourEdit(ctrlId);
+    // The two hour edits share the last accepted hour, the two minute edits the last minute.
     QString& last = hour ? m_strLastHour : m_strLastMinute;
-    QString text = edit->text();
-    if (text == last)
-        return;
-    if (RefusesTimeText(hour ? TimeField::Hour : TimeField::Minute, text)) {
-        const int selectionEnd = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
-        const QString back = last;
-        SetDlgItemText(ctrlId, back);
-        edit->setCursorPosition(std::max(0, selectionEnd - 1));
-        text = back;
-    }
-    last = text;
-    if (text.size() != kTimeChars || (hour ? m_bPadHour : m_bPadMinute) != 0)
+    const TimeField field = hour ? TimeField::Hour : TimeField::Minute;
+    const std::optional<QString> text =
+        qnk::TakeTwoDigitChange(*edit, last, [field](const QString& typed) { return RefusesTimeText(field, typed); });
+    if (!text || text->size() != kTimeChars || (hour ? m_bPadHour : m_bPadMinute))
         return;
     int next = 0;
     if (hour)
@@ -308,13 +298,8 @@ void CFaxRxSetDlg::CheckTimeText(int ctrlId)
 
 void CFaxRxSetDlg::PadTimeEdit(int ctrlId)
 {
-    const QString text = GetDlgItemText(ctrlId);
-    if (text.size() != 1 || !IsValidInputText(text, INPUT_TYPE_DIGITS))
-        return;
-    int& padding = IsHourEdit(ctrlId) ? m_bPadHour : m_bPadMinute;
-    padding = 1;
-    SetDlgItemText(ctrlId, QLatin1Char('0') + text);
-    padding = 0;
+    if (auto* edit = GetDlgItemAs<QLineEdit>(ctrlId))
+        qnk::PadTwoDigitField(*edit, IsHourEdit(ctrlId) ? m_bPadHour : m_bPadMinute);
 }
 
 QnkResult CFaxRxSetDlg::ValidateMore()

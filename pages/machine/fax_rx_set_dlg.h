@@ -61,8 +61,8 @@ private:
     std::unique_ptr<Ui::FaxRxSetDlg> m_ui;
     QString m_strLastHour = QStringLiteral("00");
     QString m_strLastMinute = QStringLiteral("00");
-    int m_bPadHour = 0;
-    int m_bPadMinute = 0;
+    bool m_bPadHour = false;  // set while the page pads an hour edit itself
+    bool m_bPadMinute = false;
     int m_bMemoryRxWasOn = 0;
     int m_nForwardRadio = -1;
     QString m_strLastPassword;

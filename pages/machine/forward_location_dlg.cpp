@@ -1,6 +1,7 @@
 #include "pages/machine/forward_location_dlg.h"
 
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
@@ -9,7 +10,6 @@
 #include "core/text_table.h"
 #include "model/fax_rx_texts.h"
 #include "model/setting_store.h"
-#include "pages/binding/page_controls.h"
 #include "pages/machine/fax_rx_rules.h"
 #include "pages/machine/fax_rx_set_tables.h"
 #include "platform/win_types.h"
@@ -20,16 +20,9 @@ namespace {
 constexpr int kFaxNumberChars = 50;
 constexpr int kEmailChars = 64;
 
-struct EditSetUp {
-    int ctrlId;
-    int maxChars;
-    int inputType;
-    std::uint32_t charMask;
-    int charMode;
-};
-constexpr EditSetUp kEdits[] = {
-    {IDC_FA_FAX_NUMBER, kFaxNumberChars, 5, 0x40001209, CHARMODE_ALLOW_PAUSE},
-    {IDC_FA_EMAIL_ADDRESS, kEmailChars, 7, 0x7fbcfffb, CHARMODE_NO_TILDE_JAPANESE},
+const qnk::EditRule kEdits[] = {
+    {IDC_FA_FAX_NUMBER, kFaxNumberChars, INPUT_TYPE_DIAL_NUMBER, CHARMODE_ALLOW_PAUSE},
+    {IDC_FA_EMAIL_ADDRESS, kEmailChars, INPUT_TYPE_MAIL_TEXT, CHARMODE_NO_TILDE_JAPANESE},
 };
 
 }  // namespace
@@ -55,15 +48,7 @@ bool CForwardLocationDlg::OnInitDialog()
     DialogBase::OnInitDialog();
     ApplyDlgTextItems(this, g_ForwardLocationText, kEveryVariant);
     m_dRatio = ScaleByTextTable(this, DialogScaleKey(QStringLiteral("FORWARD_ADDRESS")));
-    for (const EditSetUp& setUp : kEdits) {
-        auto* edit = GetDlgItemAs<CMyEdit>(setUp.ctrlId);
-        if (!edit)
-            continue;
-        edit->m_nInputType = setUp.inputType;
-        edit->m_dwCharMask = setUp.charMask;
-        edit->m_nCharMode = setUp.charMode;
-        LimitText(setUp.ctrlId, setUp.maxChars);
-    }
+    qnk::ApplyEditRules(*this, kEdits);
     m_strFaxFrame = StringByKey(QStringLiteral("STR_DLG_FA_TXT_FAX_FRAM"));
     m_strEmailFrame = StringByKey(QStringLiteral("STR_DLG_FA_TXT_EMAIL_FRAM"));
     SetEnterPostsOk(IDC_FA_OK, IDC_FA_CANCEL);
@@ -78,8 +63,7 @@ bool CForwardLocationDlg::FaxChosen() const
 
 void CForwardLocationDlg::LoadValues()
 {
-    qnk::DialogCoreControls controls(*this);
-    qnk::LoadBindings(ForwardLocationBindings(), controls, qnk::BindContext::FromApp());
+    m_bound.Load(ForwardLocationBindings());
     // Only the chosen kind's destination shows.
     SetDlgItemText(FaxChosen() ? IDC_FA_EMAIL_ADDRESS : IDC_FA_FAX_NUMBER, QString());
     UpdateControls();
@@ -105,17 +89,14 @@ QnkResult CForwardLocationDlg::ValidateValues()
     const bool fax = FaxChosen();
     const int editId = fax ? IDC_FA_FAX_NUMBER : IDC_FA_EMAIL_ADDRESS;
     const QnkResult code = CheckForwardDestination(fax, GetDlgItemText(editId));
-    if (code != QNK_OK) {
-        theApp.ShowCodedMessage(code, this, MB_OK);
-        FocusDialogControl(GetDlgItem(editId));
-    }
+    if (code != QNK_OK)
+        m_bound.RefuseAt(code, editId);
     return code;
 }
 
 void CForwardLocationDlg::StoreValues()
 {
-    const qnk::DialogCoreControls controls(*this);
-    qnk::StoreBindings(ForwardLocationBindings(), controls, qnk::BindContext::FromApp());
+    m_bound.Store(ForwardLocationBindings());
     // The other kind's text may still sit in its hidden edit (the user switched kinds): it goes.
     const QString section = QString::fromLatin1(kForwardLocationSection);
     SetSettingString(section, QString::fromLatin1(FaxChosen() ? kForwardEmailItem : kForwardFaxNumberItem), QString());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/result_codes.h"
+#include "pages/binding/bound_dialog_host.h"
 #include "platform/dialog_base.h"
 
 namespace Ui {
@@ -34,6 +35,7 @@ private:
     bool FaxChosen() const;
 
     std::unique_ptr<Ui::ForwardLocationDlg> m_ui;
+    qnk::BoundDialogHost m_bound{*this, this};
     QString m_strFaxFrame;
     QString m_strEmailFrame;
     double m_dRatio = 1.0;

@@ -1,6 +1,6 @@
 #include "pages/machine/machine_set_dlg.h"
 
-#include "app/my_edit.h"
+#include "app/edit_rule.h"
 #include "core/app.h"
 #include "model/setting_store.h"
 #include "pages/machine/machine_row_collapse.h"
@@ -11,16 +11,10 @@ namespace {
 
 constexpr int kNameEditLimit = 127;
 
-struct NameEdit {
-    int ctrlId;
-    int inputType;
-    std::uint32_t charMask;
-    int charMode;
-};
-constexpr NameEdit kNameEdits[] = {
-    {IDC_MS_ADMIN_NAME, 26, 0x7fbcf7f9, 0},
-    {IDC_MS_DEVICE_NAME, 7, 0x7fbcfffb, 1},
-    {IDC_MS_DEVICE_PLACE, 7, 0x7fbcfffb, 1},
+const qnk::EditRule kNameEdits[] = {
+    {IDC_MS_ADMIN_NAME, kNameEditLimit, INPUT_TYPE_ADMIN_NAME},
+    {IDC_MS_DEVICE_NAME, kNameEditLimit, INPUT_TYPE_MAIL_TEXT, CHARMODE_NO_TILDE_JAPANESE},
+    {IDC_MS_DEVICE_PLACE, kNameEditLimit, INPUT_TYPE_MAIL_TEXT, CHARMODE_NO_TILDE_JAPANESE},
 };
 
 int StoredEnergySaveTime()
@@ -62,14 +56,7 @@ const DlgTextItem* CMachineSetDlg::TextItems() const
 void CMachineSetDlg::InitPageControls()
 {
     CollapseRows();
-    for (const NameEdit& name : kNameEdits) {
-        LimitText(name.ctrlId, kNameEditLimit);
-        if (auto* edit = GetDlgItemAs<CMyEdit>(name.ctrlId)) {
-            edit->m_nInputType = name.inputType;
-            edit->m_dwCharMask = name.charMask;
-            edit->m_nCharMode = name.charMode;
-        }
-    }
+    qnk::ApplyEditRules(*this, kNameEdits);
 }
 
 void CMachineSetDlg::CollapseRows()

@@ -1,5 +1,6 @@
 #include "pages/machine/machine_set_tables.h"
 
+#include "app/input_check.h"
 #include "core/app.h"
 #include "pages/binding/page_controls.h"
 #include "pages/machine/lcd_contrast_tables.h"
@@ -11,8 +12,8 @@ namespace {
 constexpr std::uint32_t kAll = 0xffff;
 constexpr std::uint32_t kLamp = kMachineLampVariants;
 constexpr std::uint32_t kWarnings = 0x400;
-constexpr int kAdminNameInputType = 26;
-constexpr int kDeviceNameInputType = 7;
+constexpr InputType kAdminNameInputType = INPUT_TYPE_ADMIN_NAME;
+constexpr InputType kDeviceNameInputType = INPUT_TYPE_MAIL_TEXT;
 
 bool EveryRow(const ComboValueItem&, const BindContext&)
 {

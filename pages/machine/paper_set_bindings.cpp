@@ -24,7 +24,7 @@ Binding TraySize(const char* item, int comboId)
 Binding CustomLength(const char* item, int editId, int minimum, int maximum)
 {
     return NumberEdit(item, editId)
-        .Checked(InputTextCheck(4, 0, E_INVALID_RANGE_VALUE))
+        .Checked(InputTextCheck(INPUT_TYPE_DIGITS, 0, E_INVALID_RANGE_VALUE))
         .Checked(RangeCheck(minimum, maximum, E_INVALID_RANGE_VALUE));
 }
 

@@ -1,5 +1,6 @@
 #include "pages/machine/user_set_bindings.h"
 
+#include "app/input_check.h"
 #include "core/result_codes.h"
 #include "model/setting_store.h"
 #include "model/user_set_tables.h"
@@ -10,8 +11,6 @@
 using namespace qnk;
 
 namespace {
-
-constexpr int kInputTypeFaxNumber = 11;
 
 Binding TwoDigits(const char* item, int editId)
 {
@@ -47,7 +46,7 @@ const BindingTable& UserSetBindings()
         TwoDigits("USER_TIME_MOUTH", IDC_US_MONTH),
         TwoDigits("USER_TIME_DAY", IDC_US_DAY),
         TextEdit("USER_FAXNAME", IDC_US_FAX_NUMBER)
-            .Checked(InputTextCheck(kInputTypeFaxNumber, 0, E_INVALID_RANGE_VALUE)),
+            .Checked(InputTextCheck(INPUT_TYPE_PHONE_NUMBER, 0, E_INVALID_RANGE_VALUE)),
         TextEdit("USER_NAME", IDC_US_USER_NAME, {.deviceChars = 255}),
         // Only 1 is On; none checked stores 0.
         Radios("USER_DAYLIGHT_SAVING", {{IDC_US_DAYLIGHT_OFF, 0}, {IDC_US_DAYLIGHT_ON, 1}},

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/combo_items.h"
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
@@ -16,6 +17,7 @@
 #include "pages/machine/row_band.h"
 #include "pages/machine/paper_size_choices.h"
 #include "pages/machine/time_zone_choice.h"
+#include "pages/machine/two_digit_field.h"
 #include "pages/machine/user_set_bindings.h"
 #include "ui_user_set_dlg.h"
 
@@ -25,21 +27,14 @@ namespace {
 
 const QString kSection = QStringLiteral("USER_SET_DLG");
 
-struct EditSetUp {
-    int ctrlId;
-    int maxChars;
-    int inputType;
-    std::uint32_t charMask;
-    bool localChars;
-};
-const EditSetUp kEditSetUps[] = {
-    {IDC_US_HOUR, 2, INPUT_TYPE_DIGITS, CHARMASK_DIGITS, false},
-    {IDC_US_MINUTES, 2, INPUT_TYPE_DIGITS, CHARMASK_DIGITS, false},
-    {IDC_US_YEAR, 2, INPUT_TYPE_DIGITS, CHARMASK_DIGITS, false},
-    {IDC_US_MONTH, 2, INPUT_TYPE_DIGITS, CHARMASK_DIGITS, false},
-    {IDC_US_DAY, 2, INPUT_TYPE_DIGITS, CHARMASK_DIGITS, false},
-    {IDC_US_FAX_NUMBER, 20, 11, 0x40001401u, false},
-    {IDC_US_USER_NAME, 32, INPUT_TYPE_LOCAL_CHARS, 0, true},
+const qnk::EditRule kEditRules[] = {
+    {IDC_US_HOUR, 2, INPUT_TYPE_DIGITS},
+    {IDC_US_MINUTES, 2, INPUT_TYPE_DIGITS},
+    {IDC_US_YEAR, 2, INPUT_TYPE_DIGITS},
+    {IDC_US_MONTH, 2, INPUT_TYPE_DIGITS},
+    {IDC_US_DAY, 2, INPUT_TYPE_DIGITS},
+    {IDC_US_FAX_NUMBER, 20, INPUT_TYPE_PHONE_NUMBER},
+    {IDC_US_USER_NAME, 32, INPUT_TYPE_LOCAL_CHARS},
 };
 
 // The device supplies these: the page shows them only.
@@ -106,15 +101,7 @@ bool CUserSetDlg::OnInitDialog()
 
 void CUserSetDlg::InitPageControls()
 {
-    for (const EditSetUp& setUp : kEditSetUps) {
-        LimitText(setUp.ctrlId, setUp.maxChars);
-        if (CMyEdit* edit = GetDlgItemAs<CMyEdit>(setUp.ctrlId)) {
-            edit->m_nInputType = setUp.inputType;
-            edit->m_dwCharMask = setUp.charMask;
-            edit->m_nCharMode = 0;
-            edit->m_bLocalChars = setUp.localChars ? 1 : 0;
-        }
-    }
+    qnk::ApplyEditRules(*this, kEditRules);
     for (int id : kShownOnly)
         EnableItem(id, false);
     // A horizontal slider already moves left for the Down key here; its range comes with its row.
@@ -220,21 +207,14 @@ void CUserSetDlg::OnDateTimeChanged(Field which)
     QLineEdit* edit = GetDlgItemAs<QLineEdit>(field.ctrlId);
     if (!edit)
         return;
-    QString& last = this->*field.lastText;
-    const QString text = edit->text();
-    if (text == last)
-        return;
     const qnk::datetime::DayContext day{GetDlgItemText(IDC_US_MONTH), GetDlgItemText(IDC_US_YEAR), m_strLastMonth};
-    if (qnk::datetime::Refuses(which, text, day)) {
-        const int selectionEnd = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
-        SetDlgItemText(field.ctrlId, last);  // equal to the last accepted text: no second round
-        edit->setCursorPosition(std::max(0, selectionEnd - 1));
-    } else {
-        last = text;
-    }
+    const std::optional<QString> text = qnk::TakeTwoDigitChange(
+        *edit, this->*field.lastText, [which, &day](const QString& typed) { return qnk::datetime::Refuses(which, typed, day); });
+    if (!text)
+        return;
     // A field that is full hands the focus on, except while the page loads or pads it itself.
     Field next{};
-    if (edit->text().size() == 2 && !field.padded && !IsLoading() && qnk::datetime::NextField(which, next)) {
+    if (text->size() == 2 && !field.padded && !IsLoading() && qnk::datetime::NextField(which, next)) {
         if (QLineEdit* nextEdit = GetDlgItemAs<QLineEdit>(FieldOf(next).ctrlId)) {
             nextEdit->setFocus(Qt::OtherFocusReason);
             nextEdit->selectAll();
@@ -245,11 +225,6 @@ void CUserSetDlg::OnDateTimeChanged(Field which)
 void CUserSetDlg::OnDateTimeKillFocus(Field which)
 {
     DateTimeField& field = FieldOf(which);
-    const QString text = GetDlgItemText(field.ctrlId);
-    const QString padded = qnk::datetime::PaddedOnLeave(text);
-    if (padded == text)
-        return;
-    field.padded = true;
-    SetDlgItemText(field.ctrlId, padded);
-    field.padded = false;
+    if (auto* edit = GetDlgItemAs<QLineEdit>(field.ctrlId))
+        qnk::PadTwoDigitField(*edit, field.padded);
 }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "pages/network/network_bindings.h"
 #include "pages/network/wsd_logout_tables.h"
@@ -28,8 +29,7 @@ const qnk::BindingTable& CAutoLogoutDlg::Bindings() const
 
 void CAutoLogoutDlg::SetUpControls()
 {
-    ApplyEditRules(*this, {{IDC_LOGOUT_ADMIN_TIME, 2, kDigitsType, kDigitsMask},
-                           {IDC_LOGOUT_USER_TIME, 2, kDigitsType, kDigitsMask}});
+    qnk::ApplyEditRules(*this, {{IDC_LOGOUT_ADMIN_TIME, 2, INPUT_TYPE_DIGITS}, {IDC_LOGOUT_USER_TIME, 2, INPUT_TYPE_DIGITS}});
 }
 
 bool CAutoLogoutDlg::Refused()
@@ -40,7 +40,7 @@ bool CAutoLogoutDlg::Refused()
 bool CAutoLogoutDlg::TimeRefused(int ctrlId)
 {
     const QString text = GetDlgItemText(ctrlId);
-    if (text.isEmpty() || !IsValidInputText(text, kDigitsType))
+    if (text.isEmpty() || !IsValidInputText(text, INPUT_TYPE_DIGITS))
         return RefuseAt(E_INVALID_RANGE_VALUE, ctrlId);
     return CheckEditRange(GetDlgItemAs<QLineEdit>(ctrlId), 1, 60, E_INVALID_RANGE_VALUE);
 }

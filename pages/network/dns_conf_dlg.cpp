@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/ip_address_ctrl.h"
 #include "app/net_address_ctrl.h"
@@ -16,8 +17,8 @@ using namespace qnk::net;
 
 namespace {
 
-constexpr int kHostNameType = 10;
-constexpr int kDomainNameType = 14;
+constexpr InputType kHostNameType = INPUT_TYPE_HOST_NAME;
+constexpr InputType kDomainNameType = INPUT_TYPE_DOMAIN_NAME;
 
 // Every field blank counts as "nothing entered"; field 4 stands for the first blank field.
 constexpr int kFirstBlankField = 4;
@@ -53,8 +54,7 @@ const qnk::BindingTable& CDnsConfDlg::Bindings() const
 
 void CDnsConfDlg::SetUpControls()
 {
-    ApplyEditRules(*this, {{IDC_DNS_HOST_NAME, 63, kHostNameType, 0x60001000},
-                           {IDC_DNS_DOMAIN_NAME, 63, kDomainNameType, 0x60003000}});
+    qnk::ApplyEditRules(*this, {{IDC_DNS_HOST_NAME, 63, kHostNameType}, {IDC_DNS_DOMAIN_NAME, 63, kDomainNameType}});
     for (int id : IDC_DNS_SERVER_TEXT) {
         LimitText(id, 64);
         if (auto* server = GetDlgItemAs<CMyNetAddressCtrl>(id)) {
@@ -214,13 +214,13 @@ const qnk::BindingTable& CBonjourSetDlg::Bindings() const
 
 void CBonjourSetDlg::SetUpControls()
 {
-    ApplyEditRules(*this, {{IDC_BONJOUR_NAME, 63, kPrintableType, kPrintableMask}});
+    qnk::ApplyEditRule(*this, {IDC_BONJOUR_NAME, 63, INPUT_TYPE_PRINTABLE});
 }
 
 bool CBonjourSetDlg::Refused()
 {
     const QString name = GetDlgItemText(IDC_BONJOUR_NAME);
-    if (!IsValidInputText(name, kPrintableType))
+    if (!IsValidInputText(name, INPUT_TYPE_PRINTABLE))
         return RefuseAt(E_INVALID_RANGE_VALUE, IDC_BONJOUR_NAME);
     if (HasNoText(name))
         return RefuseAt(E_BONJOUR_NAME_INVALID, IDC_BONJOUR_NAME);

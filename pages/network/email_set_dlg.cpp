@@ -82,7 +82,7 @@ void CEmailSetDlg::ShrinkHiddenFoot()
 
 void CEmailSetDlg::SetUpEdits()
 {
-    ApplyEditRules(*this, g_EmailEditRows);
+    qnk::ApplyEditRules(*this, g_EmailEditRows);
     for (int id : {IDC_ES_SMTP_SERVER_ADDRESS, IDC_ES_POP3_SERVER_ADDRESS}) {
         LimitText(id, kServerAddressLimit);
         if (auto* address = GetDlgItemAs<CMyNetAddressCtrl>(id)) {

@@ -11,8 +11,7 @@ using namespace qnk;
 
 namespace {
 
-constexpr int kTextType = 7;
-constexpr std::uint32_t kTextMask = 0x7fbcfffb;  // printable ASCII but '"', ';', '<', '>', '\'
+constexpr InputType kTextType = INPUT_TYPE_MAIL_TEXT;
 constexpr int kNoTildeInJapanese = CHARMODE_NO_TILDE_JAPANESE;
 constexpr int kPortMin = 1;
 constexpr int kPortMax = 65535;
@@ -169,21 +168,23 @@ const EmailEnableRow g_EmailEnableList[kEmailEnableCount] = {
     {0, IDC_ES_REALM, kEsAuthGroup},
 };
 
-const net::EditRule g_EmailEditRows[] = {
-    {IDC_ES_SENDER_NAME, 20, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_EMAIL_ADDRESS, 64, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_SUBJECT, 20, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_SMTP_SERVER, 64, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_SMTP_PORT, 5, net::kDigitsType, net::kDigitsMask, 0, false},
-    {IDC_ES_POP3_SERVER, 64, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_POP3_ACCOUNT, 63, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_POP3_PASSWORD, 15, kTextType, kTextMask, kNoTildeInJapanese, true},
-    {IDC_ES_POP3_PORT, 5, net::kDigitsType, net::kDigitsMask, 0, false},
-    {IDC_ES_SMTP_USER, 63, kTextType, kTextMask, kNoTildeInJapanese, false},
-    {IDC_ES_SMTP_PASSWORD, 15, kTextType, kTextMask, kNoTildeInJapanese, true},
-    {IDC_ES_REALM, 127, net::kPrintableType, net::kPrintableMask, 0, false},
-    {0, 0, 0, 0, 0, false},
+namespace {
+const EditRule kEmailEditRows[] = {
+    {IDC_ES_SENDER_NAME, 20, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_EMAIL_ADDRESS, 64, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_SUBJECT, 20, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_SMTP_SERVER, 64, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_SMTP_PORT, 5, INPUT_TYPE_DIGITS, 0, false},
+    {IDC_ES_POP3_SERVER, 64, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_POP3_ACCOUNT, 63, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_POP3_PASSWORD, 15, kTextType, kNoTildeInJapanese, true},
+    {IDC_ES_POP3_PORT, 5, INPUT_TYPE_DIGITS, 0, false},
+    {IDC_ES_SMTP_USER, 63, kTextType, kNoTildeInJapanese, false},
+    {IDC_ES_SMTP_PASSWORD, 15, kTextType, kNoTildeInJapanese, true},
+    {IDC_ES_REALM, 127, INPUT_TYPE_PRINTABLE, 0, false},
 };
+}  // namespace
+const std::span<const EditRule> g_EmailEditRows{kEmailEditRows};
 
 const EmailSliderLabel g_EmailSliderLabels[3] = {
     {IDC_ES_SMTP_TIMEOUT, IDC_ES_SMTP_TIMEOUT_VALUE, kSmtpTimeoutStep, "STR_AM_ES_TXT_SMTP_TIMEOUT_SEC"},
@@ -210,9 +211,9 @@ std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t var
 
 int EmailEditInputType(int ctrlId)
 {
-    for (const net::EditRule* row = g_EmailEditRows; row->ctrlId != 0; ++row) {
-        if (row->ctrlId == ctrlId)
-            return row->inputType;
+    for (const EditRule& row : g_EmailEditRows) {
+        if (row.ctrlId == ctrlId)
+            return row.inputType;
     }
     return 0;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 
+#include "app/edit_rule.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
 #include "pages/network/network_bindings.h"
@@ -74,8 +76,8 @@ struct EmailSwitches {
 // address controls and the scan-sending switch are never enabled.
 std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t variantMask, const EmailSwitches& on);
 
-// The edits: control, text limit, input type, character mask, character mode, password field.
-extern const qnk::net::EditRule g_EmailEditRows[];  // ended by ctrlId 0
+// The edits: control, text limit, input type, character mode, password field.
+extern const std::span<const qnk::EditRule> g_EmailEditRows;
 // The two server address controls of the named variants.
 inline constexpr int kServerAddressLimit = 64;
 inline constexpr int kServerAddressForms = 0xb;               // IPv4, IPv6, host name

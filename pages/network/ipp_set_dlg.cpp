@@ -2,8 +2,10 @@
 
 #include <QLineEdit>
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
+#include "core/app.h"
 #include "core/text_table.h"
 #include "model/setting_store.h"
 #include "pages/binding/accepted_text.h"
@@ -60,13 +62,11 @@ void CIppSetDlg::DeclareHandlers()
 void CIppSetDlg::SetUpControls()
 {
     m_strLastPassword = GetDlgItemText(IDC_IPP_PASSWORD);
-    std::vector<EditRule> rules;
     for (int id : kEditIds)
-        rules.push_back({id, 127, kPrintableType, kPrintableMask});
+        qnk::ApplyEditRule(*this, {id, 127, INPUT_TYPE_PRINTABLE});
     for (int id : kShortEditIds)
-        rules.push_back({id, 20, kPrintableType, kPrintableMask});
-    ApplyEditRules(*this, rules);
-    MakePasswordEdit(GetDlgItemAs<CMyEdit>(IDC_IPP_PASSWORD));
+        qnk::ApplyEditRule(*this, {id, 20, INPUT_TYPE_PRINTABLE});
+    qnk::MakePasswordEdit(GetDlgItemAs<CMyEdit>(IDC_IPP_PASSWORD));
 }
 
 void CIppSetDlg::AfterLoad()
@@ -114,10 +114,10 @@ bool CIppSetDlg::Refused()
         if (!IsShown(id))
             return false;
         const QString text = GetDlgItemText(id);
-        return !IsValidInputText(text, kPrintableType) || (emptyRefused && text.isEmpty());
+        return !IsValidInputText(text, INPUT_TYPE_PRINTABLE) || (emptyRefused && text.isEmpty());
     };
     std::vector<int> checked;
-    if (Context().variantMask & kGenericVariantBits)
+    if (Context().variantMask & VARIANT_GENERIC_MASK)
         checked = {IDC_IPP_PRINTER_NAME, IDC_IPP_PRINTER_LOCATION, IDC_IPP_PRINTER_INFO};
     for (int id : {IDC_IPP_MORE_INFO, IDC_IPP_DRIVER_INSTALLER, IDC_IPP_MAKE_AND_MODEL, IDC_IPP_MANUFACTURER_INFO,
                    IDC_IPP_OPERATOR_MESSAGE, IDC_IPP_PRINTER_URI})

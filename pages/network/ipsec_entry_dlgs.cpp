@@ -6,9 +6,11 @@
 
 #include "app/combo_items.h"
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "app/page_scaling.h"
+#include "app/refused_input.h"
 #include "core/app.h"
 #include "core/text_table.h"
 #include "pages/network/network_bindings.h"
@@ -21,21 +23,14 @@
 #include "ui_ipsec_sa_set_dlg.h"
 
 using namespace qnk::ipsec;
-using qnk::net::EditRule;
 
 namespace {
 
 constexpr int kLifetimeChars = 6;
-constexpr std::uint32_t kPeerAddressMask = 0x7fbcfffb;  // printable ASCII but '"', ';', '<', '>', '\'
-constexpr int kPeerAddressMode = 1;
 
 bool RefuseEdit(qnk::DialogBase& dialog, QnkResult code, int ctrlId)
 {
-    theApp.ShowCodedMessage(code, &dialog, MB_OK);
-    if (auto* edit = dialog.GetDlgItemAs<QLineEdit>(ctrlId)) {
-        edit->setFocus();
-        edit->selectAll();
-    }
+    ReportRefusedInput(&dialog, dialog.GetDlgItem(ctrlId), code);
     return true;
 }
 
@@ -80,10 +75,8 @@ bool CIpsecGenSetDlg::OnInitDialog()
     DialogBase::OnInitDialog();
     ApplyDlgTextItems(this, g_IpsecGenSetText, kEveryVariant);
     ScaleByTextTable(this, QString::fromLatin1(kIpsecGenScaleKey));
-    qnk::net::ApplyEditRules(*this, {
-        EditRule{IDC_IS_GS_IKE_LIFETIME, kLifetimeChars, qnk::net::kDigitsType, qnk::net::kDigitsMask},
-        EditRule{IDC_IS_GS_SA_LIFETIME, kLifetimeChars, qnk::net::kDigitsType, qnk::net::kDigitsMask},
-    });
+    qnk::ApplyEditRules(*this, {{IDC_IS_GS_IKE_LIFETIME, kLifetimeChars, INPUT_TYPE_DIGITS},
+                                {IDC_IS_GS_SA_LIFETIME, kLifetimeChars, INPUT_TYPE_DIGITS}});
     if (auto* combo = GetDlgItemAs<CMyComboBox>(IDC_IS_GS_IPSEC))
         FillComboAllRows(*combo, g_IpsecGenStateChoices, m_values.m_nIpsec);
     if (auto* combo = GetDlgItemAs<CMyComboBox>(IDC_IS_GS_DH_GROUP))
@@ -329,11 +322,8 @@ CIpsecPeerSetDlg::RowSetup CIpsecPeerSetDlg::Setup() const
 
 void CIpsecPeerSetDlg::SetUpControls()
 {
-    qnk::net::ApplyEditRules(*this, {
-        EditRule{IDC_IS_PEER_ADDRESS, kPeerAddressChars, kPeerAddressType, kPeerAddressMask, kPeerAddressMode},
-        EditRule{IDC_IS_PEER_KEY, kPeerKeyChars, kPeerKeyType, qnk::net::kPrintableMask},
-    });
-    qnk::net::MakePasswordEdit(GetDlgItemAs<CMyEdit>(IDC_IS_PEER_KEY));
+    qnk::ApplyEditRules(*this, {{IDC_IS_PEER_ADDRESS, kPeerAddressChars, kPeerAddressType, CHARMODE_NO_TILDE_JAPANESE},
+                                {IDC_IS_PEER_KEY, kPeerKeyChars, kPeerKeyType, 0, true}});
     FillIpsecValueCombo(GetDlgItemAs<CMyComboBox>(IDC_IS_PEER_PFS), ValueField::PeerPfs);
     FillIpsecValueCombo(GetDlgItemAs<CMyComboBox>(IDC_IS_PEER_ENCAPSULATION), ValueField::PeerEncapsulation);
 }

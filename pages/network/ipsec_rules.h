@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/input_check.h"
 #include "core/result_codes.h"
 #include "model/ipsec_entries.h"
 
@@ -87,8 +88,8 @@ bool CheckPeerAddress(const QString& text);
 // holds. QNK_OK, or the code and the failing edit.
 inline constexpr int IDC_IS_PEER_ADDRESS = 2782;
 inline constexpr int IDC_IS_PEER_KEY = 2784;
-inline constexpr int kPeerAddressType = 7;
-inline constexpr int kPeerKeyType = 15;
+inline constexpr InputType kPeerAddressType = INPUT_TYPE_MAIL_TEXT;
+inline constexpr InputType kPeerKeyType = INPUT_TYPE_PRINTABLE;
 inline constexpr int kPeerAddressChars = 39;
 inline constexpr int kPeerKeyChars = 64;
 QnkResult ValidatePeerEntry(const QString& address, const QString& key, int& failCtrl);

@@ -44,7 +44,7 @@ const std::vector<qnk::ControlRule>& CLdapSetDlg::ControlRules() const
 void CLdapSetDlg::InitPageControls()
 {
     m_strLastPassword = GetDlgItemText(IDC_LDAP_PASSWORD);
-    ApplyEditRules(*this, g_LdapEditRows);
+    qnk::ApplyEditRules(*this, g_LdapEditRows);
     LimitText(IDC_LDAP_SERVER_ADDRESS, kLdapServerAddressLimit);
     if (auto* address = GetDlgItemAs<CMyNetAddressCtrl>(IDC_LDAP_SERVER_ADDRESS)) {
         address->m_dwClassMask = kLdapServerAddressMask;

@@ -14,12 +14,9 @@ namespace {
 // the table).
 constexpr std::uint32_t kAnyVariant = 0x0000ffffu;
 
-constexpr int kServerType = 25;
-constexpr std::uint32_t kServerMask = 0x6000f000;
-constexpr int kTextType = 7;
-constexpr std::uint32_t kTextMask = 0x7fbcfffb;
-constexpr int kDomainType = 14;
-constexpr std::uint32_t kDomainMask = 0x60003000;
+constexpr InputType kServerType = INPUT_TYPE_SERVER_NAME;
+constexpr InputType kTextType = INPUT_TYPE_MAIL_TEXT;
+constexpr InputType kDomainType = INPUT_TYPE_DOMAIN_NAME;
 
 bool AllRows(const ComboValueItem&, const BindContext&)
 {
@@ -126,17 +123,19 @@ const ComboValueItem g_LdapSearchMethodChoices[] = {
     {kComboTableEnd, nullptr, 0, 0},
 };
 
-const net::EditRule g_LdapEditRows[] = {
-    {IDC_LDAP_SERVER, 64, kServerType, kServerMask, 0, false},
-    {IDC_LDAP_PORT, 5, net::kDigitsType, net::kDigitsMask, 0, false},
-    {IDC_LDAP_SSL_PORT, 5, net::kDigitsType, net::kDigitsMask, 0, false},
-    {IDC_LDAP_SEARCH_BASE, 64, kTextType, kTextMask, 1, false},
-    {IDC_LDAP_ATTRIBUTE, 32, kTextType, kTextMask, 1, false},
-    {IDC_LDAP_ACCOUNT, 64, kTextType, kTextMask, 1, false},
-    {IDC_LDAP_PASSWORD, 32, kTextType, kTextMask, 1, true},
-    {IDC_LDAP_DOMAIN, 64, kDomainType, kDomainMask, 0, false},
-    {0, 0, 0, 0, 0, false},
+namespace {
+const EditRule kLdapEditRows[] = {
+    {IDC_LDAP_SERVER, 64, kServerType, 0, false},
+    {IDC_LDAP_PORT, 5, INPUT_TYPE_DIGITS, 0, false},
+    {IDC_LDAP_SSL_PORT, 5, INPUT_TYPE_DIGITS, 0, false},
+    {IDC_LDAP_SEARCH_BASE, 64, kTextType, CHARMODE_NO_TILDE_JAPANESE, false},
+    {IDC_LDAP_ATTRIBUTE, 32, kTextType, CHARMODE_NO_TILDE_JAPANESE, false},
+    {IDC_LDAP_ACCOUNT, 64, kTextType, CHARMODE_NO_TILDE_JAPANESE, false},
+    {IDC_LDAP_PASSWORD, 32, kTextType, CHARMODE_NO_TILDE_JAPANESE, true},
+    {IDC_LDAP_DOMAIN, 64, kDomainType, 0, false},
 };
+}  // namespace
+const std::span<const EditRule> g_LdapEditRows{kLdapEditRows};
 // clang-format on
 
 const BindingTable& LdapSetBindings()

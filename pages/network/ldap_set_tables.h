@@ -1,8 +1,10 @@
 #pragma once
 // The LDAP page's controls, texts, search-method choices, edit set-up, items and rules.
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "app/edit_rule.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
 #include "pages/network/network_bindings.h"
@@ -40,8 +42,8 @@ inline constexpr const char* kLdapServerItem = "LDAP_SER_NAME";
 extern const DlgTextItem g_LdapSetText[];
 extern const ComboValueItem g_LdapSearchMethodChoices[];
 
-// The edits: control, text limit, input type, character mask, mode, password field.
-extern const qnk::net::EditRule g_LdapEditRows[];  // ended by ctrlId 0
+// The edits: control, text limit, input type, mode, password field.
+extern const std::span<const qnk::EditRule> g_LdapEditRows;
 
 // The server's address control: its character classes and text limit.
 inline constexpr std::uint32_t kLdapServerAddressMask = 0xe000f000;

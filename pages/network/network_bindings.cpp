@@ -1,18 +1,14 @@
 #include "pages/network/network_bindings.h"
 
-#include <QLineEdit>
-
 #include "app/ip_address_ctrl.h"
-#include "app/my_edit.h"
+#include "core/app.h"
 #include "model/setting_store.h"
-#include "pages/binding/page_controls.h"
-#include "platform/dialog_core.h"
 
 namespace qnk::net {
 
 bool IsNamedVariant(std::uint32_t variantMask)
 {
-    return (variantMask & kNamedVariantBits) != 0;
+    return (variantMask & VARIANT_NAMED_MASK) != 0;
 }
 
 BindPredicate WhenNamed()
@@ -72,44 +68,6 @@ AddressFields ReadAddress(const CMyIPAddressCtrl& control)
     fields.filled = control.GetAddress(f0, f1, f2, f3);
     fields.value = {f0, f1, f2, f3};
     return fields;
-}
-
-namespace {
-
-void ApplyEditRule(DialogCore& dialog, const EditRule& rule)
-{
-    dialog.LimitText(rule.ctrlId, rule.limit);
-    if (auto* edit = dialog.GetDlgItemAs<CMyEdit>(rule.ctrlId)) {
-        edit->m_nInputType = rule.inputType;
-        edit->m_dwCharMask = rule.charMask;
-        edit->m_nCharMode = rule.mode;
-        if (rule.password)
-            MakePasswordEdit(edit);
-    }
-}
-
-}  // namespace
-
-void ApplyEditRules(DialogCore& dialog, const std::vector<EditRule>& rules)
-{
-    for (const EditRule& rule : rules)
-        ApplyEditRule(dialog, rule);
-}
-
-void ApplyEditRules(DialogCore& dialog, const EditRule* rules)
-{
-    for (const EditRule* rule = rules; rule->ctrlId != 0; ++rule)
-        ApplyEditRule(dialog, *rule);
-}
-
-void MakePasswordEdit(CMyEdit* edit)
-{
-    if (!edit)
-        return;
-    edit->setEchoMode(QLineEdit::Password);
-    // The echo is "*" whatever the style would draw, as the device's own panel shows it.
-    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    edit->m_bNoCopy = 1;
 }
 
 }  // namespace qnk::net

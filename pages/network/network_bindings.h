@@ -1,7 +1,8 @@
 #pragma once
 // What the network pages and dialogs bind beyond the shared kinds: the IPv4 addresses kept as four
-// one-octet items, and the edit set-up they share (character rules, password fields). The address controls are not reachable through
-// PageControls, so their items are loaded and stored by the page's hooks through these helpers.
+// one-octet items, and which variants are the named ones. The address controls are not reachable
+// through PageControls, so their items are loaded and stored by the page's hooks through these
+// helpers.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -9,17 +10,12 @@
 
 #include "pages/binding/page_binding.h"
 
-class CMyEdit;
 class CMyIPAddressCtrl;
-namespace qnk {
-class DialogCore;
-}
 
 namespace qnk::net {
 
-// The variants whose mask shares a bit with this are the named ones; the others are generic.
-inline constexpr std::uint32_t kNamedVariantBits = 0xff00;
-inline constexpr std::uint32_t kGenericVariantBits = 0xff;
+// The variants whose mask shares a bit with VARIANT_NAMED_MASK are the named ones; the others
+// are generic.
 bool IsNamedVariant(std::uint32_t variantMask);
 BindPredicate WhenNamed();
 BindPredicate WhenGeneric();
@@ -51,26 +47,5 @@ struct AddressFields {
     bool Blank() const { return filled == 0; }
 };
 AddressFields ReadAddress(const CMyIPAddressCtrl& control);
-
-// An edit's typing rules: text limit, input type, character mask and mode.
-struct EditRule {
-    int ctrlId;
-    int limit;
-    int inputType;
-    std::uint32_t charMask;
-    int mode = 0;
-    bool password = false;  // set up as a password field (MakePasswordEdit)
-};
-void ApplyEditRules(DialogCore& dialog, const std::vector<EditRule>& rules);
-// The same for a table ended by a rule of control 0.
-void ApplyEditRules(DialogCore& dialog, const EditRule* rules);
-// A password field: shows "*" for every character and refuses Copy and Cut.
-void MakePasswordEdit(CMyEdit* edit);
-
-// The common input types and masks of these dialogs.
-inline constexpr int kPrintableType = 15;
-inline constexpr std::uint32_t kPrintableMask = 0x7fffffff;
-inline constexpr int kDigitsType = 4;
-inline constexpr std::uint32_t kDigitsMask = 0x40000000;
 
 }  // namespace qnk::net

@@ -1,7 +1,5 @@
 #include "pages/network/network_dialog.h"
 
-#include <QLineEdit>
-
 #include "app/page_scaling.h"
 #include "core/app.h"
 #include "core/text_table.h"
@@ -33,24 +31,20 @@ void CNetworkDialog::DeclareHandlers()
 bool CNetworkDialog::OnInitDialog()
 {
     DialogBase::OnInitDialog();
-    m_context = qnk::BindContext::FromApp();
     const DialogSetup setup = Setup();
     ApplyTexts(setup);
     if (setup.scaleKey)
         ScaleByTextTable(this, QString::fromLatin1(setup.scaleKey));
-    m_loading = true;
-    SetUpControls();
-    qnk::LoadBindings(Bindings(), m_controls, m_context, &m_state);
-    AfterLoad();
-    m_loading = false;
+    m_bound.Load(Bindings(), [this] { SetUpControls(); }, [this] { AfterLoad(); });
     LayOut();
     return true;
 }
 
 void CNetworkDialog::ApplyTexts(const DialogSetup& setup)
 {
+    const std::uint32_t variantMask = qnk::BindContext::FromApp().variantMask;
     for (const DlgTextItem* row = setup.texts; row && !IsDlgTextEnd(*row); ++row) {
-        const bool applies = DlgTextRowApplies(*row, m_context.variantMask);
+        const bool applies = DlgTextRowApplies(*row, variantMask);
         if (row->key && row->key[0] != '\0' && (applies || setup.textsWhateverMask))
             SetTextByKey(this, QString::fromLatin1(row->key), row->ctrlId);
         if (row->ctrlId == 0)
@@ -76,13 +70,9 @@ void CNetworkDialog::OnOk()
         return;
     // The dialog's own checks know its fields; the table's close the rest (a typed text the
     // device cannot hold is refused rather than cut).
-    int failCtrl = -1;
-    if (const QnkResult code = qnk::ValidateBindings(Bindings(), m_controls, m_context, failCtrl, &m_state);
-        code != QNK_OK) {
-        RefuseAt(code, failCtrl);
+    if (m_bound.Validate(Bindings()) != QNK_OK)
         return;
-    }
-    qnk::StoreBindings(Bindings(), m_controls, m_context, &m_state);
+    m_bound.Store(Bindings());
     AfterStore();
     EndDialog(IDOK);
 }
@@ -95,12 +85,5 @@ void CNetworkDialog::CloseUpHiddenRows()
 
 bool CNetworkDialog::RefuseAt(QnkResult code, int ctrlId)
 {
-    theApp.ShowCodedMessage(code, this, MB_OK);
-    if (auto* edit = GetDlgItemAs<QLineEdit>(ctrlId)) {
-        edit->setFocus();
-        edit->selectAll();  // the caret ends at the text's end, in view
-    } else if (QWidget* control = GetDlgItem(ctrlId)) {
-        control->setFocus();
-    }
-    return true;
+    return m_bound.RefuseAt(code, ctrlId);
 }

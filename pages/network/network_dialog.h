@@ -18,8 +18,7 @@
 
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
-#include "pages/binding/page_binding.h"
-#include "pages/binding/page_controls.h"
+#include "pages/binding/bound_dialog_host.h"
 #include "platform/dialog_base.h"
 
 // Moves the controls so that lines of hidden controls between shown lines close up (see
@@ -33,12 +32,12 @@ public:
     explicit CNetworkDialog(QWidget* parent);
     ~CNetworkDialog() override;
 
-    qnk::PageControls& Controls() { return m_controls; }
-    const qnk::PageControls& Controls() const { return m_controls; }
-    const qnk::BindContext& Context() const { return m_context; }
+    qnk::PageControls& Controls() { return m_bound.Controls(); }
+    const qnk::PageControls& Controls() const { return m_bound.Controls(); }
+    const qnk::BindContext& Context() const { return m_bound.Context(); }
     // True while the dialog fills its controls (set-up, the table, AfterLoad): handlers of
     // user-only reactions test it, since a program-set text notifies like a typed one.
-    bool IsLoading() const { return m_loading; }
+    bool IsLoading() const { return m_bound.IsLoading(); }
 
 protected:
     // How the dialog's rows show.
@@ -79,8 +78,5 @@ private:
     void OnOk();
     void ApplyTexts(const DialogSetup& setup);
 
-    qnk::DialogCoreControls m_controls{*this};
-    qnk::BindContext m_context;
-    qnk::BindingState m_state;
-    bool m_loading = false;
+    qnk::BoundDialogHost m_bound{*this, this};
 };

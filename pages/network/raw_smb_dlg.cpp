@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "model/setting_store.h"
 #include "pages/network/network_bindings.h"
@@ -30,13 +31,13 @@ const qnk::BindingTable& CRawPortSetDlg::Bindings() const
 
 void CRawPortSetDlg::SetUpControls()
 {
-    ApplyEditRules(*this, {{IDC_RAW_PORT_NUMBER, 5, kDigitsType, kDigitsMask}});
+    qnk::ApplyEditRule(*this, {IDC_RAW_PORT_NUMBER, 5, INPUT_TYPE_DIGITS});
 }
 
 bool CRawPortSetDlg::Refused()
 {
     const QString text = GetDlgItemText(IDC_RAW_PORT_NUMBER);
-    if (!IsValidInputText(text, kDigitsType))
+    if (!IsValidInputText(text, INPUT_TYPE_DIGITS))
         return RefuseAt(E_INVALID_RANGE_VALUE, IDC_RAW_PORT_NUMBER);
     const int port = LeadingDecimalValue(text);
     const int snmpPort = GetSettingInt(QString::fromLatin1(kSnmpSection), QString::fromLatin1(kSnmpPortItem));

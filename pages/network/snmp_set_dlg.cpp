@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
 #include "model/setting_store.h"
@@ -70,13 +71,8 @@ void CSnmpSetDlg::SetUpControls()
 {
     for (std::size_t i = 0; i < kPasswordIds.size(); ++i)
         m_strLastPassword[i] = GetDlgItemText(kPasswordIds[i]);
-    std::vector<EditRule> rules;
-    for (const SnmpEditRow* row = g_SnmpEditRows; row->ctrlId != 0; ++row) {
-        rules.push_back({row->ctrlId, row->limit, row->inputType, row->charMask});
-        if (row->password)
-            MakePasswordEdit(GetDlgItemAs<CMyEdit>(row->ctrlId));
-    }
-    ApplyEditRules(*this, rules);
+    for (const SnmpEditRow* row = g_SnmpEditRows; row->ctrlId != 0; ++row)
+        qnk::ApplyEditRule(*this, {row->ctrlId, row->limit, row->inputType, 0, row->password});
 }
 
 void CSnmpSetDlg::LayOut()

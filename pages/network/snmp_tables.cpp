@@ -7,10 +7,8 @@ using namespace qnk;
 
 namespace {
 
-constexpr int kCommunityType = 24;
-constexpr std::uint32_t kCommunityMask = 0x7fbffffe;
-constexpr int kPrintable = 15;
-constexpr std::uint32_t kPrintableMask = 0x7fffffff;
+constexpr InputType kCommunityType = INPUT_TYPE_COMMUNITY;
+constexpr InputType kPrintable = INPUT_TYPE_PRINTABLE;
 
 // clang-format off
 const ComboValueItem kSnmpChoices[] = {
@@ -135,18 +133,18 @@ const int g_SnmpSetRowKinds[] = {
 };
 
 const SnmpEditRow g_SnmpEditRows[] = {
-    {IDC_SNMP_UDP_PORT, kSnmpPortItem, 5, 4, 0x40000000, false},
-    {IDC_SNMP_READ_COMMUNITY, "SNMP_READ_COMMUNITY_NAME", 15, kCommunityType, kCommunityMask, false},
-    {IDC_SNMP_WRITE_COMMUNITY, "SNMP_WRITE_COMMUNITY_NAME", 15, kCommunityType, kCommunityMask, false},
-    {IDC_SNMP_CONTEXT_NAME, "SNMP_CONTEXT_NAME", 63, kPrintable, kPrintableMask, false},
-    {IDC_SNMP_DISCOVERY_USER, "SNMP_DISCOVERY_USER_NAME", 32, kPrintable, kPrintableMask, false},
-    {IDC_SNMP_READ_USER, "SNMP_READ_USER_NAME", 32, kPrintable, kPrintableMask, false},
-    {IDC_SNMP_READ_AUTH_PASSWORD, "SNMP_READ_AUTH_PASSWORD", 32, kPrintable, kPrintableMask, true},
-    {IDC_SNMP_READ_PRIV_PASSWORD, "SNMP_READ_PRIV_PASSWORD", 32, kPrintable, kPrintableMask, true},
-    {IDC_SNMP_WRITE_USER, "SNMP_WRITE_USER_NAME", 32, kPrintable, kPrintableMask, false},
-    {IDC_SNMP_WRITE_AUTH_PASSWORD, "SNMP_WRITE_AUTH_PASSWORD", 32, kPrintable, kPrintableMask, true},
-    {IDC_SNMP_WRITE_PRIV_PASSWORD, "SNMP_WRITE_PRIV_PASSWORD", 32, kPrintable, kPrintableMask, true},
-    {0, nullptr, 0, 0, 0, false},
+    {IDC_SNMP_UDP_PORT, kSnmpPortItem, 5, INPUT_TYPE_DIGITS, false},
+    {IDC_SNMP_READ_COMMUNITY, "SNMP_READ_COMMUNITY_NAME", 15, kCommunityType, false},
+    {IDC_SNMP_WRITE_COMMUNITY, "SNMP_WRITE_COMMUNITY_NAME", 15, kCommunityType, false},
+    {IDC_SNMP_CONTEXT_NAME, "SNMP_CONTEXT_NAME", 63, kPrintable, false},
+    {IDC_SNMP_DISCOVERY_USER, "SNMP_DISCOVERY_USER_NAME", 32, kPrintable, false},
+    {IDC_SNMP_READ_USER, "SNMP_READ_USER_NAME", 32, kPrintable, false},
+    {IDC_SNMP_READ_AUTH_PASSWORD, "SNMP_READ_AUTH_PASSWORD", 32, kPrintable, true},
+    {IDC_SNMP_READ_PRIV_PASSWORD, "SNMP_READ_PRIV_PASSWORD", 32, kPrintable, true},
+    {IDC_SNMP_WRITE_USER, "SNMP_WRITE_USER_NAME", 32, kPrintable, false},
+    {IDC_SNMP_WRITE_AUTH_PASSWORD, "SNMP_WRITE_AUTH_PASSWORD", 32, kPrintable, true},
+    {IDC_SNMP_WRITE_PRIV_PASSWORD, "SNMP_WRITE_PRIV_PASSWORD", 32, kPrintable, true},
+    {0, nullptr, 0, INPUT_TYPE_NONE, false},
 };
 
 const SnmpComboRow g_SnmpComboRows[] = {

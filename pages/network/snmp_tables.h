@@ -1,5 +1,6 @@
 #pragma once
 // The SNMP dialog's controls, texts (with each row's layout kind), choices and items.
+#include "app/input_check.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
 
@@ -23,13 +24,12 @@ inline constexpr int IDC_SNMP_CANCEL = 1798;
 extern const DlgTextItem g_SnmpSetText[];
 extern const int g_SnmpSetRowKinds[];
 
-// The edits: control, item, text limit, input type, character mask.
+// The edits: control, item, text limit, input type, password look.
 struct SnmpEditRow {
     int ctrlId;
     const char* item;
     int limit;
-    int inputType;
-    std::uint32_t charMask;
+    InputType inputType;
     bool password;
 };
 extern const SnmpEditRow g_SnmpEditRows[];  // ended by ctrlId 0

@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 
 #include "app/dlg_text_items.h"
+#include "app/edit_rule.h"
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "dial/dial_dialog_helpers.h"
 #include "model/setting_store.h"
 #include "pages/network/ssl_wizard_flow.h"
 #include "pages/network/ssl_wizard_tables.h"
@@ -40,18 +40,13 @@ QDateTime WizardNow()
     return g_testNow ? g_testNow() : QDateTime::currentDateTime();
 }
 
-// The request and self-signed pages' edits: limit, input type and character mask of each field.
+// The request and self-signed pages' edits: limit and input type of each field.
 void SetUpSubjectEdits(qnk::DialogCore& page, bool selfSigned)
 {
     for (const SubjectField& field : SubjectFields()) {
         const int id = selfSigned ? field.selfSignedId : field.requestId;
-        auto* edit = page.GetDlgItemAs<CMyEdit>(id);
-        if (!edit)
-            continue;
-        page.LimitText(id, field.limit);
-        edit->m_nInputType = field.inputType;
-        edit->m_dwCharMask = field.charMask;
-        edit->m_nCharMode = 0;
+        if (page.GetDlgItemAs<CMyEdit>(id))
+            qnk::ApplyEditRule(page, {id, field.limit, field.inputType});
     }
 }
 
@@ -126,13 +121,6 @@ bool CSslWizardPage::PreTranslateKey(QObject* target, QKeyEvent* key)
     }
 }
 
-QnkResult CSslWizardPage::ReportCheck(QnkResult code, int failCtrl)
-{
-    if (code != QNK_OK)
-        ReportRefusedInput(this, GetDlgItem(failCtrl), code);
-    return code;
-}
-
 // ---- menu ---------------------------------------------------------------------------------------
 
 CSslTlsSetDlg::CSslTlsSetDlg(int mode, std::function<int()> installed)
@@ -183,7 +171,7 @@ std::uint32_t CSslTlsSetDlg::GetNextPage(std::uint32_t installed) const
 {
     if (m_nMode == kWizardModeCaCertificate)
         return installed == WIZ_STATE_INSTALLED ? WIZ_PAGE_REMOVE : WIZ_PAGE_INSTALL;
-    return NextPageOfMenu(SslMenuChoices(), installed, m_controls);
+    return NextPageOfMenu(SslMenuChoices(), installed, m_bound.Controls());
 }
 
 // ---- request ------------------------------------------------------------------------------------
@@ -211,19 +199,17 @@ bool CSTRequestCertificate::OnInitDialog()
 
 void CSTRequestCertificate::LoadSettings()
 {
-    qnk::LoadBindings(SslRequestBindings(), m_controls, qnk::BindContext::FromApp());
+    m_bound.Load(SslRequestBindings());
 }
 
 void CSTRequestCertificate::SaveSettings()
 {
-    qnk::StoreBindings(SslRequestBindings(), m_controls, qnk::BindContext::FromApp());
+    m_bound.Store(SslRequestBindings());
 }
 
 QnkResult CSTRequestCertificate::ValidateSettings()
 {
-    int failCtrl = 0;
-    const QnkResult code = qnk::ValidateBindings(SslRequestBindings(), m_controls, qnk::BindContext::FromApp(), failCtrl);
-    return ReportCheck(code, failCtrl);
+    return m_bound.Validate(SslRequestBindings());
 }
 
 // ---- self-signed --------------------------------------------------------------------------------
@@ -251,21 +237,19 @@ bool CSTSelfSignedCertificate::OnInitDialog()
 
 void CSTSelfSignedCertificate::LoadSettings()
 {
-    qnk::LoadBindings(SslSelfSignedBindings(), m_controls, qnk::BindContext::FromApp());
+    m_bound.Load(SslSelfSignedBindings());
     const QDateTime now = WizardNow();
     SetDlgItemText(IDC_SSCS_START_DATE, StartDateText(now.date(), now.time()));
 }
 
 void CSTSelfSignedCertificate::SaveSettings()
 {
-    qnk::StoreBindings(SslSelfSignedBindings(), m_controls, qnk::BindContext::FromApp());
+    m_bound.Store(SslSelfSignedBindings());
 }
 
 QnkResult CSTSelfSignedCertificate::ValidateSettings()
 {
-    int failCtrl = 0;
-    const QnkResult code = qnk::ValidateBindings(SslSelfSignedBindings(), m_controls, qnk::BindContext::FromApp(), failCtrl);
-    return ReportCheck(code, failCtrl);
+    return m_bound.Validate(SslSelfSignedBindings());
 }
 
 // ---- strength and mode --------------------------------------------------------------------------
@@ -279,12 +263,12 @@ bool CSslComboPage::OnInitDialog()
 
 void CSslComboPage::LoadSettings()
 {
-    qnk::LoadBindings(Bindings(), m_controls, qnk::BindContext::FromApp());
+    m_bound.Load(Bindings());
 }
 
 void CSslComboPage::SaveSettings()
 {
-    qnk::StoreBindings(Bindings(), m_controls, qnk::BindContext::FromApp());
+    m_bound.Store(Bindings());
 }
 
 CSTEncrypStregthSet::CSTEncrypStregthSet() : m_ui(std::make_unique<Ui::STEncrypStregthSet>())

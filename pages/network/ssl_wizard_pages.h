@@ -9,8 +9,7 @@
 
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
-#include "pages/binding/page_binding.h"
-#include "pages/binding/page_controls.h"
+#include "pages/binding/bound_dialog_host.h"
 #include "platform/page_base.h"
 
 namespace qnk {
@@ -46,17 +45,16 @@ public:
     // Puts the focus on the page's first (shift false) or last tab stop; false when it has none.
     bool FocusEntry(bool shift);
     bool HasTabStops() const;
-    qnk::PageControls& Controls() { return m_controls; }
+    qnk::PageControls& Controls() { return m_bound.Controls(); }
 
 protected:
     virtual const DlgTextItem* TextItems() const = 0;
     virtual QString ScaleKey() const = 0;
     bool OnInitDialog() override;
     bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
-    // A failed check: its message, owned by the page, and the failing edit focused.
-    QnkResult ReportCheck(QnkResult code, int failCtrl);
 
-    qnk::DialogCoreControls m_controls{*this};
+    // The page's table is loaded, checked (a refusal owned by the page) and stored through it.
+    qnk::BoundDialogHost m_bound{*this, this};
     double m_dRatio = 1.0;
 };
 

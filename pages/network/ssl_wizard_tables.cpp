@@ -14,9 +14,6 @@ constexpr std::uint32_t kAll = kEveryVariant;
 // Choice rows are offered in every variant; the table end has a mask of its own.
 constexpr std::uint32_t kAnyVariant = 0x0000FFFFu;
 
-constexpr std::uint32_t kSubjectMask = 0x61007d01;      // letters, digits, blank and ( ) + , - . / _
-constexpr std::uint32_t kStateMask = 0x60007d01;        // as above without '_'
-constexpr std::uint32_t kPrintableMask = 0x7fffffff;
 
 bool AllRows(const ComboValueItem&, const BindContext&)
 {
@@ -111,13 +108,13 @@ std::uint32_t NextPageOfMenu(const std::vector<MenuChoice>& choices, std::uint32
 const std::vector<SubjectField>& SubjectFields()
 {
     static const std::vector<SubjectField> fields = {
-        {"SSL_TLS_ORGANIZATION", 2913, 2873, 63, 21, kSubjectMask, SubjectRule::NotBlank},
-        {"SSL_TLS_ORGANIZATION_UNIT", 2915, 2875, 63, 21, kSubjectMask, SubjectRule::NotBlank},
-        {"SSL_TLS_LOCALITY", 2917, 2877, 127, 21, kSubjectMask, SubjectRule::NotBlank},
-        {"SSL_TLS_STATE_PROVINCE", 2919, 2879, 127, 22, kStateMask, SubjectRule::NotBlank},
-        {"SSL_TLS_COUNTRY", 2921, 2881, 2, 20, CHARMASK_LETTERS, SubjectRule::TwoCharacters},
-        {"SSL_TLS_EMAIL_ADDRESS", 2923, 2883, 127, 15, kPrintableMask, SubjectRule::NotBlank},
-        {"SSL_TLS_VALID_PERIOD", 0, IDC_SSCS_PERIOD, 4, 4, CHARMASK_DIGITS, SubjectRule::Period},
+        {"SSL_TLS_ORGANIZATION", 2913, 2873, 63, INPUT_TYPE_SUBJECT_TEXT, SubjectRule::NotBlank},
+        {"SSL_TLS_ORGANIZATION_UNIT", 2915, 2875, 63, INPUT_TYPE_SUBJECT_TEXT, SubjectRule::NotBlank},
+        {"SSL_TLS_LOCALITY", 2917, 2877, 127, INPUT_TYPE_SUBJECT_TEXT, SubjectRule::NotBlank},
+        {"SSL_TLS_STATE_PROVINCE", 2919, 2879, 127, INPUT_TYPE_SUBJECT_STATE, SubjectRule::NotBlank},
+        {"SSL_TLS_COUNTRY", 2921, 2881, 2, INPUT_TYPE_LETTERS, SubjectRule::TwoCharacters},
+        {"SSL_TLS_EMAIL_ADDRESS", 2923, 2883, 127, INPUT_TYPE_PRINTABLE, SubjectRule::NotBlank},
+        {"SSL_TLS_VALID_PERIOD", 0, IDC_SSCS_PERIOD, 4, INPUT_TYPE_DIGITS, SubjectRule::Period},
     };
     return fields;
 }

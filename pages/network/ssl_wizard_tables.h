@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/input_check.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
 
@@ -30,8 +31,7 @@ struct SubjectField {
     int requestId;     // 0: not on the request page
     int selfSignedId;
     int limit;
-    int inputType;
-    std::uint32_t charMask;
+    InputType inputType;
     SubjectRule rule;
 };
 const std::vector<SubjectField>& SubjectFields();  // in check order, the period last

@@ -69,7 +69,7 @@ const std::vector<qnk::VariantRule>& CTcpIpSetDlg::VariantRules() const
         for (const auto& [mask, ids] : byMask) {
             // The generic rows are the DNS check box and the RAW port button, each in the place
             // of its named twin.
-            if ((mask & kNamedVariantBits) == 0) {
+            if ((mask & VARIANT_NAMED_MASK) == 0) {
                 built.push_back({ids, [mask](const qnk::BindContext& context) {
                                      return GenericTwinShows(mask, context.variantMask);
                                  }, true, false});

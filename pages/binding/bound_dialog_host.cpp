@@ -1,0 +1,47 @@
+#include "pages/binding/bound_dialog_host.h"
+
+#include "app/refused_input.h"
+#include "platform/dialog_core.h"
+
+namespace qnk {
+
+BoundDialogHost::BoundDialogHost(DialogCore& dialog, QWidget* owner)
+    : m_dialog(dialog), m_owner(owner), m_controls(dialog)
+{
+}
+
+void BoundDialogHost::Load(const BindingTable& table, const std::function<void()>& fill,
+                           const std::function<void()>& more)
+{
+    const bool before = m_loading;
+    m_loading = true;
+    m_context = BindContext::FromApp();
+    if (fill)
+        fill();
+    LoadBindings(table, m_controls, m_context, &m_state);
+    if (more)
+        more();
+    m_loading = before;
+}
+
+QnkResult BoundDialogHost::Validate(const BindingTable& table)
+{
+    int failCtrl = -1;
+    const QnkResult code = ValidateBindings(table, m_controls, m_context, failCtrl, &m_state);
+    if (code != QNK_OK)
+        RefuseAt(code, failCtrl);
+    return code;
+}
+
+void BoundDialogHost::Store(const BindingTable& table) const
+{
+    StoreBindings(table, m_controls, m_context, &m_state);
+}
+
+bool BoundDialogHost::RefuseAt(QnkResult code, int ctrlId)
+{
+    ReportRefusedInput(m_owner, m_dialog.GetDlgItem(ctrlId), code);
+    return true;
+}
+
+}  // namespace qnk
