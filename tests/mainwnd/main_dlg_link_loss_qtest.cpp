@@ -91,8 +91,8 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), expected);
         // Offline at once: the window and the link agree, and only Connect is offered.
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
-        QVERIFY(!dlg.m_link.HasSenseThread());
+        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!dlg.Link().HasSenseThread());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
         QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
         QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
@@ -114,7 +114,7 @@ private Q_SLOTS:
         const std::vector<QString> expected{StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
         QVERIFY(Connected());
-        QVERIFY(dlg.m_link.IsConnected());
+        QVERIFY(dlg.Link().IsConnected());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
 
         LetTheSenseThreadPoll(*m_rig);  // the device answers its polls: nothing more to say
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
     }
 
 private:
