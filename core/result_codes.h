@@ -71,6 +71,7 @@ inline constexpr QnkResult E_SUBNETMASK_INVALID = 0x80020125;
 inline constexpr QnkResult E_BATCHTIME = 0x80020126;
 inline constexpr QnkResult E_WINDOW_SETUP = 0x80020200;       // creating or setting up a window failed
 inline constexpr QnkResult E_NO_SETTINGS_FILE_NAME = 0x80020201;
+inline constexpr QnkResult E_FEATURE_MISSING = 0x80020202;    // the command's feature was not registered
 
 // Input errors and questions
 inline constexpr QnkResult Q_USE_MACHINE_DATA = 0x80030001;

@@ -13,7 +13,8 @@
 #include "dial/dial_csv_file.h"
 #include "dial/dial_feature_registration.h"
 #include "mainwnd/feature_hooks.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/file_flow_host.h"
+#include "mainwnd/main_item_dlg.h"
 #include "platform/file_dialog.h"
 #include "platform/win_types.h"
 
@@ -24,31 +25,29 @@ constexpr QLatin1String kCsvNameValue("CsvFileName");
 
 // Where the file dialogs start: the file used last when it still exists, else a new file in the
 // model's data folder.
-void SetUpCsvPath(CQNKDlg& window)
+void SetUpCsvPath(FileFlowHost& host)
 {
     QString path;
     QString name;
     theApp.m_registry.ReadString(kCsvPathValue, path, QString(), RegistryValueType::String);
     theApp.m_registry.ReadString(kCsvNameValue, name, QString(), RegistryValueType::String);
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        window.m_strCsvPath = path;
-        window.m_strCsvName = name;
+        host.SetCsvFile(path, name);
         return;
     }
     const QString folder = DataFolderForModel(theApp.m_wModelCode);
     if (folder.isEmpty())
         return;  // no data folder: the dialog starts where the window's paths say
     CreateDirectoryPath(folder);
-    window.m_strCsvName = QStringLiteral("NewFile.csv");
-    window.m_strCsvPath = folder + QLatin1Char('/') + window.m_strCsvName;
+    const QString newName = QStringLiteral("NewFile.csv");
+    host.SetCsvFile(folder + QLatin1Char('/') + newName, newName);
 }
 
-void RememberCsvPath(CQNKDlg& window, const QString& path)
+void RememberCsvPath(FileFlowHost& host, const QString& path)
 {
-    window.m_strCsvPath = path;
-    window.m_strCsvName = GetFileNamePart(path);
-    theApp.m_registry.WriteString(window.m_strCsvPath, kCsvPathValue, RegistryValueType::String);
-    theApp.m_registry.WriteString(window.m_strCsvName, kCsvNameValue, RegistryValueType::String);
+    host.SetCsvFile(path, GetFileNamePart(path));
+    theApp.m_registry.WriteString(host.CsvPath(), kCsvPathValue, RegistryValueType::String);
+    theApp.m_registry.WriteString(host.CsvName(), kCsvNameValue, RegistryValueType::String);
 }
 
 // While a file dialog is open the sense thread does not poll and F1 opens no help.
@@ -72,68 +71,68 @@ private:
     int m_helpEnabled;
 };
 
-qnk::FileDialogRequest CsvFileRequest(CQNKDlg& window, const char* captionKey)
+qnk::FileDialogRequest CsvFileRequest(FileFlowHost& host, const char* captionKey)
 {
     qnk::FileDialogRequest request;
-    request.owner = &window;
+    request.owner = &host.FlowWindow();
     request.caption = StringByKey(QString::fromLatin1(captionKey));
-    request.path = window.m_strCsvPath;
+    request.path = host.CsvPath();
     request.filter = qnk::FileDialogFilter(QStringLiteral("CSV"), QStringLiteral("*.csv"));
     return request;
 }
 
 // The window after its lists were replaced: no page, the tree built again from the lists, the
 // root selected. The pages keep what they show.
-void ShowImportedLists(CQNKDlg& window)
+void ShowImportedLists(FileFlowHost& host)
 {
-    window.ResetCurrentPageScroll();
+    host.ResetCurrentPageScroll();
     theApp.m_nCurPageType = 0;
     theApp.m_nLastTreeItem = 0;
-    window.ClearTreeSelection();
-    window.ShowCurrentPage();
+    host.ClearTreeSelection();
+    host.ShowCurrentPage();
     theApp.m_dwState |= STATE_CSV_DATA;
-    if (window.m_pGroupList)
-        FillGroupCheckList(window.m_pGroupList);
-    window.RebuildTree();
-    window.PageHost().ShowCurrentPage();
-    window.UpdateControlVisibility();
-    window.RecalcLayout();
-    window.UpdateMenuAndToolbar();
-    window.update();
-    window.SelectTreeRoot();
+    if (QTreeWidget* groups = host.GroupList())
+        FillGroupCheckList(groups);
+    host.RebuildTree();
+    host.PageHost().ShowCurrentPage();
+    host.UpdateControlVisibility();
+    host.RecalcLayout();
+    host.UpdateMenuAndToolbar();
+    host.RepaintWindow();
+    host.SelectTreeRoot();
 }
 
-QnkResult ImportFlow(CQNKDlg& window)
+QnkResult ImportFlow(FileFlowHost& host)
 {
     QWidget* failing = nullptr;
-    const QnkResult stored = window.StoreCurrentPage(&failing);
+    const QnkResult stored = host.StoreCurrentPage(&failing);
     if (stored != QNK_OK) {
-        window.PostReportError(stored, failing);
+        host.PostReportError(stored, failing);
         return QNK_OK;
     }
-    if ((theApp.m_dwState & STATE_ANY_DATA) && theApp.ShowCodedMessage(Q_USE_FILE_DATA, &window, MB_OKCANCEL) != IDOK)
+    if ((theApp.m_dwState & STATE_ANY_DATA) && theApp.ShowCodedMessage(Q_USE_FILE_DATA, &host.FlowWindow(), MB_OKCANCEL) != IDOK)
         return QNK_OK;
-    SetUpCsvPath(window);
+    SetUpCsvPath(host);
     QString path;
     {
         FileDialogPause pause;
-        path = qnk::GetOpenFilePath(CsvFileRequest(window, "STR_DLG_DIALIMPORT"));
+        path = qnk::GetOpenFilePath(CsvFileRequest(host, "STR_DLG_DIALIMPORT"));
     }
     if (path.isEmpty())
         return QNK_OK;
-    CDialCsvFile job(window.m_link.Dials(), theApp.m_dwVariantMask);
+    CDialCsvFile job(host.Dials(), theApp.m_dwVariantMask);
     const QnkResult result = job.Execute(path, DIAL_CSV_IMPORT);
     if (result != QNK_OK)
         return result;
-    RememberCsvPath(window, job.Path());
-    ShowImportedLists(window);
+    RememberCsvPath(host, job.Path());
+    ShowImportedLists(host);
     return QNK_OK;
 }
 
-QnkResult ExportFlow(CQNKDlg& window)
+QnkResult ExportFlow(FileFlowHost& host)
 {
-    SetUpCsvPath(window);
-    qnk::FileDialogRequest request = CsvFileRequest(window, "STR_DLG_DIALEXPORT");
+    SetUpCsvPath(host);
+    qnk::FileDialogRequest request = CsvFileRequest(host, "STR_DLG_DIALEXPORT");
     request.defaultSuffix = QStringLiteral("csv");
     QString path;
     {
@@ -142,15 +141,15 @@ QnkResult ExportFlow(CQNKDlg& window)
     }
     if (path.isEmpty())
         return QNK_OK;
-    CDialCsvFile job(window.m_link.Dials(), theApp.m_dwVariantMask);
+    CDialCsvFile job(host.Dials(), theApp.m_dwVariantMask);
     const QnkResult result = job.Execute(path, DIAL_CSV_EXPORT);
     if (result == E_CSV_ENTRY_NOT_KEPT) {
         // The message names the entry, so the window does not show the bare code.
-        theApp.ShowCodedMessage(result, &window, MB_OK, job.RefusedEntry());
+        theApp.ShowCodedMessage(result, &host.FlowWindow(), MB_OK, job.RefusedEntry());
         return QNK_OK;
     }
     if (result == QNK_OK)
-        RememberCsvPath(window, job.Path());
+        RememberCsvPath(host, job.Path());
     return result;
 }
 

@@ -10,7 +10,8 @@
 #include "core/text_format.h"
 #include "core/text_table.h"
 #include "dial/group_check_list.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/dial_panel_host.h"
+#include "mainwnd/main_dlg_ids.h"
 #include "model/page_types.h"
 
 namespace {
@@ -81,25 +82,26 @@ QString GroupDisplayText(int group, const CGroupDialEntry* entry)
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 QString ThreeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
 
-CDialPanel::CDialPanel(CQNKDlg& window) : QObject(&window), m_window(window)
+CDialPanel::CDialPanel(DialPanelHost& host) : QObject(&host.PanelWindow()), m_host(host)
 {
     setObjectName(QString::fromLatin1(kPanelObjectName));
     Connect();
 }
 
-CDialPanel& CDialPanel::Of(CQNKDlg& window)
+CDialPanel& CDialPanel::Of(DialPanelHost& host)
 {
+    QWidget& window = host.PanelWindow();
     if (auto* panel = window.findChild<CDialPanel*>(QString::fromLatin1(kPanelObjectName), Qt::FindDirectChildrenOnly))
         return *panel;
-    return *new CDialPanel(window);
+    return *new CDialPanel(host);
 }
 
-DialListRules CDialPanel::Rules() { return DialListRules(m_window.m_link.Dials()); }
+DialListRules CDialPanel::Rules() { return DialListRules(m_host.Dials()); }
 
 void CDialPanel::Connect()
 {
     auto clicked = [this](int id, void (CDialPanel::*handler)()) {
-        if (auto* button = m_window.GetDlgItemAs<QAbstractButton>(id))
+        if (auto* button = qobject_cast<QAbstractButton*>(m_host.PanelControl(id)))
             connect(button, &QAbstractButton::clicked, this, handler);
     };
     clicked(IDC_BUTTON_NEW, &CDialPanel::OnNewRegistration);
@@ -108,17 +110,17 @@ void CDialPanel::Connect()
     clicked(IDC_RADIO_FAX_EMAIL, &CDialPanel::OnFaxEmail);
     clicked(IDC_RADIO_SCAN_TO_SERVER, &CDialPanel::OnScanToServer);
     // List 308 never shows a selection.
-    if (m_window.m_pDialList)
-        new NoCurrentRowFilter(m_window.m_pDialList);
-    if (m_window.m_pGroupList) {
-        m_groupList = new CGroupCheckList(m_window.m_pGroupList);
+    if (m_host.DialList())
+        new NoCurrentRowFilter(m_host.DialList());
+    if (m_host.GroupList()) {
+        m_groupList = new CGroupCheckList(m_host.GroupList());
         connect(m_groupList, &CGroupCheckList::checkChanged, this, &CDialPanel::OnGroupCheckChanged);
     }
 }
 
 int CDialPanel::SelectedItemData() const
 {
-    return m_window.m_pTree ? m_window.TreeItemData(m_window.m_pTree->currentItem()) : 0;
+    return m_host.Tree() ? m_host.TreeItemData(m_host.Tree()->currentItem()) : 0;
 }
 
 void CDialPanel::OnFaxEmail() { ShowDialNode(PAGE_TYPE_FAX_EMAIL, PAGE_TYPE_SCAN_TO_SERVER); }
@@ -127,16 +129,16 @@ void CDialPanel::OnScanToServer() { ShowDialNode(PAGE_TYPE_SCAN_TO_SERVER, PAGE_
 
 void CDialPanel::ShowDialNode(int nodeType, int otherNodeType)
 {
-    if (!m_window.m_pTree)
+    if (!m_host.Tree())
         return;
-    m_window.m_pTree->setUpdatesEnabled(false);
-    if (m_window.FindTreeItem(nodeType)) {
-        if (QTreeWidgetItem* other = m_window.FindTreeItem(otherNodeType))
+    m_host.Tree()->setUpdatesEnabled(false);
+    if (m_host.FindTreeItem(nodeType)) {
+        if (QTreeWidgetItem* other = m_host.FindTreeItem(otherNodeType))
             other->setExpanded(false);
-        m_window.m_pTree->setCurrentItem(m_window.FindTreeItem(nodeType));
+        m_host.Tree()->setCurrentItem(m_host.FindTreeItem(nodeType));
         // The selection change may rebuild rows: the node is looked up again.
-        if (QTreeWidgetItem* node = m_window.FindTreeItem(nodeType))
+        if (QTreeWidgetItem* node = m_host.FindTreeItem(nodeType))
             node->setExpanded(true);
     }
-    m_window.m_pTree->setUpdatesEnabled(true);
+    m_host.Tree()->setUpdatesEnabled(true);
 }

@@ -16,7 +16,7 @@
 #include "core/result_codes.h"
 #include "dial/dial_list_rules.h"
 
-class CQNKDlg;
+class DialPanelHost;
 class CGroupCheckList;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -43,9 +43,9 @@ class CDialPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit CDialPanel(CQNKDlg& window);
-    // The window's panel, made (and its controls connected) on first use.
-    static CDialPanel& Of(CQNKDlg& window);
+    explicit CDialPanel(DialPanelHost& host);
+    // The host window's panel, made (and its controls connected) on first use.
+    static CDialPanel& Of(DialPanelHost& host);
 
     DialListRules Rules();
 
@@ -94,8 +94,10 @@ private:
     // The scan-to-server editor for a destination 221-250; true when it stored an entry.
     bool RunServerDestEditor(int number);
 
-    CQNKDlg& m_window;
+    DialPanelHost& m_host;
     CGroupCheckList* m_groupList = nullptr;
+    // Set while the panel itself sets list 313's marks, so that they are not taken for clicks.
+    bool m_bSettingGroupChecks = false;
     int m_nLastPanelItem = 0;
     std::vector<int> m_tableColumnWidths;  // list 308's columns as the column table gives them
 };

@@ -11,7 +11,8 @@
 #include "dial/group_check_list.h"
 #include "dial/group_name_edit_dlg.h"
 #include "dial/sd_fax_mail_regist_dlg.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/dial_panel_host.h"
+#include "mainwnd/main_dlg_ids.h"
 #include "model/page_types.h"
 #include "platform/win_types.h"
 
@@ -21,9 +22,9 @@ int CDialPanel::NewRegistration(int itemData)
     if (pageType == PAGE_TYPE_GROUP_DIAL || pageType == PAGE_TYPE_SPEED_DIAL)
         return 0;
     DialListRules rules = Rules();
-    const DialLists& lists = m_window.m_link.Dials();
+    const DialLists& lists = m_host.Dials();
     if (pageType == PAGE_TYPE_ADDRESS_BOOK && lists.m_vecSpeedDial.empty() && lists.m_vecServerDest.empty())
-        return theApp.ShowCodedMessage(E_NOT_REGIST_SPEED_GROUP_DIAL, &m_window, MB_OK);
+        return theApp.ShowCodedMessage(E_NOT_REGIST_SPEED_GROUP_DIAL, &m_host.PanelWindow(), MB_OK);
     int number = DialItemNumber(itemData);
     if (DialItemKind(itemData) == 0) {
         switch (pageType) {
@@ -40,20 +41,20 @@ int CDialPanel::NewRegistration(int itemData)
             return 0;
         }
         if (number == 0)
-            return theApp.ShowCodedMessage(E_FULL_REGIST_DIAL, &m_window, MB_OK);
+            return theApp.ShowCodedMessage(E_FULL_REGIST_DIAL, &m_host.PanelWindow(), MB_OK);
     }
     int newData = 0;
     if (pageType == PAGE_TYPE_ADDRESS_BOOK) {
-        CAbDelDlg dlg(&m_window, lists, number);
+        CAbDelDlg dlg(&m_host.PanelWindow(), lists, number);
         if (qnk::RunModal(dlg) != IDOK)
             return 0;
         rules.AddFavorite(dlg.favorite().m_nSlot, dlg.favorite().m_nKind, dlg.favorite().m_nNumber);
         newData = DIAL_ITEM_FAVORITE + number;
     } else if (pageType == PAGE_TYPE_FAX_EMAIL && number >= 1 && number <= kSpeedDialCount) {
-        CSdFaxMailRegistDlg dlg(&m_window, lists, number);
+        CSdFaxMailRegistDlg dlg(&m_host.PanelWindow(), lists, number);
         if (qnk::RunModal(dlg) != IDOK)
             return 0;
-        dlg.ApplyTo(m_window.m_link.Dials());
+        dlg.ApplyTo(m_host.Dials());
         newData = DIAL_ITEM_SPEED_DIAL + number;
     } else if (pageType == PAGE_TYPE_SCAN_TO_SERVER && number > kSpeedDialCount) {
         if (!RunServerDestEditor(number))
@@ -76,20 +77,20 @@ int CDialPanel::EditRegistration(int itemData)
     const int kind = DialItemKind(itemData);
     const int number = DialItemNumber(itemData);
     const int group = DialItemGroup(itemData);
-    const int rows = m_window.m_pDialList ? m_window.m_pDialList->topLevelItemCount() : 0;
+    const int rows = m_host.DialList() ? m_host.DialList()->topLevelItemCount() : 0;
     const bool numberItem = kind == DIAL_ITEM_SPEED_DIAL || (kind == DIAL_ITEM_GROUP && number > 0);
     bool accepted = false;
     if (numberItem && rows > 0 && number >= 1 && number <= kSpeedDialCount) {
-        CSdFaxMailRegistDlg dlg(&m_window, m_window.m_link.Dials(), number);
+        CSdFaxMailRegistDlg dlg(&m_host.PanelWindow(), m_host.Dials(), number);
         accepted = qnk::RunModal(dlg) == IDOK;
         if (accepted)
-            dlg.ApplyTo(m_window.m_link.Dials());
+            dlg.ApplyTo(m_host.Dials());
         RefreshGroupNames(true, m_groupList);
     } else if (numberItem && rows > 0 && number > kSpeedDialCount) {
         accepted = RunServerDestEditor(number);
     } else if (kind == DIAL_ITEM_GROUP && group > 0 && number == 0) {
-        const QTreeWidgetItem* item = m_window.FindTreeItem(itemData);
-        CGroupNameEditDlg dlg(&m_window, group, item ? item->text(0) : DefaultGroupText(group));
+        const QTreeWidgetItem* item = m_host.FindTreeItem(itemData);
+        CGroupNameEditDlg dlg(&m_host.PanelWindow(), group, item ? item->text(0) : DefaultGroupText(group));
         accepted = qnk::RunModal(dlg) == IDOK;
         if (accepted && dlg.NameChanged())
             Rules().RenameGroup(group, dlg.Name());
@@ -106,7 +107,7 @@ int CDialPanel::EditRegistration(int itemData)
 
 int CDialPanel::DeleteRegistration(int itemData)
 {
-    const int rows = m_window.m_pDialList ? m_window.m_pDialList->topLevelItemCount() : 0;
+    const int rows = m_host.DialList() ? m_host.DialList()->topLevelItemCount() : 0;
     const int kind = DialItemKind(itemData);
     const int number = DialItemNumber(itemData);
     if (rows == 0 || number == 0)
@@ -128,7 +129,7 @@ int CDialPanel::DeleteRegistration(int itemData)
     RemoveStaleMemberTreeItems();
     FillDialList();
     RefreshGroupNames(true, m_groupList);
-    const int shown = m_window.FindTreeItem(itemData) ? itemData : theApp.m_nLastTreeItem;
+    const int shown = m_host.FindTreeItem(itemData) ? itemData : theApp.m_nLastTreeItem;
     UpdateDialPanel(shown);
     if (kind != DIAL_ITEM_FAVORITE)
         CheckGroupsOfNumber(shown, nullptr, DialItemNumber(shown));
@@ -153,21 +154,21 @@ void CDialPanel::OnDeleteRegistration()
 {
     if (DeleteRegistration(SelectedItemData()) != 0)
         return;
-    if (QTreeWidget* list = m_window.m_pGroupList) {
-        m_window.m_bSyncingGroupList = 1;
+    if (QTreeWidget* list = m_host.GroupList()) {
+        m_host.SetSyncingGroupList(true);
         list->clearSelection();
         if (QTreeWidgetItem* first = list->topLevelItem(0)) {
             list->setCurrentItem(first);
             first->setSelected(true);
         }
-        m_window.m_bSyncingGroupList = 0;
+        m_host.SetSyncingGroupList(false);
     }
     MoveFocusAfter(IDC_BUTTON_DELETE);
 }
 
 void CDialPanel::MoveFocusAfter(int pressedId)
 {
-    auto* pressed = m_window.GetDlgItemAs<QPushButton>(pressedId);
+    auto* pressed = qobject_cast<QPushButton*>(m_host.PanelControl(pressedId));
     if (!pressed || pressed->isEnabled())
         return;
     pressed->setDefault(false);
@@ -177,13 +178,13 @@ void CDialPanel::MoveFocusAfter(int pressedId)
     else if (pressedId == IDC_BUTTON_DELETE)
         order[0] = IDC_BUTTON_NEW, order[1] = IDC_BUTTON_EDIT;
     for (int id : order) {
-        auto* button = m_window.GetDlgItemAs<QPushButton>(id);
+        auto* button = qobject_cast<QPushButton*>(m_host.PanelControl(id));
         if (button && button->isEnabled()) {
             button->setDefault(true);
             button->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    if (m_window.m_pTree)
-        m_window.m_pTree->setFocus(Qt::OtherFocusReason);
+    if (m_host.Tree())
+        m_host.Tree()->setFocus(Qt::OtherFocusReason);
 }

@@ -4,12 +4,13 @@
 #include "core/app.h"
 #include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/dial_panel_host.h"
+#include "mainwnd/main_dlg_ids.h"
 #include "platform/win_types.h"
 
 void CDialPanel::OnGroupCheckChanged(int row, bool checked)
 {
-    if (m_window.m_bSyncingGroupList || m_window.m_bSettingGroupChecks)
+    if (m_host.SyncingGroupList() || m_bSettingGroupChecks)
         return;
     const int data = SelectedItemData();
     const int kind = DialItemKind(data);
@@ -24,7 +25,7 @@ void CDialPanel::OnGroupCheckChanged(int row, bool checked)
     if (checked) {
         const QnkResult refusal = rules.CheckGroupAdd(row + 1, number);
         if (refusal != QNK_OK) {
-            theApp.ShowCodedMessage(refusal, &m_window, MB_OK);
+            theApp.ShowCodedMessage(refusal, &m_host.PanelWindow(), MB_OK);
             m_groupList->ClearQuietly(row);
             return;
         }
@@ -36,7 +37,7 @@ void CDialPanel::OnGroupCheckChanged(int row, bool checked)
         RemoveStaleMemberTreeItems();
     FillDialList();
     RefreshGroupNames(true, m_groupList);
-    m_window.m_bSyncingGroupList = 1;
+    m_host.SetSyncingGroupList(true);
     m_groupList->SelectRow(row);
-    m_window.m_bSyncingGroupList = 0;
+    m_host.SetSyncingGroupList(false);
 }

@@ -7,7 +7,8 @@
 #include "core/app.h"
 #include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/dial_panel_host.h"
+#include "mainwnd/main_dlg_ids.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
 #include "model/page_types.h"
@@ -60,7 +61,7 @@ bool IsDialPageType(int pageType)
 
 void CDialPanel::SetupDialListColumns()
 {
-    QTreeWidget* list = m_window.m_pDialList;
+    QTreeWidget* list = m_host.DialList();
     if (!list)
         return;
     list->clear();
@@ -85,7 +86,7 @@ void CDialPanel::FitDialListColumns()
 {
     // A column is never narrower than the table gives it, and wide enough for its head and its
     // widest entry (the list then scrolls sideways).
-    QTreeWidget* list = m_window.m_pDialList;
+    QTreeWidget* list = m_host.DialList();
     for (int column = 0; list && column < list->columnCount(); ++column) {
         const auto index = static_cast<std::size_t>(column);
         const int table = index < m_tableColumnWidths.size() ? m_tableColumnWidths[index] : 0;
@@ -101,7 +102,7 @@ void CDialPanel::AddRow(int row, const QString& number, const QString& name, con
     item->setText(0, number);
     item->setText(1, name);
     item->setText(2, address);
-    m_window.m_pDialList->insertTopLevelItem(row, item);
+    m_host.DialList()->insertTopLevelItem(row, item);
 }
 
 void CDialPanel::AddSpeedDialRow(int row, const CSpeedDialEntry* entry, bool texts)
@@ -132,7 +133,7 @@ void CDialPanel::FillDialList()
 
 void CDialPanel::FillDialRows()
 {
-    QTreeWidget* list = m_window.m_pDialList;
+    QTreeWidget* list = m_host.DialList();
     if (!list)
         return;
     list->clear();
@@ -212,53 +213,53 @@ void CDialPanel::FillDialRows()
 
 void CDialPanel::UpdateDialPanel(int itemData)
 {
-    if (!m_window.FindTreeItem(itemData))
+    if (!m_host.FindTreeItem(itemData))
         itemData = theApp.m_nLastTreeItem;
     const int kind = DialItemKind(itemData);
     const int number = DialItemNumber(itemData);
-    const int rows = m_window.m_pDialList ? m_window.m_pDialList->topLevelItemCount() : 0;
+    const int rows = m_host.DialList() ? m_host.DialList()->topLevelItemCount() : 0;
     const int pageType = theApp.m_nCurPageType;
     const bool pick = pageType == PAGE_TYPE_FAX_EMAIL || pageType == PAGE_TYPE_SCAN_TO_SERVER;
 
     const bool groupsShown = rows > 0 && ((kind == DIAL_ITEM_SPEED_DIAL && number >= 1 && number <= kSpeedDialCount) ||
                                           (kind == DIAL_ITEM_GROUP && number > 0));
-    m_window.ShowItem(IDC_GROUP_LIST_CAPTION, groupsShown);
-    m_window.ShowItem(IDC_GROUP_LIST, groupsShown);
+    m_host.ShowPanelControl(IDC_GROUP_LIST_CAPTION, groupsShown);
+    m_host.ShowPanelControl(IDC_GROUP_LIST, groupsShown);
 
     if (pageType == PAGE_TYPE_SCAN_TO_SERVER)
-        m_window.CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_SCAN_TO_SERVER);
+        m_host.CheckPanelRadio(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_SCAN_TO_SERVER);
     else if (pageType == PAGE_TYPE_FAX_EMAIL)
-        m_window.CheckRadioButton(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_FAX_EMAIL);
+        m_host.CheckPanelRadio(IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_RADIO_FAX_EMAIL);
     for (int id : {IDC_DIAL_KIND_FRAME, IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER})
-        m_window.EnableItem(id, pick);
+        m_host.EnablePanelControl(id, pick);
 
     QString path;
-    if (const QTreeWidgetItem* item = m_window.FindTreeItem(itemData)) {
+    if (const QTreeWidgetItem* item = m_host.FindTreeItem(itemData)) {
         for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
             path = QLatin1Char('\\') + up->text(0) + path;
     }
-    qnk::SetPathText(m_window.GetDlgItemAs<QLabel>(qnk::kPathTextId), QLatin1Char('\\') + path);
+    qnk::SetPathText(qobject_cast<QLabel*>(m_host.PanelControl(qnk::kPathTextId)), QLatin1Char('\\') + path);
 
     const bool dialPage = IsDialPageType(pageType);
     for (int id : {qnk::kPathCaptionId, qnk::kPathTextId, IDC_DIAL_LIST, IDC_GROUP_LIST_CAPTION, IDC_GROUP_LIST})
-        m_window.EnableItem(id, dialPage);
+        m_host.EnablePanelControl(id, dialPage);
 
-    if (itemData != m_nLastPanelItem && m_window.m_pGroupList) {
-        if (QTreeWidgetItem* first = m_window.m_pGroupList->topLevelItem(0)) {
-            m_window.m_bSyncingGroupList = 1;
-            m_window.m_pGroupList->setCurrentItem(first);
+    if (itemData != m_nLastPanelItem && m_host.GroupList()) {
+        if (QTreeWidgetItem* first = m_host.GroupList()->topLevelItem(0)) {
+            m_host.SetSyncingGroupList(true);
+            m_host.GroupList()->setCurrentItem(first);
             first->setSelected(true);
-            m_window.m_pGroupList->scrollToItem(first);
-            m_window.m_bSyncingGroupList = 0;
+            m_host.GroupList()->scrollToItem(first);
+            m_host.SetSyncingGroupList(false);
         }
         m_nLastPanelItem = itemData;
     }
 
-    m_window.ApplyKeyboardCues(m_window.m_bCuesShown);
+    m_host.ReapplyKeyboardCues();
     const ButtonStates states = ButtonStatesFor(itemData, rows);
-    m_window.EnableItem(IDC_BUTTON_NEW, states.newOn);
-    m_window.EnableItem(IDC_BUTTON_EDIT, states.editOn);
-    m_window.EnableItem(IDC_BUTTON_DELETE, states.deleteOn);
+    m_host.EnablePanelControl(IDC_BUTTON_NEW, states.newOn);
+    m_host.EnablePanelControl(IDC_BUTTON_EDIT, states.editOn);
+    m_host.EnablePanelControl(IDC_BUTTON_DELETE, states.deleteOn);
 }
 
 void CDialPanel::CheckGroupsOfNumber(int itemData, CGroupCheckList* list, int number)
@@ -267,9 +268,9 @@ void CDialPanel::CheckGroupsOfNumber(int itemData, CGroupCheckList* list, int nu
         list = m_groupList;
     if (!list)
         return;
-    if (itemData != -1 && !m_window.FindTreeItem(itemData))
+    if (itemData != -1 && !m_host.FindTreeItem(itemData))
         number = DialItemNumber(SelectedItemData());
-    m_window.m_bSettingGroupChecks = 1;
+    m_bSettingGroupChecks = true;
     list->SetChecksQuietly(Rules().GroupsOfNumber(number));
-    m_window.m_bSettingGroupChecks = 0;
+    m_bSettingGroupChecks = false;
 }

@@ -5,7 +5,8 @@
 
 #include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/dial_panel_host.h"
+#include "mainwnd/main_dlg_ids.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
 
@@ -19,9 +20,9 @@ constexpr int kServerImage = 7;
 constexpr int kServerSelectedImage = 9;
 constexpr int kGroupImage = 11;
 
-QIcon TreeIcon(const CQNKDlg& window, int image, int selectedImage)
+QIcon TreeIcon(const DialPanelHost& host, int image, int selectedImage)
 {
-    const auto& images = window.m_treeImages;
+    const auto& images = host.TreeImages();
     if (image < 0 || static_cast<std::size_t>(image) >= images.size())
         return {};
     QIcon icon = images[static_cast<std::size_t>(image)];
@@ -41,9 +42,9 @@ QTreeWidgetItem* NewItem(const QString& text, const QIcon& icon, int itemData)
     return item;
 }
 
-QTreeWidgetItem* NewMemberItem(const CQNKDlg& window, int group, int member)
+QTreeWidgetItem* NewMemberItem(const DialPanelHost& host, int group, int member)
 {
-    return NewItem(ThreeDigits(member), TreeIcon(window, kFaxEmailImage, kFaxEmailSelectedImage),
+    return NewItem(ThreeDigits(member), TreeIcon(host, kFaxEmailImage, kFaxEmailSelectedImage),
                    MemberItemData(group, member));
 }
 
@@ -53,31 +54,31 @@ void CDialPanel::AddDialTreeItems(int nodeType)
 {
     if (!FindTreeRowByNodeId(nodeType))
         return;
-    QTreeWidgetItem* node = m_window.FindTreeItem(nodeType);
+    QTreeWidgetItem* node = m_host.FindTreeItem(nodeType);
     if (!node || node->childCount() > 0)
         return;
     QList<QTreeWidgetItem*> items;
     switch (nodeType) {
     case PAGE_TYPE_ADDRESS_BOOK: {
-        const QIcon icon = TreeIcon(m_window, kSlotImage, kSlotImage);
+        const QIcon icon = TreeIcon(m_host, kSlotImage, kSlotImage);
         for (int slot = 1; slot <= kFavoriteSlotCount; ++slot)
             items << NewItem(TwoDigits(slot), icon, DIAL_ITEM_FAVORITE + slot);
         break;
     }
     case PAGE_TYPE_FAX_EMAIL: {
-        const QIcon icon = TreeIcon(m_window, kFaxEmailImage, kFaxEmailSelectedImage);
+        const QIcon icon = TreeIcon(m_host, kFaxEmailImage, kFaxEmailSelectedImage);
         for (int number = 1; number <= kSpeedDialCount; ++number)
             items << NewItem(ThreeDigits(number), icon, DIAL_ITEM_SPEED_DIAL + number);
         break;
     }
     case PAGE_TYPE_SCAN_TO_SERVER: {
-        const QIcon icon = TreeIcon(m_window, kServerImage, kServerSelectedImage);
+        const QIcon icon = TreeIcon(m_host, kServerImage, kServerSelectedImage);
         for (int number = kServerDestFirstNumber; number <= kServerDestLastNumber; ++number)
             items << NewItem(ThreeDigits(number), icon, DIAL_ITEM_SPEED_DIAL + number);
         break;
     }
     case PAGE_TYPE_GROUP_DIAL: {
-        const QIcon icon = TreeIcon(m_window, kGroupImage, kGroupImage);
+        const QIcon icon = TreeIcon(m_host, kGroupImage, kGroupImage);
         const DialListRules rules = Rules();
         for (int group = 1; group <= kGroupDialCount; ++group) {
             QTreeWidgetItem* item = NewItem(DefaultGroupText(group), icon, GroupItemData(group));
@@ -85,7 +86,7 @@ void CDialPanel::AddDialTreeItems(int nodeType)
                 std::vector<int> members = GroupMembers(*entry);
                 std::sort(members.begin(), members.end());
                 for (int member : members)
-                    item->addChild(NewMemberItem(m_window, group, member));
+                    item->addChild(NewMemberItem(m_host, group, member));
             }
             items << item;
         }
@@ -104,21 +105,21 @@ void CDialPanel::AddGroupMemberTreeItems()
     const DialListRules rules = Rules();
     for (int group = 1; group <= kGroupDialCount; ++group) {
         const CGroupDialEntry* entry = rules.FindGroup(group);
-        QTreeWidgetItem* groupItem = entry ? m_window.FindTreeItem(GroupItemData(group)) : nullptr;
+        QTreeWidgetItem* groupItem = entry ? m_host.FindTreeItem(GroupItemData(group)) : nullptr;
         if (!groupItem)
             continue;
         for (int member : GroupMembers(*entry)) {
             const int data = MemberItemData(group, member);
-            if (m_window.FindTreeItem(data, groupItem))
+            if (m_host.FindTreeItem(data, groupItem))
                 continue;
             int at = 0;
-            while (at < groupItem->childCount() && m_window.TreeItemData(groupItem->child(at)) < data)
+            while (at < groupItem->childCount() && m_host.TreeItemData(groupItem->child(at)) < data)
                 ++at;
-            groupItem->insertChild(at, NewMemberItem(m_window, group, member));
+            groupItem->insertChild(at, NewMemberItem(m_host, group, member));
         }
     }
-    if (m_window.m_pTree)
-        m_window.m_pTree->viewport()->update();
+    if (m_host.Tree())
+        m_host.Tree()->viewport()->update();
 }
 
 void CDialPanel::RemoveStaleMemberTreeItems()
@@ -126,12 +127,12 @@ void CDialPanel::RemoveStaleMemberTreeItems()
     const DialListRules rules = Rules();
     std::vector<int> stale;
     for (int group = 1; group <= kGroupDialCount; ++group) {
-        const QTreeWidgetItem* groupItem = m_window.FindTreeItem(GroupItemData(group));
+        const QTreeWidgetItem* groupItem = m_host.FindTreeItem(GroupItemData(group));
         if (!groupItem)
             continue;
         const CGroupDialEntry* entry = rules.FindGroup(group);
         for (int i = 0; i < groupItem->childCount(); ++i) {
-            const int data = m_window.TreeItemData(groupItem->child(i));
+            const int data = m_host.TreeItemData(groupItem->child(i));
             if (!entry || !GroupHasMember(*entry, DialItemNumber(data)))
                 stale.push_back(data);
         }
@@ -142,8 +143,8 @@ void CDialPanel::RemoveStaleMemberTreeItems()
 
 void CDialPanel::DeleteTreeItem(int itemData)
 {
-    QTreeWidget* tree = m_window.m_pTree;
-    QTreeWidgetItem* item = m_window.FindTreeItem(itemData);
+    QTreeWidget* tree = m_host.Tree();
+    QTreeWidgetItem* item = m_host.FindTreeItem(itemData);
     if (!tree || !item)
         return;
     if (tree->currentItem() == item) {
@@ -160,17 +161,17 @@ void CDialPanel::DeleteTreeItem(int itemData)
         }
         if (next)
             tree->setCurrentItem(next);
-        if (tree->currentItem() == m_window.FindTreeItem(itemData))
-            m_window.ClearTreeSelection();
+        if (tree->currentItem() == m_host.FindTreeItem(itemData))
+            m_host.ClearTreeSelection();
     }
-    delete m_window.FindTreeItem(itemData);
+    delete m_host.FindTreeItem(itemData);
 }
 
 void CDialPanel::SelectTreeItem(int itemData)
 {
-    if (m_window.m_pTree) {
-        if (QTreeWidgetItem* item = m_window.FindTreeItem(itemData))
-            m_window.m_pTree->setCurrentItem(item);
+    if (m_host.Tree()) {
+        if (QTreeWidgetItem* item = m_host.FindTreeItem(itemData))
+            m_host.Tree()->setCurrentItem(item);
     }
 }
 
@@ -179,14 +180,14 @@ void CDialPanel::RefreshGroupNames(bool tree, CGroupCheckList* list)
     std::array<QString, kGroupDialCount> texts;
     for (int group = 1; group <= kGroupDialCount; ++group)
         texts[static_cast<std::size_t>(group - 1)] = DefaultGroupText(group);
-    for (const CGroupDialEntry& entry : m_window.m_link.Dials().m_vecGroupDial) {
+    for (const CGroupDialEntry& entry : m_host.Dials().m_vecGroupDial) {
         if (entry.m_nNumber >= 1 && entry.m_nNumber <= kGroupDialCount)
             texts[static_cast<std::size_t>(entry.m_nNumber - 1)] = GroupDisplayText(entry.m_nNumber, &entry);
     }
     for (int group = 1; group <= kGroupDialCount; ++group) {
         const QString& text = texts[static_cast<std::size_t>(group - 1)];
         if (tree) {
-            if (QTreeWidgetItem* item = m_window.FindTreeItem(GroupItemData(group)))
+            if (QTreeWidgetItem* item = m_host.FindTreeItem(GroupItemData(group)))
                 item->setText(0, text);
         }
         if (list)

@@ -4,20 +4,20 @@
 #include "dial/dial_list_printer.h"
 #include "dial/select_pri_item_dlg.h"
 #include "mainwnd/feature_hooks.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/file_flow_host.h"
 #include "platform/win_types.h"
 
 namespace {
 
 // The print command after the main window's check of the printers: the lists to print, then the
 // printer and the job. Its failure code is shown by the main window.
-QnkResult PrintDialListsFlow(CQNKDlg& window)
+QnkResult PrintDialListsFlow(FileFlowHost& host)
 {
-    CSelectPriItemDlg selection(&window);
+    CSelectPriItemDlg selection(&host.FlowWindow());
     if (qnk::RunModal(selection) != IDOK)
         return QNK_OK;
-    CDialListPrinter printer(window.m_link.Dials());
-    return printer.Print(&window);
+    CDialListPrinter printer(host.Dials());
+    return printer.Print(&host.FlowWindow());
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 
 #include "core/result_codes.h"
 #include "device/usb_link.h"
+#include "mainwnd/dial_panel_host.h"
+#include "mainwnd/file_flow_host.h"
+#include "mainwnd/main_dlg_ids.h"
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/link_command_runner.h"
 #include "mainwnd/main_layout.h"
@@ -40,40 +43,10 @@ namespace Ui {
 class MainDlg;
 }
 
-// Control ids of the main window.
-inline constexpr int IDC_TREE = 301;
-inline constexpr int IDC_DIAL_KIND_FRAME = 302;
-inline constexpr int IDC_RADIO_FAX_EMAIL = 303;
-inline constexpr int IDC_RADIO_SCAN_TO_SERVER = 304;
-inline constexpr int IDC_DIAL_LIST = 308;
-inline constexpr int IDC_BUTTON_NEW = 309;
-inline constexpr int IDC_BUTTON_EDIT = 310;
-inline constexpr int IDC_BUTTON_DELETE = 311;
-inline constexpr int IDC_GROUP_LIST_CAPTION = 312;
-inline constexpr int IDC_GROUP_LIST = 313;
-
-// Command ids of the menu, toolbar and accelerators.
-inline constexpr int ID_FILE_OPEN = 32789;
-inline constexpr int ID_FILE_SAVE = 32791;
-inline constexpr int ID_FILE_SAVE_AS = 32792;
-inline constexpr int ID_DIAL_IMPORT = 32793;
-inline constexpr int ID_DIAL_EXPORT = 32794;
-inline constexpr int ID_FILE_PRINT = 32795;
-inline constexpr int ID_APP_EXIT = 32796;
-inline constexpr int ID_HELP_TOPICS = 32797;
-inline constexpr int IDM_ABOUTBOX = 16;  // the About command (the system menu's on Windows)
-
-// The role under which every tree item holds its data (a page type, or a dial item's kind and
-// number); the dial panel's items use it too.
-inline constexpr int kTreeItemDataRole = Qt::UserRole;
-
-// Item data kinds of the dial sub-items of the tree.
-inline constexpr int DIAL_ITEM_KIND_MASK = 0xF00000;
-inline constexpr int DIAL_ITEM_FAVORITE = 0x100000;
-inline constexpr int DIAL_ITEM_SPEED_DIAL = 0x200000;
-inline constexpr int DIAL_ITEM_GROUP = 0x400000;
-
-class CQNKDlg : public qnk::DialogBase, private LinkCommandWindow {
+// The features reach the window through the small hosts it implements: the dial panel through
+// DialPanelHost, the CSV, print and settings-file flows through FileFlowHost.
+class CQNKDlg : public qnk::DialogBase, public DialPanelHost, public FileFlowHost,
+                private LinkCommandWindow {
     Q_OBJECT
 
 public:
@@ -82,12 +55,12 @@ public:
 
     // ---- tree, layout, menu and toolbar ----
     void BuildTree();
-    void RebuildTree();
+    void RebuildTree() override;
     int CalcTreeWidth();
-    void UpdateControlVisibility();
-    void UpdateMenuAndToolbar();
-    void RecalcLayout();
-    void ShowCurrentPage();
+    void UpdateControlVisibility() override;
+    void UpdateMenuAndToolbar() override;
+    void RecalcLayout() override;
+    void ShowCurrentPage() override;
     // Images and captions of buttons 309-311; *retry is set to the id of a button that had to be
     // widened for its caption (the caller builds again), else left as it was.
     void CreateButtonImages(int* retry);
@@ -102,7 +75,7 @@ public:
     void OnTreeSelChanged(QTreeWidgetItem* newItem);
     // The first item whose data equals itemData, depth first from parent's first child (the
     // first top-level item for nullptr).
-    QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const;
+    QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const override;
 
     // ---- commands ----
     void OnConnect();
@@ -139,17 +112,32 @@ public:
     // ---- steps the feature libraries' flows share with the window's own ----
     // Tree changes made by the program itself, which do not run the selection rules: no item
     // selected; the root item selected and the tree focused.
-    void ClearTreeSelection();
-    void SelectTreeRoot();
+    void ClearTreeSelection() override;
+    void SelectTreeRoot() override;
     // The current page scrolled back to its origin.
-    void ResetCurrentPageScroll();
+    void ResetCurrentPageScroll() override;
     // A tree item's data (0 for none), and that of the caret item.
-    int TreeItemData(const QTreeWidgetItem* item) const;
+    int TreeItemData(const QTreeWidgetItem* item) const override;
     int CaretItemData() const;
     // Stores the current page: its code and failing control (a flow stops on a code and posts it).
-    QnkResult StoreCurrentPage(QWidget** failingControl);
+    QnkResult StoreCurrentPage(QWidget** failingControl) override;
     // Posts WM_REPORT_ERROR: the message is shown and the control focused after the flow returns.
-    void PostReportError(QnkResult code, QWidget* failingControl);
+    void PostReportError(QnkResult code, QWidget* failingControl) override;
+
+    // ---- the lists, controls and files the hosts hand out, which tests look at too ----
+    DialLists& Dials() override { return m_link.Dials(); }
+    const DialLists& Dials() const { return m_link.Dials(); }
+    QTreeWidget* Tree() const override { return m_pTree; }
+    QTreeWidget* DialList() const override { return m_pDialList; }
+    QTreeWidget* GroupList() const override { return m_pGroupList; }
+    bool SyncingGroupList() const override { return m_bSyncingGroupList != 0; }
+    const QString& CsvPath() const override { return m_strCsvPath; }
+    const QString& CsvName() const override { return m_strCsvName; }
+    const QString& DatPath() const override { return m_strDatPath; }
+    const QString& DatName() const override { return m_strDatName; }
+    void SetDatFile(const QString& path, const QString& name) override;
+    // The IPsec lists the pages edit.
+    IpsecLists& Ipsec() { return m_link.Ipsec(); }
 
     // ---- what tests and other parts look at ----
     QMenuBar* MenuBar() const { return m_menuBar; }
@@ -160,7 +148,11 @@ public:
     CMyToolBar& ToolBar() { return m_toolBar; }
     // The link commands: whether one runs, and the flows themselves.
     CLinkCommandRunner& LinkCommands() { return m_linkCommands; }
-    CMainItemDlg& PageHost() { return m_pageHost; }
+    CMainItemDlg& PageHost() override { return m_pageHost; }
+    // The link to the device (tests give it their simulated host and clocks).
+    CUsbLink& Link() { return m_link; }
+    // The window's minimum height at 96 dpi.
+    int MinHeight() const { return m_nMinHeight; }
     QnkResult SetupResult() const { return m_nSetupResult; }
     // The client area: the window below its menu bar.
     QRect ClientRect() const;
@@ -174,30 +166,6 @@ public:
     static void SetScreenDpiForTest(int dpiX, int dpiY);
     int ButtonImageBuilds() const { return m_nButtonImageBuilds; }
 
-    // ---- members used by other parts ----
-    QIcon m_hIcon;
-    CMyToolBar m_toolBar;
-    CUsbLink m_link;
-    int m_bSyncingGroupList = 0;
-    QTreeWidget* m_pTree = nullptr;
-    QTreeWidget* m_pDialList = nullptr;
-    QTreeWidget* m_pGroupList = nullptr;
-    CMainItemDlg m_pageHost;
-    std::vector<QIcon> m_treeImages;
-    QString m_strDatPath;
-    QString m_strCsvPath;
-    QString m_strDatName;
-    QString m_strCsvName;
-    int m_nLeftWidth = 0;
-    int m_nRightWidth = 0;
-    int m_nLabelWidth = 0;
-    int m_nMinWidth = 500;
-    int m_nMinHeight = 400;
-    double m_dRatio = 1.0;
-    std::vector<QIcon> m_listImages;
-    int m_bCuesShown = 0;
-    std::uint8_t m_bSettingGroupChecks = 0;
-
 protected:
     void DeclareHandlers() override;
     bool OnInitDialog() override;
@@ -210,6 +178,21 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // ---- the rest of the hosts, reached only through them ----
+    QWidget& PanelWindow() override { return *this; }
+    QWidget& FlowWindow() override { return *this; }
+    LinkTrayFlags TrayFlags() const override { return {m_link.m_bHasTray2, m_link.m_bHasTray3}; }
+    QWidget* PanelControl(int id) const override { return GetDlgItem(id); }
+    void EnablePanelControl(int id, bool enable) override { EnableItem(id, enable); }
+    void ShowPanelControl(int id, bool show) override { ShowItem(id, show); }
+    void CheckPanelRadio(int firstId, int lastId, int checkedId) override { CheckRadioButton(firstId, lastId, checkedId); }
+    const std::vector<QIcon>& TreeImages() const override { return m_treeImages; }
+    void ReapplyKeyboardCues() override { ApplyKeyboardCues(m_bCuesShown); }
+    void SetSyncingGroupList(bool syncing) override { m_bSyncingGroupList = syncing ? 1 : 0; }
+    void SetCsvFile(const QString& path, const QString& name) override;
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void RepaintWindow() override { update(); }
+
     // Set-up steps.
     void ApplyTableTexts();
     void SetUpDataFolder();
@@ -254,8 +237,8 @@ private:
     void ShowResult(QnkResult code) override;
     void PostQuit();
 
-    // The flows of the feature libraries, through their hooks: without a hook each returns 0 and
-    // does nothing.
+    // The flows of the feature libraries, through their hooks: without a hook each does nothing
+    // and returns E_FEATURE_MISSING.
     QnkResult RunDialImportFlow();
     QnkResult RunDialExportFlow();
     QnkResult RunPrintDialListsFlow();
@@ -266,6 +249,28 @@ private:
     int RunServiceManPasswordDialog();
     int RunChangePasswordDialog();
     int RunAboutBox();
+
+    QIcon m_hIcon;
+    CMyToolBar m_toolBar;
+    CUsbLink m_link;
+    int m_bSyncingGroupList = 0;
+    QTreeWidget* m_pTree = nullptr;
+    QTreeWidget* m_pDialList = nullptr;
+    QTreeWidget* m_pGroupList = nullptr;
+    CMainItemDlg m_pageHost;
+    std::vector<QIcon> m_treeImages;
+    QString m_strDatPath;
+    QString m_strCsvPath;
+    QString m_strDatName;
+    QString m_strCsvName;
+    int m_nLeftWidth = 0;
+    int m_nRightWidth = 0;
+    int m_nLabelWidth = 0;
+    int m_nMinWidth = 500;
+    int m_nMinHeight = 400;
+    double m_dRatio = 1.0;
+    std::vector<QIcon> m_listImages;
+    int m_bCuesShown = 0;
 
     std::unique_ptr<Ui::MainDlg> m_ui;
     QMenuBar* m_menuBar = nullptr;

@@ -1,6 +1,7 @@
 // The flows that the feature libraries provide, reached through their registered hooks. Without a
-// hook the main window does the safe thing: nothing is changed, no password is accepted, and a
-// settings-file write that nobody performs is reported as failed, never as done.
+// hook nothing is changed and nothing is reported as done: a file command reports
+// E_FEATURE_MISSING, no password is accepted, and a settings-file write that nobody performs
+// fails.
 #include <utility>
 
 #include "mainwnd/feature_hooks.h"
@@ -26,32 +27,32 @@ void CallIfSet(const Hook& hook, Args&&... args)
 
 QnkResult CQNKDlg::RunDialImportFlow()
 {
-    return CallOr(RegisteredDialCsvHooks().importFlow, QNK_OK, *this);
+    return CallOr(RegisteredDialCsvHooks().importFlow, E_FEATURE_MISSING, *this);
 }
 
 QnkResult CQNKDlg::RunDialExportFlow()
 {
-    return CallOr(RegisteredDialCsvHooks().exportFlow, QNK_OK, *this);
+    return CallOr(RegisteredDialCsvHooks().exportFlow, E_FEATURE_MISSING, *this);
 }
 
 QnkResult CQNKDlg::RunPrintDialListsFlow()
 {
-    return CallOr(RegisteredDialPrintHooks().printDialListsFlow, QNK_OK, *this);
+    return CallOr(RegisteredDialPrintHooks().printDialListsFlow, E_FEATURE_MISSING, *this);
 }
 
 QnkResult CQNKDlg::RunOpenDatFileFlow()
 {
-    return CallOr(RegisteredSettingsFileHooks().openFlow, QNK_OK, *this);
+    return CallOr(RegisteredSettingsFileHooks().openFlow, E_FEATURE_MISSING, *this);
 }
 
 QnkResult CQNKDlg::RunSaveDatFileFlow()
 {
-    return CallOr(RegisteredSettingsFileHooks().saveFlow, QNK_OK, *this);
+    return CallOr(RegisteredSettingsFileHooks().saveFlow, E_FEATURE_MISSING, *this);
 }
 
 QnkResult CQNKDlg::RunSaveDatFileAsFlow()
 {
-    return CallOr(RegisteredSettingsFileHooks().saveAsFlow, QNK_OK, *this);
+    return CallOr(RegisteredSettingsFileHooks().saveAsFlow, E_FEATURE_MISSING, *this);
 }
 
 QnkResult CQNKDlg::WriteDatFile(const QString& path)
@@ -97,4 +98,16 @@ void CQNKDlg::UpdateDialPanel(int itemData)
 void CQNKDlg::CheckGroupsOfNumber(int number)
 {
     CallIfSet(RegisteredDialPanelHooks().checkGroupsOfNumber, *this, number);
+}
+
+void CQNKDlg::SetCsvFile(const QString& path, const QString& name)
+{
+    m_strCsvPath = path;
+    m_strCsvName = name;
+}
+
+void CQNKDlg::SetDatFile(const QString& path, const QString& name)
+{
+    m_strDatPath = path;
+    m_strDatName = name;
 }

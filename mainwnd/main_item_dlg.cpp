@@ -62,6 +62,15 @@ CMainItemDlg::~CMainItemDlg()
     DestroyPages();
 }
 
+CMainItemDlg* CMainItemDlg::HostOf(const QWidget* widget)
+{
+    for (const QWidget* up = widget; up; up = up->parentWidget()) {
+        if (auto* host = qobject_cast<CMainItemDlg*>(const_cast<QWidget*>(up)))
+            return host;
+    }
+    return nullptr;
+}
+
 bool CMainItemDlg::OnInitDialog()
 {
     if (QWidget* placeholder = GetDlgItem(IDC_HOST_STATE_TEXT)) {

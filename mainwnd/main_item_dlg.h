@@ -16,6 +16,7 @@
 #include "platform/page_base.h"
 
 class CTreePage;
+struct IpsecLists;
 class QKeyEvent;
 class QPaintEvent;
 class QResizeEvent;
@@ -76,6 +77,12 @@ public:
     // True when the host shows the connection state instead of a page.
     static bool ShowsConnectionState(int pageType, unsigned state);
 
+    // The IPsec lists its pages edit (the main window's link), null while none is given.
+    void SetIpsecLists(IpsecLists* lists) { m_pIpsecLists = lists; }
+    IpsecLists* PageIpsecLists() const { return m_pIpsecLists; }
+    // The host a page, or a control or dialog inside one, lives in; null outside any host.
+    static CMainItemDlg* HostOf(const QWidget* widget);
+
     QnkResult m_nInitResult = 0;
     QWidget* m_pFrame = nullptr;
     CTreePage* m_pCurPage = nullptr;
@@ -98,4 +105,5 @@ private:
     std::unique_ptr<Ui::MainItemDlg> m_ui;
     int m_nStateTextFor = -1;  // the connected flag m_strConnectState was built for
     std::array<std::unique_ptr<CTreePage>, kPageSlotCount> m_pages;
+    IpsecLists* m_pIpsecLists = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "app/modal_scope.h"
 #include "mainwnd/change_pass_dlg.h"
 #include "mainwnd/feature_hooks.h"
-#include "mainwnd/main_dlg.h"
 #include "mainwnd/pass_dlg.h"
 #include "mainwnd/settings_file.h"
 #include "mainwnd/version_dlg.h"
@@ -11,9 +10,9 @@
 namespace {
 
 template <class Dialog>
-int RunDialogOver(CQNKDlg& window)
+int RunDialogOver(QWidget& parent)
 {
-    Dialog dialog(&window);
+    Dialog dialog(&parent);
     return qnk::RunModal(dialog);
 }
 

@@ -11,7 +11,8 @@
 #include "core/text_table.h"
 #include "mainwnd/dat_file.h"
 #include "mainwnd/feature_hooks.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/file_flow_host.h"
+#include "mainwnd/main_item_dlg.h"
 #include "mainwnd/tree_page.h"
 #include "model/page_types.h"
 #include "platform/file_dialog.h"
@@ -22,66 +23,65 @@ namespace {
 const QString kDatPathValue = QStringLiteral("DatFilePath");
 const QString kDatNameValue = QStringLiteral("DatFileName");
 
-qnk::FileDialogRequest DatDialogRequest(CQNKDlg& window)
+qnk::FileDialogRequest DatDialogRequest(FileFlowHost& host)
 {
     qnk::FileDialogRequest request;
-    request.owner = &window;
+    request.owner = &host.FlowWindow();
     request.path = DatDialogStartPath(theApp.m_wModelCode);
     request.filter = qnk::FileDialogFilter(QStringLiteral("DAT(*.DAT)"), QStringLiteral("*.DAT"));
     return request;
 }
 
 // The window now shows this file: its paths, the registry values, the caption and the state bit.
-void TakeFileAsCurrent(CQNKDlg& window, const QString& path)
+void TakeFileAsCurrent(FileFlowHost& host, const QString& path)
 {
-    window.m_strDatPath = path;
-    window.m_strDatName = GetFileNamePart(path);
-    theApp.m_registry.WriteString(window.m_strDatPath, kDatPathValue, RegistryValueType::String);
-    theApp.m_registry.WriteString(window.m_strDatName, kDatNameValue, RegistryValueType::String);
-    window.setWindowTitle(StringByKey(QStringLiteral("STR_CAPTION")) + QLatin1Char(' ') + window.m_strDatName);
+    host.SetDatFile(path, GetFileNamePart(path));
+    theApp.m_registry.WriteString(host.DatPath(), kDatPathValue, RegistryValueType::String);
+    theApp.m_registry.WriteString(host.DatName(), kDatNameValue, RegistryValueType::String);
+    host.SetCaption(StringByKey(QStringLiteral("STR_CAPTION")) + QLatin1Char(' ') + host.DatName());
     theApp.m_dwState |= STATE_DAT_DATA;
 }
 
 // After the file's settings and lists went in: every page loaded again and the window rebuilt
 // around them, the tree's root selected.
-void ShowOpenedData(CQNKDlg& window)
+void ShowOpenedData(FileFlowHost& host)
 {
-    CMainItemDlg& host = window.PageHost();
-    host.LoadAllPages();
+    CMainItemDlg& pages = host.PageHost();
+    pages.LoadAllPages();
     theApp.m_dwState |= STATE_DAT_DATA;
-    window.ResetCurrentPageScroll();
+    host.ResetCurrentPageScroll();
     theApp.m_nCurPageType = 0;
     theApp.m_nLastTreeItem = 0;
-    window.ClearTreeSelection();
-    window.ShowCurrentPage();
-    if (window.m_pGroupList)
-        FillGroupCheckList(window.m_pGroupList);
+    host.ClearTreeSelection();
     host.ShowCurrentPage();
-    window.RebuildTree();
-    window.UpdateControlVisibility();
-    window.RecalcLayout();
-    window.UpdateMenuAndToolbar();
-    window.update();
+    if (QTreeWidget* groups = host.GroupList())
+        FillGroupCheckList(groups);
+    pages.ShowCurrentPage();
+    host.RebuildTree();
+    host.UpdateControlVisibility();
+    host.RecalcLayout();
+    host.UpdateMenuAndToolbar();
+    host.RepaintWindow();
     // Its paper-size rows depend on the fax country the file has just brought.
-    if (CTreePage* paper = host.PageOfType(PAGE_TYPE_PAPER))
+    if (CTreePage* paper = pages.PageOfType(PAGE_TYPE_PAPER))
         paper->Relayout();
-    window.SelectTreeRoot();
+    host.SelectTreeRoot();
 }
 
 // False (and the report posted) when the current page holds a value it cannot store.
-bool StoreCurrentPageOrReport(CQNKDlg& window)
+bool StoreCurrentPageOrReport(FileFlowHost& host)
 {
     QWidget* failing = nullptr;
-    const QnkResult stored = window.StoreCurrentPage(&failing);
+    const QnkResult stored = host.StoreCurrentPage(&failing);
     if (stored == QNK_OK)
         return true;
-    window.PostReportError(stored, failing);
+    host.PostReportError(stored, failing);
     return false;
 }
 
-QnkResult SaveThroughDialog(CQNKDlg& window)
+QnkResult SaveThroughDialog(FileFlowHost& host)
 {
-    qnk::FileDialogRequest request = DatDialogRequest(window);
+    qnk::FileDialogRequest request = DatDialogRequest(host);
     request.defaultSuffix = QStringLiteral("Dat");
     QString chosen;
     {
@@ -92,9 +92,9 @@ QnkResult SaveThroughDialog(CQNKDlg& window)
         return QNK_OK;
     // The dialog added ".Dat" to a name typed without a suffix before it asked about replacing:
     // the file it confirmed is the file written, under any name the user gave it.
-    const QnkResult result = WriteWindowDatFile(window, chosen);
+    const QnkResult result = WriteWindowDatFile(host, chosen);
     if (result == QNK_OK)
-        TakeFileAsCurrent(window, chosen);
+        TakeFileAsCurrent(host, chosen);
     return result;
 }
 
@@ -113,58 +113,57 @@ QString DatDialogStartPath(std::uint16_t modelCode)
     return folder + QStringLiteral("/NewFile.Dat");
 }
 
-QnkResult OpenDatFileFlow(CQNKDlg& window)
+QnkResult OpenDatFileFlow(FileFlowHost& host)
 {
     if ((theApp.m_dwState & STATE_SERVICE_MAN) == 0)
         return QNK_OK;
     if ((theApp.m_dwState & STATE_ANY_DATA) &&
-        theApp.ShowCodedMessage(Q_OPEN_USE_FILE_DATA, &window, MB_OKCANCEL) != IDOK)
+        theApp.ShowCodedMessage(Q_OPEN_USE_FILE_DATA, &host.FlowWindow(), MB_OKCANCEL) != IDOK)
         return QNK_OK;
     QString path;
     {
         FileDialogPause pause;
-        path = qnk::GetOpenFilePath(DatDialogRequest(window));
+        path = qnk::GetOpenFilePath(DatDialogRequest(host));
     }
     if (path.isEmpty())
         return QNK_OK;
     WaitCursor wait;
-    const QnkResult result = LoadDatFile(path, theApp.m_wModelCode, window.m_link.Dials());
+    const QnkResult result = LoadDatFile(path, theApp.m_wModelCode, host.Dials());
     if (result != QNK_OK)
         return result;
     // The file carries this build's model code, one of the known models when the build is.
     if (theApp.m_wModelCode == 0x3A51 || theApp.m_wModelCode == 0x3A62 || theApp.m_wModelCode == 0x3A73)
         theApp.m_bKnownModel = 1;
-    ShowOpenedData(window);
-    TakeFileAsCurrent(window, path);
+    ShowOpenedData(host);
+    TakeFileAsCurrent(host, path);
     return QNK_OK;
 }
 
-QnkResult SaveDatFileFlow(CQNKDlg& window)
+QnkResult SaveDatFileFlow(FileFlowHost& host)
 {
     if ((theApp.m_dwState & STATE_SERVICE_MAN) == 0)
         return QNK_OK;
-    if (!StoreCurrentPageOrReport(window))
+    if (!StoreCurrentPageOrReport(host))
         return QNK_OK;
     // A file opened or saved before is written again where it is, without a dialog.
     if (theApp.m_dwState & STATE_DAT_DATA)
-        return WriteWindowDatFile(window, window.m_strDatPath);
-    return SaveThroughDialog(window);
+        return WriteWindowDatFile(host, host.DatPath());
+    return SaveThroughDialog(host);
 }
 
-QnkResult SaveDatFileAsFlow(CQNKDlg& window)
+QnkResult SaveDatFileAsFlow(FileFlowHost& host)
 {
     if ((theApp.m_dwState & STATE_SERVICE_MAN) == 0)
         return QNK_OK;
-    if (!StoreCurrentPageOrReport(window))
+    if (!StoreCurrentPageOrReport(host))
         return QNK_OK;
-    return SaveThroughDialog(window);
+    return SaveThroughDialog(host);
 }
 
-QnkResult WriteWindowDatFile(CQNKDlg& window, const QString& path)
+QnkResult WriteWindowDatFile(FileFlowHost& host, const QString& path)
 {
-    window.PageHost().StoreAllPages();
-    const LinkTrayFlags trays{window.m_link.m_bHasTray2, window.m_link.m_bHasTray3};
-    return SaveDatFile(path, theApp.m_wModelCode, window.m_link.Dials(), trays);
+    host.PageHost().StoreAllPages();
+    return SaveDatFile(path, theApp.m_wModelCode, host.Dials(), host.TrayFlags());
 }
 
 void RegisterSettingsFileFlows()

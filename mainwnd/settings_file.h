@@ -7,17 +7,17 @@
 
 #include "core/result_codes.h"
 
-class CQNKDlg;
+class FileFlowHost;
 
 // Where the open and save dialogs start: the file last opened or saved when it still exists,
 // else NewFile.Dat in the model's data folder (which is created).
 QString DatDialogStartPath(std::uint16_t modelCode);
 
-QnkResult OpenDatFileFlow(CQNKDlg& window);
-QnkResult SaveDatFileFlow(CQNKDlg& window);
-QnkResult SaveDatFileAsFlow(CQNKDlg& window);
+QnkResult OpenDatFileFlow(FileFlowHost& host);
+QnkResult SaveDatFileFlow(FileFlowHost& host);
+QnkResult SaveDatFileAsFlow(FileFlowHost& host);
 // Stores every page, then writes the window's settings and lists at path (the file confirmed or opened).
-QnkResult WriteWindowDatFile(CQNKDlg& window, const QString& path);
+QnkResult WriteWindowDatFile(FileFlowHost& host, const QString& path);
 
 // The four flows as the main window's settings-file hooks.
 void RegisterSettingsFileFlows();

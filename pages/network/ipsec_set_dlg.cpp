@@ -8,7 +8,7 @@
 #include "app/page_scaling.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "mainwnd/main_dlg.h"
+#include "mainwnd/main_item_dlg.h"
 #include "pages/network/ipsec_entry_dlgs.h"
 #include "pages/network/ipsec_report_list.h"
 #include "pages/network/ipsec_rules.h"
@@ -237,8 +237,8 @@ int RunIpsecDialog(QWidget* parent, IpsecLists* lists)
     return qnk::RunModal(dialog);
 }
 
-IpsecLists* MainWindowIpsecLists()
+IpsecLists* HostIpsecLists(const QWidget* page)
 {
-    auto* window = qobject_cast<CQNKDlg*>(theApp.m_pMainWnd);
-    return window ? &window->m_link.Ipsec() : nullptr;
+    const CMainItemDlg* host = CMainItemDlg::HostOf(page);
+    return host ? host->PageIpsecLists() : nullptr;
 }

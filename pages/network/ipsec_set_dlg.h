@@ -66,5 +66,6 @@ private:
 
 // Runs the IPsec dialog modally over these lists; IDOK or IDCANCEL. Without lists nothing opens.
 int RunIpsecDialog(QWidget* parent, IpsecLists* lists);
-// The lists of the main window's link, or null when there is no main window.
-IpsecLists* MainWindowIpsecLists();
+// The IPsec lists the page host of this page (or of a control inside it) gives its pages, or
+// null outside a host.
+IpsecLists* HostIpsecLists(const QWidget* page);

@@ -105,7 +105,7 @@ void CTcpIpSetDlg::DeclareHandlers()
     OnCommand(IDC_TCPIP_USER_AUTHENTICATION,
               [this] { OpenFromCheckBox<CUserAuthnDlg>(IDC_TCPIP_USER_AUTHENTICATION); });
     OnCommand(IDC_TCPIP_AUTO_LOGOUT, [this] { OpenFromButton<CAutoLogoutDlg>(); });
-    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { RunIpsecDialog(this, MainWindowIpsecLists()); });
+    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { RunIpsecDialog(this, HostIpsecLists(this)); });
     OnCommand(IDC_TCPIP_SSL_TLS, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeSslTls); });
     OnCommand(IDC_TCPIP_CA_CERTIFICATE, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeCaCertificate); });
 }

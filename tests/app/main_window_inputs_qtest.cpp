@@ -221,13 +221,13 @@ private Q_SLOTS:
         m_rig->ConnectAndDownload();
         QVERIFY(Connected());
         std::vector<QTreeWidgetItem*> pending;
-        for (int i = 0; i < dlg.m_pTree->topLevelItemCount(); ++i)
-            pending.push_back(dlg.m_pTree->topLevelItem(i));
+        for (int i = 0; i < dlg.Tree()->topLevelItemCount(); ++i)
+            pending.push_back(dlg.Tree()->topLevelItem(i));
         QVERIFY(!pending.empty());
         while (!pending.empty()) {
             QTreeWidgetItem* item = pending.back();
             pending.pop_back();
-            dlg.m_pTree->setCurrentItem(item);
+            dlg.Tree()->setCurrentItem(item);
             QCoreApplication::processEvents();
             check.Run(&dlg);
             if (QTest::currentTestFailed())

@@ -243,7 +243,7 @@ OpenWindow OpenMainWindow(std::uint32_t mask, bool minimumSize, int nodeType = 0
     if (QTreeWidgetItem* node = nodeType ? dlg.FindTreeItem(nodeType) : nullptr) {
         if (firstChild && node->childCount() > 0)
             node = node->child(0);
-        dlg.m_pTree->setCurrentItem(node);
+        dlg.Tree()->setCurrentItem(node);
     }
     QCoreApplication::processEvents();
     OpenWindow open;

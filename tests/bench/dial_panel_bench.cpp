@@ -68,7 +68,7 @@ struct Window {
         RegisterDialFeatures();
         dlg = std::make_unique<CQNKDlg>();
         dlg->Initialise();
-        FillLists(dlg->m_link.Dials());
+        FillLists(dlg->Dials());
         theApp.m_dwState |= STATE_DEVICE_DATA;
     }
 };
@@ -86,11 +86,11 @@ void BM_ListFillFaxEmail(benchmark::State& state)
 {
     Window w;
     w.dlg->RebuildTree();
-    w.dlg->m_pTree->setCurrentItem(w.dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL));
+    w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL));
     CDialPanel& panel = CDialPanel::Of(*w.dlg);
     for (auto _ : state)
         panel.FillDialList();
-    state.counters["rows"] = w.dlg->m_pDialList->topLevelItemCount();
+    state.counters["rows"] = w.dlg->DialList()->topLevelItemCount();
 }
 BENCHMARK(BM_ListFillFaxEmail)->Unit(benchmark::kMillisecond);
 
@@ -98,11 +98,11 @@ void BM_ListFillGroup(benchmark::State& state)
 {
     Window w;
     w.dlg->RebuildTree();
-    w.dlg->m_pTree->setCurrentItem(w.dlg->FindTreeItem(GroupItemData(1)));
+    w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(GroupItemData(1)));
     CDialPanel& panel = CDialPanel::Of(*w.dlg);
     for (auto _ : state)
         panel.FillDialList();
-    state.counters["rows"] = w.dlg->m_pDialList->topLevelItemCount();
+    state.counters["rows"] = w.dlg->DialList()->topLevelItemCount();
 }
 BENCHMARK(BM_ListFillGroup)->Unit(benchmark::kMillisecond);
 

@@ -152,7 +152,7 @@ TEST(CodedMessageTable, RowsAreUniqueMessageKeysWithKnownCaptions)
 {
     std::size_t count = 0;
     const CodedMessageRow* rows = CodedMessageTable(count);
-    EXPECT_EQ(count, 67u);
+    EXPECT_EQ(count, 68u);
     std::set<QnkResult> codes;
     std::set<std::string> keys;
     std::size_t serviceRows = 0;

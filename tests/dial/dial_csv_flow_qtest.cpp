@@ -43,7 +43,7 @@ class DialCsvFlowTest : public MainWindowTest {
 private Q_SLOTS:
     void exportWritesWhereTheSaveDialogSaysAndRemembersIt()
     {
-        m_dlg->m_link.Dials() = FullDialLists(true);
+        m_dlg->Dials() = FullDialLists(true);
         qnk::FileDialogScript files;
         files.pushPath(m_dir.filePath(QStringLiteral("branch lists")));  // typed without extension
         m_rig->Command(ID_DIAL_EXPORT);
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(ReadWholeFile(written).startsWith("No,Name,Type,Address,Speed\nSD001,"));
         QCOMPARE(RegistryValue("CsvFilePath"), written);
         QCOMPARE(RegistryValue("CsvFileName"), QStringLiteral("branch lists.csv"));
-        QCOMPARE(m_dlg->m_strCsvName, QStringLiteral("branch lists.csv"));
+        QCOMPARE(m_dlg->CsvName(), QStringLiteral("branch lists.csv"));
         QCOMPARE(theApp.m_dwState & STATE_CSV_DATA, 0u);
         QCOMPARE(theApp.m_bHelpEnabled, 1);
         QCOMPARE(theApp.GetSensePaused(), 0);
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         DialLists lists = FullDialLists(true);
         lists.m_vecSpeedDial.at(2).m_szAddress[0] = 'x';  // a letter in fax number 3
-        m_dlg->m_link.Dials() = lists;
+        m_dlg->Dials() = lists;
         const QString path = m_dir.filePath(QStringLiteral("kept.csv"));
         WriteFile(path, "old\n");
         qnk::FileDialogScript files;
@@ -103,7 +103,7 @@ private Q_SLOTS:
     void importAsksFirstWhenDataIsPresentAndCancelChangesNothing()
     {
         theApp.m_dwState |= STATE_DEVICE_DATA;
-        m_dlg->m_link.Dials().m_vecFavorite = {{1, 1, 5}};
+        m_dlg->Dials().m_vecFavorite = {{1, 1, 5}};
         qnk::FileDialogScript files;
         m_rig->boxes.pushAnswer(IDCANCEL);
         m_rig->Command(ID_DIAL_IMPORT);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->boxes.records().front().text, StringByKey(QStringLiteral("STR_MSG_USE_FILE_DATA")));
         QCOMPARE(m_rig->boxes.records().front().style, unsigned(MB_OKCANCEL));
         QVERIFY(files.records().empty());
-        QCOMPARE(m_dlg->m_link.Dials().m_vecFavorite.size(), std::size_t(1));
+        QCOMPARE(m_dlg->Dials().m_vecFavorite.size(), std::size_t(1));
     }
 
     void importReplacesTheListsAndRebuildsTheWindow()
@@ -122,7 +122,7 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(QStringLiteral("in.csv"));
         WriteFile(path, bytes);
         theApp.m_dwState |= STATE_DEVICE_DATA;
-        m_dlg->m_link.Dials().m_vecFavorite = {{1, 1, 5}};
+        m_dlg->Dials().m_vecFavorite = {{1, 1, 5}};
         m_rig->boxes.pushAnswer(IDOK);
         qnk::FileDialogScript files;
         files.pushPath(path);
@@ -132,31 +132,31 @@ private Q_SLOTS:
         QCOMPARE(files.records().front().kind, qnk::FileDialogKind::Open);
         QCOMPARE(files.records().front().request.caption, StringByKey(QStringLiteral("STR_DLG_DIALIMPORT")));
         QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));  // the question, no result
-        QCOMPARE(m_dlg->m_link.Dials().m_vecSpeedDial.size(), std::size_t(220));
-        QCOMPARE(m_dlg->m_link.Dials().m_vecServerDest.size(), std::size_t(30));
-        QCOMPARE(m_dlg->m_link.Dials().m_vecGroupDial.size(), std::size_t(20));
-        QCOMPARE(m_dlg->m_link.Dials().m_vecFavorite.size(), std::size_t(20));
+        QCOMPARE(m_dlg->Dials().m_vecSpeedDial.size(), std::size_t(220));
+        QCOMPARE(m_dlg->Dials().m_vecServerDest.size(), std::size_t(30));
+        QCOMPARE(m_dlg->Dials().m_vecGroupDial.size(), std::size_t(20));
+        QCOMPARE(m_dlg->Dials().m_vecFavorite.size(), std::size_t(20));
         QVERIFY(theApp.m_dwState & STATE_CSV_DATA);
         QCOMPARE(RegistryValue("CsvFilePath"), path);
-        QCOMPARE(m_dlg->m_strCsvPath, path);
-        QVERIFY(m_dlg->m_pTree->topLevelItemCount() > 0);
-        QCOMPARE(m_dlg->m_pTree->currentItem(), m_dlg->m_pTree->topLevelItem(0));
+        QCOMPARE(m_dlg->CsvPath(), path);
+        QVERIFY(m_dlg->Tree()->topLevelItemCount() > 0);
+        QCOMPARE(m_dlg->Tree()->currentItem(), m_dlg->Tree()->topLevelItem(0));
     }
 
     void aRefusedFileIsReportedAndChangesNothing()
     {
         const QString path = m_dir.filePath(QStringLiteral("bad.csv"));
         WriteFile(path, "No,Name,Type,Address,Speed\n");
-        m_dlg->m_link.Dials().m_vecFavorite = {{1, 1, 5}};
+        m_dlg->Dials().m_vecFavorite = {{1, 1, 5}};
         qnk::FileDialogScript files;
         files.pushPath(path);
         m_rig->Command(ID_DIAL_IMPORT);  // no data yet: no question
         QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
         QVERIFY(m_rig->ShowedText("STR_MSG_READ_FILE_ERROR"));
-        QCOMPARE(m_dlg->m_link.Dials().m_vecFavorite.size(), std::size_t(1));
+        QCOMPARE(m_dlg->Dials().m_vecFavorite.size(), std::size_t(1));
         QCOMPARE(theApp.m_dwState & STATE_CSV_DATA, 0u);
         QCOMPARE(RegistryValue("CsvFilePath"), QString());
-        QCOMPARE(m_dlg->m_pTree->topLevelItemCount(), 0);
+        QCOMPARE(m_dlg->Tree()->topLevelItemCount(), 0);
     }
 
     void aCancelledOpenDialogChangesNothing()

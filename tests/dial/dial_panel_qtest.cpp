@@ -37,10 +37,10 @@ const std::uint16_t kToday = PackDate(2026, 12, 15);
 QStringList Rows(const CQNKDlg& dlg)
 {
     QStringList rows;
-    for (int i = 0; i < dlg.m_pDialList->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = dlg.m_pDialList->topLevelItem(i);
+    for (int i = 0; i < dlg.DialList()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = dlg.DialList()->topLevelItem(i);
         QStringList cells;
-        for (int c = 0; c < dlg.m_pDialList->columnCount(); ++c)
+        for (int c = 0; c < dlg.DialList()->columnCount(); ++c)
             cells << item->text(c);
         rows << cells.join(QLatin1Char('|'));
     }
@@ -221,13 +221,13 @@ private Q_SLOTS:
         qnk::DialogBase::ScriptNextModalForTest(recordNumber);
         Click(IDC_BUTTON_NEW);
         QCOMPARE(opened, 9);
-        QCOMPARE(m_dlg->m_link.Dials().m_vecSpeedDial.size(), std::size_t(8));  // cancelled: nothing stored
+        QCOMPARE(m_dlg->Dials().m_vecSpeedDial.size(), std::size_t(8));  // cancelled: nothing stored
     }
 
     void newRefusesFullListsAndAnEmptyAddressBook()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link.Dials());
+        DialListRules rules(dlg.Dials());
         for (int n = 1; n <= 220; ++n) {
             CSpeedDialEntry e;
             e.m_nNumber = n;
@@ -240,8 +240,8 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_FULL_REGIST_DIAL"))});
         QCOMPARE(m_rig->boxes.records()[0].owner, m_dlg);
         m_rig->boxes.clear();
-        dlg.m_link.Dials().m_vecSpeedDial.clear();
-        dlg.m_link.Dials().m_vecServerDest.clear();
+        dlg.Dials().m_vecSpeedDial.clear();
+        dlg.Dials().m_vecServerDest.clear();
         Select(PAGE_TYPE_ADDRESS_BOOK);
         Click(IDC_BUTTON_NEW);
         QCOMPARE(m_rig->BoxTexts(),
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QString, messageKey);
         QFETCH(QString, members);
         Select(DIAL_ITEM_SPEED_DIAL + number);
-        QTreeWidgetItem* rowItem = m_dlg->m_pGroupList->topLevelItem(row);
+        QTreeWidgetItem* rowItem = m_dlg->GroupList()->topLevelItem(row);
         rowItem->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
         if (!messageKey.isEmpty()) {
             QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(messageKey)});
@@ -278,7 +278,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(m_rig->boxes.records().empty());
         }
-        const CGroupDialEntry* group = DialListRules(m_dlg->m_link.Dials()).FindGroup(row + 1);
+        const CGroupDialEntry* group = DialListRules(m_dlg->Dials()).FindGroup(row + 1);
         QStringList got;
         for (int m : group ? GroupMembers(*group) : std::vector<int>{})
             got << QString::number(m);
@@ -295,7 +295,7 @@ private Q_SLOTS:
     void aFullGroupRefusesAnotherMember()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link.Dials());
+        DialListRules rules(dlg.Dials());
         for (int n = 100; n < 147; ++n) {  // group 1 holds 1, 2, 12 and these 47: 50
             CSpeedDialEntry e;
             e.m_nNumber = n;
@@ -304,7 +304,7 @@ private Q_SLOTS:
         }
         QCOMPARE(rules.FindGroup(1)->MemberCount(), 50);
         Select(DIAL_ITEM_SPEED_DIAL + 3);
-        dlg.m_pGroupList->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        dlg.GroupList()->topLevelItem(0)->setCheckState(0, Qt::Checked);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_GROUP_OVER_50_ERR"))});
         QCOMPARE(rules.FindGroup(1)->MemberCount(), 50);
     }
@@ -318,49 +318,49 @@ private Q_SLOTS:
         QVERIFY(dlg.IsItemEnabled(IDC_BUTTON_DELETE));
         Click(IDC_BUTTON_DELETE);
         QVERIFY(!dlg.FindTreeItem(MemberItemData(2, 5)));
-        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link.Dials()).FindGroup(2)), std::vector<int>{6});
-        QVERIFY(DialListRules(dlg.m_link.Dials()).FindSpeedDial(5));  // the speed dial itself stays
-        QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), MemberItemData(2, 6));
+        QCOMPARE(GroupMembers(*DialListRules(dlg.Dials()).FindGroup(2)), std::vector<int>{6});
+        QVERIFY(DialListRules(dlg.Dials()).FindSpeedDial(5));  // the speed dial itself stays
+        QCOMPARE(dlg.TreeItemData(dlg.Tree()->currentItem()), MemberItemData(2, 6));
         QCOMPARE(theApp.m_nLastTreeItem, MemberItemData(2, 6));
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("006|Mary Smith|m.smith@example.com")});
         // The last member: the group goes, its node keeps its item with the default text, and the
         // selection lands on the group node.
         Click(IDC_BUTTON_DELETE);
-        QVERIFY(!DialListRules(dlg.m_link.Dials()).FindGroup(2));
-        QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), GroupItemData(2));
+        QVERIFY(!DialListRules(dlg.Dials()).FindGroup(2));
+        QCOMPARE(dlg.TreeItemData(dlg.Tree()->currentItem()), GroupItemData(2));
         QCOMPARE(dlg.FindTreeItem(GroupItemData(2))->text(0), DefaultGroupText(2));
         QVERIFY(Rows(dlg).isEmpty());
         QVERIFY(!dlg.IsItemEnabled(IDC_BUTTON_DELETE));
         // Unchecking a group in list 313 while its member item is selected does the same.
         Select(MemberItemData(1, 12));
-        dlg.m_pGroupList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        dlg.GroupList()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         QVERIFY(!dlg.FindTreeItem(MemberItemData(1, 12)));
-        QVERIFY(dlg.m_pTree->currentItem());
+        QVERIFY(dlg.Tree()->currentItem());
     }
 
     void selectingASlotWhoseTargetIsGoneRemovesIt()
     {
         CQNKDlg& dlg = *m_dlg;
         // Slot 4 names speed dial 3; take 3 away behind the panel's back.
-        std::erase_if(dlg.m_link.Dials().m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 3; });
-        dlg.m_link.Dials().m_vecFavorite.push_back({6, 1, 7});
+        std::erase_if(dlg.Dials().m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 3; });
+        dlg.Dials().m_vecFavorite.push_back({6, 1, 7});
         Select(DIAL_ITEM_FAVORITE + 4);
         QVERIFY(Rows(dlg).isEmpty());
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(5));
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.back().m_nSlot, 5);  // slot 6 moved down
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.back().m_nNumber, 7);
+        QCOMPARE(dlg.Dials().m_vecFavorite.size(), std::size_t(5));
+        QCOMPARE(dlg.Dials().m_vecFavorite.back().m_nSlot, 5);  // slot 6 moved down
+        QCOMPARE(dlg.Dials().m_vecFavorite.back().m_nNumber, 7);
     }
 
     void theRadiosSelectTheirNode()
     {
         Select(DIAL_ITEM_SPEED_DIAL + 5);
         m_dlg->GetDlgItemAs<QRadioButton>(IDC_RADIO_SCAN_TO_SERVER)->click();
-        QCOMPARE(m_dlg->TreeItemData(m_dlg->m_pTree->currentItem()), PAGE_TYPE_SCAN_TO_SERVER);
+        QCOMPARE(m_dlg->TreeItemData(m_dlg->Tree()->currentItem()), PAGE_TYPE_SCAN_TO_SERVER);
         QVERIFY(m_dlg->FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)->isExpanded());
         QVERIFY(!m_dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL)->isExpanded());
         QCOMPARE(Rows(*m_dlg).size(), 30);
         m_dlg->GetDlgItemAs<QRadioButton>(IDC_RADIO_FAX_EMAIL)->click();
-        QCOMPARE(m_dlg->TreeItemData(m_dlg->m_pTree->currentItem()), PAGE_TYPE_FAX_EMAIL);
+        QCOMPARE(m_dlg->TreeItemData(m_dlg->Tree()->currentItem()), PAGE_TYPE_FAX_EMAIL);
         QVERIFY(!m_dlg->FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)->isExpanded());
     }
 
@@ -369,7 +369,7 @@ private Q_SLOTS:
         Select(DIAL_ITEM_FAVORITE + 2);
         Click(IDC_BUTTON_DELETE);
         std::vector<int> slots;
-        for (const CFavoriteEntry& f : m_dlg->m_link.Dials().m_vecFavorite)
+        for (const CFavoriteEntry& f : m_dlg->Dials().m_vecFavorite)
             slots.push_back(f.m_nSlot * 1000 + f.m_nKind * 500 + f.m_nNumber);
         // Speed dial 1, group 1, speed dial 3, destination 222.
         QCOMPARE(slots, (std::vector<int>{1501, 2001, 3503, 4722}));
@@ -401,16 +401,16 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("slots.DAT"));
-        QCOMPARE(SaveDatFile(path, theApp.m_wModelCode, dlg.m_link.Dials(), LinkTrayFlags{}), QNK_OK);
+        QCOMPARE(SaveDatFile(path, theApp.m_wModelCode, dlg.Dials(), LinkTrayFlags{}), QNK_OK);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         // Header, then {id, length, data} records little-endian; slot 5 is the fifth record.
         const qsizetype slot5 = kDatHeaderSize + 4 * (4 + 4 + 2);
         QCOMPARE(bytes.mid(slot5, 10).toHex(), QByteArray("0430010002000000" "01de"));
-        dlg.m_link.Dials().m_vecFavorite.clear();
-        QCOMPARE(LoadDatFile(path, theApp.m_wModelCode, dlg.m_link.Dials()), QNK_OK);
-        const DialListRules rules(dlg.m_link.Dials());
+        dlg.Dials().m_vecFavorite.clear();
+        QCOMPARE(LoadDatFile(path, theApp.m_wModelCode, dlg.Dials()), QNK_OK);
+        const DialListRules rules(dlg.Dials());
         const CFavoriteEntry* favorite = rules.FindFavorite(5);
         QVERIFY(favorite);
         QCOMPARE(favorite->m_nKind, kFavoriteKindSpeedDial);
@@ -421,7 +421,7 @@ private Q_SLOTS:
         Click(IDC_BUTTON_DELETE);
         QVERIFY(!rules.FindServerDest(222));
         QVERIFY(!rules.FindFavorite(5));
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(4));
+        QCOMPARE(dlg.Dials().m_vecFavorite.size(), std::size_t(4));
         QCOMPARE(uploadedSlot5(), SimBytes{});
     }
 
@@ -441,7 +441,7 @@ private Q_SLOTS:
         m_rig->firmware->SetRecord(FAVORITE_RECORD_FIRST + 5, SimBytes{0, 3});
         m_rig->Command(ID_TB_DOWNLOAD);
         m_rig->boxes.clear();
-        const DialListRules rules(dlg.m_link.Dials());
+        const DialListRules rules(dlg.Dials());
         auto groupThreeAndItsSlotKept = [&]() {
             const CGroupDialEntry* group = rules.FindGroup(3);
             const CFavoriteEntry* slot = rules.FindFavorite(6);
@@ -452,10 +452,10 @@ private Q_SLOTS:
 
         // Speed dial 12 into a new group 4 and out again: the checks of every row are applied.
         Select(DIAL_ITEM_SPEED_DIAL + 12);
-        dlg.m_pGroupList->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        dlg.GroupList()->topLevelItem(3)->setCheckState(0, Qt::Checked);
         QCOMPARE(GroupMembers(*rules.FindGroup(4)), std::vector<int>{12});
         QVERIFY(groupThreeAndItsSlotKept());
-        dlg.m_pGroupList->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+        dlg.GroupList()->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
         QVERIFY(!rules.FindGroup(4));  // emptied by the user: gone
         QVERIFY(groupThreeAndItsSlotKept());
         QCOMPARE(GroupMembers(*rules.FindGroup(1)), (std::vector<int>{1, 2, 12}));
@@ -477,10 +477,10 @@ private Q_SLOTS:
     void aGroupWithAnEmptyNameIsShownByItsNumber()
     {
         CQNKDlg& dlg = *m_dlg;
-        CGroupDialEntry* group = DialListRules(dlg.m_link.Dials()).FindGroup(1);
+        CGroupDialEntry* group = DialListRules(dlg.Dials()).FindGroup(1);
         QVERIFY(group);
         SetDialFieldText(group->m_szName, kDialNameSize, QString());
-        FillGroupCheckList(dlg.m_pGroupList);
+        FillGroupCheckList(dlg.GroupList());
         dlg.RebuildTree();
         const QString shown = DefaultGroupText(1);
         QCOMPARE(dlg.FindTreeItem(GroupItemData(1))->text(0), shown);
@@ -498,7 +498,7 @@ private Q_SLOTS:
         Click(IDC_BUTTON_EDIT);
         QCOMPARE(editorRow, shown);
         // Showing the number changes nothing stored.
-        QCOMPARE(DialFieldText(DialListRules(dlg.m_link.Dials()).FindGroup(1)->m_szName, kDialNameSize), QString());
+        QCOMPARE(DialFieldText(DialListRules(dlg.Dials()).FindGroup(1)->m_szName, kDialNameSize), QString());
     }
 
     // Group names of 20 characters that differ only at their end: list 313 and the tree show
@@ -507,16 +507,16 @@ private Q_SLOTS:
     void longGroupNamesStayWholeAndThePathEndsInAnEllipsis()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link.Dials());
+        DialListRules rules(dlg.Dials());
         for (int g : {1, 2}) {
             const QString name = QString(19, QLatin1Char('G')) + QString::number(g);
             SetDialFieldText(rules.FindGroup(g)->m_szName, kDialNameSize, name);
         }
-        FillGroupCheckList(dlg.m_pGroupList);
+        FillGroupCheckList(dlg.GroupList());
         dlg.RebuildTree();
         dlg.resize(dlg.minimumSize());
         Select(MemberItemData(1, 2));
-        QTreeWidget* list = dlg.m_pGroupList;
+        QTreeWidget* list = dlg.GroupList();
         QVERIFY(!list->isHidden());
         const QFontMetrics metrics(list->font());
         for (int row : {0, 1}) {
@@ -528,12 +528,12 @@ private Q_SLOTS:
         QVERIFY(list->columnWidth(0) > list->viewport()->width());  // it scrolls sideways
         // So does the tree, its group items whole, once its change is done.
         QCoreApplication::processEvents();
-        QVERIFY(dlg.m_pTree->columnWidth(0) >= qnk::TreeColumnWidthNeeded(dlg.m_pTree));
+        QVERIFY(dlg.Tree()->columnWidth(0) >= qnk::TreeColumnWidthNeeded(dlg.Tree()));
         for (int g : {1, 2}) {
             QTreeWidgetItem* item = dlg.FindTreeItem(GroupItemData(g));
-            const QRect shown = dlg.m_pTree->visualItemRect(item);
-            QVERIFY2(shown.width() >= dlg.m_pTree->iconSize().width() +
-                                          QFontMetrics(dlg.m_pTree->font()).horizontalAdvance(item->text(0)),
+            const QRect shown = dlg.Tree()->visualItemRect(item);
+            QVERIFY2(shown.width() >= dlg.Tree()->iconSize().width() +
+                                          QFontMetrics(dlg.Tree()->font()).horizontalAdvance(item->text(0)),
                      qPrintable(item->text(0)));
         }
         auto* path = dlg.GetDlgItemAs<QLabel>(qnk::kPathTextId);
@@ -555,12 +555,12 @@ private Q_SLOTS:
     void dialListColumnsHoldTheirWidestEntries()
     {
         CQNKDlg& dlg = *m_dlg;
-        CSpeedDialEntry* entry = DialListRules(dlg.m_link.Dials()).FindSpeedDial(5);
+        CSpeedDialEntry* entry = DialListRules(dlg.Dials()).FindSpeedDial(5);
         QVERIFY(entry);
         SetDialFieldText(entry->m_szName, kDialNameSize, QString(20, QLatin1Char('W')));
         SetDialFieldText(entry->m_szAddress, kDialAddressSize, QString(54, QLatin1Char('m')) + QStringLiteral("@example.c"));
         Select(PAGE_TYPE_FAX_EMAIL);
-        QTreeWidget* list = dlg.m_pDialList;
+        QTreeWidget* list = dlg.DialList();
         for (int column = 0; column < list->columnCount(); ++column) {
             const QString head = list->headerItem()->text(column);
             QVERIFY2(list->header()->fontMetrics().horizontalAdvance(head) + 12 <= list->columnWidth(column), qPrintable(head));
@@ -580,7 +580,7 @@ private Q_SLOTS:
     void theDialListNeverShowsASelection()
     {
         Select(PAGE_TYPE_FAX_EMAIL);
-        QTreeWidget* list = m_dlg->m_pDialList;
+        QTreeWidget* list = m_dlg->DialList();
         m_dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg));
         const QRect cell = list->visualItemRect(list->topLevelItem(2));
@@ -619,7 +619,7 @@ private Q_SLOTS:
         Select(DIAL_ITEM_SPEED_DIAL + 12);
         ScriptSpeedDial(true, QStringLiteral("Warehouse"), QStringLiteral("wh@example.com"));
         Click(IDC_BUTTON_EDIT);
-        QCOMPARE(GroupMembers(*DialListRules(dlg.m_link.Dials()).FindGroup(1)), (std::vector<int>{1, 2}));
+        QCOMPARE(GroupMembers(*DialListRules(dlg.Dials()).FindGroup(1)), (std::vector<int>{1, 2}));
         QVERIFY(!dlg.FindTreeItem(MemberItemData(1, 12)));
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("012|Warehouse|wh@example.com")});
     }
@@ -631,19 +631,19 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = *m_dlg;
         const qnk::usb::SimImage image = m_rig->firmware->ImageCopy();
-        const DialLists downloaded = dlg.m_link.Dials();
+        const DialLists downloaded = static_cast<const DialLists&>(dlg.Dials());
 
         // Fax 4 into a new group 3 (from the editor); e-mail 8, then into a new group 4 (list 313).
         Select(PAGE_TYPE_FAX_EMAIL);
         ScriptSpeedDial(false, QStringLiteral("New Fax"), QStringLiteral("5550001"), {2});
         Click(IDC_BUTTON_NEW);
-        QCOMPARE(dlg.TreeItemData(dlg.m_pTree->currentItem()), DIAL_ITEM_SPEED_DIAL + 4);
+        QCOMPARE(dlg.TreeItemData(dlg.Tree()->currentItem()), DIAL_ITEM_SPEED_DIAL + 4);
         QCOMPARE(ChildTexts(dlg.FindTreeItem(GroupItemData(3))), QStringList{QStringLiteral("004")});
         Select(PAGE_TYPE_FAX_EMAIL);
         ScriptSpeedDial(true, QStringLiteral("New Mail"), QStringLiteral("new@example.com"));
         Click(IDC_BUTTON_NEW);
         QCOMPARE(Rows(dlg), QStringList{QStringLiteral("008|New Mail|new@example.com")});
-        dlg.m_pGroupList->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        dlg.GroupList()->topLevelItem(3)->setCheckState(0, Qt::Checked);
         QVERIFY(m_rig->boxes.records().empty());
 
         // Destinations 223 (FTP) and 224 (SMB).
@@ -653,7 +653,7 @@ private Q_SLOTS:
         Select(PAGE_TYPE_SCAN_TO_SERVER);
         ScriptServerDest(true, QStringLiteral("New Share"), QStringLiteral("FILES"));
         Click(IDC_BUTTON_NEW);
-        QCOMPARE(dlg.m_link.Dials().m_vecServerDest.size(), std::size_t(4));
+        QCOMPARE(dlg.Dials().m_vecServerDest.size(), std::size_t(4));
 
         // Slot 6 names group 3, slot 7 speed dial 8.
         for (auto [radio, number] : {std::pair{IDC_RAB_RADIO_GROUP_DIAL, QStringLiteral("03")},
@@ -672,20 +672,20 @@ private Q_SLOTS:
             });
             Click(IDC_BUTTON_NEW);
         }
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(7));
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite[5].m_nNumber, 3);
+        QCOMPARE(dlg.Dials().m_vecFavorite.size(), std::size_t(7));
+        QCOMPARE(dlg.Dials().m_vecFavorite[5].m_nNumber, 3);
 
         // The cascade: speed dial 4 goes with group 3 and slot 6; slot 7 becomes slot 6.
         Select(DIAL_ITEM_SPEED_DIAL + 4);
         Click(IDC_BUTTON_DELETE);
-        DialListRules rules(dlg.m_link.Dials());
+        DialListRules rules(dlg.Dials());
         QVERIFY(!rules.FindSpeedDial(4));
         QVERIFY(!rules.FindGroup(3));
         QCOMPARE(dlg.FindTreeItem(GroupItemData(3))->text(0), DefaultGroupText(3));
         QVERIFY(ChildTexts(dlg.FindTreeItem(GroupItemData(3))).isEmpty());
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(6));
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite[5].m_nSlot, 6);
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite[5].m_nNumber, 8);
+        QCOMPARE(dlg.Dials().m_vecFavorite.size(), std::size_t(6));
+        QCOMPARE(dlg.Dials().m_vecFavorite[5].m_nSlot, 6);
+        QCOMPARE(dlg.Dials().m_vecFavorite[5].m_nNumber, 8);
         QCOMPARE(GroupMembers(*rules.FindGroup(4)), std::vector<int>{8});
         QCOMPARE(rules.FindGroup(4)->m_nKind, 1);
         QCOMPARE(rules.FindGroup(4)->m_wDate, kToday);
@@ -749,7 +749,7 @@ private Q_SLOTS:
     void screenshotOfThePanelWithFullLists()
     {
         CQNKDlg& dlg = *m_dlg;
-        DialListRules rules(dlg.m_link.Dials());
+        DialListRules rules(dlg.Dials());
         for (int n = 1; n <= 220; ++n) {
             CSpeedDialEntry e;
             e.m_nNumber = n;
@@ -761,8 +761,8 @@ private Q_SLOTS:
         }
         dlg.RebuildTree();
         Select(MemberItemData(1, 2));
-        QVERIFY(dlg.m_pDialList->topLevelItemCount() == 1);
-        QVERIFY(dlg.m_pTree->currentItem());
+        QVERIFY(dlg.DialList()->topLevelItemCount() == 1);
+        QVERIFY(dlg.Tree()->currentItem());
         Select(PAGE_TYPE_FAX_EMAIL);
         dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL)->setExpanded(true);
         dlg.resize(900, 620);
@@ -786,7 +786,7 @@ private:
     {
         QTreeWidgetItem* item = m_dlg->FindTreeItem(itemData);
         QVERIFY2(item, qPrintable(QString::number(itemData, 16)));
-        m_dlg->m_pTree->setCurrentItem(item);
+        m_dlg->Tree()->setCurrentItem(item);
     }
 
     void Click(int id)

@@ -1,7 +1,7 @@
 // The main window hands its commands to the feature libraries through their registered hooks: a
-// registered hook is called with the window and its result is what the command reports; without
-// one the command does the safe thing (nothing changes, no password is accepted, a settings-file
-// write counts as failed).
+// registered hook is called with the window (through the host the group sees) and its result is
+// what the command reports; without one nothing changes and nothing counts as done (a file command
+// says that it is not available, no password is accepted, a settings-file write counts as failed).
 #include <QTreeWidget>
 
 #include "support/main_window_test.h"
@@ -30,37 +30,37 @@ QString Hex(int value)
 void RegisterRecordingHooks(HookLog& log)
 {
     auto flow = [&log](const char* name) {
-        return [&log, name](CQNKDlg& window) {
+        return [&log, name](FileFlowHost& host) {
             log.calls << QString::fromLatin1(name);
-            log.window = &window;
+            log.window = dynamic_cast<CQNKDlg*>(&host);
             return log.result;
         };
     };
     auto dialog = [&log](const char* name) {
-        return [&log, name](CQNKDlg& window) {
+        return [&log, name](QWidget& parent) {
             log.calls << QString::fromLatin1(name);
-            log.window = &window;
+            log.window = qobject_cast<CQNKDlg*>(&parent);
             return log.answer;
         };
     };
     auto withNumber = [&log](const char* name) {
-        return [&log, name](CQNKDlg& window, int value) {
+        return [&log, name](DialPanelHost& host, int value) {
             log.calls << QString::fromLatin1(name) + QLatin1Char(' ') + Hex(value);
-            log.window = &window;
+            log.window = dynamic_cast<CQNKDlg*>(&host);
         };
     };
     auto plain = [&log](const char* name) {
-        return [&log, name](CQNKDlg& window) {
+        return [&log, name](DialPanelHost& host) {
             log.calls << QString::fromLatin1(name);
-            log.window = &window;
+            log.window = dynamic_cast<CQNKDlg*>(&host);
         };
     };
     RegisterDialCsvHooks({flow("import"), flow("export")});
     RegisterDialPrintHooks({flow("print")});
     RegisterSettingsFileHooks({flow("open"), flow("save"), flow("save as"),
-                               [&log](CQNKDlg& window, const QString& path) {
+                               [&log](FileFlowHost& host, const QString& path) {
                                    log.calls << QStringLiteral("write ") + path;
-                                   log.window = &window;
+                                   log.window = dynamic_cast<CQNKDlg*>(&host);
                                    return log.result;
                                }});
     RegisterPasswordHooks({dialog("service-man password"), dialog("change password")});
@@ -137,11 +137,14 @@ private Q_SLOTS:
         QVERIFY(log.calls.isEmpty());
     }
 
-    void withoutHooksEveryCommandIsSafe()
+    void withoutHooksNothingChangesAndTheFileCommandsSaySo()
     {
         ClearFeatureHooksForTest();  // the program registers its own; this case is about none
+        const QString missing = StringByKey(QStringLiteral("STR_MSG_FEATURE_MISSING_ERR"));
+        QVERIFY(!missing.isEmpty());
+        const std::vector<QString> threeMissing{missing, missing, missing};
         CQNKDlg& dlg = m_rig->Open();
-        // The print command opens its selection dialog: cancelled here, never a modal loop.
+        // A dialog a command might open is cancelled here, never a modal loop.
         qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase&) {});
         for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT, ID_TB_SM_SYSTEM})
             m_rig->Command(command);
@@ -149,12 +152,16 @@ private Q_SLOTS:
         dlg.OnSysCommand(IDM_ABOUTBOX, Qt::NoModifier);
         dlg.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(theApp.m_dwState, 0u);  // no data, no service-man mode: no password was accepted
+        // Import, export and print say they could not run; the password change and the about
+        // box show nothing.
+        QCOMPARE(m_rig->BoxTexts(), threeMissing);
+        m_rig->boxes.clear();
         dlg.EnterServiceManMode();
         const std::uint32_t state = theApp.m_dwState;
         for (int command : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
             m_rig->Command(command);
         QCOMPARE(theApp.m_dwState, state);
-        QVERIFY(m_rig->boxes.records().empty());
+        QCOMPARE(m_rig->BoxTexts(), threeMissing);
         // Nobody writes the settings file: that is a failed write, never a saved file.
         QCOMPARE(dlg.WriteDatFile(QStringLiteral("/nonexistent/settings.dat")), E_WRITE_FILE);
     }
@@ -192,7 +199,7 @@ private Q_SLOTS:
                                          QStringLiteral("tree items ") + Hex(PAGE_TYPE_SCAN_TO_SERVER),
                                          QStringLiteral("tree items ") + Hex(PAGE_TYPE_GROUP_DIAL)}));
         log.calls.clear();
-        dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
         QVERIFY(log.calls.contains(QStringLiteral("fill")));
         QVERIFY(log.calls.contains(QStringLiteral("columns")));
         QCOMPARE(log.calls.last(), QStringLiteral("panel ") + Hex(PAGE_TYPE_FAX_EMAIL));
@@ -204,14 +211,14 @@ private Q_SLOTS:
     {
         QStringList calls;
         DialPanelHooks hooks;
-        hooks.addDialTreeItems = [](CQNKDlg& window, int nodeType) {
+        hooks.addDialTreeItems = [](DialPanelHost& host, int nodeType) {
             if (nodeType != PAGE_TYPE_FAX_EMAIL)
                 return;
-            auto* item = new QTreeWidgetItem(window.FindTreeItem(nodeType), {QStringLiteral("005 Lab")});
+            auto* item = new QTreeWidgetItem(host.FindTreeItem(nodeType), {QStringLiteral("005 Lab")});
             item->setData(0, kTreeItemDataRole, DIAL_ITEM_SPEED_DIAL | 5);
         };
-        hooks.updateDialPanel = [&calls](CQNKDlg&, int itemData) { calls << QStringLiteral("panel ") + Hex(itemData); };
-        hooks.checkGroupsOfNumber = [&calls](CQNKDlg&, int number) { calls << QStringLiteral("groups ") + Hex(number); };
+        hooks.updateDialPanel = [&calls](DialPanelHost&, int itemData) { calls << QStringLiteral("panel ") + Hex(itemData); };
+        hooks.checkGroupsOfNumber = [&calls](DialPanelHost&, int number) { calls << QStringLiteral("groups ") + Hex(number); };
         RegisterDialPanelHooks(std::move(hooks));
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState = STATE_DEVICE_DATA;
@@ -219,7 +226,7 @@ private Q_SLOTS:
         QTreeWidgetItem* speedDial = dlg.FindTreeItem(DIAL_ITEM_SPEED_DIAL | 5);
         QVERIFY(speedDial);
         calls.clear();
-        dlg.m_pTree->setCurrentItem(speedDial);
+        dlg.Tree()->setCurrentItem(speedDial);
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_FAX_EMAIL);  // numbers up to 220 are fax and e-mail
         QCOMPARE(calls, (QStringList{QStringLiteral("groups 5"), QStringLiteral("panel ") + Hex(DIAL_ITEM_SPEED_DIAL | 5)}));
     }
@@ -230,7 +237,7 @@ private Q_SLOTS:
         RegisterRecordingHooks(log);
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState |= STATE_DAT_DATA;
-        dlg.m_strDatPath = QStringLiteral("/tmp/lab.dat");
+        dlg.SetDatFile(QStringLiteral("/tmp/lab.dat"), dlg.DatName());
         log.calls.clear();
         m_rig->boxes.pushAnswer(IDYES);
         m_rig->Command(ID_APP_EXIT);
@@ -243,7 +250,7 @@ private Q_SLOTS:
         ClearFeatureHooksForTest();
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState |= STATE_DAT_DATA;
-        dlg.m_strDatPath = QStringLiteral("/tmp/lab.dat");
+        dlg.SetDatFile(QStringLiteral("/tmp/lab.dat"), dlg.DatName());
         m_rig->boxes.pushAnswer(IDYES);
         m_rig->Command(ID_APP_EXIT);
         QVERIFY(m_rig->ShowedText("STR_MSG_WRITE_FILE_ERROR"));

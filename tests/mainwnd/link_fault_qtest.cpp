@@ -61,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(m_deviceClock.now() - start <= LINK_STATUS_TIME_LIMIT + LINK_DRAIN_TIME_LIMIT);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
         QCOMPARE(m_rig->firmware->Counters().sessionStarts, std::size_t(0));
     }
@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(std::chrono::duration_cast<Millis>(m_deviceClock.now() - start), LINK_STATUS_TIME_LIMIT);
         QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
-        QVERIFY(!dlg.m_link.IsConnected());
-        QVERIFY(!dlg.m_link.HasSenseThread());
+        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!dlg.Link().HasSenseThread());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
     }
 
     void deviceStoppingInTheMiddleOfADataCommandIsReportedWithinTenSeconds_data()
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, question);
         CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
         // The pauses of the commands pass on the device's clock too, so it measures the whole wait.
-        dlg.m_link.SetClocks(&m_rig->senseClock, &m_deviceClock);
+        dlg.Link().SetClocks(&m_rig->senseClock, &m_deviceClock);
         m_rig->ConnectAndDownload();  // the window has data, and the upload has dial lists to send
         QVERIFY(Connected());
         const std::uint32_t dataBefore = theApp.m_dwState & STATE_ANY_DATA;
@@ -151,7 +151,7 @@ private Q_SLOTS:
         if (!qEnvironmentVariableIsSet("QNK_MEASURE_SILENT_DEVICE"))
             QSKIP("set QNK_MEASURE_SILENT_DEVICE to measure");
         CQNKDlg& dlg = OpenWithDeviceClock(qnk::SystemClock::instance());
-        dlg.m_link.SetClocks(nullptr, &m_rig->commandClock);
+        dlg.Link().SetClocks(nullptr, &m_rig->commandClock);
         m_rig->Command(ID_TB_CONNECT);
         QVERIFY(Connected());
         QTest::qWait(1500);  // well inside the poll rhythm
@@ -174,7 +174,7 @@ private:
         CQNKDlg& dlg = m_rig->Open();
         qnk::usb::SimDeviceConfig config;
         config.timeLimitClock = &clock;
-        dlg.m_link.SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_rig->firmware, config));
+        dlg.Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_rig->firmware, config));
         return dlg;
     }
 

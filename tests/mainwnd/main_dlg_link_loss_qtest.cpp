@@ -107,7 +107,7 @@ private Q_SLOTS:
         const std::vector<QString> expected{StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
         QVERIFY(Connected());
-        QVERIFY(dlg.m_link.IsConnected());
+        QVERIFY(dlg.Link().IsConnected());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
 
         LetTheSenseThreadPoll(*m_rig);  // the device answers its polls: nothing more to say
@@ -136,7 +136,7 @@ private Q_SLOTS:
         DeliverQueuedMessages();
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
     }
 };
 

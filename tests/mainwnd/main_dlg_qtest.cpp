@@ -64,7 +64,7 @@ QTreeWidgetItem* ItemOf(CQNKDlg& dlg, int data)
 // dial panel's own code would enable.
 void ShowDialPanel(CQNKDlg& dlg)
 {
-    dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(0x1000004));
+    dlg.Tree()->setCurrentItem(dlg.FindTreeItem(0x1000004));
     QCOMPARE(theApp.m_nCurPageType, 0x1000004);
     for (int id : {IDC_RADIO_FAX_EMAIL, IDC_RADIO_SCAN_TO_SERVER, IDC_BUTTON_NEW, IDC_BUTTON_EDIT, IDC_BUTTON_DELETE}) {
         QVERIFY(!dlg.GetDlgItem(id)->isHidden());
@@ -106,7 +106,7 @@ struct ColumnFigures {
 
 ColumnFigures FiguresOf(const CQNKDlg& dlg)
 {
-    return {dlg.m_nLeftWidth, dlg.m_nLabelWidth, dlg.m_nMinWidth, dlg.minimumWidth()};
+    return {dlg.Columns().leftWidth, dlg.Columns().labelWidth, dlg.Columns().minWidth, dlg.minimumWidth()};
 }
 
 QFont Enlarged(const QFont& font)
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_CAPTION")));
         QVERIFY(!dlg.windowIcon().isNull());
         // No data: no tree, no dial panel, and the page host fills the area below the toolbar.
-        QCOMPARE(dlg.m_pTree->topLevelItemCount(), 0);
+        QCOMPARE(dlg.Tree()->topLevelItemCount(), 0);
         for (int id = 301; id <= 313; ++id)
             QVERIFY2(dlg.GetDlgItem(id)->isHidden(), qPrintable(QString::number(id)));
         QVERIFY(!dlg.PageHost().isHidden());
@@ -153,21 +153,21 @@ private Q_SLOTS:
         QCOMPARE(dlg.ToolBar().toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->toolTip(), StringByKey(QStringLiteral("STR_TB_CONNECT")));
         // Columns and the minimum width.
-        QCOMPARE(dlg.m_nMinWidth, dlg.m_nLeftWidth + dlg.m_nRightWidth + dlg.Columns().middleWidth + 20);
-        QVERIFY(dlg.width() >= dlg.m_nMinWidth);
+        QCOMPARE(dlg.Columns().minWidth, dlg.Columns().leftWidth + dlg.Columns().rightWidth + dlg.Columns().middleWidth + 20);
+        QVERIFY(dlg.width() >= dlg.Columns().minWidth);
         QCOMPARE(dlg.minimumHeight(), 400);  // 96 dpi offscreen
         // The data folder of the model exists, with the default file names in it.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                QStringLiteral("/TARVO_P1/RN-QT52");
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(dlg.m_strDatPath, folder + QStringLiteral("/NewFile.Dat"));
-        QCOMPARE(dlg.m_strCsvPath, folder + QStringLiteral("/NewFile.csv"));
-        QCOMPARE(dlg.m_strDatName, QStringLiteral("NewFile.Dat"));
+        QCOMPARE(dlg.DatPath(), folder + QStringLiteral("/NewFile.Dat"));
+        QCOMPARE(dlg.CsvPath(), folder + QStringLiteral("/NewFile.csv"));
+        QCOMPARE(dlg.DatName(), QStringLiteral("NewFile.Dat"));
         // The dial panel's start state.
         QVERIFY(dlg.IsDlgButtonChecked(IDC_RADIO_FAX_EMAIL));
-        QCOMPARE(dlg.m_pGroupList->topLevelItemCount(), 20);
-        QCOMPARE(dlg.m_pGroupList->currentItem(), dlg.m_pGroupList->topLevelItem(0));
-        QCOMPARE(dlg.m_bSyncingGroupList, 0);
+        QCOMPARE(dlg.GroupList()->topLevelItemCount(), 20);
+        QCOMPARE(dlg.GroupList()->currentItem(), dlg.GroupList()->topLevelItem(0));
+        QCOMPARE(dlg.SyncingGroupList(), false);
         // Panel buttons: caption from the table, image, wide enough for the caption.
         auto* newButton = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_NEW);
         QCOMPARE(newButton->text(), StringByKey(QStringLiteral("STR_DR_BTN_NEW_REGSTRATION")));
@@ -305,10 +305,10 @@ private Q_SLOTS:
             CQNKDlg& dlg = m_rig->Open();
             theApp.m_dwState = STATE_DEVICE_DATA;
             dlg.RebuildTree();
-            QCOMPARE(TopLevelTexts(dlg.m_pTree), (QStringList{StringByKey(QStringLiteral("STR_TREE_DIAL_REGISTRATION")),
+            QCOMPARE(TopLevelTexts(dlg.Tree()), (QStringList{StringByKey(QStringLiteral("STR_TREE_DIAL_REGISTRATION")),
                                                                StringByKey(QStringLiteral("STR_TREE_MACHINE_INFORMATION"))}));
             // The nodes and the dial panel's items: 20 slots, 220 numbers, 30 destinations, 20 groups.
-            QCOMPARE(CountTreeItems(dlg.m_pTree), 9 + 290);
+            QCOMPARE(CountTreeItems(dlg.Tree()), 9 + 290);
             QVERIFY(dlg.CalcTreeWidth() > 0);
             m_rig->Close();
         }
@@ -320,10 +320,10 @@ private Q_SLOTS:
         theApp.m_dwState = STATE_DEVICE_DATA;
         dlg.EnterServiceManMode();
         QVERIFY(theApp.m_dwState & STATE_SERVICE_MAN);
-        QCOMPARE(CountTreeItems(dlg.m_pTree), 29 + 290);  // rows 1-16, 20, 22-30, 32-34 and the dial items
+        QCOMPARE(CountTreeItems(dlg.Tree()), 29 + 290);  // rows 1-16, 20, 22-30, 32-34 and the dial items
         QVERIFY(ItemOf(dlg, PAGE_TYPE_MACHINE));
         QVERIFY(!ItemOf(dlg, 0x2000020));  // the network node needs variant bit 0x1
-        QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
+        QCOMPARE(dlg.Tree()->currentItem(), dlg.Tree()->topLevelItem(0));
         QCOMPARE(theApp.m_nCurPageType, 0x1000000);
         QVERIFY(dlg.MenuAction(ID_FILE_OPEN)->isEnabled());
     }
@@ -376,12 +376,12 @@ private Q_SLOTS:
         // Enter on a radio or the tree: nothing.
         radio->setFocus();
         QTest::keyClick(radio, Qt::Key_Return);
-        dlg.m_pTree->setFocus();
-        QTest::keyClick(dlg.m_pTree, Qt::Key_Return);
+        dlg.Tree()->setFocus();
+        QTest::keyClick(dlg.Tree(), Qt::Key_Return);
         QCOMPARE(newClicks.count(), 1);
         QCOMPARE(editClicks.count(), 1);
         // Esc anywhere: the window stays, nothing is asked.
-        QTest::keyClick(dlg.m_pTree, Qt::Key_Escape);
+        QTest::keyClick(dlg.Tree(), Qt::Key_Escape);
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.IsEnded());
         QVERIFY(dlg.isVisible());
@@ -392,12 +392,12 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = m_rig->Open();
         ActivateOnDialPage(dlg);
-        dlg.m_pTree->setFocus();
-        QCOMPARE(QApplication::focusWidget(), dlg.m_pTree);
-        QTest::keyClick(dlg.m_pTree, Qt::Key_Tab);
+        dlg.Tree()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), dlg.Tree());
+        QTest::keyClick(dlg.Tree(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(IDC_RADIO_FAX_EMAIL));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), dlg.m_pTree);
+        QCOMPARE(QApplication::focusWidget(), dlg.Tree());
     }
 
     void rightClickSelectsTheTreeItem()
@@ -409,10 +409,10 @@ private Q_SLOTS:
         dlg.RecalcLayout();
         QTreeWidgetItem* info = ItemOf(dlg, 0x4000000);
         QVERIFY(info);
-        QVERIFY(dlg.m_pTree->currentItem() != info);
-        const QPoint at = dlg.m_pTree->visualItemRect(info).center();
-        QTest::mouseClick(dlg.m_pTree->viewport(), Qt::RightButton, {}, at);
-        QCOMPARE(dlg.m_pTree->currentItem(), info);
+        QVERIFY(dlg.Tree()->currentItem() != info);
+        const QPoint at = dlg.Tree()->visualItemRect(info).center();
+        QTest::mouseClick(dlg.Tree()->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(dlg.Tree()->currentItem(), info);
         QVERIFY(info->isSelected());
         QCOMPARE(theApp.m_nCurPageType, 0x4000000);
         QCOMPARE(theApp.m_nLastTreeItem, 0x4000000);
@@ -434,14 +434,14 @@ private Q_SLOTS:
         QTreeWidgetItem* machine = ItemOf(dlg, PAGE_TYPE_MACHINE);
         QTreeWidgetItem* paper = ItemOf(dlg, PAGE_TYPE_PAPER);
         QVERIFY(machine && paper);
-        dlg.m_pTree->setCurrentItem(machine);
+        dlg.Tree()->setCurrentItem(machine);
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_MACHINE);
         QVERIFY(m_rig->boxes.records().empty());
 
         for (QTreeWidgetItem* up = paper->parent(); up; up = up->parent())
             up->setExpanded(true);
-        dlg.m_pTree->scrollToItem(paper);
-        QTest::mouseClick(dlg.m_pTree->viewport(), Qt::LeftButton, {}, dlg.m_pTree->visualItemRect(paper).center());
+        dlg.Tree()->scrollToItem(paper);
+        QTest::mouseClick(dlg.Tree()->viewport(), Qt::LeftButton, {}, dlg.Tree()->visualItemRect(paper).center());
         QCOMPARE(RefusingPage::validations, 1);
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_MACHINE);  // the change was refused
         // The report arrives after the handler: the page's message, owned by the page.
@@ -450,7 +450,7 @@ private Q_SLOTS:
         auto* page = static_cast<RefusingPage*>(dlg.PageHost().PageOfType(PAGE_TYPE_MACHINE));
         QVERIFY(page);
         QCOMPARE(m_rig->boxes.records()[0].owner, page);
-        QTRY_COMPARE(dlg.m_pTree->currentItem(), machine);
+        QTRY_COMPARE(dlg.Tree()->currentItem(), machine);
         QVERIFY(machine->isSelected());
         QVERIFY(!paper->isSelected());
         // Leaving for the information node (a page without a setting) is refused as well;
@@ -503,7 +503,8 @@ private Q_SLOTS:
                              {QStringLiteral("mfp"), QStringLiteral("TARVO RN-QT52 Colour"), QStringLiteral("usb://TARVO/RN-QT52")}};
         qnk::SetPrinterEnumeratorForTest(&printers);
         CQNKDlg& dlg = m_rig->Open();
-        RegisterDialPrintHooks({});  // the window's own check only, never the print dialogs
+        // The window's own check only: a print job that opens no dialog and prints nothing.
+        RegisterDialPrintHooks({[](FileFlowHost&) { return QNK_OK; }});
         theApp.m_dwState = STATE_DEVICE_DATA;
         m_rig->Command(ID_FILE_PRINT);  // not connected: no look at the printers
         QCOMPARE(printers.calls, 0);
@@ -545,15 +546,15 @@ private Q_SLOTS:
         theApp.m_dwState = STATE_DEVICE_DATA;
         dlg.RebuildTree();
         dlg.UpdateControlVisibility();
-        for (const QSize size : {QSize(900, 640), QSize(dlg.m_nMinWidth, 420)}) {
+        for (const QSize size : {QSize(900, 640), QSize(dlg.Columns().minWidth, 420)}) {
             dlg.resize(size);
             QCoreApplication::processEvents();
             const QRect client = dlg.ClientRect();
-            const QRect tree = dlg.m_pTree->geometry();
+            const QRect tree = dlg.Tree()->geometry();
             QCOMPARE(tree.left(), 5);
             QCOMPARE(tree.bottom() + 1, client.bottom() + 1 - 2);
             QCOMPARE(dlg.GetDlgItem(IDC_GROUP_LIST)->geometry().right() + 1, client.right() + 1 - 5);
-            QCOMPARE(dlg.PageHost().geometry().left(), dlg.m_nLeftWidth + 10);
+            QCOMPARE(dlg.PageHost().geometry().left(), dlg.Columns().leftWidth + 10);
             QCOMPARE(dlg.PageHost().geometry().right() + 1, client.right() + 1 - 5);
             QCOMPARE(dlg.ToolBar().width(), client.width());
         }
@@ -590,7 +591,7 @@ private Q_SLOTS:
         QVERIFY(dlg.width() >= after.minimumWidth);
         QVERIFY(dlg.ButtonImageBuilds() > buildsBefore);
         // The layout follows at once: the tree fills its new column.
-        QCOMPARE(dlg.m_pTree->width(), after.leftWidth);
+        QCOMPARE(dlg.Tree()->width(), after.leftWidth);
         if (!applicationWide) {
             // Every panel button fits its caption in the new font.
             for (int id : {IDC_BUTTON_NEW, IDC_BUTTON_EDIT, IDC_BUTTON_DELETE}) {
@@ -653,9 +654,9 @@ private Q_SLOTS:
         QFETCH(int, dpiY);
         CQNKDlg::SetScreenDpiForTest(dpiX, dpiY);
         CQNKDlg& dlg = m_rig->Open();
-        QCOMPARE(dlg.m_nMinHeight, 400);
+        QCOMPARE(dlg.MinHeight(), 400);
         QCOMPARE(dlg.minimumHeight(), 400 * dpiY / 96);
-        QCOMPARE(dlg.minimumWidth(), dlg.m_nMinWidth * dpiX / 96);
+        QCOMPARE(dlg.minimumWidth(), dlg.Columns().minWidth * dpiX / 96);
         QVERIFY(dlg.height() >= dlg.minimumHeight());
     }
 

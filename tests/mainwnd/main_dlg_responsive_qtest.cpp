@@ -75,7 +75,7 @@ private Q_SLOTS:
     void aDownloadAndAnUploadKeepTheWindowAliveAndTheUserOut()
     {
         CQNKDlg& dlg = m_rig->Open();
-        dlg.m_link.SetClocks(&m_rig->senseClock, nullptr);  // the commands pause for real
+        dlg.Link().SetClocks(&m_rig->senseClock, nullptr);  // the commands pause for real
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         m_rig->Connect();
         QVERIFY(Connected());
@@ -133,7 +133,7 @@ private Q_SLOTS:
         m_rig->Connect();
         // The download's pauses last until this test moves the time on.
         qnk::TestClock held(false);
-        dlg.m_link.SetClocks(&m_rig->senseClock, &held);
+        dlg.Link().SetClocks(&m_rig->senseClock, &held);
         bool posted = false;
         bool keptDuring = false;
         // Never blocks: the worker may be waiting for this thread to apply the download.
@@ -148,7 +148,7 @@ private Q_SLOTS:
                 posted = true;
                 qnk::PostMessage(&dlg, WM_LINK_ERROR, LINK_E_MACHINE, 0);
                 QCoreApplication::processEvents();
-                keptDuring = Connected() && dlg.m_link.IsConnected() && m_rig->boxes.records().empty();
+                keptDuring = Connected() && dlg.Link().IsConnected() && m_rig->boxes.records().empty();
             }
             held.advance(std::chrono::milliseconds(1000));
         });
@@ -161,8 +161,8 @@ private Q_SLOTS:
         // Then the report is handled as the sense thread meant it.
         QTRY_VERIFY(!Connected());
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_MACHINE_PROBLEM"))});
-        QVERIFY(!dlg.m_link.IsConnected());
-        dlg.m_link.SetClocks(&m_rig->senseClock, &m_rig->commandClock);
+        QVERIFY(!dlg.Link().IsConnected());
+        dlg.Link().SetClocks(&m_rig->senseClock, &m_rig->commandClock);
     }
 };
 

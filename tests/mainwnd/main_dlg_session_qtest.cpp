@@ -57,7 +57,7 @@ private Q_SLOTS:
 
         m_rig->Connect();
         QVERIFY(Connected());
-        QVERIFY(dlg.m_link.IsConnected());
+        QVERIFY(dlg.Link().IsConnected());
         QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
         QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());  // no data yet
@@ -66,15 +66,15 @@ private Q_SLOTS:
         m_rig->Command(ID_TB_DOWNLOAD);
         QVERIFY2(m_rig->boxes.records().empty(), qPrintable(m_rig->BoxTexts().empty() ? QString() : m_rig->BoxTexts()[0]));
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
-        QVERIFY(!dlg.m_pTree->isHidden());
+        QVERIFY(!dlg.Tree()->isHidden());
         QVERIFY(dlg.FindTreeItem(0x4000000));  // machine information
         QVERIFY(dlg.FindTreeItem(0x4000001));
-        QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
+        QCOMPARE(dlg.Tree()->currentItem(), dlg.Tree()->topLevelItem(0));
         QCOMPARE(theApp.m_nCurPageType, 0x1000000);
         QVERIFY(dlg.MenuAction(ID_DIAL_EXPORT)->isEnabled());
         QVERIFY(dlg.MenuAction(ID_FILE_PRINT)->isEnabled());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
-        QCOMPARE(dlg.PageHost().geometry().left(), dlg.m_nLeftWidth + 10);
+        QCOMPARE(dlg.PageHost().geometry().left(), dlg.Columns().leftWidth + 10);
 
         // Nothing changed: the device gets back exactly the dial records it served.
         m_rig->firmware->ClearRecordings();
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
         m_rig->Command(ID_TB_DISCONNECT);
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
         QCOMPARE(m_rig->firmware->SessionOps().back(), kSessionEnd);
         QVERIFY(!m_rig->firmware->SessionActive());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
@@ -132,7 +132,7 @@ private Q_SLOTS:
         m_rig->senseClock.advance(std::chrono::milliseconds(1000));
         QTRY_VERIFY(!Connected());
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(message)});
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
         QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);  // the data stays
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_USE_MACHINE_DATA")),
                                                           StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
     }
 
     void disconnectThatFailsStillLeavesTheWindowDisconnected()
@@ -159,7 +159,7 @@ private Q_SLOTS:
         m_rig->Command(ID_TB_DISCONNECT);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_MACHINE_OPERATING"))});
         // The link closed on the way, and the window says so.
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
         QVERIFY(!Connected());
         QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
     }
@@ -175,13 +175,13 @@ private Q_SLOTS:
         QCOMPARE(m_rig->boxes.records()[0].style, MB_OKCANCEL);
         QCOMPARE(m_rig->firmware->Counters().messages, std::size_t(0));  // nothing sent
 
-        dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(0x4000001));
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(0x4000001));
         QCOMPARE(theApp.m_nCurPageType, 0x4000001);
         m_rig->boxes.clear();
         m_rig->Command(ID_TB_DOWNLOAD);  // OK: downloaded again, back at the root
         QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
         QVERIFY(m_rig->firmware->Counters().readRequests > 0);
-        QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
+        QCOMPARE(dlg.Tree()->currentItem(), dlg.Tree()->topLevelItem(0));
         QCOMPARE(theApp.m_nCurPageType, 0x1000000);
     }
 
@@ -195,8 +195,8 @@ private Q_SLOTS:
         m_rig->Command(ID_TB_DOWNLOAD);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))});
         QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, 0u);
-        QCOMPARE(dlg.m_pTree->topLevelItemCount(), 0);
-        QCOMPARE(Connected(), dlg.m_link.IsConnected() != 0);
+        QCOMPARE(dlg.Tree()->topLevelItemCount(), 0);
+        QCOMPARE(Connected(), dlg.Link().IsConnected() != 0);
     }
 
     void failedUploadShowsItsMessage()
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_USE_PC_DATA")),
                                                           StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
     }
 
     void exitWithDeviceDataAsksToUploadAndYesUploads()
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->boxes.records()[0].style, MB_YESNOCANCEL);
         QCOMPARE(m_rig->firmware->WritePayloads().size(), std::size_t(1));
         QVERIFY(Contains(m_rig->firmware->SessionOps(), kSessionEnd));  // disconnected before ending
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
         QVERIFY(dlg.IsEnded());
         QCOMPARE(theApp.GetClosing(), 1);
     }
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(theApp.GetClosing(), 0);
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QVERIFY(!Connected());
-        QVERIFY(!dlg.m_link.IsConnected());
+        QVERIFY(!dlg.Link().IsConnected());
     }
 
     void screenshotAfterADownload()
@@ -277,7 +277,7 @@ private Q_SLOTS:
         dlg.resize(900, 620);
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         m_rig->ConnectAndDownload();
-        dlg.m_pTree->expandAll();
+        dlg.Tree()->expandAll();
         QCoreApplication::processEvents();
         const QImage shot = dlg.grab().toImage();
         QVERIFY(!shot.isNull());
@@ -285,7 +285,7 @@ private Q_SLOTS:
         QVERIFY(shot.save(path));
         qInfo("main window screenshot: %s", qPrintable(path));
         // A dial page: the dial panel in place of the page host.
-        dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(0x1000004));
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(0x1000004));
         QCoreApplication::processEvents();
         const QString panelPath = QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/main_window_dial_panel.png");
         QVERIFY(dlg.grab().toImage().save(panelPath));

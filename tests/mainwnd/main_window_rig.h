@@ -41,8 +41,8 @@ public:
         dlg = std::make_unique<CQNKDlg>();
         theApp.m_pMainWnd = dlg.get();
         theApp.m_pModalWnd = dlg.get();
-        dlg->m_link.SetUsbHost(std::make_unique<usb::SimHost>(firmware));
-        dlg->m_link.SetClocks(&senseClock, &commandClock);
+        dlg->Link().SetUsbHost(std::make_unique<usb::SimHost>(firmware));
+        dlg->Link().SetClocks(&senseClock, &commandClock);
         dlg->Initialise();
         dlg->show();
         return *dlg;
@@ -69,7 +69,7 @@ public:
     void Connect()
     {
         Command(ID_TB_CONNECT);
-        if (dlg->m_link.HasSenseThread())
+        if (dlg->Link().HasSenseThread())
             senseClock.waitForSleepers(1);
     }
 

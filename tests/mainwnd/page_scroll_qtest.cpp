@@ -395,8 +395,8 @@ private Q_SLOTS:
         dlg.resize(760, 480);
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         rig.ConnectAndDownload();
-        dlg.m_pTree->expandAll();
-        dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_COUNTER));
+        dlg.Tree()->expandAll();
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_COUNTER));
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_COUNTER);
         auto* page = dynamic_cast<ScrollTestPage*>(dlg.PageHost().PageOfType(PAGE_TYPE_COUNTER));
         QVERIFY(page);

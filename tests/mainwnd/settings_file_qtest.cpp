@@ -226,8 +226,8 @@ struct WindowState {
 
     static WindowState Of(CQNKDlg& dlg)
     {
-        return {DeviceSettingsSnapshot(), DialListsSnapshot(dlg.m_link.Dials()), dlg.windowTitle(), theApp.m_dwState,
-                dlg.m_strDatPath, dlg.m_strDatName};
+        return {DeviceSettingsSnapshot(), DialListsSnapshot(dlg.Dials()), dlg.windowTitle(), theApp.m_dwState,
+                dlg.DatPath(), dlg.DatName()};
     }
     bool operator==(const WindowState&) const = default;
 };
@@ -244,7 +244,7 @@ private Q_SLOTS:
     void saveThenOpenGivesTheSameSettingsAndLists()
     {
         CQNKDlg& dlg = OpenWithDeviceData();
-        QVERIFY(!dlg.m_link.Dials().m_vecSpeedDial.empty());
+        QVERIFY(!dlg.Dials().m_vecSpeedDial.empty());
         qnk::FileDialogScript files;
         files.pushPath(m_dir.filePath(QStringLiteral("saved")));
         m_rig->Command(ID_FILE_SAVE_AS);
@@ -266,18 +266,18 @@ private Q_SLOTS:
         QVERIFY(m_rig->boxes.records().empty());
         QCOMPARE(dlg.windowTitle(), Caption() + QStringLiteral(" saved.Dat"));
         QVERIFY(theApp.m_dwState & STATE_DAT_DATA);
-        QCOMPARE(dlg.m_strDatPath, path);
-        QCOMPARE(dlg.m_strDatName, QStringLiteral("saved.Dat"));
+        QCOMPARE(dlg.DatPath(), path);
+        QCOMPARE(dlg.DatName(), QStringLiteral("saved.Dat"));
         QCOMPARE(RegistryText("DatFilePath"), path);
         QCOMPARE(RegistryText("DatFileName"), QStringLiteral("saved.Dat"));
         // What the file holds: the pages were stored into the tables just before it was written.
         const QStringList settings = DeviceSettingsSnapshot();
-        const QStringList lists = DialListsSnapshot(dlg.m_link.Dials());
-        const int treeItems = CountTreeItems(dlg.m_pTree);
+        const QStringList lists = DialListsSnapshot(dlg.Dials());
+        const int treeItems = CountTreeItems(dlg.Tree());
 
         // Other data in the program, then the file again.
         ResetSettingTablesToDefaults();
-        dlg.m_link.Dials().Clear();
+        dlg.Dials().Clear();
         QVERIFY(DeviceSettingsSnapshot() != settings);
         files.clear();
         files.pushPath(path);
@@ -289,9 +289,9 @@ private Q_SLOTS:
         QCOMPARE(files.records()[0].request.path, path);
         QCOMPARE(files.records()[0].kind, qnk::FileDialogKind::Open);
         QCOMPARE(DeviceSettingsSnapshot(), settings);
-        QCOMPARE(DialListsSnapshot(dlg.m_link.Dials()), lists);
-        QCOMPARE(CountTreeItems(dlg.m_pTree), treeItems);
-        QCOMPARE(dlg.m_pTree->currentItem(), dlg.m_pTree->topLevelItem(0));
+        QCOMPARE(DialListsSnapshot(dlg.Dials()), lists);
+        QCOMPARE(CountTreeItems(dlg.Tree()), treeItems);
+        QCOMPARE(dlg.Tree()->currentItem(), dlg.Tree()->topLevelItem(0));
     }
 
     void saveAfterOpenWritesTheSameFileWithoutADialog()
@@ -314,15 +314,15 @@ private Q_SLOTS:
         m_rig->Command(ID_FILE_OPEN);
         QVERIFY(m_rig->boxes.records().empty());
         QCOMPARE(again.windowTitle(), Caption() + QStringLiteral(" first.DAT"));
-        const std::size_t speedDials = again.m_link.Dials().m_vecSpeedDial.size();
+        const std::size_t speedDials = again.Dials().m_vecSpeedDial.size();
         QVERIFY(speedDials > 0);
 
         // A cancelled Save As changes nothing: the next Save still goes to the open file.
         files.pushCancel();
         m_rig->Command(ID_FILE_SAVE_AS);
-        QCOMPARE(again.m_strDatPath, path);
+        QCOMPARE(again.DatPath(), path);
         theApp.m_registry.WriteString(QStringLiteral("elsewhere"), QStringLiteral("DatFilePath"), RegistryValueType::String);
-        again.m_link.Dials().m_vecSpeedDial.pop_back();
+        again.Dials().m_vecSpeedDial.pop_back();
         const std::size_t dialogs = files.records().size();
         m_rig->Command(ID_FILE_SAVE);
         QCOMPARE(files.records().size(), dialogs);  // no dialog
@@ -475,7 +475,7 @@ private Q_SLOTS:
             qnk::FileDialogScript files;
             files.pushPath(path);
             m_rig->Command(ID_FILE_SAVE_AS);
-            QCOMPARE(dlg.m_strDatPath, folder.filePath(written));
+            QCOMPARE(dlg.DatPath(), folder.filePath(written));
             break;
         }
         case SavedFile::DialCsv: {
@@ -488,7 +488,7 @@ private Q_SLOTS:
             qnk::PrintDialogScript printers;
             printers.pushPdf(path);
             SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
-            CDialListPrinter printer(dlg.m_link.Dials());
+            CDialListPrinter printer(dlg.Dials());
             QCOMPARE(printer.Print(&dlg), QNK_OK);
             break;
         }
@@ -563,7 +563,7 @@ private Q_SLOTS:
             qnk::PrintDialogScript printers;
             printers.pushPdf(path);
             SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
-            CDialListPrinter printer(dlg.m_link.Dials());
+            CDialListPrinter printer(dlg.Dials());
             QCOMPARE(printer.Print(&dlg), QNK_OK);
         } else {
             qnk::SingleInstanceLock lock;
@@ -585,16 +585,16 @@ private Q_SLOTS:
         m_rig->firmware->SetImage(device);
         CQNKDlg& dlg = OpenWithDeviceData();
         QVERIFY(m_rig->boxes.records().empty());
-        QCOMPARE(dlg.m_link.Dials().m_vecSpeedDial.size(), std::size_t(220));
-        QCOMPARE(dlg.m_link.Dials().m_vecServerDest.size(), std::size_t(30));
-        QCOMPARE(dlg.m_link.Dials().m_vecGroupDial.size(), std::size_t(20));
-        QCOMPARE(dlg.m_link.Dials().m_vecFavorite.size(), std::size_t(20));
+        QCOMPARE(dlg.Dials().m_vecSpeedDial.size(), std::size_t(220));
+        QCOMPARE(dlg.Dials().m_vecServerDest.size(), std::size_t(30));
+        QCOMPARE(dlg.Dials().m_vecGroupDial.size(), std::size_t(20));
+        QCOMPARE(dlg.Dials().m_vecFavorite.size(), std::size_t(20));
         const QString path = m_dir.filePath(QStringLiteral("full.DAT"));
         SaveAs(QStringLiteral("full.DAT"));
         QVERIFY(QFileInfo::exists(path));
 
         ResetSettingTablesToDefaults();
-        dlg.m_link.Dials().Clear();
+        dlg.Dials().Clear();
         qnk::FileDialogScript files;
         files.pushPath(path);
         m_rig->boxes.pushAnswer(IDOK);

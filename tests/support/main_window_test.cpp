@@ -20,8 +20,8 @@ void MainWindowTest::cleanup()
 void VerifyOfflineWithDataKept(CQNKDlg& dlg, std::uint32_t dataBefore)
 {
     QVERIFY(!Connected());
-    QVERIFY(!dlg.m_link.IsConnected());
-    QVERIFY(!dlg.m_link.HasSenseThread());
+    QVERIFY(!dlg.Link().IsConnected());
+    QVERIFY(!dlg.Link().HasSenseThread());
     QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
     QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
     QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());

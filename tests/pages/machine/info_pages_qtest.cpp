@@ -87,7 +87,7 @@ private:
     void SelectPage(int pageType)
     {
         CQNKDlg& dlg = *m_rig->dlg;
-        dlg.m_pTree->setCurrentItem(dlg.FindTreeItem(pageType));
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(pageType));
         QCOMPARE(theApp.m_nCurPageType, pageType);
         QCoreApplication::processEvents();
     }
@@ -342,9 +342,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         m_rig->ConnectAndDownload();
         SelectPage(PAGE_TYPE_COUNTER);
-        dlg.m_pTree->setFocus();
-        QTRY_VERIFY(dlg.m_pTree->hasFocus());
-        QTest::keyClick(dlg.m_pTree, Qt::Key_Tab);
+        dlg.Tree()->setFocus();
+        QTRY_VERIFY(dlg.Tree()->hasFocus());
+        QTest::keyClick(dlg.Tree(), Qt::Key_Tab);
         QVERIFY(Counter()->hasFocus());
         // Ctrl+End scrolls the focused page to its bottom.
         QTest::keyClick(Counter(), Qt::Key_End, Qt::ControlModifier);

@@ -160,7 +160,7 @@ private:
     {
         CQNKDlg& dlg = *m_rig->dlg;
         if (QTreeWidgetItem* item = dlg.FindTreeItem(row.pageType)) {
-            dlg.m_pTree->setCurrentItem(item);
+            dlg.Tree()->setCurrentItem(item);
             QVERIFY2(theApp.m_nCurPageType == row.pageType,
                      qPrintable(QStringLiteral("%1: the tree did not move to the page").arg(row.name)));
         }
@@ -291,7 +291,7 @@ private Q_SLOTS:
         qnk::FileDialogScript files;
         files.pushPath(m_dir.filePath(QStringLiteral("all pages")));
         m_rig->Command(ID_FILE_SAVE_AS);
-        const QString path = dlg.m_strDatPath;
+        const QString path = dlg.DatPath();
         QVERIFY(QFileInfo::exists(path));
 
         ResetSettingTablesToDefaults();

@@ -280,8 +280,9 @@ private Q_SLOTS:
     void ipsecButtonEditsTheMainWindowsLists()
     {
         QVERIFY(StartCase(kNamed));
-        {
-            // Without a main window there are no lists to edit: the button opens nothing.
+        // Outside the main window's page host there are no lists to edit: the button opens
+        // nothing, with no main window and with one open elsewhere.
+        auto opensNothingOutsideTheHost = [] {
             PageRig rig;
             bool opened = false;
             qnk::DialogBase::ScriptNextModalForTest([&opened](qnk::DialogBase& dialog) {
@@ -289,13 +290,18 @@ private Q_SLOTS:
                 dialog.EndDialog(IDCANCEL);
             });
             rig.page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
-            QVERIFY(!opened);
             qnk::DialogBase::ClearModalScriptsForTest();
-        }
+            return !opened;
+        };
+        QVERIFY(opensNothingOutsideTheHost());
         MainWindowRig window;
         CQNKDlg& main = window.Open();
-        main.m_link.Ipsec().m_vecIpsecIke = {{1, 0, 0}};
-        PageRig rig;
+        QVERIFY(opensNothingOutsideTheHost());
+        main.Ipsec().m_vecIpsecIke = {{1, 0, 0}};
+        // The page where the program shows it: inside the main window's page host.
+        CTcpIpSetDlg page;
+        page.Create(&main.PageHost());
+        page.show();
         bool edited = false;
         qnk::DialogBase::ScriptNextModalForTest([&edited](qnk::DialogBase& base) {
             auto* dialog = dynamic_cast<CIpsecSetDlg*>(&base);
@@ -313,11 +319,11 @@ private Q_SLOTS:
             dialog->SendCommand(IDC_IPSEC_OK);
             edited = true;
         });
-        rig.page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
+        page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
         QVERIFY(edited);
-        QCOMPARE(main.m_link.Ipsec().m_vecIpsecIke.size(), std::size_t(2));
-        QCOMPARE(main.m_link.Ipsec().m_vecIpsecIke[1].number, 2);
-        QCOMPARE(main.m_link.Ipsec().m_vecIpsecIke[1].encryption, 1);
+        QCOMPARE(main.Ipsec().m_vecIpsecIke.size(), std::size_t(2));
+        QCOMPARE(main.Ipsec().m_vecIpsecIke[1].number, 2);
+        QCOMPARE(main.Ipsec().m_vecIpsecIke[1].encryption, 1);
     }
 
     void checkBoxDialogsCancelUncheckAndOkReachesTheStore()

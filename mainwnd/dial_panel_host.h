@@ -1,0 +1,48 @@
+#pragma once
+// What the dial panel needs of the main window, and no more: the controls it fills and enables
+// (the tree, list 308, list 313, the radios and buttons beside them), the dial lists it edits,
+// and the few tree steps it shares with the window. The main window implements it; the panel
+// and its hooks see only this.
+#include <QIcon>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+struct DialLists;
+
+class DialPanelHost {
+public:
+    // The window the panel lives in: the parent of its editors and the owner of its messages.
+    virtual QWidget& PanelWindow() = 0;
+    // The lists the panel shows and edits.
+    virtual DialLists& Dials() = 0;
+
+    virtual QTreeWidget* Tree() const = 0;
+    virtual QTreeWidget* DialList() const = 0;   // list 308
+    virtual QTreeWidget* GroupList() const = 0;  // list 313
+    // A control of the panel by id (buttons 309-311, the radios, the path text), or null.
+    virtual QWidget* PanelControl(int id) const = 0;
+    virtual void EnablePanelControl(int id, bool enable) = 0;
+    virtual void ShowPanelControl(int id, bool show) = 0;
+    virtual void CheckPanelRadio(int firstId, int lastId, int checkedId) = 0;
+    // The tree's images, in strip order.
+    virtual const std::vector<QIcon>& TreeImages() const = 0;
+
+    // The first item whose data equals itemData, depth first from parent's first child (the
+    // first top-level item for nullptr).
+    virtual QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const = 0;
+    // A tree item's data (0 for none).
+    virtual int TreeItemData(const QTreeWidgetItem* item) const = 0;
+    // No item selected, without running the window's selection rules.
+    virtual void ClearTreeSelection() = 0;
+    // The panel's captions with their access keys shown or hidden as the window shows them now.
+    virtual void ReapplyKeyboardCues() = 0;
+    // Set while the program itself moves list 313's current row, so that the move is not taken
+    // for the user's check.
+    virtual bool SyncingGroupList() const = 0;
+    virtual void SetSyncingGroupList(bool syncing) = 0;
+
+protected:
+    ~DialPanelHost() = default;
+};

@@ -1,0 +1,91 @@
+// The program as it ships: RegisterAllFeatures() fills every hook of every group the main window
+// calls and gives a factory to every page the page host creates. A registration left out would
+// otherwise show only as a command that says it is not available, or a page that never appears.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mainwnd/feature_hooks.h"
+#include "mainwnd/page_descriptors.h"
+#include "mainwnd/tree_page_registry.h"
+#include "program/feature_registration.h"
+
+namespace {
+
+struct HookRow {
+    const char* name;
+    bool set;
+};
+
+// Every hook of every group, as registered now.
+std::vector<HookRow> HookRows()
+{
+    const DialPanelHooks& panel = RegisteredDialPanelHooks();
+    const DialCsvHooks& csv = RegisteredDialCsvHooks();
+    const DialPrintHooks& print = RegisteredDialPrintHooks();
+    const SettingsFileHooks& file = RegisteredSettingsFileHooks();
+    const PasswordHooks& passwords = RegisteredPasswordHooks();
+    const AboutHooks& about = RegisteredAboutHooks();
+    return {
+        {"dial panel: tree items", bool(panel.addDialTreeItems)},
+        {"dial panel: list columns", bool(panel.setupDialListColumns)},
+        {"dial panel: list rows", bool(panel.fillDialList)},
+        {"dial panel: panel state", bool(panel.updateDialPanel)},
+        {"dial panel: group marks", bool(panel.checkGroupsOfNumber)},
+        {"CSV: import", bool(csv.importFlow)},
+        {"CSV: export", bool(csv.exportFlow)},
+        {"print: dial lists", bool(print.printDialListsFlow)},
+        {"settings file: open", bool(file.openFlow)},
+        {"settings file: save", bool(file.saveFlow)},
+        {"settings file: save as", bool(file.saveAsFlow)},
+        {"settings file: write", bool(file.writeDatFile)},
+        {"passwords: service-man password", bool(passwords.serviceManPasswordDialog)},
+        {"passwords: change password", bool(passwords.changePasswordDialog)},
+        {"about box", bool(about.aboutBox)},
+    };
+}
+
+// The page types the host creates a page for.
+std::vector<int> CreatedPageTypes()
+{
+    std::vector<int> types;
+    for (const PageDescriptor& row : PageDescriptors()) {
+        if (row.creation != PageCreation::NoPage)
+            types.push_back(row.pageType);
+    }
+    return types;
+}
+
+class FeatureRegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearAll(); }
+    void TearDown() override { ClearAll(); }
+    static void ClearAll()
+    {
+        ClearFeatureHooksForTest();
+        ClearTreePageFactoriesForTest();
+    }
+};
+
+TEST_F(FeatureRegistrationTest, EveryHookOfEveryGroupIsRegistered)
+{
+    // Cleared, every hook reads as missing: the rows look at the registry, not at constants.
+    for (const HookRow& row : HookRows())
+        EXPECT_FALSE(row.set) << row.name;
+    RegisterAllFeatures();
+    for (const HookRow& row : HookRows())
+        EXPECT_TRUE(row.set) << row.name << " is not registered";
+}
+
+TEST_F(FeatureRegistrationTest, EveryPageTheHostCreatesHasAFactory)
+{
+    const std::vector<int> types = CreatedPageTypes();
+    ASSERT_FALSE(types.empty());
+    for (int type : types)
+        EXPECT_FALSE(HasTreePageFactory(type)) << std::hex << type;
+    RegisterAllFeatures();
+    for (int type : types)
+        EXPECT_TRUE(HasTreePageFactory(type)) << "no page factory for type 0x" << std::hex << type;
+}
+
+}  // namespace
