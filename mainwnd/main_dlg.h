@@ -159,7 +159,6 @@ public:
     void PostReportError(QnkResult code, QWidget* failingControl);
 
     // ---- what tests and other parts look at ----
-    QMenuBar* MenuBar() const { return m_menuBar; }
     QMenu* FileMenu() const { return m_fileMenu; }
     QMenu* HelpMenu() const { return m_helpMenu; }
     // The menu action of a command (present in its menu or not), or nullptr.
