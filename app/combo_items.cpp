@@ -6,22 +6,30 @@
 
 std::vector<ComboItem> g_ComboItemList;
 
+ComboItem ComboItemOfText(const QString& text, int data)
+{
+    return {qnk::ThroughWindows1252(text), data};
+}
+
+ComboItem ComboItemOfKey(const QString& key, int data)
+{
+    if (data == -1)
+        return {QString(), -1};
+    return ComboItemOfText(StringByKey(key), data);
+}
+
 void AddComboItem(const QString& text, int keep, int data)
 {
     if (keep == 0)
         g_ComboItemList.clear();
-    g_ComboItemList.push_back({qnk::ThroughWindows1252(text), data});
+    g_ComboItemList.push_back(ComboItemOfText(text, data));
 }
 
 void AddComboItemByKey(int keep, const QString& key, int data)
 {
-    if (data == -1) {
-        if (keep == 0)
-            g_ComboItemList.clear();
-        g_ComboItemList.push_back({QString(), -1});
-        return;
-    }
-    AddComboItem(StringByKey(key), keep, data);
+    if (keep == 0)
+        g_ComboItemList.clear();
+    g_ComboItemList.push_back(ComboItemOfKey(key, data));
 }
 
 void ClearComboItemList()
@@ -33,15 +41,12 @@ namespace {
 
 int FillComboRows(CMyComboBox& combo, const ComboValueItem* rows, bool allRows, std::uint32_t mask, int storedValue)
 {
-    ClearComboItemList();
-    int keep = 0;
+    std::vector<ComboItem> items;
     for (const ComboValueItem* row = rows; row && !IsComboTableEnd(*row); ++row) {
-        if (!allRows && !ComboRowApplies(*row, mask))
-            continue;
-        AddComboItemByKey(keep, QString::fromLatin1(row->key), row->value);
-        keep = 1;
+        if (allRows || ComboRowApplies(*row, mask))
+            items.push_back(ComboItemOfKey(QString::fromLatin1(row->key), row->value));
     }
-    combo.FillFromItemList();
+    combo.FillFromItems(items);
     return combo.SelectByItemData(storedValue);
 }
 

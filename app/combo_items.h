@@ -1,8 +1,9 @@
 #pragma once
-// The shared item list that fills the program's combo boxes, and the choice tables the pages fill
-// it from. A page adds its choices (the first with keep 0), moves them into the combo box with
-// CMyComboBox::FillFromItemList and selects the stored value with SelectByItemData; FillCombo
-// does the three steps over a choice table (ComboValueItem rows).
+// The items of the program's combo boxes, and the choice tables the pages fill them from. A caller
+// that holds the combo box builds its items (ComboItemOfKey, ComboItemOfText), puts them in with
+// CMyComboBox::FillFromItems and selects the stored value with SelectByItemData; FillCombo does
+// the three steps over a choice table (ComboValueItem rows). The shared item list is the older
+// way there: choices added to it (the first with keep 0) and moved in with FillFromItemList.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -16,14 +17,18 @@ struct ComboItem {
     int data = 0;
 };
 
+// The item of a text: it passes through the ANSI code page (Windows-1252), so characters outside
+// it arrive as "?".
+ComboItem ComboItemOfText(const QString& text, int data);
+// data -1: an item with an empty text (a separator that the arrow keys skip); otherwise the item
+// of the UI text of key.
+ComboItem ComboItemOfKey(const QString& key, int data);
+
 // Process-wide, user-interface thread only.
 extern std::vector<ComboItem> g_ComboItemList;
 
-// keep 0 empties the list first. Texts pass through the ANSI code page (Windows-1252): characters
-// outside it arrive as "?".
+// keep 0 empties the list first; then the item of ComboItemOfText, or of ComboItemOfKey, is added.
 void AddComboItem(const QString& text, int keep, int data);
-// data -1: an item with an empty text (a separator that the arrow keys skip); otherwise the UI
-// text of key.
 void AddComboItemByKey(int keep, const QString& key, int data);
 void ClearComboItemList();
 

@@ -42,24 +42,30 @@ int CMyComboBox::ItemData(int index) const
 
 int CMyComboBox::FillFromItemList()
 {
-    bool same = count() == static_cast<int>(g_ComboItemList.size());
+    // Taken out first: a handler that the filling reaches may fill another box through the list.
+    std::vector<ComboItem> items;
+    items.swap(g_ComboItemList);
+    return FillFromItems(items);
+}
+
+int CMyComboBox::FillFromItems(const std::vector<ComboItem>& items)
+{
+    bool same = count() == static_cast<int>(items.size());
     for (int i = 0; same && i < count(); ++i) {
-        const ComboItem& item = g_ComboItemList[static_cast<std::size_t>(i)];
+        const ComboItem& item = items[static_cast<std::size_t>(i)];
         same = itemText(i) == item.text && itemData(i).isValid() && itemData(i).toInt() == item.data;
     }
-    if (same) {
-        ClearComboItemList();
+    if (same)
         return 0;
-    }
     clear();
-    auto* items = qobject_cast<QStandardItemModel*>(model());
-    for (const ComboItem& item : g_ComboItemList) {
+    auto* standardModel = qobject_cast<QStandardItemModel*>(model());
+    for (const ComboItem& item : items) {
         const int index = count();
         insertItem(index, item.text, item.data);
         // A separator line (ComboSeparatorDelegate): neither the mouse nor the keys of the open
         // list can choose it.
-        if (item.text.isEmpty() && items) {
-            if (QStandardItem* row = items->item(index))
+        if (item.text.isEmpty() && standardModel) {
+            if (QStandardItem* row = standardModel->item(index))
                 row->setFlags(row->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         }
     }
@@ -67,7 +73,6 @@ int CMyComboBox::FillFromItemList()
     FitDroppedWidth();
     if (QWidget* parent = parentWidget())
         parent->update();
-    ClearComboItemList();
     return 1;
 }
 

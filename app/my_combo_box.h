@@ -1,6 +1,6 @@
 #pragma once
-// The program's drop-down list: filled from g_ComboItemList (app/combo_items.h) in the order of a
-// choice table and selected by stored value; items with an empty text are separator lines, which
+// The program's drop-down list: filled with items (app/combo_items.h) in the order of a choice
+// table and selected by stored value; items with an empty text are separator lines, which
 // the mouse and the keys of the open list cannot choose and the arrow keys of the closed box skip;
 // a drop-down that closes with nothing selected selects again the item last selected by value;
 // the wheel turns it only while it has the focus.
@@ -8,6 +8,9 @@
 // Templates use it by promotion: <class>CMyComboBox</class><extends>QComboBox</extends>
 // <header>app/my_combo_box.h</header>. Its user choice is the dialog's OnSelChange (activated).
 #include <QComboBox>
+#include <vector>
+
+struct ComboItem;
 
 class CMyComboBox : public QComboBox {
     Q_OBJECT
@@ -18,8 +21,10 @@ public:
     // The index SelectByItemData last selected; -1 until then.
     int m_nLastSel = -1;
 
-    // Moves g_ComboItemList into the box (emptying the list in every case): 1 when the items
-    // differed and were replaced (nothing is selected afterwards), 0 when they were the same.
+    // Puts the items into the box: 1 when they differed from the box's and replaced them (nothing
+    // is selected afterwards), 0 when they were the same (the box stays as it was).
+    int FillFromItems(const std::vector<ComboItem>& items);
+    // FillFromItems with g_ComboItemList, which is emptied in every case.
     int FillFromItemList();
     // The drop-down is at least as wide as the widest item text plus a scroll bar and 8.
     void FitDroppedWidth();

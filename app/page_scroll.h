@@ -96,7 +96,6 @@ PageClientLayout ComputePageClient(const QSize& content, const QSize& page, int 
 class PageScroller {
 public:
     explicit PageScroller(QWidget* page = nullptr) : m_page(page) {}
-    void Attach(QWidget* page) { m_page = page; }
     QWidget* Page() const { return m_page; }
 
     // OnInitDialog: remembers the content extent and sets both bars to 0..extent, page = extent,

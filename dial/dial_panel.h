@@ -75,7 +75,6 @@ public:
     void OnScanToServer();
 
     CGroupCheckList* GroupList() const { return m_groupList; }
-    int LastPanelItem() const { return m_nLastPanelItem; }
 
 private:
     void Connect();
@@ -88,7 +87,6 @@ private:
     void AddRow(int row, const QString& number, const QString& name, const QString& address);
     void DeleteTreeItem(int itemData);
     void SelectTreeItem(int itemData);
-    void AfterEditor(int itemData, bool withGroups);
     void MoveFocusAfter(int pressedId);
     void OnGroupCheckChanged(int row, bool checked);
     // The scan-to-server editor for a destination 221-250; true when it stored an entry.

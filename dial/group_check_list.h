@@ -21,7 +21,6 @@ class CGroupCheckList : public QObject {
 public:
     explicit CGroupCheckList(QTreeWidget* list);
 
-    QTreeWidget* Widget() const { return m_list; }
     int RowCount() const;
     GroupChecks Checks() const;
     bool IsChecked(int row) const;
@@ -39,7 +38,6 @@ public:
     void ClearQuietly(int row);
     // The clicked row becomes the current, selected row.
     void SelectRow(int row);
-    bool IsQuiet() const { return m_quiet.Active(); }
 
 Q_SIGNALS:
     void checkChanged(int row, bool checked);

@@ -23,7 +23,6 @@ public:
 
     // What OK accepted (valid after DoModal returned IDOK).
     const CSpeedDialEntry& entry() const { return m_entry; }
-    const GroupChecks& groupChecks() const { return m_checks; }
     // Stores the entry (replacing the old one or sorted in), applies the group marks for its
     // number and gives every group holding it the entry's kind.
     void ApplyTo(DialLists& lists) const;

@@ -204,14 +204,12 @@ void CSdFtpSubRegistDlg::FillChoices(int comboId, const ComboValueItem* rows, in
     auto* combo = GetDlgItemAs<CMyComboBox>(comboId);
     if (!combo)
         return;
-    int keep = 0;
+    std::vector<ComboItem> items;
     for (const ComboValueItem* row = rows; !IsComboTableEnd(*row); ++row) {
-        if (!OfferedFor(*row, color))
-            continue;
-        AddComboItemByKey(keep, QString::fromLatin1(row->key), row->value);
-        keep = 1;
+        if (OfferedFor(*row, color))
+            items.push_back(ComboItemOfKey(QString::fromLatin1(row->key), row->value));
     }
-    combo->FillFromItemList();
+    combo->FillFromItems(items);
     combo->SelectByItemData(value);
 }
 

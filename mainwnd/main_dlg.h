@@ -140,7 +140,6 @@ public:
     IpsecLists& Ipsec() { return m_link.Ipsec(); }
 
     // ---- what tests and other parts look at ----
-    QMenuBar* MenuBar() const { return m_menuBar; }
     QMenu* FileMenu() const { return m_fileMenu; }
     QMenu* HelpMenu() const { return m_helpMenu; }
     // The menu action of a command (present in its menu or not), or nullptr.

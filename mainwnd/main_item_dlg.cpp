@@ -17,6 +17,7 @@
 #include "core/text_table.h"
 #include "mainwnd/tree_page.h"
 #include "mainwnd/tree_page_registry.h"
+#include "mainwnd/tree_page_roles.h"
 #include "model/page_types.h"
 #include "ui_main_item_dlg.h"
 
@@ -99,6 +100,10 @@ bool CMainItemDlg::CreatePage(PageSlot slot)
     page->Create(this);
     g_PageTable[row].page = page.get();
     page->raise();
+    for (const std::unique_ptr<CTreePage>& other : m_pages) {
+        if (other)
+            LinkTreePages(*page, *other);
+    }
     held = std::move(page);
     return true;
 }
@@ -171,7 +176,8 @@ void CMainItemDlg::StoreAllPages()
     for (PageSlot slot : SlotsInStoreOrder()) {
         if (CTreePage* page = m_pages[Index(slot)].get()) {
             page->SaveSettings(nullptr);
-            page->OnStoredByStoreAll();
+            if (auto* listener = dynamic_cast<StoredByStoreAllListener*>(page))
+                listener->OnStoredByStoreAll();
         }
     }
 }
@@ -200,10 +206,10 @@ void CMainItemDlg::FocusErrorControl(QWidget* failingControl)
         page->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (pageType == PAGE_TYPE_TCPIP) {
-        const int field = page->FailingField();
+    if (auto* address = dynamic_cast<AddressFieldFocus*>(page)) {
+        const int field = address->FailingField();
         if (field != -1)
-            page->FocusAddressField(failingControl, field);
+            address->FocusAddressField(failingControl, field);
         else
             page->setFocus(Qt::OtherFocusReason);
         return;

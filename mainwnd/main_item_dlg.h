@@ -96,7 +96,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Creates the slot's page as a child, registered in the page table; false when it has none.
+    // Creates the slot's page as a child, registered in the page table and linked to every page
+    // created before it (LinkTreePages); false when it has none.
     bool CreatePage(PageSlot slot);
     // Creates the pages of one kind in table order, each only while every earlier one succeeded.
     bool CreatePages(PageCreation creation);

@@ -34,12 +34,6 @@ QnkResult CTreePage::SaveSettings(QWidget** failingControl)
     return QNK_OK;
 }
 
-void CTreePage::FocusAddressField(QWidget* addressControl, int /*field*/)
-{
-    if (addressControl)
-        addressControl->setFocus(Qt::OtherFocusReason);
-}
-
 QWidget* CTreePage::FailingControl() const
 {
     return m_nFailCtrlId == -1 ? nullptr : GetDlgItem(m_nFailCtrlId);

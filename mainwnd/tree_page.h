@@ -20,6 +20,7 @@
 // The host creates the page (Create(host)), which runs OnInitDialog: texts, scaling, the page's own
 // set-up, LoadSettings, then the scroll bars over the scaled size. A page whose set-up differs
 // overrides OnInitDialog and calls the pieces (ApplyTextItems, ApplyScale, InitScrollBars).
+// What only some pages do is a role of its own (mainwnd/tree_page_roles.h), not a virtual here.
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -49,21 +50,10 @@ public:
     // Validates first; on a code stores nothing, sets *failingControl (when asked, i.e. not null)
     // to the control of m_nFailCtrlId (null for -1) and returns the code. Else WriteSettings and 0.
     virtual QnkResult SaveSettings(QWidget** failingControl);
-    // Runs right after StoreAllPages stored this page (not after StorePage).
-    virtual void OnStoredByStoreAll() {}
     // Lays the page out again for new data from the device: the main window calls it after a
     // download on the pages whose rows depend on what the device has (counter, configuration,
     // paper). A page whose height changes with it tells SetContentExtent. The base does nothing.
     virtual void Relayout() {}
-    // Fills the page's paper-size lists again: the user page calls it on the paper and camera
-    // print pages when the preset zoom (which decides the sizes offered) changes. The base does
-    // nothing.
-    virtual void RefillPaperSizeLists() {}
-
-    // The failing field of a failing address control, -1 none (the TCP/IP page), and how that
-    // field takes the focus.
-    virtual int FailingField() const { return -1; }
-    virtual void FocusAddressField(QWidget* addressControl, int field);
 
     // The control of m_nFailCtrlId, or null.
     QWidget* FailingControl() const;

@@ -1,6 +1,8 @@
 #include "mainwnd/tree_page_registry.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "mainwnd/tree_page.h"
 
@@ -10,6 +12,12 @@ std::map<int, TreePageFactory>& Factories()
 {
     static std::map<int, TreePageFactory> factories;
     return factories;
+}
+
+std::vector<TreePageLink>& Links()
+{
+    static std::vector<TreePageLink> links;
+    return links;
 }
 
 }  // namespace
@@ -35,7 +43,22 @@ std::unique_ptr<CTreePage> MakeTreePage(int pageType)
     return it->second();
 }
 
+void RegisterTreePageLink(TreePageLink link)
+{
+    if (link && std::find(Links().begin(), Links().end(), link) == Links().end())
+        Links().push_back(link);
+}
+
+void LinkTreePages(CTreePage& page, CTreePage& other)
+{
+    for (TreePageLink link : Links()) {
+        link(page, other);
+        link(other, page);
+    }
+}
+
 void ClearTreePageFactoriesForTest()
 {
     Factories().clear();
+    Links().clear();
 }

@@ -38,12 +38,9 @@ int DialogBase::DoModal()
 {
     m_ended = false;
     m_modalResult = IDCANCEL;
-    m_inModal = true;
     Initialise();
-    if (m_ended) {
-        m_inModal = false;
+    if (m_ended)
         return m_modalResult;
-    }
     if (!ModalScripts().empty()) {
         ModalScript script = std::move(ModalScripts().front());
         ModalScripts().pop_front();
@@ -52,11 +49,9 @@ int DialogBase::DoModal()
         if (!m_ended)
             EndDialog(IDCANCEL);
         hide();
-        m_inModal = false;
         return m_modalResult;
     }
     exec();
-    m_inModal = false;
     return m_modalResult;
 }
 

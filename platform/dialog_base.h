@@ -39,8 +39,6 @@ public:
     void EndDialog(int result);
     bool IsEnded() const { return m_ended; }
     int ModalResult() const { return m_modalResult; }
-    // True while DoModal runs (the modal loop or a test script).
-    bool InModal() const { return m_inModal; }
 
     // Enter goes to the OK command (posted, as PreTranslateMessage posts it), except while the
     // focus is on the Cancel button (cancelId 0: the dialog has none). Without this call Enter
@@ -81,7 +79,6 @@ private:
 
     int m_modalResult = 0;
     bool m_ended = false;
-    bool m_inModal = false;
     int m_enterOkId = 0;
     int m_enterCancelId = 0;
 };

@@ -158,8 +158,6 @@ protected:
     // For event(): delivers posted user messages and posted commands; true when e was one.
     bool DispatchEvent(QEvent* e);
 
-    QWidget* Self() const { return m_self; }
-
 private:
     friend class ControlEventFilter;
 

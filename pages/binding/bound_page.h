@@ -40,7 +40,6 @@ public:
     const qnk::PageControls& Controls() const { return m_controls; }
     // The context the rows were last loaded under (the build's identity when the page loads).
     const qnk::BindContext& Context() const { return m_context; }
-    const qnk::BindingState& LoadedState() const { return m_state; }
 
     // The page's rows and rules.
     virtual const qnk::BindingTable& Bindings() const = 0;

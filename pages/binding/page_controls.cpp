@@ -39,24 +39,21 @@ void DialogCoreControls::SetComboItems(int id, const std::vector<ComboItem>& ite
     auto* combo = m_dialog.GetDlgItemAs<QComboBox>(id);
     if (!combo)
         return;
-    // Through the shared item list, so the texts pass the ANSI code page as every other combo's.
-    ClearComboItemList();
-    int keep = 0;
-    for (const ComboItem& item : items) {
-        AddComboItem(item.text, keep, item.data);
-        keep = 1;
-    }
+    // The texts pass the ANSI code page as every other combo's.
+    std::vector<ComboItem> shown;
+    shown.reserve(items.size());
+    for (const ComboItem& item : items)
+        shown.push_back(ComboItemOfText(item.text, item.data));
     if (auto* own = qobject_cast<CMyComboBox*>(combo)) {
-        own->FillFromItemList();
+        own->FillFromItems(shown);
         // Equal items keep the box as it was; either way nothing is selected now.
         own->setCurrentIndex(-1);
         own->m_nLastSel = -1;
         return;
     }
     combo->clear();
-    for (const ComboItem& item : g_ComboItemList)
+    for (const ComboItem& item : shown)
         combo->addItem(item.text, item.data);
-    ClearComboItemList();
     combo->setCurrentIndex(-1);
 }
 

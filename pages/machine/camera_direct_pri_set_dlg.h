@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "pages/binding/bound_page.h"
+#include "pages/machine/preset_zoom_link.h"
 #include "pages/machine/camera_print_layout.h"
 
 namespace Ui {
 class CameraDirectPriSetDlg;
 }
 
-class CCameraDirectPriSetDlg : public CBoundPage {
+class CCameraDirectPriSetDlg : public CBoundPage, public PresetZoomFollower {
     Q_OBJECT
 
 public:

@@ -16,6 +16,7 @@
 #include "pages/machine/machine_conf_dlg.h"
 #include "pages/machine/machine_set_dlg.h"
 #include "pages/machine/paper_set_dlg.h"
+#include "pages/machine/preset_zoom_link.h"
 #include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/report_set_dlg.h"
 #include "pages/machine/scan_set_dlg.h"
@@ -46,4 +47,5 @@ void RegisterMachinePages()
     RegisterTreePageFactory(PAGE_TYPE_LCD_CONTRAST, [] { return std::make_unique<CLCDCostractDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_KEY_SPEED, [] { return std::make_unique<CKeySpeedDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_MACHINE, [] { return std::make_unique<CMachineSetDlg>(); });
+    RegisterTreePageLink(&LinkPresetZoom);
 }

@@ -5,13 +5,14 @@
 // user is written to the setting tables at once, since every page's character checks read it.
 #include <memory>
 
+#include "mainwnd/tree_page_roles.h"
 #include "pages/binding/bound_page.h"
 
 namespace Ui {
 class MachineSetDlg;
 }
 
-class CMachineSetDlg : public CBoundPage {
+class CMachineSetDlg : public CBoundPage, public StoredByStoreAllListener {
     Q_OBJECT
 
 public:

@@ -127,13 +127,10 @@ void CPaperSetDlg::FillSizeCombo(int comboId, const ComboValueItem* table, int m
         return;
     const qnk::paper::SizeChoices choices =
         qnk::paper::ChooseSizes(table, mediaClass, theApp.m_dwVariantMask, FaxCountry(), size);
-    ClearComboItemList();
-    int keep = 0;
-    for (const ComboValueItem* row : choices.rows) {
-        AddComboItemByKey(keep, QString::fromLatin1(row->key), row->value);
-        keep = 1;
-    }
-    combo->FillFromItemList();
+    std::vector<ComboItem> items;
+    for (const ComboValueItem* row : choices.rows)
+        items.push_back(ComboItemOfKey(QString::fromLatin1(row->key), row->value));
+    combo->FillFromItems(items);
     combo->SelectByItemData(choices.selectedSize);
     size = choices.selectedSize;
 }

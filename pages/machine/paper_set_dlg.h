@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pages/binding/bound_page.h"
+#include "pages/machine/preset_zoom_link.h"
 
 namespace Ui {
 class PaperSetDlg;
@@ -13,7 +14,7 @@ class PaperSetDlg;
 class CMyComboBox;
 struct ComboValueItem;
 
-class CPaperSetDlg : public CBoundPage {
+class CPaperSetDlg : public CBoundPage, public PresetZoomFollower {
     Q_OBJECT
 
 public:

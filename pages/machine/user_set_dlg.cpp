@@ -9,7 +9,6 @@
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "core/app.h"
-#include "mainwnd/page_descriptors.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "model/user_set_tables.h"
@@ -39,9 +38,6 @@ const qnk::EditRule kEditRules[] = {
 
 // The device supplies these: the page shows them only.
 const int kShownOnly[] = {IDC_US_FAX_PTT, IDC_US_HOUR, IDC_US_MINUTES, IDC_US_YEAR, IDC_US_MONTH, IDC_US_DAY};
-
-// The pages whose paper-size lists follow the preset zoom.
-const int kPaperSizePages[] = {PAGE_TYPE_PAPER, PAGE_TYPE_CAMERA_DIRECT_PRINT};
 
 }  // namespace
 
@@ -188,11 +184,7 @@ void CUserSetDlg::OnPresetZoomChanged()
     if (zoom == m_nLastZoom)
         return;
     SetSettingInt(kSection, QStringLiteral("USER_PRESET_ZOOM_CHANGE"), zoom);
-    for (const PageEntry& entry : g_PageTable) {
-        if (entry.page && std::find(std::begin(kPaperSizePages), std::end(kPaperSizePages), entry.pageType) !=
-                              std::end(kPaperSizePages))
-            entry.page->RefillPaperSizeLists();
-    }
+    Q_EMIT presetZoomChanged();
     m_nLastZoom = zoom;
 }
 

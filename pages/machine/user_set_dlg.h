@@ -23,8 +23,8 @@ public:
 
     // The minute rule of the hour choice, and the daylight-saving slider and its label.
     void OnTimeZoneChanged();
-    // A new preset zoom is written at once, and the paper-size lists that depend on it are filled
-    // again (on the pages that exist).
+    // A new preset zoom is written at once and told (presetZoomChanged), so that the paper-size
+    // lists that depend on it are filled again.
     void OnPresetZoomChanged();
 
     // The text each date or time field last accepted.
@@ -34,6 +34,10 @@ public:
     QString m_strLastMonth = QStringLiteral("00");
     QString m_strLastDay = QStringLiteral("00");
     int m_nLastZoom = -1;
+
+Q_SIGNALS:
+    // The user chose another preset zoom (already written to the setting tables).
+    void presetZoomChanged();
 
 protected:
     const DlgTextItem* TextItems() const override;

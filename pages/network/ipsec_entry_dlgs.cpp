@@ -42,10 +42,10 @@ void FillIpsecValueCombo(CMyComboBox* combo, ValueField field, int count)
         return;
     const std::vector<const char*>& keys = ValueKeys(field);
     const int offered = count < 0 ? static_cast<int>(keys.size()) : std::min(count, static_cast<int>(keys.size()));
-    ClearComboItemList();
+    std::vector<ComboItem> items;
     for (int value = 0; value < offered; ++value)
-        AddComboItemByKey(value == 0 ? 0 : 1, QString::fromLatin1(keys[static_cast<std::size_t>(value)]), value);
-    combo->FillFromItemList();
+        items.push_back(ComboItemOfKey(QString::fromLatin1(keys[static_cast<std::size_t>(value)]), value));
+    combo->FillFromItems(items);
 }
 
 int SelectedIpsecValue(const CMyComboBox* combo)

@@ -3,18 +3,18 @@
 #include "app/page_scaling.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "pages/network/network_layout.h"
+#include "pages/binding/hidden_row_layout.h"
 #include "platform/win_types.h"
 
 int CloseUpHiddenLines(const std::vector<QWidget*>& controls)
 {
-    std::vector<qnk::net::PlacedControl> placed;
+    std::vector<qnk::BandControl> placed;
     for (const QWidget* control : controls)
         placed.push_back({control->geometry(), !control->isHidden()});
-    const qnk::net::CloseUpResult closed = qnk::net::CloseUpHiddenLines(placed);
-    for (std::size_t i = 0; i < controls.size() && closed.shrink != 0; ++i)
-        controls[i]->move(controls[i]->x(), closed.tops[i]);
-    return closed.shrink;
+    const qnk::ClosedBands closed = qnk::CloseHiddenBands(placed, qnk::BandRule::DialogLines);
+    for (std::size_t i = 0; i < controls.size() && closed.freed != 0; ++i)
+        controls[i]->move(controls[i]->x(), closed.rects[i].top());
+    return closed.freed;
 }
 
 CNetworkDialog::CNetworkDialog(QWidget* parent) : DialogBase(parent) {}

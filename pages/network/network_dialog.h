@@ -21,8 +21,8 @@
 #include "pages/binding/bound_dialog_host.h"
 #include "platform/dialog_base.h"
 
-// Moves the controls so that lines of hidden controls between shown lines close up (see
-// qnk::net::CloseUpHiddenLines); returns how much less tall the window's content became.
+// Moves the controls so that lines of hidden controls between shown lines close up (the dialog
+// rule of qnk::CloseHiddenBands); returns how much less tall the window's content became.
 int CloseUpHiddenLines(const std::vector<QWidget*>& controls);
 
 class CNetworkDialog : public qnk::DialogBase {

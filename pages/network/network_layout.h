@@ -65,19 +65,4 @@ struct FilterLayout {
 };
 FilterLayout LayOutAddressFilter(const QRect& permission, const QRect& refusal, const QRect& ok, const QRect& cancel);
 
-// A window laid out in lines: controls whose vertical extents overlap, directly or through
-// another control (a frame and what it holds), share a line. A line of hidden controls only leaves
-// an empty band; when a shown line follows, the band closes up: everything below moves up by the
-// distance from the band's line to the next one, and the window becomes that much less tall.
-// Hidden lines after the last shown one lie outside the window's extent and are left alone.
-struct PlacedControl {
-    QRect rect;
-    bool shown;
-};
-struct CloseUpResult {
-    std::vector<int> tops;  // the new top of every control, in input order
-    int shrink = 0;
-};
-CloseUpResult CloseUpHiddenLines(const std::vector<PlacedControl>& controls);
-
 }  // namespace qnk::net

@@ -178,11 +178,3 @@ const BindingTable& SnmpSetBindings()
     }();
     return table;
 }
-
-std::vector<const ComboValueItem*> SnmpChoiceTables()
-{
-    std::vector<const ComboValueItem*> tables;
-    for (const SnmpComboRow* row = g_SnmpComboRows; row->ctrlId != 0; ++row)
-        tables.push_back(row->choices);
-    return tables;
-}

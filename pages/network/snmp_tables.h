@@ -42,5 +42,3 @@ struct SnmpComboRow {
 extern const SnmpComboRow g_SnmpComboRows[];  // ended by ctrlId 0
 
 const qnk::BindingTable& SnmpSetBindings();
-// Every choice table of the combo boxes (for the text-key test).
-std::vector<const ComboValueItem*> SnmpChoiceTables();

@@ -254,8 +254,8 @@ void CTcpIpSetDlg::FocusAddressField(QWidget* addressControl, int field)
 {
     if (auto* address = CMyIPAddressCtrl::ControlOf(addressControl))
         address->SetFieldFocus(field);
-    else
-        CBoundPage::FocusAddressField(addressControl, field);
+    else if (addressControl)
+        addressControl->setFocus(Qt::OtherFocusReason);
 }
 
 bool CTcpIpSetDlg::PreTranslatePageKey(QObject* target, QKeyEvent* key)

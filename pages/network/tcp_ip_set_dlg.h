@@ -4,13 +4,14 @@
 // the protocol dialogs its variant shows; a check box whose dialog is cancelled is unchecked again.
 #include <memory>
 
+#include "mainwnd/tree_page_roles.h"
 #include "pages/binding/bound_page.h"
 
 namespace Ui {
 class TcpIpSetDlg;
 }
 
-class CTcpIpSetDlg : public CBoundPage {
+class CTcpIpSetDlg : public CBoundPage, public AddressFieldFocus {
     Q_OBJECT
 
 public:

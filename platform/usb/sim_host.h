@@ -53,7 +53,6 @@ public:
 
     // Adds a device at the end of the enumeration order; returns its index.
     std::size_t AddDevice(std::shared_ptr<SimFirmware> firmware, SimDeviceConfig config = {});
-    std::size_t DeviceCount() const { return m_devices.size(); }
     std::shared_ptr<SimFirmware> Firmware(std::size_t index) const;
     // Change before the host is used (not synchronised with transfers).
     SimDeviceConfig& Config(std::size_t index);

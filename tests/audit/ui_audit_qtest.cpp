@@ -214,7 +214,7 @@ OpenWindow OpenPage(int pageType)
     if (pageType == PAGE_TYPE_MACHINE) {
         // The rows of the other variants are gone without a trace.
         open.extraOverlaps = [page] {
-            const int gap = WidestGap(*page, page->height());
+            const int gap = WidestEmptyBand(page->TemplateControls(), page->height()).height;
             return gap <= 10 ? QStringList() : QStringList{QStringLiteral("a band of %1 px without a control").arg(gap)};
         };
     }

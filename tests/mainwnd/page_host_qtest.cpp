@@ -17,6 +17,7 @@
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/tree_page.h"
 #include "mainwnd/tree_page_registry.h"
+#include "mainwnd/tree_page_roles.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "pages/machine/radio_pair_pages.h"
@@ -54,7 +55,7 @@ QString Hex(int pageType)
 
 // An edit page: a name and a number (1 or more) from the machine section; any other text in the
 // number field fails with the range code on that field.
-class EditPage : public CTreePage {
+class EditPage : public CTreePage, public StoredByStoreAllListener {
 public:
     explicit EditPage(int pageType) : m_pageType(pageType) { SetupTemplate(ui); }
 
@@ -78,16 +79,8 @@ public:
     }
 
     void OnStoredByStoreAll() override { Log() << QStringLiteral("after store all ") + Hex(m_pageType); }
-    int FailingField() const override { return failField; }
-    void FocusAddressField(QWidget* control, int field) override
-    {
-        focusedField = field;
-        CTreePage::FocusAddressField(control, field);
-    }
 
     Ui::TestEditPage ui;
-    int failField = -1;
-    int focusedField = -1;
 
 protected:
     const DlgTextItem* TextItems() const override { return kEditPageText; }
@@ -100,6 +93,23 @@ protected:
 
 private:
     int m_pageType;
+};
+
+// The edit page of the TCP/IP type: its failing control may be an address control, the number
+// edit standing in for one.
+class AddressEditPage : public EditPage, public AddressFieldFocus {
+public:
+    using EditPage::EditPage;
+
+    int FailingField() const override { return failField; }
+    void FocusAddressField(QWidget* control, int field) override
+    {
+        focusedField = field;
+        control->setFocus(Qt::OtherFocusReason);
+    }
+
+    int failField = -1;
+    int focusedField = -1;
 };
 
 // A real radio-pair page that logs its loads and stores as the test pages do.
@@ -140,10 +150,25 @@ void RegisterTestPage(int pageType)
     case PAGE_TYPE_USB: RegisterTreePageFactory(pageType, LoggedFactory<CUSBSetDlg>(pageType)); return;
     default: break;
     }
-    RegisterTreePageFactory(pageType, [pageType] {
+    RegisterTreePageFactory(pageType, [pageType]() -> std::unique_ptr<CTreePage> {
         Log() << QStringLiteral("create ") + Hex(pageType);
+        if (pageType == PAGE_TYPE_TCPIP)
+            return std::make_unique<AddressEditPage>(pageType);
         return std::make_unique<EditPage>(pageType);
     });
+}
+
+// A tree page link that only records the pairs it runs with ("link <type> <type>").
+void RecordLink(CTreePage& page, CTreePage& other)
+{
+    const auto typeOf = [](const CTreePage& p) {
+        for (const PageEntry& row : g_PageTable) {
+            if (row.page == &p)
+                return Hex(row.pageType);
+        }
+        return QStringLiteral("unregistered");
+    };
+    Log() << QStringLiteral("link %1 %2").arg(typeOf(page), typeOf(other));
 }
 
 const int kInfoTypes[] = {PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG};
@@ -309,6 +334,34 @@ private Q_SLOTS:
         QCOMPARE(createdInServiceMan, inServiceMan);
         QCOMPARE(loaded.size(), loadSteps);
         QCOMPARE(stored.size(), storeSteps);
+    }
+
+    // The information pages exist from the set-up, the settings pages come later: each page is
+    // linked with every page created before it, so every two pages are linked once each way round.
+    void everyTwoCreatedPagesAreLinkedOnceEachWayRound()
+    {
+        RegisterAllTestPages();
+        RegisterTreePageLink(&RecordLink);
+        RegisterTreePageLink(&RecordLink);  // registered again: still run once
+        HostWindow w;
+        w.host.CreateSettingsPages();
+        QStringList created;
+        for (const PageEntry& row : g_PageTable) {
+            if (row.page)
+                created << Hex(row.pageType);
+        }
+        QCOMPARE(created.size(), 24);
+        QStringList expected;
+        for (const QString& page : created) {
+            for (const QString& other : created) {
+                if (page != other)
+                    expected << QStringLiteral("%1 %2").arg(page, other);
+            }
+        }
+        QStringList links = Filter(Log(), QStringLiteral("link "));
+        links.sort();
+        expected.sort();
+        QCOMPARE(links, expected);
     }
 
     void initResultWhenInformationPagesAreMissing_data()
@@ -565,7 +618,7 @@ private Q_SLOTS:
         w.host.CreateSettingsPages();
         theApp.m_nCurPageType = PAGE_TYPE_TCPIP;
         w.host.ShowCurrentPage();
-        auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_TCPIP);
+        auto* page = PageAs<AddressEditPage>(w.host, PAGE_TYPE_TCPIP);
         page->failField = 2;
         w.host.FocusErrorControl(page->ui.editNumber);
         QCOMPARE(page->focusedField, 2);

@@ -255,17 +255,17 @@ private Q_SLOTS:
         SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
         SetStoredInt(kSection, "CAMERA_TRAY2_PAPER_SIZE", 2);
         ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
-        CTreePage& asTreePage = *page;
+        PresetZoomFollower& asFollower = *page;
         // The user's tray-2 choice, not yet stored.
         auto* tray2 = page->GetDlgItemAs<QComboBox>(IDC_CDP_TRAY2_SIZE);
         tray2->setCurrentIndex(tray2->findData(12));
         // Plain paper is already listed: the refill changes nothing, tray 2 included.
-        asTreePage.RefillPaperSizeLists();
+        asFollower.RefillPaperSizeLists();
         QCOMPARE(StateOf(*page, IDC_CDP_TRAY2_SIZE), 12);
         // For glossy paper both lists are filled again, tray 2 from the stored choice.
         page->GetDlgItemAs<QAbstractButton>(kGlossy)->click();
         tray2->setCurrentIndex(tray2->findData(12));
-        asTreePage.RefillPaperSizeLists();
+        asFollower.RefillPaperSizeLists();
         QCOMPARE(StateOf(*page, IDC_CDP_TRAY2_SIZE), 2);
         QCOMPARE(Offered(*page, IDC_CDP_TRAY1_SIZE).size(), 10);
     }
@@ -274,8 +274,8 @@ private Q_SLOTS:
     {
         ResetForVariant(0x100);
         CCameraDirectPriSetDlg page;
-        CTreePage& asTreePage = page;
-        asTreePage.RefillPaperSizeLists();
+        PresetZoomFollower& asFollower = page;
+        asFollower.RefillPaperSizeLists();
         QCOMPARE(page.GetDlgItemAs<QComboBox>(IDC_CDP_TRAY1_SIZE)->count(), 0);
         QVERIFY(page.MediaClass().isEmpty());
     }

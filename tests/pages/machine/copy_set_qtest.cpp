@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(int, tray3);
         ResetForVariant(mask, tray3);
         ShownPage<CCopySetDlg> page(kProbeWindow);
-        const int gap = WidestGap(*page, page->SavedWindowRect().height());
+        const int gap = WidestEmptyBand(page->TemplateControls(), page->SavedWindowRect().height()).height;
         QVERIFY2(gap <= kRowSpacing, qPrintable(QString::number(gap)));
         VerifyShownControlsReadable(*page);
         QCOMPARE(page->Scroller().Content().height(), page->SavedWindowRect().height());

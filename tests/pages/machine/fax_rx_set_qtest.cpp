@@ -398,7 +398,7 @@ private Q_SLOTS:
             SetCountry(load == 0 ? country : kFaxCountryJapan);
             w.page.LoadSettings();
             const int height = w.page.Scroller().Content().height();
-            const int gap = qnk::test::WidestGap(w.page, height);
+            const int gap = qnk::test::WidestEmptyBand(w.page.TemplateControls(), height).height;
             QVERIFY2(gap <= 10, qPrintable(QStringLiteral("load %1: a band of %2").arg(load).arg(gap)));
             const QWidget* lastTray = w.page.IsShown(IDC_FRO_TRAY3_FRAME)   ? w[IDC_FRO_TRAY3_FRAME]
                                       : w.page.IsShown(IDC_FRO_TRAY2_FRAME) ? w[IDC_FRO_TRAY2_FRAME]

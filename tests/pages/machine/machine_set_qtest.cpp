@@ -406,7 +406,8 @@ private Q_SLOTS:
                 QVERIFY2(rig.page.IsItemEnabled(row->ctrlId) == applies, qPrintable(QString::number(row->ctrlId)));
         }
         // No hole anywhere: the template's gaps between rows are 8 to 10 pixels.
-        QVERIFY2(WidestGap(rig.page, rig.page.height()) <= 10, qPrintable(QString::number(WidestGap(rig.page, rig.page.height()))));
+        const int gap = WidestEmptyBand(rig.page.TemplateControls(), rig.page.height()).height;
+        QVERIFY2(gap <= 10, qPrintable(QString::number(gap)));
         QVERIFY(rig.page.height() < drawnHeight);
         QCOMPARE(rig.page.SavedWindowRect().height(), rig.page.height());
         // The toner-near-empty box stays beside automatic continue, where it is shown.

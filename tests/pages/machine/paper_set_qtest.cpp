@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(page.Create(nullptr));
         QVERIFY(ComboSizes(page, IDC_PSS_TRAY1_SIZE).contains(PAPER_SIZE_OFICIO));
         SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 39);
-        static_cast<CTreePage&>(page).RefillPaperSizeLists();
+        static_cast<PresetZoomFollower&>(page).RefillPaperSizeLists();
         QVERIFY(!ComboSizes(page, IDC_PSS_TRAY1_SIZE).contains(PAPER_SIZE_OFICIO));
         QCOMPARE(SelectedSize(page, IDC_PSS_TRAY1_SIZE), PAPER_SIZE_LETTER);
         QCOMPARE(page.m_nTray1Size, PAPER_SIZE_LETTER);

@@ -16,6 +16,7 @@
 #include "mainwnd/main_window_rig.h"
 #include "model/setting_store.h"
 #include "support/shown_page.h"
+#include "support/empty_bands.h"
 
 namespace qnk::test {
 
@@ -35,25 +36,6 @@ inline int Stored(const char* section, const char* item)
 inline void Store(const char* section, const char* item, int value)
 {
     SetSettingInt(QString::fromLatin1(section), QString::fromLatin1(item), value);
-}
-
-// The tallest empty band between the shown controls of a page, top to bottom, and below the last
-// one: a page whose hidden rows were collapsed has none taller than its own row spacing.
-inline int WidestGap(const qnk::DialogCore& page, int pageHeight)
-{
-    std::vector<std::pair<int, int>> spans;
-    for (const QWidget* control : page.TemplateControls()) {
-        if (qnk::DialogCore::IsShown(control))
-            spans.emplace_back(control->geometry().top(), control->geometry().top() + control->height());
-    }
-    std::sort(spans.begin(), spans.end());
-    int widest = 0;
-    int reached = 0;
-    for (const auto& [top, bottom] : spans) {
-        widest = std::max(widest, top - reached);
-        reached = std::max(reached, bottom);
-    }
-    return std::max(widest, pageHeight - reached);
 }
 
 }  // namespace qnk::test

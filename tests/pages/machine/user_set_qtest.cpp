@@ -16,10 +16,11 @@
 #include "app/my_combo_box.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "mainwnd/page_descriptors.h"
+#include "mainwnd/tree_page_registry.h"
 #include "model/paper_set_tables.h"
 #include "model/setting_store.h"
 #include "model/user_set_tables.h"
+#include "pages/machine/machine_pages_registration.h"
 #include "pages/machine/paper_set_dlg.h"
 #include "pages/machine/user_set_dlg.h"
 #include "platform/message_box.h"
@@ -116,8 +117,6 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (PageEntry& entry : g_PageTable)
-            entry.page = nullptr;
         m_boxes.reset();
         theApp.ResetForTest();
     }
@@ -440,31 +439,32 @@ private Q_SLOTS:
         SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 22);
         SetVariant(0x200);
         SetSettingInt(QStringLiteral("PAPER_SET_DLG"), QStringLiteral("PAPER_TRAY1_PAPER_SIZE"), 27);
-        CPaperSetDlg paper;
-        QVERIFY(paper.Create(nullptr));
-        QCOMPARE(paper.m_nTray1Size, PAPER_SIZE_OFICIO);
-        g_PageTable[PageTableRowOfSlot(PageSlot::PaperSet)].page = &paper;
-        // The camera print page was not created: its row stays empty.
-        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::CameraDirectPrint)].page);
+        std::optional<CPaperSetDlg> paper(std::in_place);
+        QVERIFY(paper->Create(nullptr));
+        QCOMPARE(paper->m_nTray1Size, PAPER_SIZE_OFICIO);
 
         CUserSetDlg page;
         QVERIFY(page.Create(nullptr));
         QCOMPARE(page.m_nLastZoom, 0);
+        // The pages are tied as the page host ties the pages it creates (the camera print page was
+        // not created).
+        RegisterMachinePages();
+        LinkTreePages(page, *paper);
         SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 10);
         Choose(page, IDC_US_PRESET_ZOOM, 1);
         QCOMPARE(Stored("USER_PRESET_ZOOM_CHANGE"), 1);
         QCOMPARE(page.m_nLastZoom, 1);
-        QCOMPARE(paper.m_nTray1Size, PAPER_SIZE_A4);  // refilled under the new country's rules
+        QCOMPARE(paper->m_nTray1Size, PAPER_SIZE_A4);  // refilled under the new country's rules
 
         // The same choice again writes nothing and refills nothing.
         SetSettingInt(kUser, QStringLiteral("USER_PRESET_ZOOM_CHANGE"), 0);
-        paper.m_nTray1Size = PAPER_SIZE_LETTER;
+        paper->m_nTray1Size = PAPER_SIZE_LETTER;
         Choose(page, IDC_US_PRESET_ZOOM, 1);
         QCOMPARE(Stored("USER_PRESET_ZOOM_CHANGE"), 0);
-        QCOMPARE(paper.m_nTray1Size, PAPER_SIZE_LETTER);
+        QCOMPARE(paper->m_nTray1Size, PAPER_SIZE_LETTER);
 
-        // With no paper page at all the change is written all the same.
-        g_PageTable[PageTableRowOfSlot(PageSlot::PaperSet)].page = nullptr;
+        // With no paper page at all (it is gone) the change is written all the same.
+        paper.reset();
         Choose(page, IDC_US_PRESET_ZOOM, 0);
         QCOMPARE(Stored("USER_PRESET_ZOOM_CHANGE"), 0);
         QCOMPARE(page.m_nLastZoom, 0);

@@ -838,8 +838,10 @@ private Q_SLOTS:
                         continue;  // only the texts an unknown model loads differ
                     SaveShot(*dialog, name);
                     ExpectTidy(*dialog, dialog->TemplateControls());
-                    if (!placedByTheirRule.count(k.kind))
-                        ExpectNoEmptyBands(dialog->TemplateControls(), 20, name);
+                    if (!placedByTheirRule.count(k.kind)) {
+                        const EmptyBand band = WidestEmptyBand(dialog->TemplateControls());
+                        QVERIFY2(band.height <= 20, qPrintable(name + QStringLiteral(": ") + EmptyBandText(band)));
+                    }
                     dialog->activateWindow();
                     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
                     ExpectTabReachesEveryControl(dialog->TemplateControls(), name);

@@ -1,7 +1,7 @@
 // The network dialogs' layout rules and tables without widgets: the IPP and SNMP stacking, the WSD
-// line compaction, the closing up of hidden lines, the address filter placement, the job-size
-// digits, the reserved ports, and the item keys the dialogs' hooks store (checked against the
-// setting tables, as the binding rows are).
+// line compaction, the address filter placement, the job-size digits, the reserved ports, and the
+// item keys the dialogs' hooks store (checked against the setting tables, as the binding rows are).
+// The closing up of hidden lines is the shared band layout's (tests/pages/binding).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -139,46 +139,6 @@ TEST(NetworkLayoutTest, HiddenLinesGiveTheirPlaceToTheLinesBelow)
         EXPECT_EQ(result.shrink, c.shrink);
     }
     EXPECT_TRUE(CompactLines({}).tops.empty());
-}
-
-TEST(NetworkLayoutTest, LinesOfHiddenControlsCloseUpBetweenShownLines)
-{
-    struct Case {
-        const char* name;
-        std::vector<PlacedControl> controls;
-        std::vector<int> tops;
-        int shrink;
-    };
-    const auto at = [](int top, int height, bool shown) { return PlacedControl{QRect(10, top, 100, height), shown}; };
-    const Case cases[] = {
-        {"nothing hidden", {at(12, 22, true), at(44, 22, true), at(80, 26, true)}, {12, 44, 80}, 0},
-        // The port row, the hidden bidirectional row, OK and Cancel.
-        {"a hidden middle line", {at(12, 22, true), at(44, 22, false), at(44, 22, false), at(80, 26, true), at(80, 26, true)},
-         {12, 44, 44, 44, 44}, 36},
-        {"two hidden lines in a row", {at(12, 22, true), at(40, 22, false), at(68, 20, false), at(96, 22, true), at(184, 26, true)},
-         {12, 40, 40, 40, 128}, 56},
-        // A shown control on the line keeps it, whatever else hides there (a twin, a hidden check box).
-        {"a line with one shown control stays", {at(96, 22, false), at(96, 22, true), at(184, 26, true), at(186, 20, false)},
-         {96, 96, 184, 186}, 0},
-        // A frame makes one line of everything it spans.
-        {"a frame joins its rows", {at(60, 124, true), at(80, 20, true), at(156, 22, false), at(194, 20, true)},
-         {60, 80, 156, 194}, 0},
-        {"hidden lines below the last shown one are left", {at(12, 22, true), at(50, 22, false), at(80, 22, false)},
-         {12, 50, 80}, 0},
-        {"a hidden first line", {at(12, 20, false), at(40, 22, true), at(70, 22, true)}, {12, 12, 42}, 28},
-        {"input order is kept", {at(80, 26, true), at(12, 22, true), at(44, 22, false)}, {44, 12, 44}, 36},
-    };
-    for (const Case& c : cases) {
-        const CloseUpResult result = CloseUpHiddenLines(c.controls);
-        EXPECT_EQ(result.tops, c.tops) << c.name;
-        EXPECT_EQ(result.shrink, c.shrink) << c.name;
-        // Closing up twice changes nothing more.
-        std::vector<PlacedControl> moved = c.controls;
-        for (std::size_t i = 0; i < moved.size(); ++i)
-            moved[i].rect.moveTop(result.tops[i]);
-        EXPECT_EQ(CloseUpHiddenLines(moved).tops, result.tops) << c.name;
-    }
-    EXPECT_TRUE(CloseUpHiddenLines({}).tops.empty());
 }
 
 TEST(NetworkLayoutTest, AddressFilterSwitchesStackAndTheButtonsSpreadEvenly)

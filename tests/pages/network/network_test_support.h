@@ -29,6 +29,7 @@
 #include "model/setting_store.h"
 #include "platform/message_box.h"
 #include "support/shown_page.h"
+#include "support/empty_bands.h"
 #include "support/window_checks.h"
 
 namespace qnk::test::net {
@@ -131,26 +132,6 @@ inline void ExpectTabReachesEveryControl(const std::vector<QWidget*>& controls, 
     const QStringList faults = ui::TabFaults(*first->parentWidget(), first, &walked);
     QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(" (Tab: ") + walked.join(QStringLiteral(", ")) +
                                           QStringLiteral("): ") + faults.join(QStringLiteral("; "))));
-}
-
-// The shown controls stand in lines (vertical extents overlapping, a frame joining what it
-// holds); no two lines are further apart than maxGap, so no hidden row leaves an empty band.
-inline void ExpectNoEmptyBands(const std::vector<QWidget*>& controls, int maxGap, const QString& name)
-{
-    std::vector<QRect> shown;
-    for (const QWidget* c : controls) {
-        if (!c->isHidden())
-            shown.push_back(c->geometry());
-    }
-    std::sort(shown.begin(), shown.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-    QStringList faults;
-    int lineEnd = shown.empty() ? 0 : shown.front().bottom();
-    for (const QRect& r : shown) {
-        if (r.top() - lineEnd - 1 > maxGap)
-            faults << QStringLiteral("%1 px empty above y %2").arg(r.top() - lineEnd - 1).arg(r.top());
-        lineEnd = std::max(lineEnd, r.bottom());
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
 }
 
 // Every shown edit shows its whole text within its text area.

@@ -437,7 +437,8 @@ private Q_SLOTS:
             const QString name = QStringLiteral("tcp_ip_page_0x%1").arg(mask, 0, 16);
             SaveShot(rig.page, name);
             ExpectTidy(rig.page, rig.page.TemplateControls());
-            ExpectNoEmptyBands(rig.page.TemplateControls(), 12, name);
+            const EmptyBand band = WidestEmptyBand(rig.page.TemplateControls());
+            QVERIFY2(band.height <= 12, qPrintable(name + QStringLiteral(": ") + EmptyBandText(band)));
         }
     }
 
