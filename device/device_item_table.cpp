@@ -146,6 +146,12 @@ void ResetDeviceItemTable()
     }
 }
 
+bool IsLengthPrefixedText(const DeviceItem& row)
+{
+    return row.key == QLatin1String("MACHINE_ADMIN_NAME_EDT") || row.key == QLatin1String("MACHINE_DEVICE_NAME_EDT")
+           || row.key == QLatin1String("MACHINE_DEVICE_PLACE_EDT");
+}
+
 void FreeDeviceItemData()
 {
     for (DeviceItem& row : g_DeviceItemTable) {

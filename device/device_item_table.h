@@ -44,6 +44,9 @@ extern DeviceItem g_DeviceItemTable[kDeviceItemCount];
 DeviceItem* FindDeviceItem(std::uint32_t id);
 // True for the row key that carries no setting.
 bool IsBufferLengthRow(const DeviceItem& row);
+// True for the text rows the device keeps with a length byte before the text (the machine's
+// administrator, name and place).
+bool IsLengthPrefixedText(const DeviceItem& row);
 // Widths 0, values -1, data buffers freed (as at program start).
 void ResetDeviceItemTable();
 // Frees the data buffers the rows hold from the last parse.

@@ -24,12 +24,6 @@ constexpr std::uint8_t kEndOfUpload[2] = {1, 0};
 
 QString SettingText(const DeviceItem& row) { return GetSettingString(QString(row.section), QString(row.key)); }
 
-bool IsLengthPrefixedText(const DeviceItem& row)
-{
-    return row.key == QLatin1String("MACHINE_ADMIN_NAME_EDT") || row.key == QLatin1String("MACHINE_DEVICE_NAME_EDT")
-           || row.key == QLatin1String("MACHINE_DEVICE_PLACE_EDT");
-}
-
 // The bytes of a text row that is sent without a length prefix: the user name in the device
 // character set, any other in the ANSI code page; never longer than its length byte can say.
 QByteArray PlainTextBytes(const DeviceItem& row)

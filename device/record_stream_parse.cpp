@@ -42,12 +42,6 @@ struct StagedParse {
     }
 };
 
-bool IsLengthPrefixedText(const DeviceItem& row)
-{
-    return row.key == QLatin1String("MACHINE_ADMIN_NAME_EDT") || row.key == QLatin1String("MACHINE_DEVICE_NAME_EDT")
-           || row.key == QLatin1String("MACHINE_DEVICE_PLACE_EDT");
-}
-
 bool ParseSettingRow(const DeviceItem& row, StagedRow& staged, std::span<const std::uint8_t> data, StagedParse& parse)
 {
     const RecordView view(data);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <set>
 
 #include "app/page_helpers.h"
 #include "core/text_table.h"

@@ -33,7 +33,7 @@ void DeliverQueuedMessages()
 // one), so whatever a poll posts is in the queue before it is delivered.
 void LetTheSenseThreadPoll(MainWindowRig& rig)
 {
-    for (int i = 0; i < 3 && rig.dlg->m_link.HasSenseThread(); ++i) {
+    for (int i = 0; i < 3 && rig.dlg->Link().HasSenseThread(); ++i) {
         const int pauses = rig.senseClock.sleepCount();
         const std::size_t posted = qnk::PostedMessageCount();
         rig.senseClock.advance(std::chrono::milliseconds(1000));
