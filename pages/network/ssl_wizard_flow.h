@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <vector>
 
+// WM_WIZARD_STEP, the progress page's step (wParam 1: the request text page follows), is the
+// platform's, as every window message id is.
+#include "platform/win_types.h"
+
 namespace qnk::wizard {
 
 inline constexpr std::uint32_t WIZ_STATE_INSTALLED = 0x1;
@@ -59,9 +63,6 @@ inline constexpr int IDC_ST_CANCEL = 3043;
 
 inline constexpr int kWizardModeSslTls = 0;
 inline constexpr int kWizardModeCaCertificate = 1;
-
-// WM_USER + 3: the progress page's step (wParam 1: the request text page follows).
-inline constexpr int WM_WIZARD_STEP = 0x0400 + 3;
 
 // A row of the wizard's table: a control (id > 0) with its text key, or a page (id 0) with its
 // caption key; the end row has id -1.
