@@ -668,9 +668,9 @@ private Q_SLOTS:
         dlg.show();
         QApplication::setActiveWindow(&dlg);
         CMyComboBox* combo = dlg.ui.comboLevel;
-        AddComboItem(QString(80, QLatin1Char('W')), 0, 1);
-        AddComboItem(QString(), 0, 2);
-        AddComboItem(QStringLiteral("High"), 0, 3);
+        AddComboItem(QString(30, QLatin1Char('W')), 0, 1);  // wider than the box, narrower than the screen
+        AddComboItem(QString(), 1, 2);
+        AddComboItem(QStringLiteral("High"), 1, 3);
         combo->FillFromItemList();
         combo->SelectByItemData(3);
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
