@@ -237,7 +237,7 @@ TEST(IncludeLayering, ChecksFoldersModulesAndLibraries)
         {"device/x.cpp", "libusb-1.0/libusb.h", true, "libusb-1.0/libusb.h"},
         {"platform/usb/x.cpp", "libusb-1.0/libusb.h", true, ""},
         {"platform/x.cpp", "core/app.h", false, "core/"},
-        {"core/x.cpp", "platform/dlg_item.h", false, ""},
+        {"core/x.cpp", "platform/widgets/dlg_item.h", false, ""},
         {"app/x.cpp", "mainwnd/main_dlg.h", false, "mainwnd/"},
         {"program/main.cpp", "mainwnd/main_dlg.h", false, ""},
         {"mainwnd/x.cpp", "pages/machine/sound_set.h", false, "pages/machine/"},
