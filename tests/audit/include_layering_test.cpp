@@ -322,6 +322,10 @@ QString ReadText(const QString& relativePath)
 
 QString CMakeListsOf(const LayerRule& rule) { return rule.path + QStringLiteral("/CMakeLists.txt"); }
 
+// The rule of a folder's own library (its CMakeLists).
+const LayerRule* RuleOfFolder(const QString& folder) { return RuleFor(folder + QStringLiteral("/CMakeLists.txt")); }
+const LayerRule* RuleOfFolder(const char* folder) { return RuleOfFolder(QString::fromLatin1(folder)); }
+
 // The library each program folder defines, by name.
 std::map<QString, QString> FolderOfEachLibrary()
 {
@@ -425,7 +429,7 @@ TEST(LinkLayering, ChecksUpwardLinksModulesAndLibraries)
     };
     const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
     for (const Case& c : cases) {
-        const LayerRule* rule = RuleFor(QString::fromLatin1(c.folder) + QStringLiteral("/CMakeLists.txt"));
+        const LayerRule* rule = RuleOfFolder(c.folder);
         ASSERT_NE(rule, nullptr) << c.folder;
         EXPECT_EQ(LinkViolation(*rule, QString::fromLatin1(c.dependency), folderOfLibrary).toStdString(), c.wrong)
             << c.folder << " -> " << c.dependency;
@@ -489,7 +493,7 @@ TEST(LinkLayering, NoLibraryReachesAQtModuleItsFolderMayNotUse)
     const LinkGraph graph = ProgramLinkGraph();
     const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
     for (const auto& [library, folder] : folderOfLibrary) {
-        const LayerRule* rule = RuleFor(folder + QStringLiteral("/CMakeLists.txt"));
+        const LayerRule* rule = RuleOfFolder(folder);
         ASSERT_NE(rule, nullptr) << qPrintable(folder);
         const QString chain = TransitiveQtViolation(*rule, library, graph);
         EXPECT_TRUE(chain.isEmpty()) << qPrintable(library) << " reaches a Qt module " << qPrintable(folder)
@@ -532,7 +536,7 @@ TEST(LinkLayering, ChecksWidgetLibrariesReachedFurtherDown)
         {"device", "qnk_not_in_the_graph", ""},
     };
     for (const Case& c : cases) {
-        const LayerRule* rule = RuleFor(QString::fromLatin1(c.folder) + QStringLiteral("/CMakeLists.txt"));
+        const LayerRule* rule = RuleOfFolder(c.folder);
         ASSERT_NE(rule, nullptr) << c.folder;
         EXPECT_EQ(TransitiveQtViolation(*rule, QString::fromLatin1(c.library), graph).toStdString(), c.chain)
             << c.library << " under the rule of " << c.folder;
