@@ -13,19 +13,50 @@
 CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
-    setItemDelegate(new ComboSeparatorDelegate(itemDelegate(), this));
-    // After the list's own filter, so that this one sees the clicks first.
-    view()->viewport()->installEventFilter(this);
     qnk::GuardWheel(this);
+}
+
+void CMyComboBox::PrepareList() const
+{
+    if (m_listPrepared)
+        return;
+    auto* self = const_cast<CMyComboBox*>(this);
+    self->m_listPrepared = true;
+    QAbstractItemView* list = QComboBox::view();
+    self->setItemDelegate(new ComboSeparatorDelegate(itemDelegate(), self));
+    // After the list's own filter, so that this one sees the clicks first.
+    list->viewport()->installEventFilter(self);
+    if (m_pendingDroppedWidth >= 0)
+        list->setMinimumWidth(m_pendingDroppedWidth);
+    self->m_pendingDroppedWidth = -1;
+}
+
+QAbstractItemView* CMyComboBox::view() const
+{
+    PrepareList();
+    return QComboBox::view();
+}
+
+void CMyComboBox::showPopup()
+{
+    PrepareList();
+    QComboBox::showPopup();
+}
+
+bool IsDropDownListOpen(const QComboBox* combo)
+{
+    // The list lives in a popup that is a child of the box once it is made.
+    const auto* list = combo ? combo->findChild<const QAbstractItemView*>() : nullptr;
+    return list && list->isVisible();
 }
 
 bool CMyComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     // A release over a separator would close the list with the item last under the mouse chosen;
     // a separator is no choice, so the list stays open.
-    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (m_listPrepared && watched == QComboBox::view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (ComboSeparatorDelegate::IsSeparator(view()->indexAt(pos)))
+        if (ComboSeparatorDelegate::IsSeparator(QComboBox::view()->indexAt(pos)))
             return true;
     }
     return QComboBox::eventFilter(watched, event);
@@ -79,12 +110,15 @@ int CMyComboBox::FillFromItems(const std::vector<ComboItem>& items)
 void CMyComboBox::FitDroppedWidth()
 {
     int widest = 0;
-    const QFontMetrics metrics(view() ? view()->font() : font());
+    const QFontMetrics metrics(m_listPrepared ? QComboBox::view()->font() : font());
     for (int i = 0; i < count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    if (view())
-        view()->setMinimumWidth(std::max(width(), widest + scrollBar + 8));
+    const int least = std::max(width(), widest + scrollBar + 8);
+    if (m_listPrepared)
+        QComboBox::view()->setMinimumWidth(least);
+    else
+        m_pendingDroppedWidth = least;
 }
 
 int CMyComboBox::SelectByItemData(int value)

@@ -8,6 +8,8 @@
 // Templates use it by promotion: <class>CMyComboBox</class><extends>QComboBox</extends>
 // <header>app/my_combo_box.h</header>. Its user choice is the dialog's OnSelChange (activated).
 #include <QComboBox>
+
+class QAbstractItemView;
 #include <vector>
 
 struct ComboItem;
@@ -34,9 +36,22 @@ public:
     // The item data of item index, or -1.
     int ItemData(int index) const;
 
+    void showPopup() override;
     void hidePopup() override;
+    // The drop-down list, made (with the separator rules) if it is not made yet. Most boxes are
+    // never opened, so each makes its list when it is first needed rather than when it is made.
+    QAbstractItemView* view() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* key) override;
+
+private:
+    void PrepareList() const;
+
+    bool m_listPrepared = false;
+    int m_pendingDroppedWidth = -1;  // the least width of the list, fitted before it was made
 };
+
+// Whether the box's drop-down list is open, without making a list that was never made.
+bool IsDropDownListOpen(const QComboBox* combo);

@@ -11,6 +11,7 @@
 #include "core/variant_names.h"
 #include "platform/notice.h"
 #include "platform/settings_file.h"
+#include "platform/startup_marks.h"
 #include "platform/win_types.h"
 
 int GetOsVersionClass()
@@ -76,12 +77,14 @@ bool CQNKApp::InitInstance()
         m_startupFailed = true;
         return false;
     }
+    qnk::MarkStartup("instance lock");
 
     if (LoadStringTable(qnk::ShortNameForModel(m_wModelCode), m_dwVariantMask) != 0) {
         ReleaseInstanceMutex(mutex);
         m_startupFailed = true;
         return false;
     }
+    qnk::MarkStartup("text table");
 
     const QString helpPath = HelpFilePath(m_wModelCode);
     if (!helpPath.isEmpty())
@@ -90,6 +93,7 @@ bool CQNKApp::InitInstance()
 
     m_nDialMode = ApplySwitchSettings(m_abySwitch);
     ReportUnreadableSettings(m_registry);
+    qnk::MarkStartup("setting tables");
 
     if (m_runMainDialog)
         m_runMainDialog();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <cstdio>
 #include <vector>
 
@@ -16,10 +17,26 @@
 namespace {
 
 // Filled once by LoadStringTable, read-only afterwards; a function-local static so that it is
-// built on first use and destroyed after everything that might still look a text up.
-std::vector<TextTableEntry>& StringTable()
+// built on first use and destroyed after everything that might still look a text up. Every window
+// looks up hundreds of keys while it is set up, so the first entry of each key is indexed.
+struct LoadedTable {
+    std::vector<TextTableEntry> entries;
+    QHash<QString, std::size_t> firstEntryOfKey;
+
+    void Reindex()
+    {
+        firstEntryOfKey.clear();
+        firstEntryOfKey.reserve(static_cast<qsizetype>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!firstEntryOfKey.contains(entries[i].key))
+                firstEntryOfKey.insert(entries[i].key, i);
+        }
+    }
+};
+
+LoadedTable& StringTable()
 {
-    static std::vector<TextTableEntry> table;
+    static LoadedTable table;
     return table;
 }
 
@@ -45,7 +62,8 @@ int LoadFromPath(const QString& path, const QString& shortName)
         ShowFrameworkMessage(qnk::FillPlaceholder(QStringLiteral("Can not find %sQNKSTR.tbl."), shortName));
         return -1;
     }
-    const TextTableParseResult result = ParseTextTable(file.bytes, StringTable());
+    const TextTableParseResult result = ParseTextTable(file.bytes, StringTable().entries);
+    StringTable().Reindex();
     if (result.status != TextTableParseStatus::Ok) {
         // The table is the product's own file, so no message box: the program just ends, and this
         // line says why.
@@ -76,17 +94,17 @@ int LoadStringTableFromFileForTest(const QString& path)
 
 void ClearStringTableForTest()
 {
-    StringTable().clear();
+    StringTable().entries.clear();
+    StringTable().Reindex();
 }
 
 bool GetStringByKey(const QString& key, QString& out)
 {
-    const QString wanted = ThroughAnsiCodePage(key);
-    for (const TextTableEntry& entry : StringTable()) {
-        if (entry.key == wanted) {
-            out = entry.value;
-            return true;
-        }
+    const LoadedTable& table = StringTable();
+    const auto found = table.firstEntryOfKey.constFind(ThroughAnsiCodePage(key));
+    if (found != table.firstEntryOfKey.cend()) {
+        out = table.entries[*found].value;
+        return true;
     }
     ShowFrameworkMessage(QStringLiteral("Can not get StringTable."));
     return false;

@@ -17,6 +17,7 @@
 #include "mainwnd/service_man_password.h"
 #include "mainwnd/tree_column_fit.h"
 #include "model/window_tables.h"
+#include "platform/startup_marks.h"
 #include "platform/widgets/dlg_item.h"
 #include "platform/win_types.h"
 #include "ui_main_dlg.h"
@@ -79,16 +80,19 @@ void CQNKDlg::DeclareHandlers()
 bool CQNKDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
+    qnk::MarkStartup("dialog base set-up");
     ApplyTableTexts();
     qnk::KeepPathTextFitted(GetDlgItemAs<QLabel>(qnk::kPathTextId));
     m_bCuesShown = theApp.m_bKeyboardCues;
     SetUpDataFolder();
     m_dRatio = ScaleByTextTable(this, QString::fromLatin1(kMainScaleKey));
+    qnk::MarkStartup("UI description tables");
     CreateMenuBar();
     CreateAccelerators();
     LoadImages();
     // A panel button too narrow for its text is widened and its images are built again.
     BuildButtonImagesUntilTheyFit();
+    qnk::MarkStartup("images");
     ApplyMenuTexts();
     setWindowIcon(m_hIcon);
     CreateToolBar();
@@ -103,6 +107,7 @@ bool CQNKDlg::OnInitDialog()
         m_pTree->viewport()->installEventFilter(this);
         connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CQNKDlg::OnCurrentTreeItemChanged);
     }
+    qnk::MarkStartup("menu, toolbar and page host");
     MeasureColumns();
     // The toolbar is added to the template's height before the first layout.
     if (m_pTree && m_pDialList && m_pGroupList && m_nSetupResult == 0) {
@@ -126,6 +131,7 @@ bool CQNKDlg::OnInitDialog()
         m_pGroupList->setCurrentItem(m_pGroupList->topLevelItem(0));
         m_bSyncingGroupList = 0;
     }
+    qnk::MarkStartup("first layout");
     return true;
 }
 
@@ -222,6 +228,7 @@ void CQNKDlg::changeEvent(QEvent* event)
 void RunMainDialog()
 {
     CQNKDlg dlg;
+    qnk::MarkStartup("window construction");
     theApp.m_pMainWnd = &dlg;
     theApp.m_pModalWnd = &dlg;
     dlg.DoModal();

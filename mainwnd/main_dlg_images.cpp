@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "mainwnd/main_dlg.h"
+#include "mainwnd/packed_images.h"
 #include "model/window_tables.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kButtonTextSpare = 22;  // image, margins and a little air around 
 std::vector<QPixmap> SplitStrip(const QString& path, int size)
 {
     std::vector<QPixmap> images;
-    const QPixmap strip(path);
+    const QPixmap strip = qnk::ResourcePixmap(path);
     if (strip.isNull() || size <= 0)
         return images;
     for (int x = 0; x + size <= strip.width(); x += size)
@@ -69,7 +70,7 @@ void CQNKDlg::LoadImages()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 256}) {
-        const QPixmap p(QStringLiteral(":/images/icon/app_%1.png").arg(size));
+        const QPixmap p = qnk::ResourcePixmap(QStringLiteral(":/images/icon/app_%1.png").arg(size));
         if (!p.isNull())
             icon.addPixmap(p);
     }
@@ -92,8 +93,8 @@ void CQNKDlg::LoadImages()
 
     m_buttonIcons.clear();
     for (const ButtonImageItem& row : ButtonImageListRows()) {
-        QIcon button(QPixmap(ButtonImagePath(row.controlId, false)));
-        const QPixmap grey(ButtonImagePath(row.controlId, true));
+        QIcon button(qnk::ResourcePixmap(ButtonImagePath(row.controlId, false)));
+        const QPixmap grey = qnk::ResourcePixmap(ButtonImagePath(row.controlId, true));
         if (!grey.isNull())
             button.addPixmap(grey, QIcon::Disabled);
         m_buttonIcons.push_back(button);

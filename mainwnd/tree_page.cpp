@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "app/dlg_text_items.h"
+#include "app/my_combo_box.h"
 #include "app/page_helpers.h"
 #include "core/app.h"
 
@@ -95,7 +96,7 @@ bool CTreePage::PreTranslatePageKey(QObject* /*target*/, QKeyEvent* key)
 {
     // An open drop-down list takes Enter and Esc itself.
     for (const QComboBox* combo : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-        if (combo->view() && combo->view()->isVisible())
+        if (IsDropDownListOpen(combo))
             return false;
     }
     const int k = key->key();

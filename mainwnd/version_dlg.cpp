@@ -6,6 +6,7 @@
 #include "app/dlg_text_items.h"
 #include "app/page_scaling.h"
 #include "core/app.h"
+#include "mainwnd/packed_images.h"
 #include "platform/win_types.h"
 #include "ui_version_dlg.h"
 
@@ -39,7 +40,7 @@ bool CVersionDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
     if (auto* icon = GetDlgItemAs<QLabel>(IDC_VERSION_ICON))
-        icon->setPixmap(QPixmap(QStringLiteral(":/images/icon/app_32.png")));
+        icon->setPixmap(qnk::ResourcePixmap(QStringLiteral(":/images/icon/app_32.png")));
     ApplyVariantTexts();
     m_dRatio = ScaleByTextTable(this, DialogScaleKey(QStringLiteral("VERSION")));
     // Without a notice the box loses the line it would stand on.

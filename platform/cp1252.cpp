@@ -63,7 +63,27 @@ QByteArray ToWindows1252(QStringView text)
 
 QString ThroughWindows1252(QStringView text)
 {
-    return FromWindows1252(ToWindows1252(text));
+    // One pass instead of two conversions: a character the code page has comes back as itself,
+    // any other (a surrogate pair counts as one) as the replacement. Most texts are ASCII.
+    qsizetype ascii = 0;
+    while (ascii < text.size() && text[ascii].unicode() < 0x80)
+        ++ascii;
+    if (ascii == text.size())
+        return text.toString();
+    QString result;
+    result.reserve(text.size());
+    result.append(text.first(ascii));
+    for (qsizetype i = ascii; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        unsigned char byte = 0;
+        result.append(UnicodeToWindows1252(c, byte) ? QChar(Windows1252ToUnicode(byte))
+                                                    : QChar(QLatin1Char(kWindows1252Replacement)));
+    }
+    return result;
 }
 
 }  // namespace qnk

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "app/net_address_ctrl.h"
 #include "model/setting_store.h"
@@ -75,7 +76,7 @@ bool CLdapSetDlg::PreTranslatePageKey(QObject* target, QKeyEvent* key)
     // While the search-method list is open it takes every key itself.
     if (key->type() == QEvent::KeyPress) {
         const auto* method = GetDlgItemAs<QComboBox>(IDC_LDAP_SEARCH_METHOD);
-        if (method && method->view() && method->view()->isVisible())
+        if (IsDropDownListOpen(method))
             return false;
     }
     return CBoundPage::PreTranslatePageKey(target, key);

@@ -5,6 +5,7 @@
 
 #include "app/dlg_text_items.h"
 #include "app/edit_rule.h"
+#include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "app/page_helpers.h"
 #include "core/app.h"
@@ -97,7 +98,7 @@ bool CSslWizardPage::FocusEntry(bool shift)
 
 bool CSslWizardPage::PreTranslateKey(QObject* target, QKeyEvent* key)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->view() && combo->view()->isVisible())
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && IsDropDownListOpen(combo))
         return false;  // the open list handles its own keys
     switch (key->key()) {
     case Qt::Key_Return:

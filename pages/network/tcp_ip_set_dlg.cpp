@@ -9,6 +9,7 @@
 
 #include "app/ip_address_ctrl.h"
 #include "app/modal_scope.h"
+#include "app/my_combo_box.h"
 #include "core/app.h"
 #include "pages/network/auto_logout_dlg.h"
 #include "pages/network/dns_conf_dlg.h"
@@ -263,7 +264,7 @@ bool CTcpIpSetDlg::PreTranslatePageKey(QObject* target, QKeyEvent* key)
     if (key->type() == QEvent::KeyPress) {
         // While the speed list is open it takes every key itself.
         const auto* speed = GetDlgItemAs<QComboBox>(IDC_TCPIP_SPEED_DUPLEX);
-        if (speed && speed->view() && speed->view()->isVisible())
+        if (IsDropDownListOpen(speed))
             return false;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             for (int id : {IDC_TCPIP_RAW_PORT_BUTTON, IDC_TCPIP_IPSEC_BUTTON, IDC_TCPIP_DNS_BUTTON,

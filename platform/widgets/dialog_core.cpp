@@ -194,9 +194,10 @@ void DialogCore::ConnectNotifications(QWidget* control, int id)
 QWidget* DialogCore::GetDlgItem(int id) const
 {
     const auto it = m_byId.find(id);
-    if (it != m_byId.end())
+    if (it != m_byId.end() && it->second && it->second->parentWidget() == m_self)
         return it->second;
-    return qnk::GetDlgItem(m_self, id);
+    // A control made after the template (or while there is none).
+    return FindChildWithId(m_self, id);
 }
 
 bool DialogCore::IsShown(const QWidget* control)

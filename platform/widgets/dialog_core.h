@@ -11,7 +11,9 @@
 // widgets is the template order (Z order and tab order).
 //
 // DialogBase (a QDialog, modal dialogs) and PageBase (a QWidget, child pages) carry this.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 #include <functional>
 #include <map>
@@ -177,7 +179,8 @@ private:
 
     QWidget* m_self;
     std::vector<QWidget*> m_controls;
-    std::map<int, QWidget*> m_byId;
+    // Guarded: a control deleted by the program must not be handed out again.
+    std::map<int, QPointer<QWidget>> m_byId;
     std::vector<int> m_duplicateIds;
     std::vector<QButtonGroup*> m_radioGroups;
     MessageMap m_map;

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/dialog_core.h"
+
 namespace qnk {
 
 int CtrlId(const QWidget* control)
@@ -30,7 +32,18 @@ QWidget* GetDlgItem(const QWidget* dialog, int id)
 {
     if (!dialog || id == 0)
         return nullptr;
-    for (QObject* child : dialog->children()) {
+    // Pages look their labels up by id one at a time: the table spares a walk over every child
+    // (and a property read of each) per look-up.
+    if (const auto* core = dynamic_cast<const DialogCore*>(dialog))
+        return core->GetDlgItem(id);
+    return FindChildWithId(dialog, id);
+}
+
+QWidget* FindChildWithId(const QWidget* parent, int id)
+{
+    if (!parent || id == 0)
+        return nullptr;
+    for (QObject* child : parent->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (w && !w->isWindow() && CtrlId(w) == id)
             return w;

@@ -17,6 +17,7 @@
 #include "app/combo_items.h"
 #include "app/input_check.h"
 #include "app/ip_address_ctrl.h"
+#include "app/combo_separator_delegate.h"
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
 #include "app/net_address_ctrl.h"
@@ -656,6 +657,34 @@ private Q_SLOTS:
         AddComboItem(QString(80, QLatin1Char('W')), 0, 1);
         combo->FillFromItemList();
         QVERIFY(combo->view()->minimumWidth() > combo->width());
+    }
+
+    void comboListIsMadeOnFirstUse()
+    {
+        // A page holds many boxes that are never opened: filling, selecting and drawing one
+        // leaves its list unmade, and the first opening makes it with every rule of the list
+        // (the separator delegate, the fitted width) in place.
+        ControlsDialog dlg;
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        CMyComboBox* combo = dlg.ui.comboLevel;
+        AddComboItem(QString(80, QLatin1Char('W')), 0, 1);
+        AddComboItem(QString(), 0, 2);
+        AddComboItem(QStringLiteral("High"), 0, 3);
+        combo->FillFromItemList();
+        combo->SelectByItemData(3);
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(combo->findChild<QAbstractItemView*>(), nullptr);
+        QVERIFY(!IsDropDownListOpen(combo));
+
+        combo->showPopup();
+        auto* list = combo->findChild<QAbstractItemView*>();
+        QVERIFY(list);
+        QTRY_VERIFY(IsDropDownListOpen(combo));
+        QVERIFY(dynamic_cast<ComboSeparatorDelegate*>(list->itemDelegate()));
+        QVERIFY(list->minimumWidth() > combo->width());
+        combo->hidePopup();
+        QTRY_VERIFY(!IsDropDownListOpen(combo));
     }
 
     void addressFieldsTakeDigitsAndMoveOn()

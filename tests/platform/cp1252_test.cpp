@@ -49,4 +49,27 @@ TEST(Windows1252, CharactersOutsideBecomeQuestionMarks)
     EXPECT_EQ(qnk::ThroughWindows1252(QStringLiteral("Café – ☃ 😀")), QStringLiteral("Café – ? ?"));
 }
 
+// The one-pass trip through the code page equals the two conversions it stands for, for every
+// UTF-16 code unit alone, behind ASCII, and in pairs (surrogate pairs among them).
+TEST(Windows1252, TripThroughTheCodePageEqualsBothConversions)
+{
+    const auto twoConversions = [](const QString& text) { return qnk::FromWindows1252(qnk::ToWindows1252(text)); };
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QChar c(static_cast<char16_t>(unit));
+        for (const QString& text : {QString(c), QStringLiteral("ab") + c + QLatin1Char('z')}) {
+            ASSERT_EQ(qnk::ThroughWindows1252(text), twoConversions(text)) << std::hex << unsigned(unit);
+        }
+    }
+    const QString mixed[] = {
+        QString(),
+        QStringLiteral("plain ASCII"),
+        QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("tail"),
+        QString(QChar(0xDC00)) + QChar(0xD800),  // a low and a high surrogate, in the wrong order
+        QStringLiteral("x") + QChar(0xD83D),     // a high surrogate at the end
+        QString::fromUtf8("\xE2\x82\xAC\xC5\xA0\x7F\xC2\x80"),
+    };
+    for (const QString& text : mixed)
+        EXPECT_EQ(qnk::ThroughWindows1252(text), twoConversions(text)) << text.toStdString();
+}
+
 }  // namespace

@@ -112,6 +112,27 @@ TEST_F(TextTableLoad, MissingKeyShowsItsBoxEveryTimeAndKeepsTheOutText)
     EXPECT_EQ(m_boxes.records().size(), 3u);
 }
 
+TEST_F(TextTableLoad, LookupFindsEachKeysFirstEntry)
+{
+    // Keys repeated, a second load on top of the first, then the table emptied: every look-up
+    // answers as a walk from the table's top would.
+    Write(QStringLiteral("W71QNKSTR.tbl"), "A=first\nB=b\nA=second\n=empty key\nB=again\n");
+    Write(QStringLiteral("W76QNKSTR.tbl"), "A=third\nC=c\n");
+    ASSERT_EQ(LoadStringTable(QStringLiteral("W71"), 0x01), 0);
+    ASSERT_EQ(LoadStringTable(QStringLiteral("W76"), 0x01), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"A", "first"}, {"B", "b"}, {"", "empty key"}, {"C", "c"}};
+    for (const auto& [key, value] : cases) {
+        QString out;
+        EXPECT_TRUE(GetStringByKey(QString::fromLatin1(key), out)) << key;
+        EXPECT_EQ(out, QString::fromLatin1(value)) << key;
+    }
+    ClearStringTableForTest();
+    QString out;
+    EXPECT_FALSE(GetStringByKey(QStringLiteral("A"), out));
+    EXPECT_EQ(m_boxes.records().size(), 1u);
+}
+
 TEST_F(TextTableLoad, EmptyTableMissesEveryKey)
 {
     QString out;
