@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "platform/limit_text.h"
+#include "platform/widgets/limit_text.h"
 
 namespace qnk {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/text_table.h"
+#include "core/widgets/text_table_widgets.h"
 
 void ApplyDlgTextItems(QWidget* window, const DlgTextItem* rows, std::uint32_t variantMask)
 {

@@ -1,8 +1,8 @@
 #include "app/edit_rule.h"
 
 #include "app/my_edit.h"
-#include "platform/dialog_core.h"
-#include "platform/limit_text.h"
+#include "platform/widgets/dialog_core.h"
+#include "platform/widgets/limit_text.h"
 
 namespace qnk {
 

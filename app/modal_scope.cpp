@@ -1,7 +1,7 @@
 #include "app/modal_scope.h"
 
 #include "core/app.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace qnk {
 

@@ -8,7 +8,7 @@
 
 #include "app/combo_items.h"
 #include "app/combo_separator_delegate.h"
-#include "platform/wheel_guard.h"
+#include "platform/widgets/wheel_guard.h"
 
 CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent)
 {

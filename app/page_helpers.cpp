@@ -11,7 +11,7 @@
 
 #include "core/text_format.h"
 #include "core/text_table.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dlg_item.h"
 
 namespace qnk {
 

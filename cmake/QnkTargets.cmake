@@ -37,8 +37,8 @@ if(QNK_USE_LLD AND QNK_LLD)
 endif()
 
 # Precompiled headers: one per family of targets whose compile flags match, built by the
-# family's first target and reused by the others. "core" is for the folders that know nothing
-# of widgets (model/, device/), so the headers they are given stay the ones they may use.
+# family's first target and reused by the others. "core" is for the libraries that know nothing
+# of widgets (QNK_NON_WIDGET_LIBS), so the headers they are given stay the ones they may use.
 option(QNK_PCH "Precompile the Qt and GoogleTest headers" ON)
 set(QNK_PCH_core <QByteArray> <QDir> <QFile> <QString> <QStringList> <QVariant>
     <algorithm> <cstdint> <functional> <map> <memory> <string> <vector>)
@@ -47,6 +47,8 @@ set(QNK_PCH_widgets ${QNK_PCH_core} <QApplication> <QComboBox> <QDialog> <QKeyEv
 # The test binaries: the GoogleTest ones never see Qt Test, and the Qt Test ones never see
 # GoogleTest. One header holding both made every test compile load and check some 300 MB, which
 # cost more than it saved (measured: a third more compile time for a GoogleTest file).
+# The GoogleTest binaries of the widget-free folders are given the widget-free headers only.
+set(QNK_PCH_gtests_core ${QNK_PCH_core} <QFileInfo> <QTemporaryDir> <set> <gtest/gtest.h>)
 set(QNK_PCH_gtests ${QNK_PCH_widgets} <QFileInfo> <QTemporaryDir> <set> <gtest/gtest.h>)
 set(QNK_PCH_qtests ${QNK_PCH_widgets} <QTemporaryDir> <QtTest>)
 
@@ -55,6 +57,7 @@ set(QNK_PCH_qtests ${QNK_PCH_widgets} <QTemporaryDir> <QtTest>)
 # macros every member shares; the members reuse it.
 set(QNK_PCH_LINK_core Qt6::Core)
 set(QNK_PCH_LINK_widgets Qt6::Widgets Qt6::PrintSupport)
+set(QNK_PCH_LINK_gtests_core Qt6::Core GTest::gtest)
 set(QNK_PCH_LINK_gtests Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
 set(QNK_PCH_LINK_qtests Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
 
@@ -77,8 +80,8 @@ function(qnk_precompile target family)
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
-# The program's folders that must stay free of widgets.
-set(QNK_NON_WIDGET_LIBS qnk_model qnk_device)
+# The program's libraries that must stay free of widgets.
+set(QNK_NON_WIDGET_LIBS qnk_platform qnk_core qnk_model qnk_device)
 
 # A fuzz build instruments every target for coverage and checks it with ASan and UBSan; only
 # the fuzz executables link the fuzzer's own main (tests/fuzz).
@@ -120,6 +123,17 @@ function(qnk_add_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  # A subfolder with a CMakeLists of its own is a library of its own (platform/widgets/).
+  file(GLOB_RECURSE sub_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sub_list IN LISTS sub_lists)
+    get_filename_component(sub_dir ${sub_list} DIRECTORY)
+    foreach(src IN LISTS srcs)
+      string(FIND "${src}" "${sub_dir}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM srcs ${src})
+      endif()
+    endforeach()
+  endforeach()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -43,8 +43,9 @@ public:
     using MainDialogRunner = std::function<void()>;
     MainDialogRunner m_runMainDialog;
 
-    // Shows the text of a result code (see core/coded_message.cpp). insert: the text for the
-    // message's one placeholder; a null QString (the default) for none.
+    // Shows the text of a result code as a message box (core/widgets/coded_message_box.cpp, so
+    // only code that links qnk_core_widgets calls it; the table is core/coded_message.cpp).
+    // insert: the text for the message's one placeholder; a null QString (the default) for none.
     int ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert = QString());
 
     void SetSensePaused(int value);

@@ -9,7 +9,7 @@
 #include "core/switch_settings.h"
 #include "core/text_table.h"
 #include "core/variant_names.h"
-#include "platform/message_box.h"
+#include "platform/notice.h"
 #include "platform/settings_file.h"
 #include "platform/startup_marks.h"
 #include "platform/win_types.h"
@@ -39,7 +39,7 @@ void ReportLockFailure(const QString& reason)
 {
     std::fprintf(stderr, "qnk: single-instance lock %s\n", qUtf8Printable(reason));
     const QString caption = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
-    qnk::MessageBox(nullptr, QStringLiteral("Can not create the single-instance lock %1.").arg(reason), caption,
+    qnk::ShowNotice(QStringLiteral("Can not create the single-instance lock %1.").arg(reason), caption,
                     MB_OK | MB_ICONERROR);
 }
 
@@ -54,7 +54,7 @@ void ReportUnreadableSettings(CMyRegistory& registry)
     const QString file = location ? qnk::SettingsFilePath(*location) : registry.KeyPath();
     std::fprintf(stderr, "qnk: settings file %s cannot be read; it is left as it is\n", qUtf8Printable(file));
     const QString caption = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
-    qnk::MessageBox(nullptr, QStringLiteral("The settings cannot be read; nothing will be remembered."), caption,
+    qnk::ShowNotice(QStringLiteral("The settings cannot be read; nothing will be remembered."), caption,
                     MB_OK | MB_ICONWARNING);
 }
 

@@ -2,12 +2,6 @@
 
 #include <iterator>
 
-#include "core/app.h"
-#include "core/text_format.h"
-#include "core/text_table.h"
-#include "platform/message_box.h"
-#include "platform/win_types.h"
-
 namespace {
 
 constexpr bool S = true;    // service-man caption
@@ -84,12 +78,6 @@ constexpr CodedMessageRow kCodedMessages[] = {
     {Q_PRINTING_START, "STR_MSG_PRINTING_START", N},
 };
 
-// Link errors reported while a modal dialog runs belong to that dialog, whoever reports them.
-bool IsOwnedByModalDialog(QnkResult code)
-{
-    return code >= LINK_E_IO && code <= LINK_E_NOT_OPEN;
-}
-
 }  // namespace
 
 const CodedMessageRow* FindCodedMessageRow(QnkResult code)
@@ -105,35 +93,4 @@ const CodedMessageRow* CodedMessageTable(std::size_t& count)
 {
     count = std::size(kCodedMessages);
     return kCodedMessages;
-}
-
-int CQNKApp::ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert)
-{
-    if (code == QNK_OK)
-        return IDOK;
-
-    const CodedMessageRow* row = FindCodedMessageRow(code);
-    const QString captionKey = QString::fromLatin1(row && row->serviceManCaption ? kServiceManCaptionKey : kCaptionKey);
-
-    QWidget* boxOwner = nullptr;
-    if (m_pModalWnd && IsOwnedByModalDialog(code))
-        boxOwner = m_pModalWnd;
-    else if (owner)
-        boxOwner = owner;
-    else
-        boxOwner = m_pActiveWnd;
-
-    QString caption;
-    GetStringByKey(captionKey, caption);
-    QString text;
-    if (row)
-        GetStringByKey(QString::fromLatin1(row->messageKey), text);
-    if (!insert.isNull())
-        text = qnk::FillPlaceholder(text, insert);
-
-    if (!TestAndSetSensePaused())
-        return IDOK;
-    const int answer = qnk::MessageBox(boxOwner, text, caption, style);
-    SetSensePaused(0);
-    return answer;
 }

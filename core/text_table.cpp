@@ -9,8 +9,7 @@
 
 #include "core/text_format.h"
 #include "core/text_table_parser.h"
-#include "platform/dlg_item.h"
-#include "platform/message_box.h"
+#include "platform/notice.h"
 #include "platform/regular_file_read.h"
 #include "platform/system_dir.h"
 #include "platform/win_types.h"
@@ -49,7 +48,7 @@ QString FrameworkCaption()
 // The framework's own message box: an OK button and the exclamation icon it adds to OK boxes.
 void ShowFrameworkMessage(const QString& text)
 {
-    qnk::MessageBox(nullptr, text, FrameworkCaption(), MB_OK | MB_ICONWARNING);
+    qnk::ShowNotice(text, FrameworkCaption(), MB_OK | MB_ICONWARNING);
 }
 
 int LoadFromPath(const QString& path, const QString& shortName)
@@ -116,15 +115,4 @@ QString StringByKey(const QString& key)
     QString text;
     GetStringByKey(key, text);
     return text;
-}
-
-int SetTextByKey(QWidget* window, const QString& key, int ctrlId)
-{
-    QString text;
-    if (!GetStringByKey(key, text))
-        return 0;
-    QWidget* target = ctrlId == 0 ? window : qnk::GetDlgItem(window, ctrlId);
-    if (!target)
-        return 0;
-    return qnk::SetWindowText(target, text) ? 1 : 0;
 }

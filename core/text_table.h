@@ -3,8 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 // A real table is about 16 KB; this leaves room for any translation, and a file past it is not a
 // table at all.
 inline constexpr qint64 kTextTableMaxFileBytes = 4 * 1024 * 1024;
@@ -21,8 +19,6 @@ QString StringTableFileName(const QString& shortName, std::uint32_t variantMask)
 bool GetStringByKey(const QString& key, QString& out);
 // Convenience for callers that want the text or empty.
 QString StringByKey(const QString& key);
-// Sets the text of control ctrlId of window (or of the window itself for id 0) from a key.
-int SetTextByKey(QWidget* window, const QString& key, int ctrlId);
 
 // Tests: empty the table, or load one from a path directly.
 void ClearStringTableForTest();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "device/dial_entries.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class AbDelDlg;

@@ -15,7 +15,7 @@
 #include "mainwnd/feature_hooks.h"
 #include "mainwnd/file_flow_host.h"
 #include "mainwnd/main_item_dlg.h"
-#include "platform/file_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "dial/print_number_list.h"
 #include "dial/select_pri_item_dlg.h"
 #include "model/setting_store.h"
-#include "platform/print_dialog.h"
+#include "platform/widgets/print_dialog.h"
 
 namespace {
 

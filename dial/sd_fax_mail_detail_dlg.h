@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class SdFaxMailDetailDlg;

@@ -6,7 +6,7 @@
 
 #include "device/dial_entries.h"
 #include "dial/dial_list_rules.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class SdFaxMailRegistDlg;

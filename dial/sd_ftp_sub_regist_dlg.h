@@ -8,7 +8,7 @@
 #include "app/input_check.h"
 #include "core/result_codes.h"
 #include "device/dial_entries.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class SdFtpSubRegistDlg;

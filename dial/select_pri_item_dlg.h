@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/dial_dest_print_texts.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class SelectPriItemDlg;

@@ -7,7 +7,7 @@
 
 #include "core/result_codes.h"
 #include "model/service_dialog_texts.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 class CMyEdit;
 

@@ -12,7 +12,7 @@
 
 #include "core/app.h"
 #include "core/device_report.h"
-#include "platform/posted_message.h"
+#include "platform/widgets/posted_message.h"
 #include "platform/win_types.h"
 #include "platform/worker_wait.h"
 

@@ -17,8 +17,8 @@
 #include "mainwnd/service_man_password.h"
 #include "mainwnd/tree_column_fit.h"
 #include "model/window_tables.h"
-#include "platform/dlg_item.h"
 #include "platform/startup_marks.h"
+#include "platform/widgets/dlg_item.h"
 #include "platform/win_types.h"
 #include "ui_main_dlg.h"
 

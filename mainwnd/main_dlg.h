@@ -30,7 +30,7 @@
 #include "mainwnd/link_command_runner.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/my_toolbar.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 class QAction;
 class QMenu;

@@ -16,7 +16,7 @@
 #include "mainwnd/tree_page.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
-#include "platform/posted_message.h"
+#include "platform/widgets/posted_message.h"
 #include "platform/printers.h"
 #include "platform/win_types.h"
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "mainwnd/main_dlg.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dlg_item.h"
 
 namespace {
 

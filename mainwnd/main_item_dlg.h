@@ -13,7 +13,7 @@
 
 #include "core/result_codes.h"
 #include "mainwnd/page_descriptors.h"
-#include "platform/page_base.h"
+#include "platform/widgets/page_base.h"
 
 class CTreePage;
 struct IpsecLists;

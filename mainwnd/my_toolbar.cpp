@@ -10,7 +10,7 @@
 
 #include "app/page_helpers.h"
 #include "model/window_tables.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dlg_item.h"
 
 namespace {
 

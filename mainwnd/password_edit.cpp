@@ -3,8 +3,8 @@
 #include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
-#include "platform/dlg_item.h"
-#include "platform/limit_text.h"
+#include "platform/widgets/dlg_item.h"
+#include "platform/widgets/limit_text.h"
 
 void SetUpPasswordEdit(CMyEdit* edit, int maxChars)
 {

@@ -15,7 +15,7 @@
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/tree_page.h"
 #include "model/page_types.h"
-#include "platform/file_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "app/page_scroll_bars.h"
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
-#include "platform/page_base.h"
+#include "platform/widgets/page_base.h"
 
 class QKeyEvent;
 class QResizeEvent;

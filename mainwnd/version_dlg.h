@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "model/service_dialog_texts.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class VersionDlg;

@@ -2,7 +2,7 @@
 
 #include "app/input_check.h"
 #include "app/my_edit.h"
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 
 namespace qnk {
 

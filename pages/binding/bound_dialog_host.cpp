@@ -1,7 +1,7 @@
 #include "pages/binding/bound_dialog_host.h"
 
 #include "app/refused_input.h"
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 
 namespace qnk {
 

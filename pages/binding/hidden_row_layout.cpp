@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 
 namespace qnk {
 

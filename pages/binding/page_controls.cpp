@@ -5,7 +5,7 @@
 #include <QComboBox>
 
 #include "app/my_combo_box.h"
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 
 namespace qnk {
 

@@ -7,7 +7,7 @@
 
 #include "core/result_codes.h"
 #include "pages/binding/bound_dialog_host.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class ForwardLocationDlg;

@@ -9,7 +9,7 @@
 
 #include "app/page_helpers.h"
 #include "core/app.h"
-#include "core/text_table.h"
+#include "core/widgets/text_table_widgets.h"
 
 using qnk::info::LayoutRow;
 using qnk::info::RowKind;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "pages/machine/date_time_entry.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dlg_item.h"
 
 namespace qnk {
 

@@ -12,7 +12,7 @@
 #include "app/page_scaling.h"
 #include "app/refused_input.h"
 #include "core/app.h"
-#include "core/text_table.h"
+#include "core/widgets/text_table_widgets.h"
 #include "pages/network/network_bindings.h"
 #include "platform/number_parse.h"
 #include "platform/win_types.h"

@@ -11,7 +11,7 @@
 #include "model/dialog_rows.h"
 #include "pages/network/ipsec_dialog_tables.h"
 #include "pages/network/ipsec_rules.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 class CMyComboBox;
 

@@ -10,7 +10,7 @@
 
 #include "model/ipsec_entries.h"
 #include "pages/network/ipsec_dialog_tables.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 class QTreeWidget;
 

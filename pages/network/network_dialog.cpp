@@ -2,7 +2,7 @@
 
 #include "app/page_scaling.h"
 #include "core/app.h"
-#include "core/text_table.h"
+#include "core/widgets/text_table_widgets.h"
 #include "pages/binding/hidden_row_layout.h"
 #include "platform/win_types.h"
 

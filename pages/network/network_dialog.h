@@ -19,7 +19,7 @@
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/bound_dialog_host.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 // Moves the controls so that lines of hidden controls between shown lines close up (the dialog
 // rule of qnk::CloseHiddenBands); returns how much less tall the window's content became.

@@ -17,9 +17,9 @@
 #include "model/setting_store.h"
 #include "pages/network/ssl_wizard_pages.h"
 #include "pages/network/ssl_wizard_tables.h"
-#include "platform/dlg_item.h"
-#include "platform/file_dialog.h"
-#include "platform/posted_message.h"
+#include "platform/widgets/dlg_item.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/posted_message.h"
 #include "ui_ssl_tls_info_dlg.h"
 
 using namespace qnk::wizard;

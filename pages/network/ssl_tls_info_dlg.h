@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "pages/network/ssl_wizard_flow.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 
 namespace Ui {
 class SslTlsInfoDlg;

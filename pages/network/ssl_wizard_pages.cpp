@@ -14,7 +14,7 @@
 #include "pages/network/ssl_wizard_flow.h"
 #include "pages/network/ssl_wizard_tables.h"
 #include "platform/clock.h"
-#include "platform/posted_message.h"
+#include "platform/widgets/posted_message.h"
 #include "ui_ssl_tls_set_dlg.h"
 #include "ui_st_certificate_request.h"
 #include "ui_st_encryp_stregth_set.h"

@@ -10,7 +10,7 @@
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
 #include "pages/binding/bound_dialog_host.h"
-#include "platform/page_base.h"
+#include "platform/widgets/page_base.h"
 
 namespace qnk {
 class Clock;

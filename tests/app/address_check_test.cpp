@@ -9,7 +9,7 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "support/gui_app.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "app/dlg_text_items.h"
 #include "core/text_table.h"
-#include "platform/dlg_item.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dlg_item.h"
+#include "platform/widgets/message_box.h"
 #include "support/gui_app.h"
 
 namespace {

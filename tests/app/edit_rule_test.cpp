@@ -7,7 +7,7 @@
 #include "app/edit_rule.h"
 #include "app/input_check.h"
 #include "app/my_edit.h"
-#include "platform/limit_text.h"
+#include "platform/widgets/limit_text.h"
 #include "support/gui_app.h"
 
 namespace {

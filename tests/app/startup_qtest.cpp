@@ -16,7 +16,7 @@
 #include "core/text_table.h"
 #include "mainwnd/main_dlg.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -29,41 +30,46 @@ struct LayerRule {
     bool systemLibraries = false;
 };
 
+// The folders every widget folder from app/ up builds on, and the ones given.
+QStringList WithBase(QStringList folders)
+{
+    folders << QStringLiteral("platform") << QStringLiteral("platform/widgets") << QStringLiteral("core")
+            << QStringLiteral("core/widgets") << QStringLiteral("model");
+    return folders;
+}
+
 const std::vector<LayerRule>& Rules()
 {
     static const std::vector<LayerRule> rules = {
-        {QStringLiteral("platform"), {}, kAnyQt, true},
+        {QStringLiteral("platform"), {}, kQtCore, true},
+        // The dialog layer over the operating-system services.
+        {QStringLiteral("platform/widgets"), {QStringLiteral("platform")}, kAnyQt},
         {QStringLiteral("model"), {}, kQtCore},
         // The application state reads the setting tables (core/switch_settings.cpp).
-        {QStringLiteral("core"), {QStringLiteral("platform"), QStringLiteral("model")}, kAnyQt},
-        {QStringLiteral("device"), {QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("platform")}, kQtCore},
-        {QStringLiteral("app"), {QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("platform")}, kAnyQt},
-        {QStringLiteral("mainwnd"),
-         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app")},
+        {QStringLiteral("core"), {QStringLiteral("platform"), QStringLiteral("model")}, kQtCore},
+        {QStringLiteral("core/widgets"),
+         {QStringLiteral("platform"), QStringLiteral("platform/widgets"), QStringLiteral("core"), QStringLiteral("model")},
          kAnyQt},
-        {QStringLiteral("dial"),
-         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd")},
+        {QStringLiteral("device"), {QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("platform")}, kQtCore},
+        {QStringLiteral("app"), WithBase({}), kAnyQt},
+        {QStringLiteral("mainwnd"), WithBase({QStringLiteral("device"), QStringLiteral("app")}), kAnyQt},
+        {QStringLiteral("dial"), WithBase({QStringLiteral("device"), QStringLiteral("app"), QStringLiteral("mainwnd")}),
          kAnyQt},
         // The binding layer shared by the settings pages of both page libraries.
         {QStringLiteral("pages/binding"),
-         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd")},
-         kAnyQt},
+         WithBase({QStringLiteral("device"), QStringLiteral("app"), QStringLiteral("mainwnd")}), kAnyQt},
         {QStringLiteral("pages/machine"),
-         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/binding")},
+         WithBase({QStringLiteral("device"), QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"),
+                   QStringLiteral("pages/binding")}),
          kAnyQt},
         {QStringLiteral("pages/network"),
-         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/binding")},
+         WithBase({QStringLiteral("device"), QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"),
+                   QStringLiteral("pages/binding")}),
          kAnyQt},
         // The program's entry point sits on top of everything.
         {QStringLiteral("program"),
-         {QStringLiteral("platform"), QStringLiteral("core"), QStringLiteral("model"), QStringLiteral("device"),
-          QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"), QStringLiteral("pages/binding"),
-          QStringLiteral("pages/machine"), QStringLiteral("pages/network")},
+         WithBase({QStringLiteral("device"), QStringLiteral("app"), QStringLiteral("mainwnd"), QStringLiteral("dial"),
+                   QStringLiteral("pages/binding"), QStringLiteral("pages/machine"), QStringLiteral("pages/network")}),
          kAnyQt},
     };
     return rules;
@@ -237,7 +243,18 @@ TEST(IncludeLayering, ChecksFoldersModulesAndLibraries)
         {"device/x.cpp", "libusb-1.0/libusb.h", true, "libusb-1.0/libusb.h"},
         {"platform/usb/x.cpp", "libusb-1.0/libusb.h", true, ""},
         {"platform/x.cpp", "core/app.h", false, "core/"},
-        {"core/x.cpp", "platform/dlg_item.h", false, ""},
+        {"core/widgets/x.cpp", "platform/widgets/dlg_item.h", false, ""},
+        {"core/x.cpp", "platform/widgets/dlg_item.h", false, "platform/widgets/"},
+        {"core/x.cpp", "QWidget", true, "QtWidgets"},
+        {"core/x.cpp", "platform/notice.h", false, ""},
+        {"platform/x.cpp", "platform/widgets/message_box.h", false, "platform/widgets/"},
+        {"platform/x.cpp", "QMessageBox", true, "QtWidgets"},
+        {"platform/widgets/x.cpp", "QMessageBox", true, ""},
+        {"platform/widgets/x.cpp", "platform/settings_file.h", false, ""},
+        {"platform/widgets/x.cpp", "core/widgets/text_table_widgets.h", false, "core/widgets/"},
+        {"platform/widgets/x.cpp", "libusb-1.0/libusb.h", true, "libusb-1.0/libusb.h"},
+        {"device/x.cpp", "core/widgets/text_table_widgets.h", false, "core/widgets/"},
+        {"app/x.cpp", "core/widgets/text_table_widgets.h", false, ""},
         {"app/x.cpp", "mainwnd/main_dlg.h", false, "mainwnd/"},
         {"program/main.cpp", "mainwnd/main_dlg.h", false, ""},
         {"mainwnd/x.cpp", "pages/machine/sound_set.h", false, "pages/machine/"},
@@ -304,6 +321,10 @@ QString ReadText(const QString& relativePath)
 }
 
 QString CMakeListsOf(const LayerRule& rule) { return rule.path + QStringLiteral("/CMakeLists.txt"); }
+
+// The rule of a folder's own library (its CMakeLists).
+const LayerRule* RuleOfFolder(const QString& folder) { return RuleFor(folder + QStringLiteral("/CMakeLists.txt")); }
+const LayerRule* RuleOfFolder(const char* folder) { return RuleOfFolder(QString::fromLatin1(folder)); }
 
 // The library each program folder defines, by name.
 std::map<QString, QString> FolderOfEachLibrary()
@@ -390,6 +411,16 @@ TEST(LinkLayering, ChecksUpwardLinksModulesAndLibraries)
         {"platform", "PkgConfig::LIBUSB", ""},
         {"platform", "Cups::Cups", ""},
         {"core", "Cups::Cups", "Cups::Cups"},
+        {"core", "Qt6::Gui", "QtGui"},
+        {"core", "qnk_platform_widgets", "platform/widgets/"},
+        {"device", "qnk_core_widgets", "core/widgets/"},
+        {"device", "qnk_platform_widgets", "platform/widgets/"},
+        {"platform", "Qt6::Widgets", "QtWidgets"},
+        {"platform/widgets", "Qt6::PrintSupport", ""},
+        {"platform/widgets", "qnk_platform", ""},
+        {"core/widgets", "qnk_platform_widgets", ""},
+        {"core/widgets", "qnk_app", "app/"},
+        {"app", "qnk_core_widgets", ""},
         {"mainwnd", "qnk_dial", "dial/"},
         {"dial", "qnk_mainwnd", ""},
         {"pages/machine", "qnk_pages_network", "pages/network/"},
@@ -398,10 +429,117 @@ TEST(LinkLayering, ChecksUpwardLinksModulesAndLibraries)
     };
     const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
     for (const Case& c : cases) {
-        const LayerRule* rule = RuleFor(QString::fromLatin1(c.folder) + QStringLiteral("/CMakeLists.txt"));
+        const LayerRule* rule = RuleOfFolder(c.folder);
         ASSERT_NE(rule, nullptr) << c.folder;
         EXPECT_EQ(LinkViolation(*rule, QString::fromLatin1(c.dependency), folderOfLibrary).toStdString(), c.wrong)
             << c.folder << " -> " << c.dependency;
+    }
+}
+
+// ---- link dependencies, followed down ------------------------------------------------------
+
+// Each library's dependencies as the CMakeLists give them.
+using LinkGraph = std::map<QString, QStringList>;
+
+LinkGraph LinkGraphOf(const std::vector<LinkDependency>& links)
+{
+    LinkGraph graph;
+    for (const LinkDependency& link : links)
+        graph[link.library].push_back(link.dependency);
+    return graph;
+}
+
+LinkGraph ProgramLinkGraph()
+{
+    std::vector<LinkDependency> all;
+    for (const LayerRule& rule : Rules()) {
+        const std::vector<LinkDependency> links = LinkDependenciesIn(ReadText(CMakeListsOf(rule)), nullptr);
+        all.insert(all.end(), links.begin(), links.end());
+    }
+    return LinkGraphOf(all);
+}
+
+// The first chain of links from library down to a Qt module the library's rule does not allow
+// ("qnk_device -> qnk_core -> Qt6::Widgets"), empty when there is none. A widget module two libraries
+// down ties the library to a display as surely as one it names itself.
+QString TransitiveQtViolation(const LayerRule& rule, const QString& library, const LinkGraph& graph)
+{
+    QStringList chain{library};
+    QStringList seen{library};
+    std::function<bool(const QString&)> reaches = [&](const QString& from) {
+        const auto deps = graph.find(from);
+        if (deps == graph.end())
+            return false;
+        for (const QString& dependency : deps->second) {
+            if (seen.contains(dependency))
+                continue;
+            seen.push_back(dependency);
+            chain.push_back(dependency);
+            if (dependency.startsWith(QStringLiteral("Qt6::"))) {
+                if (!rule.qtModules.contains(QStringLiteral("Qt") + dependency.mid(5)))
+                    return true;
+            } else if (reaches(dependency)) {
+                return true;
+            }
+            chain.pop_back();
+        }
+        return false;
+    };
+    return reaches(library) ? chain.join(QStringLiteral(" -> ")) : QString();
+}
+
+TEST(LinkLayering, NoLibraryReachesAQtModuleItsFolderMayNotUse)
+{
+    const LinkGraph graph = ProgramLinkGraph();
+    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    for (const auto& [library, folder] : folderOfLibrary) {
+        const LayerRule* rule = RuleOfFolder(folder);
+        ASSERT_NE(rule, nullptr) << qPrintable(folder);
+        const QString chain = TransitiveQtViolation(*rule, library, graph);
+        EXPECT_TRUE(chain.isEmpty()) << qPrintable(library) << " reaches a Qt module " << qPrintable(folder)
+                                     << " may not use: " << qPrintable(chain);
+    }
+    // The folders below app/ stay free of widgets through every library they build on.
+    for (const char* library : {"qnk_platform", "qnk_core", "qnk_model", "qnk_device"})
+        EXPECT_EQ(folderOfLibrary.count(QString::fromLatin1(library)), 1u) << library << " is not defined where the check looks";
+}
+
+// The check on a made-up graph: a widget library reached from a widget-free one, directly or
+// further down, is caught, and a circle in the graph ends the search.
+TEST(LinkLayering, ChecksWidgetLibrariesReachedFurtherDown)
+{
+    const LinkGraph graph = LinkGraphOf(LinkDependenciesIn(
+        QStringLiteral("qnk_add_library(qnk_platform DEPS Qt6::Core PkgConfig::LIBUSB)\n"
+                       "qnk_add_library(qnk_platform_widgets DEPS qnk_platform Qt6::Gui Qt6::Widgets)\n"
+                       "qnk_add_library(qnk_model DEPS Qt6::Core)\n"
+                       "qnk_add_library(qnk_core DEPS qnk_model qnk_platform)\n"
+                       "target_link_libraries(qnk_core PRIVATE qnk_platform_widgets)\n"
+                       "qnk_add_library(qnk_device DEPS qnk_core Qt6::Core)\n"
+                       "qnk_add_library(qnk_app DEPS qnk_core qnk_platform_widgets)\n"
+                       "qnk_add_library(qnk_circle_a DEPS qnk_circle_b Qt6::Core)\n"
+                       "qnk_add_library(qnk_circle_b DEPS qnk_circle_a qnk_model)\n"),
+        nullptr));
+
+    struct Case {
+        const char* folder;
+        const char* library;
+        const char* chain;  // "" when allowed
+    };
+    const Case cases[] = {
+        {"device", "qnk_device", "qnk_device -> qnk_core -> qnk_platform_widgets -> Qt6::Gui"},
+        {"core", "qnk_core", "qnk_core -> qnk_platform_widgets -> Qt6::Gui"},
+        {"platform", "qnk_platform", ""},
+        {"model", "qnk_model", ""},
+        {"platform/widgets", "qnk_platform_widgets", ""},
+        {"app", "qnk_app", ""},
+        {"device", "qnk_circle_a", ""},
+        {"device", "qnk_not_in_the_graph", ""},
+    };
+    for (const Case& c : cases) {
+        const LayerRule* rule = RuleOfFolder(c.folder);
+        ASSERT_NE(rule, nullptr) << c.folder;
+        EXPECT_EQ(TransitiveQtViolation(*rule, QString::fromLatin1(c.library), graph).toStdString(), c.chain)
+            << c.library << " under the rule of " << c.folder;
     }
 }
 

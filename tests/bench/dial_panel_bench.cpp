@@ -14,7 +14,7 @@
 #include "dial/dial_panel.h"
 #include "mainwnd/main_dlg.h"
 #include "model/page_types.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "device/record_stream.h"
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "mainwnd/tree_page.h"
 #include "mainwnd/tree_page_registry.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "program/feature_registration.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dial/dial_csv_file.h"
 #include "dial_csv_full_lists.h"
 #include "support/main_window_test.h"
-#include "platform/file_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 
 using namespace qnk::test;

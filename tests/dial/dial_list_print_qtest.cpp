@@ -15,7 +15,7 @@
 #include "dial/dial_list_printer.h"
 #include "mainwnd/feature_hooks.h"
 #include "model/setting_store.h"
-#include "platform/print_dialog.h"
+#include "platform/widgets/print_dialog.h"
 #include "support/pdf_text.h"
 
 namespace {

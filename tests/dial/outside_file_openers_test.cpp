@@ -23,7 +23,7 @@
 #include "core/text_table.h"
 #include "dial/dial_csv_file.h"
 #include "mainwnd/dat_file.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/settings_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/text_table.h"
 #include "dial/select_pri_item_dlg.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "dial/sd_ftp_sub_regist_dlg.h"
 #include "model/dial_dest_print_texts.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 
 namespace {

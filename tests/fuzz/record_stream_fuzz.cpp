@@ -9,7 +9,7 @@
 #include "device/dial_entries.h"
 #include "device/record_stream.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -17,7 +17,7 @@
 #include "device/usb_link.h"
 #include "model/setting_store.h"
 #include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/usb/usb_host.h"
 
 namespace {

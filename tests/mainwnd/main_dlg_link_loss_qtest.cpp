@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <chrono>
 
-#include "platform/posted_message.h"
+#include "platform/widgets/posted_message.h"
 #include "platform/win_types.h"
 #include "support/main_window_test.h"
 #include "support/wait_until.h"

@@ -20,8 +20,8 @@
 #include "support/main_window_test.h"
 #include "mainwnd/tree_page.h"
 #include "model/page_types.h"
-#include "platform/dlg_item.h"
-#include "platform/posted_message.h"
+#include "platform/widgets/dlg_item.h"
+#include "platform/widgets/posted_message.h"
 #include "platform/printers.h"
 #include "platform/win_types.h"
 

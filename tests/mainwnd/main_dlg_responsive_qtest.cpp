@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "support/main_window_test.h"
-#include "platform/posted_message.h"
+#include "platform/widgets/posted_message.h"
 #include "platform/win_types.h"
 
 using namespace qnk::test;

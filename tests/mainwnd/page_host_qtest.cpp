@@ -21,7 +21,7 @@
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "pages/machine/radio_pair_pages.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "ui_test_edit_page.h"
 
 namespace {

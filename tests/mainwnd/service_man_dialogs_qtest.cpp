@@ -18,8 +18,8 @@
 #include "mainwnd/pass_dlg.h"
 #include "mainwnd/service_man_password.h"
 #include "mainwnd/version_dlg.h"
-#include "platform/dlg_item.h"
-#include "platform/message_box.h"
+#include "platform/widgets/dlg_item.h"
+#include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 
 using namespace qnk::test;

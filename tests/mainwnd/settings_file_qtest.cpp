@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 #include "dial/dial_list_printer.h"
-#include "platform/print_dialog.h"
+#include "platform/widgets/print_dialog.h"
 #include "platform/settings_file.h"
 #include "platform/single_instance.h"
 #include "platform/usb/sim_image.h"
@@ -29,7 +29,7 @@
 #include "mainwnd/settings_file.h"
 #include "mainwnd/version_dlg.h"
 #include "model/setting_store.h"
-#include "platform/file_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 #include "settings_snapshot.h"
 

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 #include "support/window_checks.h"
 
 namespace qnk::test {

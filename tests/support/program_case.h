@@ -21,7 +21,7 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/setting_store.h"
 #include "model/window_tables.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 #include "platform/settings_file.h"
 #include "program/feature_registration.h"
 

@@ -12,7 +12,7 @@
 #include "model/setting_store.h"
 #include "model/window_tables.h"
 #include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/usb/libusb_host.h"
 #include "platform/usb/sim_firmware.h"
 #include "support/sim_device_fixture.h"

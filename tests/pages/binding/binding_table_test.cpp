@@ -12,7 +12,7 @@
 #include "support/fake_page_controls.h"
 #include "model/setting_store.h"
 #include "pages/binding/page_binding.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "support/scratch_text_table.h"
 
 using namespace qnk;

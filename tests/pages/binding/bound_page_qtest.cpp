@@ -17,7 +17,7 @@
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "pages/binding/bound_page.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "support/program_case.h"
 #include "support/scratch_text_table.h"
 #include "ui_test_bound_page.h"

@@ -16,7 +16,7 @@
 #include "pages/machine/admin_number_dlg.h"
 #include "pages/machine/admin_number_tables.h"
 #include "pages/machine/machine_pages_registration.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/page_types.h"
 #include "pages/machine/machine_conf_dlg.h"
 #include "pages/machine/total_count_dlg.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dlg_item.h"
 #include "platform/usb/sim_image.h"
 
 using namespace qnk::test;

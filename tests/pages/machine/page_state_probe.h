@@ -16,7 +16,7 @@
 #include "core/text_table.h"
 #include "model/setting_store.h"
 #include "pages/binding/bound_page.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dlg_item.h"
 #include "support/shown_page.h"
 
 namespace qnk::test {

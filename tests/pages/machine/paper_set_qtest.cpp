@@ -15,7 +15,7 @@
 #include "model/setting_store.h"
 #include "pages/machine/custom_paper_size_dlg.h"
 #include "pages/machine/paper_set_dlg.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 #include "support/page_screenshot.h"
 

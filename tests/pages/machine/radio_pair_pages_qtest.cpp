@@ -17,7 +17,7 @@
 #include "pages/machine/machine_pages_registration.h"
 #include "pages/machine/radio_pair_pages.h"
 #include "pages/machine/radio_pair_tables.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "support/scratch_text_table.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "model/service_dialog_texts.h"
-#include "platform/file_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/usb/sim_image.h"
 #include "platform/win_types.h"
 

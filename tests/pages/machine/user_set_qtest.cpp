@@ -23,7 +23,7 @@
 #include "pages/machine/machine_pages_registration.h"
 #include "pages/machine/paper_set_dlg.h"
 #include "pages/machine/user_set_dlg.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "support/page_screenshot.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "page_walk_rig.h"
 #include "pages/network/email_set_dlg.h"
 #include "pages/network/email_set_tables.h"
-#include "platform/dialog_base.h"
-#include "platform/dlg_item.h"
+#include "platform/widgets/dialog_base.h"
+#include "platform/widgets/dlg_item.h"
 
 using namespace qnk::test;
 using namespace qnk::test::net;

@@ -27,7 +27,7 @@
 #include "mainwnd/main_window_rig.h"
 #include "mainwnd/settings_snapshot.h"
 #include "model/setting_store.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "support/shown_page.h"
 #include "support/empty_bands.h"
 #include "support/window_checks.h"

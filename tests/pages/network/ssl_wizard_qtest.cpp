@@ -21,8 +21,8 @@
 #include "pages/network/ssl_wizard_pages.h"
 #include "pages/network/ssl_wizard_tables.h"
 #include "platform/clock.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 #include "page_walk_rig.h"
 

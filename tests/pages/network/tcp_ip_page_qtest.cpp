@@ -16,7 +16,7 @@
 #include "pages/network/ssl_tls_info_dlg.h"
 #include "pages/network/tcp_ip_set_dlg.h"
 #include "pages/network/tcp_ip_tables.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 #include "platform/win_types.h"
 
 using namespace qnk::test;

@@ -1,0 +1,153 @@
+#include "platform/widgets/dialog_base.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/widgets/dlg_item.h"
+#include "platform/win_types.h"
+
+namespace qnk {
+
+DialogBase::DialogBase(QWidget* parent) : QDialog(parent), DialogCore(this) {}
+
+DialogBase::~DialogBase() = default;
+
+std::deque<DialogBase::ModalScript>& DialogBase::ModalScripts()
+{
+    static std::deque<ModalScript> scripts;
+    return scripts;
+}
+
+void DialogBase::ScriptNextModalForTest(ModalScript script)
+{
+    ModalScripts().push_back(std::move(script));
+}
+
+void DialogBase::ClearModalScriptsForTest()
+{
+    ModalScripts().clear();
+}
+
+std::size_t DialogBase::PendingModalScriptsForTest()
+{
+    return ModalScripts().size();
+}
+
+int DialogBase::DoModal()
+{
+    m_ended = false;
+    m_modalResult = IDCANCEL;
+    Initialise();
+    if (m_ended)
+        return m_modalResult;
+    if (!ModalScripts().empty()) {
+        ModalScript script = std::move(ModalScripts().front());
+        ModalScripts().pop_front();
+        show();
+        script(*this);
+        if (!m_ended)
+            EndDialog(IDCANCEL);
+        hide();
+        return m_modalResult;
+    }
+    exec();
+    return m_modalResult;
+}
+
+void DialogBase::EndDialog(int result)
+{
+    m_modalResult = result;
+    m_ended = true;
+    done(result);
+}
+
+void DialogBase::SetEnterPostsOk(int okId, int cancelId)
+{
+    m_enterOkId = okId;
+    m_enterCancelId = cancelId;
+}
+
+void DialogBase::accept()
+{
+    SendCommand(IDOK);
+}
+
+void DialogBase::reject()
+{
+    SendCommand(IDCANCEL);
+}
+
+bool DialogBase::OnInitDialog()
+{
+    return true;
+}
+
+void DialogBase::OnOK()
+{
+    EndDialog(IDOK);
+}
+
+void DialogBase::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+bool DialogBase::DefaultCommand(int id)
+{
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool DialogBase::PreTranslateKey(QObject*, QKeyEvent* key)
+{
+    if (m_enterOkId == 0 || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        return false;
+    QWidget* focus = focusWidget();
+    if (m_enterCancelId != 0 && focus && focus == GetDlgItem(m_enterCancelId))
+        return false;  // Enter on Cancel presses Cancel
+    PostCommand(m_enterOkId);
+    return true;
+}
+
+bool DialogBase::event(QEvent* e)
+{
+    if (DispatchEvent(e))
+        return true;
+    return QDialog::event(e);
+}
+
+void DialogBase::keyPressEvent(QKeyEvent* key)
+{
+    // Keys the focused control left alone. Enter: the default push button, else the OK command
+    // (DM_GETDEFID answers IDOK); Esc: the Cancel command. Both run through the message map.
+    if (key->modifiers() == Qt::NoModifier || (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter)) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            for (QWidget* control : TemplateControls()) {
+                auto* button = qobject_cast<QPushButton*>(control);
+                if (button && button->isDefault() && IsShown(button) && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+            QWidget* ok = GetDlgItem(IDOK);
+            if (!ok || ok->isEnabled())
+                SendCommand(IDOK);
+            return;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            SendCommand(IDCANCEL);
+            return;
+        }
+    }
+    QDialog::keyPressEvent(key);
+}
+
+}  // namespace qnk

@@ -1,0 +1,104 @@
+#include "platform/widgets/file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace qnk {
+
+namespace {
+
+FileDialogChoice RunDialog(FileDialogKind kind, const FileDialogRequest& request)
+{
+    if (FileDialogScript* script = FileDialogScript::Current())
+        return script->answer(kind, request);
+    if (!CanShowModalDialogs()) {
+        qWarning("File dialog without a user interface: %s", qUtf8Printable(request.caption));
+        return {};
+    }
+    QFileDialog dialog(request.owner, request.caption);
+    // The same dialog on every desktop, and one that tests can reach as a widget.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (kind == FileDialogKind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    }
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(request.filter);
+    const QFileInfo start(request.path);
+    if (!request.path.isEmpty()) {
+        if (start.isDir()) {
+            dialog.setDirectory(start.absoluteFilePath());
+        } else {
+            dialog.setDirectory(start.absolutePath());
+            dialog.selectFile(start.fileName());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return {};
+    return {chosen.front(), request.filter.isEmpty() ? QString() : dialog.selectedNameFilter()};
+}
+
+}  // namespace
+
+QString FileDialogFilter(const QString& name, const QString& pattern)
+{
+    if (pattern.isEmpty() || name.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
+        return name;
+    return name + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+QString WithDefaultSuffix(const QString& path, const QString& suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+QStringList FileDialogFilters(const QString& filter)
+{
+    return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
+QString GetOpenFilePath(const FileDialogRequest& request)
+{
+    return RunDialog(FileDialogKind::Open, request).path;
+}
+
+QString GetSaveFilePath(const FileDialogRequest& request)
+{
+    return ChooseSaveFile(request).path;
+}
+
+FileDialogChoice ChooseSaveFile(const FileDialogRequest& request)
+{
+    return RunDialog(FileDialogKind::Save, request);
+}
+
+FileDialogChoice FileDialogScript::answer(FileDialogKind kind, const FileDialogRequest& request)
+{
+    m_records.push_back({kind, request});
+    if (m_answers.empty())
+        return {};
+    const Answer next = m_answers.front();
+    m_answers.pop_front();
+    if (next.path.isEmpty())
+        return {};
+    const QStringList offered = FileDialogFilters(request.filter);
+    QString filter = offered.isEmpty() ? QString() : offered.front();
+    if (next.filterChosen) {
+        if (!offered.contains(next.filter))
+            return {};
+        filter = next.filter;
+    }
+    const QString path = kind == FileDialogKind::Save ? WithDefaultSuffix(next.path, request.defaultSuffix) : next.path;
+    return {path, filter};
+}
+
+}  // namespace qnk
