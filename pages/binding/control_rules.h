@@ -34,7 +34,8 @@ std::set<int> ControlRuleTriggers(const std::vector<ControlRule>& rules);
 void OnControlChanged(DialogCore& dialog, int ctrlId, const std::function<void()>& changed);
 
 // The rules of a page or dialog whose controls depend on the variant it is built for: built once
-// per variant mask and kept until the mask changes.
+// per variant mask and kept until the mask changes. The triggers must not depend on the mask:
+// their handlers are registered once, before the first load knows the variant.
 class ControlRulesByMask {
 public:
     using Builder = std::function<std::vector<ControlRule>(std::uint32_t variantMask)>;
