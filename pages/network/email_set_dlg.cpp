@@ -131,4 +131,3 @@ void CEmailSetDlg::UpdateSliderLabels()
         SetDlgItemText(label.labelId, QString::number(seconds) + StringByKey(QString::fromLatin1(label.suffixKey)));
     }
 }
-
