@@ -19,9 +19,31 @@ void BoundDialogHost::Load(const BindingTable& table, const std::function<void()
     if (fill)
         fill();
     LoadBindings(table, m_controls, m_context, &m_state);
+    UpdateControlRules();
     if (more)
         more();
     m_loading = before;
+}
+
+void BoundDialogHost::DeclareControlRules(RuleSet rules, std::function<void(int)> changed)
+{
+    m_rules = std::move(rules);
+    m_ruleTriggerChanged = std::move(changed);
+    if (!m_rules)
+        return;
+    for (const int id : ControlRuleTriggers(m_rules())) {
+        OnControlChanged(m_dialog, id, [this, id] {
+            UpdateControlRules();
+            if (m_ruleTriggerChanged)
+                m_ruleTriggerChanged(id);
+        });
+    }
+}
+
+void BoundDialogHost::UpdateControlRules()
+{
+    if (m_rules)
+        ApplyControlRules(m_rules(), m_controls);
 }
 
 QnkResult BoundDialogHost::Validate(const BindingTable& table)

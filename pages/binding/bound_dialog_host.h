@@ -15,6 +15,7 @@
 //       }
 //   };
 #include <functional>
+#include <vector>
 
 #include "core/result_codes.h"
 #include "pages/binding/page_binding.h"
@@ -41,8 +42,18 @@ public:
     // program-set text notifies like a typed one.
     bool IsLoading() const { return m_loading; }
 
-    // Fills the controls from the table; fill runs first and more after the table, both while
-    // IsLoading() (what the dialog sets up and loads on its own).
+    // The dialog's control rules, declared in its DeclareHandlers: each trigger gets a handler
+    // that re-applies the rules and then runs changed(trigger), the dialog's own reaction (the
+    // handler of a trigger is the host's). rules is asked again at every use, so it may depend
+    // on the variant of the last load; the triggers are taken now.
+    using RuleSet = std::function<const std::vector<ControlRule>&()>;
+    void DeclareControlRules(RuleSet rules, std::function<void(int)> changed = {});
+    // Applies the declared rules to the controls now (a dialog calls it after it changed a
+    // trigger's state itself).
+    void UpdateControlRules();
+
+    // Fills the controls from the table; fill runs first, then the table, the control rules, and
+    // more, all while IsLoading() (what the dialog sets up and loads on its own).
     void Load(const BindingTable& table, const std::function<void()>& fill = {},
               const std::function<void()>& more = {});
     // QNK_OK, or the first failing check's code after its refusal is reported.
@@ -59,6 +70,8 @@ private:
     DialogCoreControls m_controls;
     BindContext m_context;
     BindingState m_state;
+    RuleSet m_rules;
+    std::function<void(int)> m_ruleTriggerChanged;
     bool m_loading = false;
 };
 

@@ -1,9 +1,5 @@
 #include "pages/binding/bound_page.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QComboBox>
-#include <QLineEdit>
 #include <set>
 
 #include "core/text_table.h"
@@ -78,27 +74,16 @@ bool CBoundPage::OnInitDialog()
 
 void CBoundPage::DeclareHandlers()
 {
-    std::set<int> ids;
-    for (const qnk::ControlRule& rule : ControlRules())
-        ids.insert(rule.triggers.begin(), rule.triggers.end());
+    std::set<int> ids = qnk::ControlRuleTriggers(ControlRules());
     for (const qnk::Binding& row : Bindings().rows) {
         if (row.kind == qnk::BindKind::Slider && row.slider.labelCtrl != 0)
             ids.insert(row.ctrlId);
     }
     for (const int id : ids) {
-        const auto changed = [this, id] {
+        qnk::OnControlChanged(*this, id, [this, id] {
             UpdateControlRules();
             OnBoundControlChanged(id);
-        };
-        QWidget* control = GetDlgItem(id);
-        if (qobject_cast<QAbstractSlider*>(control))
-            OnScroll(id, [changed](int) { changed(); });
-        else if (qobject_cast<QComboBox*>(control))
-            OnSelChange(id, changed);
-        else if (qobject_cast<QLineEdit*>(control))
-            OnChange(id, changed);
-        else
-            OnCommand(id, changed);
+        });
     }
 }
 

@@ -520,19 +520,6 @@ void ApplyVariantRules(const std::vector<VariantRule>& rules, PageControls& cont
     }
 }
 
-void ApplyControlRules(const std::vector<ControlRule>& rules, PageControls& controls)
-{
-    for (const ControlRule& rule : rules) {
-        const bool holds = !rule.when || rule.when(controls);
-        for (const int id : rule.ctrlIds) {
-            if (rule.show)
-                controls.Show(id, holds);
-            else
-                controls.Enable(id, holds);
-        }
-    }
-}
-
 void ApplyTextTable(const DlgTextItem* rows, const TextPolicy& policy, PageControls& controls,
                     const BindContext& context, const std::function<QString(const QString&)>& lookUp)
 {

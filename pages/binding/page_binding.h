@@ -34,6 +34,7 @@
 #include "app/input_check.h"
 #include "core/result_codes.h"
 #include "model/dialog_rows.h"
+#include "pages/binding/control_rules.h"
 
 namespace qnk {
 
@@ -232,16 +233,6 @@ struct VariantRule {
 };
 void ApplyVariantRules(const std::vector<VariantRule>& rules, PageControls& controls,
                        const BindContext& context);
-
-// Controls enabled (or shown) while a condition over the controls holds: applied after every load
-// and whenever one of the trigger controls changes by the user's hand.
-struct ControlRule {
-    std::vector<int> triggers{};  // controls whose change re-applies the rule
-    std::vector<int> ctrlIds{};   // the controls it enables or shows
-    std::function<bool(const PageControls&)> when{};
-    bool show = false;  // false: enable/disable; true: show/hide
-};
-void ApplyControlRules(const std::vector<ControlRule>& rules, PageControls& controls);
 
 // How a page puts its text table on its controls.
 struct TextPolicy {

@@ -63,6 +63,18 @@ qnk::TextPolicy CFaxRxSetDlg::PageTextPolicy() const
     return policy;
 }
 
+const std::vector<qnk::ControlRule>& CFaxRxSetDlg::ControlRules() const
+{
+    // No trigger: the memory reception radios keep handlers of their own (switching off may be
+    // refused by the password first), and those apply the rules through UpdateControls.
+    static const std::vector<qnk::ControlRule> rules{
+        {{},
+         {std::begin(kMemoryRxLabels), std::end(kMemoryRxLabels)},
+         [](const qnk::PageControls& c) { return c.IsChecked(IDC_FRO_MEMORY_RX_ON); }},
+    };
+    return rules;
+}
+
 const DlgTextItem* CFaxRxSetDlg::TextItems() const
 {
     return g_FaxRxSetText;
@@ -136,9 +148,9 @@ void CFaxRxSetDlg::UpdateControls()
     // The call-transfer row comes and goes with the fax country: the rows below it follow.
     CloseHiddenRows();
 
+    UpdateControlRules();
+    // The edits stay locked while memory reception was on at the load: a page state, not a rule.
     const bool on = IsDlgButtonChecked(IDC_FRO_MEMORY_RX_ON);
-    for (const int id : kMemoryRxLabels)
-        EnableItem(id, on);
     for (const int id : kMemoryRxEdits)
         EnableItem(id, on && m_bMemoryRxWasOn == 0);
 

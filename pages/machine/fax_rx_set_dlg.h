@@ -25,6 +25,7 @@ public:
 
     const qnk::BindingTable& Bindings() const override;
     qnk::TextPolicy PageTextPolicy() const override;
+    const std::vector<qnk::ControlRule>& ControlRules() const override;
 
     void UpdateControls();
     void ClearMemoryRxFields();

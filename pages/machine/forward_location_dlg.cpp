@@ -25,6 +25,33 @@ const qnk::EditRule kEdits[] = {
     {IDC_FA_EMAIL_ADDRESS, kEmailChars, INPUT_TYPE_MAIL_TEXT, CHARMODE_NO_TILDE_JAPANESE},
 };
 
+bool FaxChecked(const qnk::PageControls& controls)
+{
+    return controls.IsChecked(IDC_FA_FAX);
+}
+
+bool FaxUnchecked(const qnk::PageControls& controls)
+{
+    return !FaxChecked(controls);
+}
+
+// The two rows share one place: only the chosen kind's row is there.
+const std::vector<qnk::ControlRule>& ForwardLocationRules()
+{
+    static const std::vector<qnk::ControlRule> rules = [] {
+        const std::vector<int> kinds{IDC_FA_FAX, IDC_FA_EMAIL};
+        const std::vector<int> faxRow{IDC_FA_FAX_NUMBER_LABEL, IDC_FA_FAX_NUMBER};
+        const std::vector<int> emailRow{IDC_FA_EMAIL_ADDRESS_LABEL, IDC_FA_EMAIL_ADDRESS};
+        return std::vector<qnk::ControlRule>{
+            {kinds, faxRow, FaxChecked, true},
+            {kinds, faxRow, FaxChecked, false},
+            {kinds, emailRow, FaxUnchecked, true},
+            {kinds, emailRow, FaxUnchecked, false},
+        };
+    }();
+    return rules;
+}
+
 }  // namespace
 
 CForwardLocationDlg::CForwardLocationDlg(QWidget* parent)
@@ -39,8 +66,7 @@ void CForwardLocationDlg::DeclareHandlers()
 {
     OnCommand(IDC_FA_OK, &CForwardLocationDlg::OnBnClickedOk);
     OnCommand(IDC_FA_CANCEL, [this] { EndDialog(IDCANCEL); });
-    OnCommand(IDC_FA_FAX, &CForwardLocationDlg::UpdateControls);
-    OnCommand(IDC_FA_EMAIL, &CForwardLocationDlg::UpdateControls);
+    m_bound.DeclareControlRules(ForwardLocationRules, [this](int) { UpdateFrameText(); });
 }
 
 bool CForwardLocationDlg::OnInitDialog()
@@ -66,22 +92,12 @@ void CForwardLocationDlg::LoadValues()
     m_bound.Load(ForwardLocationBindings());
     // Only the chosen kind's destination shows.
     SetDlgItemText(FaxChosen() ? IDC_FA_EMAIL_ADDRESS : IDC_FA_FAX_NUMBER, QString());
-    UpdateControls();
+    UpdateFrameText();
 }
 
-void CForwardLocationDlg::UpdateControls()
+void CForwardLocationDlg::UpdateFrameText()
 {
-    // The two rows share one place: only the chosen kind's row is there.
-    const bool fax = FaxChosen();
-    for (const int id : {IDC_FA_FAX_NUMBER_LABEL, IDC_FA_FAX_NUMBER}) {
-        ShowItem(id, fax);
-        EnableItem(id, fax);
-    }
-    for (const int id : {IDC_FA_EMAIL_ADDRESS_LABEL, IDC_FA_EMAIL_ADDRESS}) {
-        ShowItem(id, !fax);
-        EnableItem(id, !fax);
-    }
-    SetDlgItemText(IDC_FA_DESTINATION_FRAME, fax ? m_strFaxFrame : m_strEmailFrame);
+    SetDlgItemText(IDC_FA_DESTINATION_FRAME, FaxChosen() ? m_strFaxFrame : m_strEmailFrame);
 }
 
 QnkResult CForwardLocationDlg::ValidateValues()

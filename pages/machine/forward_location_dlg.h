@@ -20,8 +20,9 @@ public:
     explicit CForwardLocationDlg(QWidget* parent = nullptr);
     ~CForwardLocationDlg() override;
 
+    // The destination rows follow the chosen kind by the dialog's control rules, from the load on.
     void LoadValues();
-    void UpdateControls();
+    void UpdateFrameText();
     // The chosen kind's check: 0, or the code after its message, with the edit focused.
     QnkResult ValidateValues();
     void StoreValues();

@@ -4,7 +4,8 @@
 #include "pages/machine/sound_set_tables.h"
 #include "ui_sound_set.h"
 
-CSoundSet::CSoundSet(QWidget* parent) : CBoundPage(parent), m_ui(std::make_unique<Ui::SoundSet>())
+CSoundSet::CSoundSet(QWidget* parent)
+    : CBoundPage(parent), m_ui(std::make_unique<Ui::SoundSet>()), m_rules(SoundSetControlRules)
 {
     SetupTemplate(*m_ui);
 }
@@ -18,11 +19,7 @@ const qnk::BindingTable& CSoundSet::Bindings() const
 
 const std::vector<qnk::ControlRule>& CSoundSet::ControlRules() const
 {
-    if (m_rules.empty() || m_rulesMask != theApp.m_dwVariantMask) {
-        m_rulesMask = theApp.m_dwVariantMask;
-        m_rules = SoundSetControlRules(m_rulesMask);
-    }
-    return m_rules;
+    return m_rules.For(theApp.m_dwVariantMask);
 }
 
 const DlgTextItem* CSoundSet::TextItems() const

@@ -1,7 +1,6 @@
 #pragma once
 // The sound page: sound on or off, and the level of ten sounds. The levels are greyed out while
 // the sound is off; nothing on the page can fail validation.
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +30,5 @@ protected:
 private:
     std::unique_ptr<Ui::SoundSet> m_ui;
     // The rule over the rows of the variant the page was built for.
-    mutable std::vector<qnk::ControlRule> m_rules;
-    mutable std::uint32_t m_rulesMask = 0;
+    qnk::ControlRulesByMask m_rules;
 };

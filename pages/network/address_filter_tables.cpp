@@ -39,6 +39,23 @@ int AddressFilterGroup(int ctrlId)
     return kFilterNoGroup;
 }
 
+std::vector<ControlRule> AddressFilterControlRules(std::uint32_t variantMask)
+{
+    const std::vector<int> switches{IDC_FILTER_PERMISSION, IDC_FILTER_REFUSAL};
+    ControlRule permission{switches, {}, [](const PageControls& c) { return c.IsChecked(IDC_FILTER_PERMISSION); }};
+    ControlRule refusal{switches, {}, [](const PageControls& c) { return c.IsChecked(IDC_FILTER_REFUSAL); }};
+    for (const DlgTextItem* row = AddressFilterText(); !IsDlgTextEnd(*row); ++row) {
+        if (!DlgTextRowApplies(*row, variantMask))
+            continue;
+        const int group = AddressFilterGroup(row->ctrlId);
+        if (group == kFilterPermissionGroup)
+            permission.ctrlIds.push_back(row->ctrlId);
+        else if (group == kFilterRefusalGroup)
+            refusal.ctrlIds.push_back(row->ctrlId);
+    }
+    return {permission, refusal};
+}
+
 int AddressFilterControl(bool refusal, int range, bool end)
 {
     return (refusal ? IDC_FILTER_REFUSAL_FIRST : IDC_FILTER_PERMISSION_FIRST) + 3 * (range - 1) + (end ? 2 : 0);

@@ -27,6 +27,10 @@ inline constexpr const char* kAddressFilterSection = "ADD_FILTER_DLG";
 const DlgTextItem* AddressFilterText();
 int AddressFilterGroup(int ctrlId);
 
+// Each list's rows of the variant are enabled while the list's switch is checked (rows of another
+// variant are left as the set-up left them).
+std::vector<qnk::ControlRule> AddressFilterControlRules(std::uint32_t variantMask);
+
 // One row per octet item: the address control stands on the first of the four rows of its
 // address (0 on the other three); the table ends with a row of control -1.
 struct AddressFilterItemRow {

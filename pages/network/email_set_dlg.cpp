@@ -12,7 +12,8 @@
 
 using namespace qnk::net;
 
-CEmailSetDlg::CEmailSetDlg(QWidget* parent) : CBoundPage(parent), m_ui(std::make_unique<Ui::EmailSetDlg>())
+CEmailSetDlg::CEmailSetDlg(QWidget* parent)
+    : CBoundPage(parent), m_ui(std::make_unique<Ui::EmailSetDlg>()), m_rules(EmailControlRules)
 {
     SetupTemplate(*m_ui);
 }
@@ -42,11 +43,14 @@ const std::vector<qnk::VariantRule>& CEmailSetDlg::VariantRules() const
     return rules;
 }
 
+const std::vector<qnk::ControlRule>& CEmailSetDlg::ControlRules() const
+{
+    return m_rules.For(Context().variantMask);
+}
+
 void CEmailSetDlg::DeclareHandlers()
 {
     CBoundPage::DeclareHandlers();
-    for (int id : {IDC_ES_ENABLE, IDC_ES_DISABLE, IDC_ES_POP_BEFORE_SMTP, IDC_ES_SMTP_AUTH})
-        OnCommand(id, &CEmailSetDlg::UpdateControls);
     for (const EmailSliderLabel& label : g_EmailSliderLabels)
         OnScroll(label.sliderId, [this](int) { UpdateSliderLabels(); });
     OnChange(IDC_ES_POP3_PASSWORD,
@@ -100,7 +104,6 @@ void CEmailSetDlg::AfterLoad()
         SetDlgItemText(IDC_ES_SMTP_SERVER_ADDRESS, QString());
         SetDlgItemText(IDC_ES_POP3_SERVER_ADDRESS, QString());
     }
-    UpdateControls();
     UpdateSliderLabels();
 }
 
@@ -113,17 +116,11 @@ void CEmailSetDlg::AfterStore()
     SetSettingString(section, QString::fromLatin1(kEmailPop3NameItem), QString());
 }
 
-void CEmailSetDlg::UpdateControls()
+void CEmailSetDlg::OnBoundControlChanged(int /*ctrlId*/)
 {
     if (!IsLoading())
         SetSettingInt(QString::fromLatin1(kEmailSection), QString::fromLatin1(kEmailEnableItem),
                       IsDlgButtonChecked(IDC_ES_ENABLE) ? 1 : 0);
-    const EmailSwitches on{!IsDlgButtonChecked(IDC_ES_DISABLE), IsDlgButtonChecked(IDC_ES_POP_BEFORE_SMTP),
-                           IsDlgButtonChecked(IDC_ES_SMTP_AUTH)};
-    for (const EmailEnableRow& row : g_EmailEnableList) {
-        if (const std::optional<bool> enabled = EnableListState(row, Context().variantMask, on))
-            EnableItem(row.ctrlId, *enabled);
-    }
 }
 
 void CEmailSetDlg::UpdateSliderLabels()
@@ -134,4 +131,3 @@ void CEmailSetDlg::UpdateSliderLabels()
         SetDlgItemText(label.labelId, QString::number(seconds) + StringByKey(QString::fromLatin1(label.suffixKey)));
     }
 }
-

@@ -24,9 +24,8 @@ public:
     const std::vector<qnk::VariantRule>& VariantRules() const override;
     qnk::TextPolicy PageTextPolicy() const override { return {.hideUnmatched = true}; }
 
-    // Stores "EMAIL_ENABLE" at once (not while loading), then enables the controls for the
-    // Enable/Disable choice and the two group switches.
-    void UpdateControls();
+    // The controls the Enable/Disable choice and the two group switches enable.
+    const std::vector<qnk::ControlRule>& ControlRules() const override;
     // Each slider's value label: its position in seconds and the unit.
     void UpdateSliderLabels();
 
@@ -41,10 +40,13 @@ protected:
     void InitPageControls() override;
     void AfterLoad() override;
     void AfterStore() override;
+    // Stores "EMAIL_ENABLE" at once on a click of any switch (never while loading).
+    void OnBoundControlChanged(int ctrlId) override;
 
 private:
     void ShrinkHiddenFoot();
     void SetUpEdits();
 
     std::unique_ptr<Ui::EmailSetDlg> m_ui;
+    qnk::ControlRulesByMask m_rules;
 };

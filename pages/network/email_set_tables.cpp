@@ -209,6 +209,24 @@ std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t var
     return on.emailOn && groupOn;
 }
 
+std::vector<ControlRule> EmailControlRules(std::uint32_t variantMask)
+{
+    const std::vector<int> switches{IDC_ES_ENABLE, IDC_ES_DISABLE, IDC_ES_POP_BEFORE_SMTP, IDC_ES_SMTP_AUTH};
+    std::vector<ControlRule> rules;
+    for (const EmailEnableRow& row : g_EmailEnableList) {
+        ControlRule rule{switches, {}, [row, variantMask](const PageControls& c) {
+                             const EmailSwitches on{!c.IsChecked(IDC_ES_DISABLE), c.IsChecked(IDC_ES_POP_BEFORE_SMTP),
+                                                    c.IsChecked(IDC_ES_SMTP_AUTH)};
+                             return EnableListState(row, variantMask, on).value_or(false);
+                         }};
+        // Another variant's row is left as the set-up left it.
+        if (EnableListState(row, variantMask, {}))
+            rule.ctrlIds.push_back(row.ctrlId);
+        rules.push_back(std::move(rule));
+    }
+    return rules;
+}
+
 int EmailEditInputType(int ctrlId)
 {
     for (const EditRule& row : g_EmailEditRows) {

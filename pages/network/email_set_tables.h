@@ -75,6 +75,8 @@ struct EmailSwitches {
 // Whether the row's control is enabled, or none when the row does not apply to the variant. The
 // address controls and the scan-sending switch are never enabled.
 std::optional<bool> EnableListState(const EmailEnableRow& row, std::uint32_t variantMask, const EmailSwitches& on);
+// The enable list as the page's control rules for the variant, the switches as their triggers.
+std::vector<qnk::ControlRule> EmailControlRules(std::uint32_t variantMask);
 
 // The edits: control, text limit, input type, character mode, password field.
 extern const std::span<const qnk::EditRule> g_EmailEditRows;

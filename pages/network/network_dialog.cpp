@@ -21,11 +21,18 @@ CNetworkDialog::CNetworkDialog(QWidget* parent) : DialogBase(parent) {}
 
 CNetworkDialog::~CNetworkDialog() = default;
 
+const std::vector<qnk::ControlRule>& CNetworkDialog::ControlRules() const
+{
+    static const std::vector<qnk::ControlRule> none;
+    return none;
+}
+
 void CNetworkDialog::DeclareHandlers()
 {
     const DialogSetup setup = Setup();
     OnCommand(setup.okId, [this] { OnOk(); });
     OnCommand(setup.cancelId, [this] { EndDialog(IDCANCEL); });
+    m_bound.DeclareControlRules([this]() -> const std::vector<qnk::ControlRule>& { return ControlRules(); });
 }
 
 bool CNetworkDialog::OnInitDialog()

@@ -56,6 +56,9 @@ protected:
     };
     virtual DialogSetup Setup() const = 0;
     virtual const qnk::BindingTable& Bindings() const = 0;
+    // Controls enabled or shown by other controls' state: applied after the table loads and after
+    // each change of a trigger (none by default).
+    virtual const std::vector<qnk::ControlRule>& ControlRules() const;
 
     // The hooks; the base does nothing.
     virtual void SetUpControls() {}  // edit rules, before loading

@@ -36,11 +36,9 @@ const qnk::BindingTable& CPaAddFilterDlg::Bindings() const
     return AddressFilterBindings();
 }
 
-void CPaAddFilterDlg::DeclareHandlers()
+const std::vector<qnk::ControlRule>& CPaAddFilterDlg::ControlRules() const
 {
-    CNetworkDialog::DeclareHandlers();
-    OnCommand(IDC_FILTER_PERMISSION, [this] { UpdateControls(); });
-    OnCommand(IDC_FILTER_REFUSAL, [this] { UpdateControls(); });
+    return m_rules.For(Context().variantMask);
 }
 
 template <class Fn>
@@ -65,7 +63,6 @@ void CPaAddFilterDlg::AfterLoad()
             field[f] = static_cast<std::uint8_t>(GetSettingInt(section, rows[first + f].item) & 0xff);
         address.SetAddress(field[0], field[1], field[2], field[3]);
     });
-    UpdateControls();
 }
 
 void CPaAddFilterDlg::AfterStore()
@@ -77,21 +74,6 @@ void CPaAddFilterDlg::AfterStore()
         for (int f = 0; f < kFieldsPerAddress; ++f)
             SetSettingInt(section, rows[first + f].item, fields.value[f]);
     });
-}
-
-void CPaAddFilterDlg::UpdateControls()
-{
-    const bool permission = IsDlgButtonChecked(IDC_FILTER_PERMISSION);
-    const bool refusal = IsDlgButtonChecked(IDC_FILTER_REFUSAL);
-    for (const DlgTextItem* row = AddressFilterText(); !IsDlgTextEnd(*row); ++row) {
-        if (!DlgTextRowApplies(*row, Context().variantMask))
-            continue;
-        const int group = AddressFilterGroup(row->ctrlId);
-        if (group == kFilterPermissionGroup)
-            EnableItem(row->ctrlId, permission);
-        else if (group == kFilterRefusalGroup)
-            EnableItem(row->ctrlId, refusal);
-    }
 }
 
 bool CPaAddFilterDlg::Refused()

@@ -4,6 +4,7 @@
 // buttons compactly and leaves the range items as they are.
 #include <memory>
 
+#include "pages/network/address_filter_tables.h"
 #include "pages/network/network_dialog.h"
 
 namespace Ui {
@@ -20,17 +21,17 @@ public:
 protected:
     DialogSetup Setup() const override;
     const qnk::BindingTable& Bindings() const override;
-    void DeclareHandlers() override;
+    const std::vector<qnk::ControlRule>& ControlRules() const override;
     void AfterLoad() override;
     void LayOut() override;
     bool Refused() override;
     void AfterStore() override;
 
 private:
-    void UpdateControls();
     // Calls fn(control, first item row) for every address of the table that applies.
     template <class Fn>
     void ForEachAddress(Fn fn) const;
 
     std::unique_ptr<Ui::PaAddFilterDlg> m_ui;
+    qnk::ControlRulesByMask m_rules{AddressFilterControlRules};
 };

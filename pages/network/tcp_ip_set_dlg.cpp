@@ -41,7 +41,8 @@ bool IsBadFirstOctet(int f0)
 
 }  // namespace
 
-CTcpIpSetDlg::CTcpIpSetDlg(QWidget* parent) : CBoundPage(parent), m_ui(std::make_unique<Ui::TcpIpSetDlg>())
+CTcpIpSetDlg::CTcpIpSetDlg(QWidget* parent)
+    : CBoundPage(parent), m_ui(std::make_unique<Ui::TcpIpSetDlg>()), m_rules(TcpIpControlRules)
 {
     SetupTemplate(*m_ui);
 }
@@ -85,14 +86,16 @@ const std::vector<qnk::VariantRule>& CTcpIpSetDlg::VariantRules() const
     return rules;
 }
 
+const std::vector<qnk::ControlRule>& CTcpIpSetDlg::ControlRules() const
+{
+    return m_rules.For(Context().variantMask);
+}
+
 void CTcpIpSetDlg::DeclareHandlers()
 {
     CBoundPage::DeclareHandlers();
-    for (int id : {IDC_TCPIP_ENABLE, IDC_TCPIP_DISABLE, IDC_TCPIP_AUTO, IDC_TCPIP_SPECIFY})
-        OnCommand(id, &CTcpIpSetDlg::OnIpModeChanged);
     for (int id : {IDC_TCPIP_BOOTP, IDC_TCPIP_DHCP, IDC_TCPIP_ARP_PING})
         OnCommand(id, &CTcpIpSetDlg::OnAddressProtocol);
-    OnCommand(IDC_TCPIP_HTTP, &CTcpIpSetDlg::UpdateControls);
     OnCommand(IDC_TCPIP_DNS, [this] { OpenFromCheckBox<CDnsConfDlg>(IDC_TCPIP_DNS); });
     OnCommand(IDC_TCPIP_DNS_BUTTON, [this] { OpenFromButton<CDnsConfDlg>(); });
     OnCommand(IDC_TCPIP_SNMP, [this] { OpenFromCheckBox<CSnmpSetDlg>(IDC_TCPIP_SNMP); });
@@ -154,24 +157,20 @@ void CTcpIpSetDlg::OnAddressProtocol()
     UpdateControls();
 }
 
+void CTcpIpSetDlg::OnBoundControlChanged(int ctrlId)
+{
+    if (ctrlId == IDC_TCPIP_HTTP)
+        UpdateControls();
+    else
+        OnIpModeChanged();
+}
+
 void CTcpIpSetDlg::UpdateControls()
 {
-    const std::uint32_t mask = Context().variantMask;
-    if (IsDlgButtonChecked(IDC_TCPIP_DISABLE)) {
-        for (const TcpIpControlItem& row : g_TcpIpControlTable)
-            EnableItem(row.ctrlId, (row.variantMask & mask) != 0 && row.kind == kTcpIpStaysEnabled);
-        return;
-    }
-    const bool automatic = IsDlgButtonChecked(IDC_TCPIP_AUTO);
-    for (const TcpIpControlItem& row : g_TcpIpControlTable)
-        EnableItem(row.ctrlId, !(row.kind == kTcpIpAddressRow && automatic));
     // IPP runs over HTTP.
-    if (!IsDlgButtonChecked(IDC_TCPIP_HTTP)) {
+    if (!IsDlgButtonChecked(IDC_TCPIP_DISABLE) && !IsDlgButtonChecked(IDC_TCPIP_HTTP))
         CheckDlgButton(IDC_TCPIP_IPP, false);
-        EnableItem(IDC_TCPIP_IPP, false);
-    } else {
-        EnableItem(IDC_TCPIP_IPP, true);
-    }
+    UpdateControlRules();
 }
 
 void CTcpIpSetDlg::AfterLoad()

@@ -24,7 +24,10 @@ public:
     void FocusAddressField(QWidget* addressControl, int field) override;
     bool PreTranslatePageKey(QObject* target, QKeyEvent* key) override;
 
-    // Enables the rows for the network and address state (after a load and every switch change).
+    const std::vector<qnk::ControlRule>& ControlRules() const override;
+
+    // With the network on and HTTP off, IPP is unchecked; then the control rules are applied
+    // again (the switches' own handlers apply them; this is for the changes the page makes).
     void UpdateControls();
 
     int m_nFailField = -1;
@@ -37,6 +40,7 @@ protected:
     void AfterLoad() override;
     QnkResult ValidateMore() override;
     void AfterStore() override;
+    void OnBoundControlChanged(int ctrlId) override;
 
 private:
     void OnIpModeChanged();
@@ -49,4 +53,5 @@ private:
     QnkResult Fail(QnkResult code, int ctrlId, int field);
 
     std::unique_ptr<Ui::TcpIpSetDlg> m_ui;
+    qnk::ControlRulesByMask m_rules;
 };

@@ -104,6 +104,27 @@ const TcpIpControlItem g_TcpIpControlTable[kTcpIpControlCount] = {
 };
 // clang-format on
 
+std::vector<ControlRule> TcpIpControlRules(std::uint32_t variantMask)
+{
+    const std::vector<int> switches{IDC_TCPIP_ENABLE, IDC_TCPIP_DISABLE, IDC_TCPIP_AUTO, IDC_TCPIP_SPECIFY,
+                                    IDC_TCPIP_HTTP};
+    const auto networkOn = [](const PageControls& c) { return !c.IsChecked(IDC_TCPIP_DISABLE); };
+    const auto fixedAddress = [networkOn](const PageControls& c) { return networkOn(c) && !c.IsChecked(IDC_TCPIP_AUTO); };
+    const auto httpOn = [networkOn](const PageControls& c) { return networkOn(c) && c.IsChecked(IDC_TCPIP_HTTP); };
+    std::vector<ControlRule> rules;
+    for (const TcpIpControlItem& row : g_TcpIpControlTable) {
+        ControlRule rule{switches, {row.ctrlId}, networkOn};
+        if (row.kind == kTcpIpStaysEnabled && (row.variantMask & variantMask) != 0)
+            rule.when = nullptr;  // always enabled
+        else if (row.kind == kTcpIpAddressRow)
+            rule.when = fixedAddress;
+        else if (row.ctrlId == IDC_TCPIP_IPP)
+            rule.when = httpOn;
+        rules.push_back(std::move(rule));
+    }
+    return rules;
+}
+
 const BindingTable& TcpIpSetBindings()
 {
     static const BindingTable table{kTcpIpSection, {

@@ -3,6 +3,7 @@
 // mask and enable kind, and its items.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/dialog_rows.h"
 #include "pages/binding/page_binding.h"
@@ -64,6 +65,10 @@ struct TcpIpControlItem {
 };
 inline constexpr std::size_t kTcpIpControlCount = 39;
 extern const TcpIpControlItem g_TcpIpControlTable[kTcpIpControlCount];
+// The table's rows enabled by the network switch, the automatic address and HTTP: with the
+// network off only the variant's rows that stay enabled; with it on every row, but the address
+// rows while the address is automatic and IPP (it runs over HTTP) while HTTP is off.
+std::vector<qnk::ControlRule> TcpIpControlRules(std::uint32_t variantMask);
 
 const qnk::BindingTable& TcpIpSetBindings();
 

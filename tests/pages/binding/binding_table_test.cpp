@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <optional>
+#include <set>
 
 #include "core/result_codes.h"
 #include "core/text_table.h"
@@ -760,6 +761,38 @@ TEST_F(BindingTableTest, ControlRulesFollowTheControls)
     EXPECT_TRUE(m_controls.IsEnabled(11));
     EXPECT_TRUE(m_controls.IsEnabled(12));
     EXPECT_FALSE(m_controls.IsShown(13));
+}
+
+TEST_F(BindingTableTest, ControlRuleTriggersAreEachTakenOnce)
+{
+    const std::vector<ControlRule> rules = {
+        {{10, 11}, {20}, nullptr},
+        {{}, {21}, nullptr},
+        {{11, 12}, {22}, nullptr, /*show=*/true},
+    };
+    EXPECT_EQ(ControlRuleTriggers(rules), (std::set<int>{10, 11, 12}));
+    EXPECT_TRUE(ControlRuleTriggers({}).empty());
+}
+
+TEST_F(BindingTableTest, ControlRulesByMaskAreBuiltOncePerMask)
+{
+    int builds = 0;
+    const ControlRulesByMask byMask([&builds](std::uint32_t mask) {
+        ++builds;
+        return std::vector<ControlRule>{{{10}, {static_cast<int>(mask)}, nullptr}};
+    });
+    struct Step {
+        std::uint32_t mask;
+        int builds;  // after the step
+    };
+    // The first ask builds even for mask 0; the same mask again is served from the cache.
+    const Step steps[] = {{0, 1}, {0, 1}, {0x400, 2}, {0x400, 2}, {0x01, 3}, {0x400, 4}};
+    for (const Step& step : steps) {
+        const std::vector<ControlRule>& rules = byMask.For(step.mask);
+        ASSERT_EQ(rules.size(), 1u);
+        EXPECT_EQ(rules[0].ctrlIds, std::vector<int>{static_cast<int>(step.mask)}) << step.mask;
+        EXPECT_EQ(builds, step.builds) << step.mask;
+    }
 }
 
 const DlgTextItem kTexts[] = {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/my_combo_box.h"
 #include "core/app.h"
@@ -16,6 +17,8 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
+#include "platform/dialog_base.h"
+#include "pages/binding/bound_dialog_host.h"
 #include "pages/binding/bound_page.h"
 #include "platform/widgets/message_box.h"
 #include "support/program_case.h"
@@ -96,6 +99,46 @@ protected:
     }
     void AfterStore() override { ++afterStores; }
     void OnBoundControlChanged(int ctrlId) override { changed << ctrlId; }
+};
+
+// A dialog on the same template whose host declares rules over three kinds of trigger: a check
+// box, a plain combo box and an edit.
+class TestRuleDialog : public qnk::DialogBase {
+public:
+    TestRuleDialog() { SetupTemplate(ui); }
+
+    static const std::vector<qnk::ControlRule>& Rules()
+    {
+        static const std::vector<qnk::ControlRule> rules = {
+            {{20}, {50}, [](const qnk::PageControls& c) { return c.IsChecked(20); }},
+            {{31}, {41}, [](const qnk::PageControls& c) { return c.ComboIndex(31) == 1; }, /*show=*/true},
+            {{50}, {60}, [](const qnk::PageControls& c) { return !c.Text(50).isEmpty(); }},
+        };
+        return rules;
+    }
+
+    Ui::TestBoundPage ui;
+    qnk::BoundDialogHost host{*this, this};
+    QList<int> changed;      // the reaction's triggers, in order
+    QList<bool> editEnabledAt;  // the edit's enable state each time the reaction ran
+    QList<bool> loadingAt;      // the host's loading flag each time the reaction ran
+    bool editEnabledInMore = false;
+
+protected:
+    void DeclareHandlers() override
+    {
+        host.DeclareControlRules(Rules, [this](int id) {
+            changed << id;
+            loadingAt << host.IsLoading();
+            editEnabledAt << ui.editNumber->isEnabled();
+        });
+    }
+    bool OnInitDialog() override
+    {
+        DialogBase::OnInitDialog();
+        host.Load(TestBindings(), {}, [this] { editEnabledInMore = ui.editNumber->isEnabled(); });
+        return true;
+    }
 };
 
 int Stored(const char* item)
@@ -209,6 +252,56 @@ private Q_SLOTS:
         // A program-set position notifies nothing.
         page.ui.slider->setValue(5);
         QCOMPARE(page.ui.sliderLabel->text(), QStringLiteral("2 min"));
+    }
+
+    void dialogHostRulesFollowLoadUserAndProgram()
+    {
+        SetSettingInt(kSection, QStringLiteral("SOUND_CONF_VALID_INPUT"), 1);
+        SetSettingInt(kSection, QStringLiteral("SOUND_CONF_BASE_INPUT"), 0);
+        SetSettingInt(kSection, QStringLiteral("SOUND_PREPARATION"), 7);
+        TestRuleDialog dlg;
+        QVERIFY(dlg.Initialise());
+        // The load applies the rules before the dialog's own loading.
+        QVERIFY(dlg.editEnabledInMore);
+        QVERIFY(dlg.ui.caption->isEnabled());
+        QVERIFY(dlg.ui.sliderLabel->isHidden());
+        // The loaded text notifies like a typed one, while the host is loading.
+        QVERIFY(!dlg.changed.isEmpty());
+        QVERIFY(std::all_of(dlg.changed.begin(), dlg.changed.end(), [](int id) { return id == 50; }));
+        QVERIFY(!dlg.loadingAt.contains(false));
+        QVERIFY(!dlg.host.IsLoading());
+
+        struct Step {
+            const char* name;
+            std::function<void()> act;
+            int trigger;
+            bool editEnabled;
+            bool labelShown;
+            bool captionEnabled;
+        };
+        const Step steps[] = {
+            {"click unchecks", [&] { dlg.ui.checkEdit->click(); }, 20, false, false, true},
+            {"combo chosen", [&] { dlg.ui.comboPlain->setCurrentIndex(1); Q_EMIT dlg.ui.comboPlain->activated(1); }, 31, false,
+             true, true},
+            {"program empties the edit", [&] { dlg.SetDlgItemText(50, QString()); }, 50, false, true, false},
+            {"click checks", [&] { dlg.ui.checkEdit->click(); }, 20, true, true, false},
+            {"typed", [&] { QTest::keyClicks(dlg.ui.editNumber, QStringLiteral("1")); }, 50, true, true, true},
+        };
+        for (const Step& step : steps) {
+            const qsizetype before = dlg.changed.size();
+            step.act();
+            QVERIFY2(dlg.changed.size() == before + 1 && dlg.changed.last() == step.trigger, step.name);
+            // The reaction runs with the rules already applied.
+            QVERIFY2(dlg.editEnabledAt.last() == step.editEnabled, step.name);
+            QVERIFY2(dlg.ui.editNumber->isEnabled() == step.editEnabled, step.name);
+            QVERIFY2(!dlg.ui.sliderLabel->isHidden() == step.labelShown, step.name);
+            QVERIFY2(dlg.ui.caption->isEnabled() == step.captionEnabled, step.name);
+        }
+        // A program-set check notifies nothing; the dialog applies the rules itself.
+        dlg.CheckDlgButton(20, false);
+        QVERIFY(dlg.ui.editNumber->isEnabled());
+        dlg.host.UpdateControlRules();
+        QVERIFY(!dlg.ui.editNumber->isEnabled());
     }
 
     void failingCheckStoresNothingAndNamesItsControl()

@@ -613,6 +613,48 @@ private Q_SLOTS:
         }
     }
 
+    void memoryRxLabelsFollowTheSwitch_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("code");     // the code typed if the password is asked for
+        QTest::addColumn<bool>("clickOff");     // else ON is clicked
+        QTest::addColumn<bool>("labelsBefore"); // after the load
+        QTest::addColumn<bool>("labelsAfter");  // after the click
+        QTest::addColumn<bool>("editsAfter");
+        const QString off = QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=0");
+        const QString locked = QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=42");
+        const QString open = QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=-1");
+        QTest::newRow("off, switched on") << off << QString() << false << false << true << true;
+        QTest::newRow("locked, right code") << locked << "0042" << true << true << false << false;
+        QTest::newRow("locked, wrong code") << locked << "0043" << true << true << true << false;
+        QTest::newRow("locked, cancelled") << locked << "" << true << true << true << false;
+        QTest::newRow("no password, switched off") << open << QString() << true << true << false << false;
+    }
+    void memoryRxLabelsFollowTheSwitch()
+    {
+        QFETCH(QString, items);
+        QFETCH(QString, code);
+        QFETCH(bool, clickOff);
+        QFETCH(bool, labelsBefore);
+        QFETCH(bool, labelsAfter);
+        QFETCH(bool, editsAfter);
+        SetItems(items);
+        qnk::MessageBoxScript boxes;
+        PageWindow w(kActivePageWindow);
+        const int labels[] = {IDC_FRO_PASSWORD_LABEL, IDC_FRO_ON_TIME_LABEL, IDC_FRO_ON_TIME_COLON,
+                              IDC_FRO_OFF_TIME_LABEL, IDC_FRO_OFF_TIME_COLON};
+        for (const int id : labels)
+            QVERIFY2(w.page.IsItemEnabled(id) == labelsBefore, qPrintable(QString::number(id)));
+        if (clickOff && w.page.MemoryRxWasOn())
+            ScriptCode(code);
+        Click(w[clickOff ? IDC_FRO_MEMORY_RX_OFF : IDC_FRO_MEMORY_RX_ON]);
+        qnk::DialogBase::ClearModalScriptsForTest();
+        for (const int id : labels)
+            QVERIFY2(w.page.IsItemEnabled(id) == labelsAfter, qPrintable(QString::number(id)));
+        for (const int id : {IDC_FRO_PASSWORD, IDC_FRO_ON_HOUR, IDC_FRO_OFF_MINUTE})
+            QVERIFY2(w.page.IsItemEnabled(id) == editsAfter, qPrintable(QString::number(id)));
+    }
+
     void switchingOffWithoutPasswordAsksNothing()
     {
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=-1;"
@@ -786,6 +828,39 @@ private Q_SLOTS:
         qnk::test::VerifyShownControlsReadable(dlg);
         if (fax)
             QVERIFY(dlg.grab().save(ScreenshotPath("forward_location_dlg.png")));
+    }
+
+    void destinationRowsFollowTheChosenKind_data()
+    {
+        QTest::addColumn<int>("loadedMode");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("fax");
+        QTest::newRow("fax, e-mail chosen") << 0 << QList<int>{IDC_FA_EMAIL} << false;
+        QTest::newRow("e-mail, fax chosen") << 1 << QList<int>{IDC_FA_FAX} << true;
+        QTest::newRow("fax, e-mail and back") << 0 << QList<int>{IDC_FA_EMAIL, IDC_FA_FAX} << true;
+        QTest::newRow("e-mail, e-mail again") << 1 << QList<int>{IDC_FA_EMAIL} << false;
+    }
+    void destinationRowsFollowTheChosenKind()
+    {
+        QFETCH(int, loadedMode);
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, fax);
+        SetSettingInt(kForwardSection, QStringLiteral("FAX_RX_OPE_FAX_EMAIL_MODE"), loadedMode);
+        CForwardLocationDlg dlg;
+        dlg.Initialise();
+        dlg.show();
+        for (const int id : clicks)
+            Click(dlg.GetDlgItem(id));
+        for (const int id : {IDC_FA_FAX_NUMBER_LABEL, IDC_FA_FAX_NUMBER}) {
+            QVERIFY2(dlg.IsShown(id) == fax, qPrintable(QString::number(id)));
+            QVERIFY2(dlg.IsItemEnabled(id) == fax, qPrintable(QString::number(id)));
+        }
+        for (const int id : {IDC_FA_EMAIL_ADDRESS_LABEL, IDC_FA_EMAIL_ADDRESS}) {
+            QVERIFY2(dlg.IsShown(id) == !fax, qPrintable(QString::number(id)));
+            QVERIFY2(dlg.IsItemEnabled(id) == !fax, qPrintable(QString::number(id)));
+        }
+        QCOMPARE(dlg.GetDlgItemText(IDC_FA_DESTINATION_FRAME),
+                 StringByKey(fax ? QStringLiteral("STR_DLG_FA_TXT_FAX_FRAM") : QStringLiteral("STR_DLG_FA_TXT_EMAIL_FRAM")));
     }
 
     void destinationDialogStoresOnlyTheChosenKind()

@@ -810,6 +810,36 @@ private Q_SLOTS:
         ExpectTidy(*filter, filter->TemplateControls());
     }
 
+    // No variant shows the ranges: the switches' rules must never enable one, whatever the
+    // switches' state after the load and after each click.
+    void filterSwitchesLeaveTheRangesDisabled()
+    {
+        const int kLastRange = 1498;
+        for (std::uint32_t mask : kEveryMask) {
+            for (const int loaded : {0, 1}) {
+                QVERIFY(StartCase(mask));
+                // Inverted items: 0 checks the switch.
+                SetSettingInt(QString::fromLatin1(kAddressFilterSection), QStringLiteral("ADDRESS_FILTER_ACCESS_PERMISSION"), loaded);
+                SetSettingInt(QString::fromLatin1(kAddressFilterSection), QStringLiteral("ADDRESS_FILTER_ACCESS_REFUSE"), 1 - loaded);
+                auto filter = Open(Kind::Filter);
+                const QString name = MaskName(mask) + QStringLiteral(" loaded %1").arg(loaded);
+                const auto expectRangesOff = [&](const char* when) {
+                    for (int id = IDC_FILTER_PERMISSION_FIRST; id <= kLastRange; ++id) {
+                        if (id == IDC_FILTER_REFUSAL)
+                            continue;
+                        QVERIFY2(!filter->IsShown(id) && !filter->IsItemEnabled(id),
+                                 qPrintable(name + QStringLiteral(" %1: %2").arg(QString::fromLatin1(when)).arg(id)));
+                    }
+                };
+                expectRangesOff("after the load");
+                for (const int id : {IDC_FILTER_PERMISSION, IDC_FILTER_REFUSAL, IDC_FILTER_PERMISSION}) {
+                    filter->GetDlgItemAs<QAbstractButton>(id)->click();
+                    expectRangesOff("after a click");
+                }
+            }
+        }
+    }
+
     void ippJobSizeIsGroupedWithItsUnit()
     {
         QVERIFY(StartCase(kGeneric));

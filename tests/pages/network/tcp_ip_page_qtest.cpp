@@ -223,6 +223,54 @@ private Q_SLOTS:
         QVERIFY(!page.IsShown(IDC_TCPIP_SMTP));
     }
 
+    // The rows' enable state from the loaded switches and after the network is switched back
+    // on: with the network off only the variant's rows that stay enabled (IPP keeps its check);
+    // with it on every row, but the address rows while automatic and IPP (unchecked) without HTTP.
+    void loadedSwitchesEnableTheirRows()
+    {
+        struct Case {
+            const char* name;
+            std::uint32_t mask;
+            int network;  // NETWORK: 0 off
+            int fixed;    // NETWORK_IP: 0 automatic
+            int http;
+        };
+        const Case cases[] = {
+            {"generic on, automatic, HTTP", kGeneric, 1, 0, 1},
+            {"generic on, fixed, no HTTP", kGeneric, 1, 1, 0},
+            {"generic off", kGeneric, 0, 1, 0},
+            {"named on, automatic, no HTTP", kNamed, 1, 0, 0},
+            {"named off, HTTP", kNamed, 0, 0, 1},
+            {"named off, no HTTP", kNamed, 0, 1, 0},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(StartCase(c.mask));
+            for (const auto& [item, value] : {std::pair{"NETWORK", c.network}, std::pair{"NETWORK_IP", c.fixed},
+                                              std::pair{"NETWORK_HTTP", c.http}, std::pair{"NETWORK_IPP", 1}})
+                SetSettingInt(QString::fromLatin1(kSection), QString::fromLatin1(item), value);
+            PageRig rig;
+            CTcpIpSetDlg& page = rig.page;
+            const auto expectRows = [&](bool networkOn, const char* when) {
+                const bool automatic = c.fixed == 0;
+                for (const TcpIpControlItem& row : g_TcpIpControlTable) {
+                    bool enabled = row.kind == kTcpIpStaysEnabled && (row.variantMask & c.mask) != 0;
+                    if (networkOn)
+                        enabled = row.ctrlId == IDC_TCPIP_IPP ? c.http != 0
+                                                              : !(row.kind == kTcpIpAddressRow && automatic);
+                    QVERIFY2(page.IsItemEnabled(row.ctrlId) == enabled,
+                             qPrintable(QStringLiteral("%1, %2: %3").arg(QString::fromLatin1(c.name),
+                                                                         QString::fromLatin1(when)).arg(row.ctrlId)));
+                }
+                QVERIFY2(page.IsDlgButtonChecked(IDC_TCPIP_IPP) == (!networkOn || c.http != 0), c.name);
+            };
+            expectRows(c.network != 0, "loaded");
+            if (c.network == 0) {
+                page.GetDlgItemAs<QAbstractButton>(IDC_TCPIP_ENABLE)->click();
+                expectRows(true, "switched on");
+            }
+        }
+    }
+
     void opensExactlyTheDialogsItsVariantShows()
     {
         // Control, the dialog class it opens, and the variants that show it.
