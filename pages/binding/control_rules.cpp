@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 
 namespace qnk {
 

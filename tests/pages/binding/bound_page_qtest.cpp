@@ -17,7 +17,7 @@
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
-#include "platform/dialog_base.h"
+#include "platform/widgets/dialog_base.h"
 #include "pages/binding/bound_dialog_host.h"
 #include "pages/binding/bound_page.h"
 #include "platform/widgets/message_box.h"
