@@ -246,7 +246,8 @@ TEST(DeviceTextLookup, EveryCodeUnitWritesAsTheTableScanSays)
         if (!same)
             wrong.push_back(unit);
     }
-    EXPECT_TRUE(wrong.empty()) << wrong.size() << " code units differ, the first U+" << std::hex << std::uppercase << wrong.front();
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " code units differ, the first U+" << std::hex << std::uppercase
+                               << wrong.front();
 }
 
 TEST(DeviceTextLookup, TextsWriteAsTheTableScanSays)
@@ -272,8 +273,8 @@ TEST(DeviceTextLookup, TextsWriteAsTheTableScanSays)
             SCOPED_TRACE(std::string(t.what) + ", capacity " + std::to_string(capacity));
             EXPECT_EQ(ToDevice(t.text, capacity), reference::ToDevice(t.text, capacity));
         }
-        EXPECT_EQ(DeviceCharsetHolds(t.text), reference::ToDevice(t.text, 100).size() == static_cast<std::size_t>(t.text.size()) + 1)
-            << t.what;
+        const bool keptWhole = reference::ToDevice(t.text, 100).size() == static_cast<std::size_t>(t.text.size()) + 1;
+        EXPECT_EQ(DeviceCharsetHolds(t.text), keptWhole) << t.what;
     }
 }
 
