@@ -155,6 +155,17 @@ void ParseFullDownload(benchmark::State& state)
 }
 BENCHMARK(ParseFullDownload)->Unit(benchmark::kMicrosecond);
 
+void TimeBuilds(benchmark::State& state, const DialLists& lists, int mode)
+{
+    std::vector<std::uint8_t> stream;
+    for (auto _ : state) {
+        if (BuildSettingRecords(lists, {1, 1}, mode, stream) != QNK_OK)
+            state.SkipWithError("build failed");
+        benchmark::DoNotOptimize(stream.data());
+    }
+    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+}
+
 void BuildStream(benchmark::State& state, int mode)
 {
     qnk::MessageBoxScript boxes;
@@ -168,13 +179,7 @@ void BuildStream(benchmark::State& state, int mode)
         ApplyDeviceReport(report);
     if (ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_NONE, report) == QNK_OK)
         ApplyDeviceReport(report);
-    std::vector<std::uint8_t> stream;
-    for (auto _ : state) {
-        if (BuildSettingRecords(lists, {1, 1}, mode, stream) != QNK_OK)
-            state.SkipWithError("build failed");
-        benchmark::DoNotOptimize(stream.data());
-    }
-    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+    TimeBuilds(state, lists, mode);
     theApp.m_dwState &= ~STATE_SERVICE_MAN;
 }
 void BuildUploadStream(benchmark::State& state) { BuildStream(state, RECORD_STREAM_UPLOAD); }
@@ -241,13 +246,7 @@ void BuildUploadStreamFilled(benchmark::State& state)
     ResetSettingTablesToDefaults();
     const int percent = static_cast<int>(state.range(0));
     const DialLists lists = ListsFilledTo(percent);
-    std::vector<std::uint8_t> stream;
-    for (auto _ : state) {
-        if (BuildSettingRecords(lists, {1, 1}, RECORD_STREAM_UPLOAD, stream) != QNK_OK)
-            state.SkipWithError("build failed");
-        benchmark::DoNotOptimize(stream.data());
-    }
-    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+    TimeBuilds(state, lists, RECORD_STREAM_UPLOAD);
     state.counters["speed_dials"] = static_cast<double>(lists.m_vecSpeedDial.size());
     state.counters["destinations"] = static_cast<double>(lists.m_vecServerDest.size());
 }
