@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -28,27 +29,37 @@ constexpr std::uint8_t kGroupRegistered = 0x80;
 constexpr std::uint8_t kGroupMemberTag = 4;
 
 // What the dial records take from outside their entries, the same for every record of a stream:
-// read once per stream, since the date and the settings are costly look-ups next to a record.
-struct DialRecordContext {
-    std::uint16_t today;
-    std::uint8_t emailZoom;
-    std::uint8_t emailCoding;
+// read once per stream, since the settings and the date are costly look-ups next to a record.
+// Today's date is read only when an entry without a date needs it.
+class DialRecordContext {
+public:
+    DialRecordContext()
+    {
+        const bool zoomChange =
+            GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_PRESET_ZOOM_CHANGE")) == 1;
+        const int coding = GetSettingInt(QStringLiteral("SCAN_SET_DLG"), QStringLiteral("SCANNER_CODING_METHOD"));
+        m_emailZoom = zoomChange ? 2 : 12;
+        m_emailCoding = static_cast<std::uint8_t>(coding == 2 ? 2 : coding == 1 ? 1 : 0);
+    }
+
+    std::uint8_t EmailZoom() const { return m_emailZoom; }
+    std::uint8_t EmailCoding() const { return m_emailCoding; }
+
+    std::uint16_t DateOrToday(std::uint32_t date)
+    {
+        const std::uint16_t packed = static_cast<std::uint16_t>(date);
+        if (packed != 0)
+            return packed;
+        if (!m_today)
+            m_today = GetPackedDate();
+        return *m_today;
+    }
+
+private:
+    std::uint8_t m_emailZoom = 0;
+    std::uint8_t m_emailCoding = 0;
+    std::optional<std::uint16_t> m_today;
 };
-
-DialRecordContext ReadDialRecordContext()
-{
-    const bool zoomChange =
-        GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_PRESET_ZOOM_CHANGE")) == 1;
-    const int coding = GetSettingInt(QStringLiteral("SCAN_SET_DLG"), QStringLiteral("SCANNER_CODING_METHOD"));
-    return {GetPackedDate(), static_cast<std::uint8_t>(zoomChange ? 2 : 12),
-            static_cast<std::uint8_t>(coding == 2 ? 2 : coding == 1 ? 1 : 0)};
-}
-
-std::uint16_t DateOrToday(std::uint32_t date, const DialRecordContext& context)
-{
-    const std::uint16_t packed = static_cast<std::uint16_t>(date);
-    return packed != 0 ? packed : context.today;
-}
 
 // Copies a received text of count bytes into a 0-ended fixed field, up to the first 0.
 void CopyDeviceBytes(const RecordView& view, std::size_t offset, std::size_t count, char* field, std::size_t size)
@@ -135,7 +146,7 @@ void AppendFavoriteRecord(std::vector<std::uint8_t>& out, int slot, const CFavor
 namespace {
 
 void WriteSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpeedDialEntry* entry,
-                          const DialRecordContext& context)
+                          DialRecordContext& context)
 {
     const std::uint32_t id = SPEED_DIAL_RECORD_FIRST + static_cast<std::uint32_t>(number - 1);
     if (entry == nullptr) {
@@ -151,11 +162,11 @@ void WriteSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpe
     data[3] = static_cast<std::uint8_t>(addressLength);
     data[4] = static_cast<std::uint8_t>(nameLength);
     std::memcpy(&data[5], entry->m_szName, nameLength);
-    PutU16(&data[26], DateOrToday(entry->m_wDate, context));
+    PutU16(&data[26], context.DateOrToday(entry->m_wDate));
     if (email) {
-        data[29] = context.emailZoom;
+        data[29] = context.EmailZoom();
         data[30] = 1;
-        data[31] = context.emailCoding;
+        data[31] = context.EmailCoding();
         std::memcpy(&data[32], entry->m_szAddress, addressLength);
     } else {
         data[28] = FaxSpeedCode(entry->m_nSpeed);
@@ -173,7 +184,7 @@ void WriteSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpe
 }
 
 void WriteGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGroupDialEntry* entry,
-                          const DialRecordContext& context)
+                          DialRecordContext& context)
 {
     const std::uint32_t id = GROUP_DIAL_RECORD_FIRST + static_cast<std::uint32_t>(number - 1);
     std::array<std::uint8_t, GROUP_DIAL_RECORD_SIZE> data{};
@@ -186,7 +197,7 @@ void WriteGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGro
         data[3] = static_cast<std::uint8_t>(count);
         data[5] = static_cast<std::uint8_t>(nameLength);
         std::memcpy(&data[6], entry->m_szName, nameLength);
-        PutU16(&data[26], DateOrToday(entry->m_wDate, context));
+        PutU16(&data[26], context.DateOrToday(entry->m_wDate));
         for (int k = 0; k < count; ++k) {
             data[30 + 2 * k] = kGroupMemberTag;
             data[31 + 2 * k] = static_cast<std::uint8_t>(entry->m_anMembers[k]);
@@ -196,7 +207,7 @@ void WriteGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGro
 }
 
 void WriteServerDestRecord(std::vector<std::uint8_t>& out, int number, const CServerDestEntry* entry,
-                           const DialRecordContext& context)
+                           DialRecordContext& context)
 {
     const std::uint32_t id = SERVER_DEST_RECORD_FIRST + static_cast<std::uint32_t>(number - kServerDestFirstNumber);
     std::vector<std::uint8_t> data(SERVER_DEST_RECORD_SIZE, 0);
@@ -225,7 +236,7 @@ void WriteServerDestRecord(std::vector<std::uint8_t>& out, int number, const CSe
         data[293] = static_cast<std::uint8_t>(entry->m_bNotify);
         for (int k = 0; k < kServerDestNotifyCount; ++k)
             WriteDestText(data.data(), 294 + k, 304 + 64 * k, kDestNotifyBytes, entry->m_astrNotify[k]);
-        PutU16(&data[944], DateOrToday(static_cast<std::uint32_t>(entry->m_nDate), context));
+        PutU16(&data[944], context.DateOrToday(static_cast<std::uint32_t>(entry->m_nDate)));
     }
     AppendRecord(out, id, data.data(), data.size());
 }
@@ -234,17 +245,20 @@ void WriteServerDestRecord(std::vector<std::uint8_t>& out, int number, const CSe
 
 void AppendSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpeedDialEntry* entry)
 {
-    WriteSpeedDialRecord(out, number, entry, ReadDialRecordContext());
+    DialRecordContext context;
+    WriteSpeedDialRecord(out, number, entry, context);
 }
 
 void AppendGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGroupDialEntry* entry)
 {
-    WriteGroupDialRecord(out, number, entry, ReadDialRecordContext());
+    DialRecordContext context;
+    WriteGroupDialRecord(out, number, entry, context);
 }
 
 void AppendServerDestRecord(std::vector<std::uint8_t>& out, int number, const CServerDestEntry* entry)
 {
-    WriteServerDestRecord(out, number, entry, ReadDialRecordContext());
+    DialRecordContext context;
+    WriteServerDestRecord(out, number, entry, context);
 }
 
 void AppendDialRecords(std::vector<std::uint8_t>& out, const DialLists& lists)
@@ -273,7 +287,7 @@ void AppendDialRecords(std::vector<std::uint8_t>& out, const DialLists& lists)
     }
     for (int slot = 1; slot <= kFavoriteSlotCount; ++slot)
         AppendFavoriteRecord(out, slot, favorites[slot]);
-    const DialRecordContext context = ReadDialRecordContext();
+    DialRecordContext context;
     for (int number = 1; number <= kSpeedDialCount; ++number)
         WriteSpeedDialRecord(out, number, speedDials[number], context);
     for (int index = 0; index < kServerDestCount; ++index)
