@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -27,11 +28,38 @@ constexpr std::uint16_t kNoBatchTime = 0xFFE0;
 constexpr std::uint8_t kGroupRegistered = 0x80;
 constexpr std::uint8_t kGroupMemberTag = 4;
 
-std::uint16_t DateOrToday(std::uint32_t date)
-{
-    const std::uint16_t packed = static_cast<std::uint16_t>(date);
-    return packed != 0 ? packed : GetPackedDate();
-}
+// What the dial records take from outside their entries, the same for every record of a stream:
+// read once per stream, since the settings and the date are costly look-ups next to a record.
+// Today's date is read only when an entry without a date needs it.
+class DialRecordContext {
+public:
+    DialRecordContext()
+    {
+        const bool zoomChange =
+            GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_PRESET_ZOOM_CHANGE")) == 1;
+        const int coding = GetSettingInt(QStringLiteral("SCAN_SET_DLG"), QStringLiteral("SCANNER_CODING_METHOD"));
+        m_emailZoom = zoomChange ? 2 : 12;
+        m_emailCoding = static_cast<std::uint8_t>(coding == 2 ? 2 : coding == 1 ? 1 : 0);
+    }
+
+    std::uint8_t EmailZoom() const { return m_emailZoom; }
+    std::uint8_t EmailCoding() const { return m_emailCoding; }
+
+    std::uint16_t DateOrToday(std::uint32_t date)
+    {
+        const std::uint16_t packed = static_cast<std::uint16_t>(date);
+        if (packed != 0)
+            return packed;
+        if (!m_today)
+            m_today = GetPackedDate();
+        return *m_today;
+    }
+
+private:
+    std::uint8_t m_emailZoom = 0;
+    std::uint8_t m_emailCoding = 0;
+    std::optional<std::uint16_t> m_today;
+};
 
 // Copies a received text of count bytes into a 0-ended fixed field, up to the first 0.
 void CopyDeviceBytes(const RecordView& view, std::size_t offset, std::size_t count, char* field, std::size_t size)
@@ -115,7 +143,10 @@ void AppendFavoriteRecord(std::vector<std::uint8_t>& out, int slot, const CFavor
     AppendRecord(out, id, data, sizeof data);
 }
 
-void AppendSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpeedDialEntry* entry)
+namespace {
+
+void WriteSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpeedDialEntry* entry,
+                          DialRecordContext& context)
 {
     const std::uint32_t id = SPEED_DIAL_RECORD_FIRST + static_cast<std::uint32_t>(number - 1);
     if (entry == nullptr) {
@@ -131,12 +162,11 @@ void AppendSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSp
     data[3] = static_cast<std::uint8_t>(addressLength);
     data[4] = static_cast<std::uint8_t>(nameLength);
     std::memcpy(&data[5], entry->m_szName, nameLength);
-    PutU16(&data[26], DateOrToday(entry->m_wDate));
+    PutU16(&data[26], context.DateOrToday(entry->m_wDate));
     if (email) {
-        data[29] = GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_PRESET_ZOOM_CHANGE")) == 1 ? 2 : 12;
+        data[29] = context.EmailZoom();
         data[30] = 1;
-        const int coding = GetSettingInt(QStringLiteral("SCAN_SET_DLG"), QStringLiteral("SCANNER_CODING_METHOD"));
-        data[31] = coding == 2 ? 2 : coding == 1 ? 1 : 0;
+        data[31] = context.EmailCoding();
         std::memcpy(&data[32], entry->m_szAddress, addressLength);
     } else {
         data[28] = FaxSpeedCode(entry->m_nSpeed);
@@ -153,7 +183,8 @@ void AppendSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSp
     AppendRecord(out, id, data.data(), data.size());
 }
 
-void AppendGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGroupDialEntry* entry)
+void WriteGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGroupDialEntry* entry,
+                          DialRecordContext& context)
 {
     const std::uint32_t id = GROUP_DIAL_RECORD_FIRST + static_cast<std::uint32_t>(number - 1);
     std::array<std::uint8_t, GROUP_DIAL_RECORD_SIZE> data{};
@@ -166,7 +197,7 @@ void AppendGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGr
         data[3] = static_cast<std::uint8_t>(count);
         data[5] = static_cast<std::uint8_t>(nameLength);
         std::memcpy(&data[6], entry->m_szName, nameLength);
-        PutU16(&data[26], DateOrToday(entry->m_wDate));
+        PutU16(&data[26], context.DateOrToday(entry->m_wDate));
         for (int k = 0; k < count; ++k) {
             data[30 + 2 * k] = kGroupMemberTag;
             data[31 + 2 * k] = static_cast<std::uint8_t>(entry->m_anMembers[k]);
@@ -175,7 +206,8 @@ void AppendGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGr
     AppendRecord(out, id, data.data(), data.size());
 }
 
-void AppendServerDestRecord(std::vector<std::uint8_t>& out, int number, const CServerDestEntry* entry)
+void WriteServerDestRecord(std::vector<std::uint8_t>& out, int number, const CServerDestEntry* entry,
+                           DialRecordContext& context)
 {
     const std::uint32_t id = SERVER_DEST_RECORD_FIRST + static_cast<std::uint32_t>(number - kServerDestFirstNumber);
     std::vector<std::uint8_t> data(SERVER_DEST_RECORD_SIZE, 0);
@@ -204,9 +236,29 @@ void AppendServerDestRecord(std::vector<std::uint8_t>& out, int number, const CS
         data[293] = static_cast<std::uint8_t>(entry->m_bNotify);
         for (int k = 0; k < kServerDestNotifyCount; ++k)
             WriteDestText(data.data(), 294 + k, 304 + 64 * k, kDestNotifyBytes, entry->m_astrNotify[k]);
-        PutU16(&data[944], DateOrToday(static_cast<std::uint32_t>(entry->m_nDate)));
+        PutU16(&data[944], context.DateOrToday(static_cast<std::uint32_t>(entry->m_nDate)));
     }
     AppendRecord(out, id, data.data(), data.size());
+}
+
+}  // namespace
+
+void AppendSpeedDialRecord(std::vector<std::uint8_t>& out, int number, const CSpeedDialEntry* entry)
+{
+    DialRecordContext context;
+    WriteSpeedDialRecord(out, number, entry, context);
+}
+
+void AppendGroupDialRecord(std::vector<std::uint8_t>& out, int number, const CGroupDialEntry* entry)
+{
+    DialRecordContext context;
+    WriteGroupDialRecord(out, number, entry, context);
+}
+
+void AppendServerDestRecord(std::vector<std::uint8_t>& out, int number, const CServerDestEntry* entry)
+{
+    DialRecordContext context;
+    WriteServerDestRecord(out, number, entry, context);
 }
 
 void AppendDialRecords(std::vector<std::uint8_t>& out, const DialLists& lists)
@@ -235,12 +287,13 @@ void AppendDialRecords(std::vector<std::uint8_t>& out, const DialLists& lists)
     }
     for (int slot = 1; slot <= kFavoriteSlotCount; ++slot)
         AppendFavoriteRecord(out, slot, favorites[slot]);
+    DialRecordContext context;
     for (int number = 1; number <= kSpeedDialCount; ++number)
-        AppendSpeedDialRecord(out, number, speedDials[number]);
+        WriteSpeedDialRecord(out, number, speedDials[number], context);
     for (int index = 0; index < kServerDestCount; ++index)
-        AppendServerDestRecord(out, kServerDestFirstNumber + index, dests[index]);
+        WriteServerDestRecord(out, kServerDestFirstNumber + index, dests[index], context);
     for (int number = 1; number <= kGroupDialCount; ++number)
-        AppendGroupDialRecord(out, number, groups[number]);
+        WriteGroupDialRecord(out, number, groups[number], context);
 }
 
 RecordDecode DecodeFavoriteRecord(std::uint32_t id, std::span<const std::uint8_t> data, CFavoriteEntry& out)

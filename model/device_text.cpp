@@ -2,6 +2,7 @@
 #include "model/setting_store.h"
 
 #include <array>
+#include <vector>
 
 #include "model/device_charset.h"
 
@@ -15,46 +16,72 @@ constexpr int kEndMarker = -1;
 // reads as the private-use character kByteStandIn + byte, which stands for that byte alone.
 constexpr char16_t kByteStandIn = 0xF700;
 
-// Index from device byte to the character it reads as, and the bytes that have no row at all.
-struct DeviceCharIndex {
-    std::array<int, 256> characterOfByte{};  // -1: no row
-    std::array<bool, 256> byteHasRow{};
-    std::array<bool, 256> readsAsStandIn{};  // no row, and its own value is another row's character
+// Both directions of the table, built once. Where a byte or a character has more than one row,
+// the first row is the one that counts, in both directions.
+class DeviceCharLookup {
+public:
+    DeviceCharLookup();
+
+    char16_t CharacterOf(std::uint8_t byte) const { return m_characterOfByte[byte]; }
+    // 0 when the character cannot be written.
+    std::uint8_t ByteOf(char16_t character) const
+    {
+        return m_pages[m_pageOfBlock[character >> 8]][character & 0xFF];
+    }
+
+private:
+    // The code units in blocks of 256; the few blocks with writable characters get a page of
+    // their own, every other block shares the empty page 0.
+    using Page = std::array<std::uint8_t, 256>;
+
+    void SetByteIfFree(char16_t character, std::uint8_t byte);
+
+    std::array<char16_t, 256> m_characterOfByte{};
+    std::array<std::uint16_t, 256> m_pageOfBlock{};
+    std::vector<Page> m_pages{Page{}};
 };
 
-const DeviceCharIndex& CharIndex()
+DeviceCharLookup::DeviceCharLookup()
 {
-    static const DeviceCharIndex index = [] {
-        DeviceCharIndex built;
-        built.characterOfByte.fill(-1);
-        for (const DeviceCharPair* row = g_DeviceCharTable; row->deviceByte != kEndMarker; ++row) {
-            built.characterOfByte[static_cast<std::size_t>(row->deviceByte)] = row->character;
-            built.byteHasRow[static_cast<std::size_t>(row->deviceByte)] = true;
+    std::array<bool, 256> byteHasRow{};
+    for (const DeviceCharPair* row = g_DeviceCharTable; row->deviceByte != kEndMarker; ++row) {
+        const auto byte = static_cast<std::uint8_t>(row->deviceByte);
+        if (!byteHasRow[byte]) {
+            byteHasRow[byte] = true;
+            m_characterOfByte[byte] = static_cast<char16_t>(row->character);
         }
-        for (const DeviceCharPair* row = g_DeviceCharTable; row->deviceByte != kEndMarker; ++row) {
-            if (row->character >= 1 && row->character <= 0xFF && !built.byteHasRow[static_cast<std::size_t>(row->character)])
-                built.readsAsStandIn[static_cast<std::size_t>(row->character)] = true;
-        }
-        return built;
-    }();
-    return index;
+        if (row->character >= 0 && row->character <= 0xFFFF)
+            SetByteIfFree(static_cast<char16_t>(row->character), byte);
+    }
+    // A byte without a row goes back as that byte from the character it reads as, so a downloaded
+    // text is uploaded unchanged; a row that owns the stand-in itself keeps it.
+    for (int value = 1; value <= 0xFF; ++value) {
+        const auto byte = static_cast<std::uint8_t>(value);
+        if (byteHasRow[byte])
+            continue;
+        const bool ownValueHasRow = ByteOf(static_cast<char16_t>(value)) != 0;
+        const auto readsAs = static_cast<char16_t>(ownValueHasRow ? kByteStandIn + value : value);
+        m_characterOfByte[byte] = readsAs;
+        SetByteIfFree(readsAs, byte);
+    }
 }
 
-// The device byte for one character; 0 when the character cannot be written.
-std::uint8_t DeviceByteOf(char16_t character)
+void DeviceCharLookup::SetByteIfFree(char16_t character, std::uint8_t byte)
 {
-    for (const DeviceCharPair* row = g_DeviceCharTable; row->deviceByte != kEndMarker; ++row) {
-        if (row->character == character)
-            return static_cast<std::uint8_t>(row->deviceByte);
+    std::uint16_t& page = m_pageOfBlock[character >> 8];
+    if (page == 0) {
+        page = static_cast<std::uint16_t>(m_pages.size());
+        m_pages.emplace_back();
     }
-    // A byte without a row was read as the character of its own value, or as its stand-in; give it
-    // back as that byte so a downloaded text is uploaded unchanged.
-    const DeviceCharIndex& index = CharIndex();
-    if (character >= 1 && character <= 0xFF && !index.byteHasRow[character] && !index.readsAsStandIn[character])
-        return static_cast<std::uint8_t>(character);
-    if (character > kByteStandIn && character <= kByteStandIn + 0xFF && index.readsAsStandIn[character - kByteStandIn])
-        return static_cast<std::uint8_t>(character - kByteStandIn);
-    return 0;
+    std::uint8_t& slot = m_pages[page][character & 0xFF];
+    if (slot == 0)
+        slot = byte;
+}
+
+const DeviceCharLookup& Lookup()
+{
+    static const DeviceCharLookup lookup;
+    return lookup;
 }
 
 } // namespace
@@ -301,23 +328,24 @@ QString DeviceTextToString(const std::uint8_t* bytes, std::size_t length)
     QString text;
     if (bytes == nullptr)
         return text;
-    const DeviceCharIndex& index = CharIndex();
-    for (std::size_t i = 0; i < length && bytes[i] != 0; ++i) {
-        const int character = index.characterOfByte[bytes[i]];
-        if (character >= 0)
-            text.append(QChar(static_cast<char16_t>(character)));
-        else if (index.readsAsStandIn[bytes[i]])
-            text.append(QChar(static_cast<char16_t>(kByteStandIn + bytes[i])));
-        else
-            text.append(QChar(static_cast<char16_t>(bytes[i])));
-    }
+    std::size_t end = 0;
+    while (end < length && bytes[end] != 0)
+        ++end;
+    if (end == 0)
+        return text;
+    const DeviceCharLookup& lookup = Lookup();
+    text.resize(static_cast<qsizetype>(end));
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < end; ++i)
+        out[i] = QChar(lookup.CharacterOf(bytes[i]));
     return text;
 }
 
 bool DeviceCharsetHolds(const QString& text)
 {
+    const DeviceCharLookup& lookup = Lookup();
     for (const QChar character : text) {
-        if (DeviceByteOf(character.unicode()) == 0)
+        if (lookup.ByteOf(character.unicode()) == 0)
             return false;
     }
     return true;
@@ -327,11 +355,12 @@ std::size_t StringToDeviceText(const QString& text, std::uint8_t* dest, std::siz
 {
     if (dest == nullptr || capacity == 0)
         return 0;
+    const DeviceCharLookup& lookup = Lookup();
     std::size_t written = 0;
     for (const QChar character : text) {
         if (written + 1 >= capacity)
             break;
-        const std::uint8_t byte = DeviceByteOf(character.unicode());
+        const std::uint8_t byte = lookup.ByteOf(character.unicode());
         if (byte == 0)
             break; // the device text ends at a character it cannot hold
         dest[written++] = byte;

@@ -2,6 +2,7 @@
 // settings-file streams built from it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -154,6 +155,17 @@ void ParseFullDownload(benchmark::State& state)
 }
 BENCHMARK(ParseFullDownload)->Unit(benchmark::kMicrosecond);
 
+void TimeBuilds(benchmark::State& state, const DialLists& lists, int mode)
+{
+    std::vector<std::uint8_t> stream;
+    for (auto _ : state) {
+        if (BuildSettingRecords(lists, {1, 1}, mode, stream) != QNK_OK)
+            state.SkipWithError("build failed");
+        benchmark::DoNotOptimize(stream.data());
+    }
+    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+}
+
 void BuildStream(benchmark::State& state, int mode)
 {
     qnk::MessageBoxScript boxes;
@@ -167,18 +179,77 @@ void BuildStream(benchmark::State& state, int mode)
         ApplyDeviceReport(report);
     if (ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_NONE, report) == QNK_OK)
         ApplyDeviceReport(report);
-    std::vector<std::uint8_t> stream;
-    for (auto _ : state) {
-        if (BuildSettingRecords(lists, {1, 1}, mode, stream) != QNK_OK)
-            state.SkipWithError("build failed");
-        benchmark::DoNotOptimize(stream.data());
-    }
-    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+    TimeBuilds(state, lists, mode);
     theApp.m_dwState &= ~STATE_SERVICE_MAN;
 }
 void BuildUploadStream(benchmark::State& state) { BuildStream(state, RECORD_STREAM_UPLOAD); }
 void BuildSaveStream(benchmark::State& state) { BuildStream(state, RECORD_STREAM_SAVE); }
 BENCHMARK(BuildUploadStream)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildSaveStream)->Unit(benchmark::kMicrosecond);
+
+// Dial lists filled to percent of each list's room, every text field in use with texts of the
+// lengths and characters people type (accents included), so the figures show how the upload
+// grows with the lists.
+DialLists ListsFilledTo(int percent)
+{
+    const auto share = [percent](int room) { return room * percent / 100; };
+    const QString surnames[] = {QStringLiteral("M\u00FCller"), QStringLiteral("Garc\u00EDa"), QStringLiteral("Novak"),
+                                QStringLiteral("Lef\u00E8vre"), QStringLiteral("\u00C5berg")};
+    DialLists lists;
+    for (int n = 1; n <= share(kSpeedDialCount); ++n) {
+        CSpeedDialEntry e;
+        e.m_nNumber = n;
+        e.m_nKind = n % 3 == 0 ? 1 : 0;
+        e.m_nSpeed = e.m_nKind == 1 ? 0 : 3;
+        e.m_wDate = PackDate(2026, 1 + n % 12, 1 + n % 28);
+        SetDialFieldText(e.m_szName, kDialNameSize, QStringLiteral("%1 office %2").arg(surnames[n % 5]).arg(n));
+        SetDialFieldText(e.m_szAddress, kDialAddressSize,
+                         e.m_nKind == 1 ? QStringLiteral("first.last%1@branch-office.example.invalid").arg(n)
+                                        : QStringLiteral("0049301234%1").arg(n, 4, 10, QLatin1Char('0')));
+        lists.m_vecSpeedDial.push_back(e);
+    }
+    for (int n = kServerDestFirstNumber; n < kServerDestFirstNumber + share(kServerDestCount); ++n) {
+        CServerDestEntry d;
+        d.m_nNumber = n;
+        d.m_nProtocol = n % 2;
+        d.m_nPort = d.m_nProtocol == 0 ? 21 : 445;
+        d.m_nAccount = 1;
+        d.m_bNotify = 1;
+        d.m_nDate = PackDate(2026, 6, 15);
+        SetDialFieldText(d.m_szName, kDialNameSize, QStringLiteral("Scans %1 %2").arg(surnames[n % 5]).arg(n));
+        d.m_strAddress = QStringLiteral("fileserver-%1.branch-office.example.invalid").arg(n);
+        d.m_strDirectory = QStringLiteral("/departments/accounting/scans/%1/incoming/ch\u00E8ques").arg(n);
+        d.m_strUser = QStringLiteral("scanner.user%1").arg(n);
+        d.m_strPassword = QStringLiteral("S\u00E9cret-%1-pass").arg(n);
+        for (int k = 0; k < kServerDestNotifyCount; ++k)
+            d.m_astrNotify[k] = QStringLiteral("colleague%1.dept%2@branch-office.example.invalid").arg(k).arg(n);
+        lists.m_vecServerDest.push_back(d);
+    }
+    for (int g = 1; g <= share(kGroupDialCount); ++g) {
+        CGroupDialEntry e;
+        e.m_nNumber = g;
+        e.m_wDate = PackDate(2026, 3, g);
+        SetDialFieldText(e.m_szName, kDialNameSize, QStringLiteral("Team %1 \u00E9quipe").arg(g));
+        const int members = std::min(share(kSpeedDialCount), kGroupMaxMembers);
+        for (int m = 0; m < members; ++m)
+            e.m_anMembers[m] = 1 + m;
+        lists.m_vecGroupDial.push_back(e);
+    }
+    for (int slot = 1; slot <= share(kFavoriteSlotCount); ++slot)
+        lists.m_vecFavorite.push_back({slot, 1, slot});
+    return lists;
+}
+
+// The upload of a user (not in service-man mode): the dial records and the end record.
+void BuildUploadStreamFilled(benchmark::State& state)
+{
+    ResetSettingTablesToDefaults();
+    const int percent = static_cast<int>(state.range(0));
+    const DialLists lists = ListsFilledTo(percent);
+    TimeBuilds(state, lists, RECORD_STREAM_UPLOAD);
+    state.counters["speed_dials"] = static_cast<double>(lists.m_vecSpeedDial.size());
+    state.counters["destinations"] = static_cast<double>(lists.m_vecServerDest.size());
+}
+BENCHMARK(BuildUploadStreamFilled)->Arg(25)->Arg(50)->Arg(75)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "core/app.h"
 #include "core/text_table.h"
-#include "core/variant_names.h"
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/page_descriptors.h"
 #include "mainwnd/tree_page.h"
@@ -43,7 +42,8 @@ struct Host {
     {
         theApp.SetIdentityForTest(0x3A51, 0x400);
         theApp.m_dwState |= STATE_SERVICE_MAN;
-        LoadStringTable(qnk::ShortNameForModel(theApp.m_wModelCode), theApp.m_dwVariantMask);
+        // The service-man variants' own table names are not shipped: their pages read the English table.
+        LoadStringTableFromFileForTest(QCoreApplication::applicationDirPath() + QStringLiteral("/RN-QT52QNRSTR.tbl"));
         ResetSettingTablesToDefaults();
         ClearTreePageFactoriesForTest();
         RegisterAllFeatures();

@@ -478,4 +478,44 @@ TEST(PackedDigits, SevenCharactersPackIntoFourBytes)
     EXPECT_EQ(out[8 + 35], 0x00);
 }
 
+// The whole set of dial records reads the settings and today's date once for all of them: every
+// record must still come out as it does on its own, e-mail bytes and the dates of undated entries
+// included.
+TEST_F(DialRecordsTest, AllDialRecordsMatchTheRecordsWrittenOneByOne)
+{
+    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_PRESET_ZOOM_CHANGE"), 1);
+    SetSettingInt(QStringLiteral("SCAN_SET_DLG"), QStringLiteral("SCANNER_CODING_METHOD"), 1);
+    DialLists lists;
+    CSpeedDialEntry mail;
+    mail.m_nNumber = 2;
+    mail.m_nKind = 1;
+    std::strcpy(mail.m_szAddress, "x@y");
+    lists.m_vecSpeedDial = {FaxEntry(1, "Fax", "123"), mail};
+    CGroupDialEntry group;
+    group.m_nNumber = 3;
+    group.m_anMembers[0] = 1;
+    lists.m_vecGroupDial = {group};
+    CServerDestEntry dest;
+    dest.m_nNumber = 221;
+    dest.m_strAddress = QStringLiteral("host");
+    lists.m_vecServerDest = {dest};
+    lists.m_vecFavorite = {{1, 1, 2}};
+
+    std::vector<std::uint8_t> all;
+    AppendDialRecords(all, lists);
+
+    std::vector<std::uint8_t> oneByOne;
+    AppendFavoriteRecord(oneByOne, 1, &lists.m_vecFavorite[0]);
+    for (int slot = 2; slot <= kFavoriteSlotCount; ++slot)
+        AppendFavoriteRecord(oneByOne, slot, nullptr);
+    for (int number = 1; number <= kSpeedDialCount; ++number)
+        AppendSpeedDialRecord(oneByOne, number, number <= 2 ? &lists.m_vecSpeedDial[number - 1] : nullptr);
+    for (int number = kServerDestFirstNumber; number <= kServerDestLastNumber; ++number)
+        AppendServerDestRecord(oneByOne, number, number == 221 ? &dest : nullptr);
+    for (int number = 1; number <= kGroupDialCount; ++number)
+        AppendGroupDialRecord(oneByOne, number, number == 3 ? &group : nullptr);
+    EXPECT_EQ(all, oneByOne);
+    EXPECT_EQ(rectest::Split(all).size(), static_cast<std::size_t>(kDialRecordCount));
+}
+
 }  // namespace

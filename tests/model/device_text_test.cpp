@@ -1,12 +1,15 @@
 // The device character table and the conversions in both directions.
 #include "model/setting_store.h"
 
+#include "model/device_charset.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +151,152 @@ TEST(DeviceText, EveryWritableCharacterSurvivesARoundTrip)
         const QString text(QChar(static_cast<char16_t>(row->character)));
         const std::vector<std::uint8_t> bytes = ToDevice(text, 2);
         EXPECT_EQ(DeviceTextToString(bytes.data(), bytes.size()), text) << row->deviceByte;
+    }
+}
+
+// The conversions as a scan of the table from the top finds them, one character at a time: the
+// first row of a byte or a character wins, a byte without a row reads as its own value or, when a
+// row owns that value, as the private-use stand-in U+F700 + byte.
+namespace reference {
+
+constexpr char16_t kStandIn = 0xF700;
+
+const DeviceCharPair* RowOfByte(int byte)
+{
+    for (const DeviceCharPair* row = DeviceCharTable(); row->deviceByte != -1; ++row)
+        if (row->deviceByte == byte)
+            return row;
+    return nullptr;
+}
+
+const DeviceCharPair* RowOfCharacter(int character)
+{
+    for (const DeviceCharPair* row = DeviceCharTable(); row->deviceByte != -1; ++row)
+        if (row->character == character)
+            return row;
+    return nullptr;
+}
+
+bool ReadsAsStandIn(int byte) { return RowOfByte(byte) == nullptr && RowOfCharacter(byte) != nullptr; }
+
+char16_t CharacterOf(std::uint8_t byte)
+{
+    if (const DeviceCharPair* row = RowOfByte(byte))
+        return static_cast<char16_t>(row->character);
+    return static_cast<char16_t>(ReadsAsStandIn(byte) ? kStandIn + byte : byte);
+}
+
+std::uint8_t ByteOf(char16_t character)
+{
+    if (const DeviceCharPair* row = RowOfCharacter(character))
+        return static_cast<std::uint8_t>(row->deviceByte);
+    if (character >= 1 && character <= 0xFF && RowOfByte(character) == nullptr && !ReadsAsStandIn(character))
+        return static_cast<std::uint8_t>(character);
+    if (character > kStandIn && character <= kStandIn + 0xFF && ReadsAsStandIn(character - kStandIn))
+        return static_cast<std::uint8_t>(character - kStandIn);
+    return 0;
+}
+
+QString ToText(const std::uint8_t* bytes, std::size_t length)
+{
+    QString text;
+    for (std::size_t i = 0; i < length && bytes[i] != 0; ++i)
+        text.append(QChar(CharacterOf(bytes[i])));
+    return text;
+}
+
+// Up to and including the closing 0; empty when there is no room at all.
+std::vector<std::uint8_t> ToDevice(const QString& text, std::size_t capacity)
+{
+    std::vector<std::uint8_t> bytes;
+    if (capacity == 0)
+        return bytes;
+    for (const QChar character : text) {
+        if (bytes.size() + 1 >= capacity)
+            break;
+        const std::uint8_t byte = ByteOf(character.unicode());
+        if (byte == 0)
+            break;
+        bytes.push_back(byte);
+    }
+    bytes.push_back(0);
+    return bytes;
+}
+
+} // namespace reference
+
+TEST(DeviceTextLookup, EveryByteReadsAsTheTableScanSays)
+{
+    for (int b = 1; b <= 255; ++b) {
+        const std::uint8_t bytes[] = {static_cast<std::uint8_t>(b)};
+        EXPECT_EQ(DeviceTextToString(bytes, 1), QString(QChar(reference::CharacterOf(bytes[0])))) << "byte " << b;
+    }
+}
+
+TEST(DeviceTextLookup, EveryCodeUnitWritesAsTheTableScanSays)
+{
+    std::vector<int> wrong;
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        const QString text(QChar(static_cast<char16_t>(unit)));
+        const std::uint8_t expected = reference::ByteOf(static_cast<char16_t>(unit));
+        std::uint8_t bytes[2] = {0xEE, 0xEE};
+        const std::size_t written = StringToDeviceText(text, bytes, sizeof bytes);
+        const bool same = written == (expected != 0 ? 1u : 0u) && bytes[0] == expected
+                          && (expected == 0 || bytes[1] == 0) && DeviceCharsetHolds(text) == (expected != 0);
+        if (!same)
+            wrong.push_back(unit);
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " code units differ, the first U+" << std::hex << std::uppercase
+                               << wrong.front();
+}
+
+TEST(DeviceTextLookup, TextsWriteAsTheTableScanSays)
+{
+    const struct {
+        const char* what;
+        QString text;
+    } kTexts[] = {
+        {"plain", QStringLiteral("Office 12")},
+        {"rows of other bytes", QStringLiteral("\u00C4\u20AC\u0416 \u0130\u00B5")},
+        {"surrogate pair", QStringLiteral("a\U0001F600b")},
+        {"lone high surrogate", QString::fromUtf16(u"ab\xD83D" u"cd")},
+        {"lone low surrogate", QString::fromUtf16(u"ab\xDE00" u"cd")},
+        {"embedded 0", QString::fromUtf16(u"ab\0cd", 5)},
+        {"stand-ins of the bytes whose values rows own", QStringLiteral("x\uF7D6\uF7D8y")},
+        {"stand-in of a byte with a row", QStringLiteral("x\uF741y")},
+        {"own values of bytes without a row", QStringLiteral("\u0001\u007F\u00AF\u00FF")},
+        {"unwritable in the middle", QStringLiteral("abc\u4E00def")},
+        {"empty", QString()},
+    };
+    for (const auto& t : kTexts) {
+        for (std::size_t capacity = 0; capacity <= static_cast<std::size_t>(t.text.size()) + 2; ++capacity) {
+            SCOPED_TRACE(std::string(t.what) + ", capacity " + std::to_string(capacity));
+            EXPECT_EQ(ToDevice(t.text, capacity), reference::ToDevice(t.text, capacity));
+        }
+        const bool keptWhole = reference::ToDevice(t.text, 100).size() == static_cast<std::size_t>(t.text.size()) + 1;
+        EXPECT_EQ(DeviceCharsetHolds(t.text), keptWhole) << t.what;
+    }
+}
+
+TEST(DeviceTextLookup, ByteRunsReadAsTheTableScanSays)
+{
+    std::vector<std::uint8_t> everyByte;
+    for (int b = 255; b >= 1; --b)
+        everyByte.push_back(static_cast<std::uint8_t>(b));
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } kRuns[] = {
+        {"every byte, none 0", everyByte},
+        {"embedded 0", {'a', 214, 0, 216, 'b'}},
+        {"0 first", {0, 'a', 'b'}},
+        {"bytes without a row", {1, 127, 175, 184, 211, 213, 214, 216, 255}},
+    };
+    for (const auto& run : kRuns) {
+        for (std::size_t length = 0; length <= run.bytes.size(); ++length) {
+            SCOPED_TRACE(std::string(run.what) + ", length " + std::to_string(length));
+            EXPECT_EQ(DeviceTextToString(run.bytes.data(), length), reference::ToText(run.bytes.data(), length));
+        }
     }
 }
 
