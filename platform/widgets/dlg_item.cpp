@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/dialog_core.h"
+#include "platform/widgets/dialog_core.h"
 
 namespace qnk {
 
