@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <mutex>
 
 #include "platform/regular_file_read.h"
 
@@ -226,8 +227,25 @@ const char* SettingsFileResultName(SettingsFileResult result)
 
 bool LooksLikeIniFile(const QByteArray& content, const QString& scratchFolder)
 {
+    // The file is opened again for every value read or written, mostly with the same content, and
+    // the trip through Qt costs a scratch folder and three files each time. What Qt makes of a
+    // content does not change, so the last content that passed is remembered (a failure is not: it
+    // may be the scratch folder's fault).
+    static std::mutex lock;
+    static QByteArray lastPassed;
+    static bool havePassed = false;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (havePassed && content == lastPassed)
+            return true;
+    }
     const std::optional<qsizetype> values = CountIniValues(content);
-    return values && SurvivesRewriteByQt(content, *values, ScratchFolderFor(scratchFolder));
+    if (!values || !SurvivesRewriteByQt(content, *values, ScratchFolderFor(scratchFolder)))
+        return false;
+    const std::lock_guard<std::mutex> guard(lock);
+    lastPassed = content;
+    havePassed = true;
+    return true;
 }
 
 SettingsFileResult ReadSettingsFileBytes(const QString& path, QByteArray& out)

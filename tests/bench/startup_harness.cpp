@@ -5,7 +5,8 @@
 //   startup_harness [--runs N]
 //
 // The references are an empty dialog of the main window's size, once inside this binary (linked
-// with every library of the program) and once as startup_reference (Qt Widgets only). The
+// with every library of the program) and once as startup_reference (Qt Widgets only), and the
+// first of them again with one label in the program's font. The
 // service-man run enters service-man mode at the first idle paint and times it to the next one.
 // QT_QPA_PLATFORM picks the platform (offscreen unless set); QNK_BENCH_MAPS=1 makes each child
 // print its resident memory per mapping on standard error.
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QLabel>
 
 #include "app/startup.h"
 #include "core/app.h"
@@ -96,7 +98,7 @@ int ChildProgram(int argc, char* argv[], bool serviceMan)
     return qnk::RunProgram(app, &RunMainDialog);
 }
 
-int ChildReference(int argc, char* argv[], int width, int height)
+int ChildReference(int argc, char* argv[], int width, int height, bool withText)
 {
     const long long mainNs = MonotonicNs();
     QApplication app(argc, argv);
@@ -105,6 +107,13 @@ int ChildReference(int argc, char* argv[], int width, int height)
     EndIfStuck();
     QDialog dialog;
     dialog.resize(width, height);
+    // With one line of text in the program's font: what any window that shows text pays for
+    // the font set-up.
+    if (withText) {
+        qnk::ApplyApplicationFont(app);
+        auto* label = new QLabel(QStringLiteral("Settings"), &dialog);
+        label->move(10, 10);
+    }
     startup_probe::IdlePaintWatch watch([&] { return static_cast<QWidget*>(&dialog); },
                                         [&] { startup_probe::ReportIdleAndExit(&dialog); });
     dialog.show();
@@ -264,10 +273,11 @@ int Parent(int runs)
     const std::string h = std::to_string(warm.height);
     RunChild({reference, w, h});
 
-    Figures ours, sameLibs, alone, serviceMan;
+    Figures ours, sameLibs, alone, withText, serviceMan;
     for (int i = 0; i < runs; ++i) {
         Collect(RunChild({program, "--child-program"}), ours);
         Collect(RunChild({program, "--child-reference", w, h}), sameLibs);
+        Collect(RunChild({program, "--child-reference-text", w, h}), withText);
         Collect(RunChild({reference, w, h}), alone);
         Collect(RunChild({program, "--child-service-man"}), serviceMan);
     }
@@ -285,6 +295,12 @@ int Parent(int runs)
              "MiB");
     PrintRow("anonymous resident memory", Median(ours.anonMiB), Median(sameLibs.anonMiB),
              Median(alone.anonMiB), "MiB");
+    std::printf("\nthe same-libraries dialog with one label in the program's font: %.2f ms to the first idle "
+                "paint, %.2f ms after QApplication, %.2f MiB (program / it: %.2fx, %.2fx, %.2fx)\n",
+                Median(withText.firstIdleMs), Median(withText.afterQAppMs), Median(withText.rssMiB),
+                Median(ours.firstIdleMs) / std::max(Median(withText.firstIdleMs), 1e-9),
+                Median(ours.afterQAppMs) / std::max(Median(withText.afterQAppMs), 1e-9),
+                Median(ours.rssMiB) / std::max(Median(withText.rssMiB), 1e-9));
     std::printf("\nthe program's set-up after QApplication, by phase (ms)\n");
     for (const std::string& phase : ours.phaseOrder)
         std::printf("  %-32s %8.2f\n", phase.c_str(), Median(ours.phaseMs[phase]));
@@ -304,7 +320,9 @@ int main(int argc, char* argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--child-service-man") == 0)
         return ChildProgram(argc, argv, true);
     if (argc >= 4 && std::strcmp(argv[1], "--child-reference") == 0)
-        return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
+        return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), false);
+    if (argc >= 4 && std::strcmp(argv[1], "--child-reference-text") == 0)
+        return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), true);
     int runs = 20;
     if (argc >= 3 && std::strcmp(argv[1], "--runs") == 0)
         runs = std::max(1, std::atoi(argv[2]));

@@ -74,6 +74,23 @@ QByteArray RewriteWithQt(const QByteArray& bytes, const QString& path)
 // Every file the check takes, Qt reads as the case says and writes back to one the check takes
 // again with the same values; every file it refuses is one Qt would read differently from how it
 // looks, drop a value of, or turn into one it reads differently after its next write.
+// The trip through Qt in a scratch folder is made once for a content: the same content again is
+// taken without one, while a content that failed (here for want of a scratch folder) is tried again.
+TEST(LooksLikeIniFile, RemembersTheLastContentThatPassed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString noFolder = dir.filePath(QStringLiteral("missing/deeper"));
+    const QByteArray first("[General]\nDatFilePath=/home/a/first.DAT\n");
+    const QByteArray second("[General]\nDatFilePath=/home/a/second.DAT\n");
+    ASSERT_TRUE(qnk::LooksLikeIniFile(first, dir.path()));
+    EXPECT_TRUE(qnk::LooksLikeIniFile(first, noFolder));
+    EXPECT_FALSE(qnk::LooksLikeIniFile(second, noFolder));
+    EXPECT_TRUE(qnk::LooksLikeIniFile(second, dir.path()));
+    EXPECT_FALSE(qnk::LooksLikeIniFile("A=1\r2\n", dir.path()));
+    EXPECT_TRUE(qnk::LooksLikeIniFile(second, noFolder));
+}
+
 TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
 {
     const QByteArray huge(1024 * 1024, 'x');
