@@ -43,13 +43,6 @@ void CMyComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-bool IsDropDownListOpen(const QComboBox* combo)
-{
-    // The list lives in a popup that is a child of the box once it is made.
-    const auto* list = combo ? combo->findChild<const QAbstractItemView*>() : nullptr;
-    return list && list->isVisible();
-}
-
 bool CMyComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     // A release over a separator would close the list with the item last under the mouse chosen;
@@ -172,4 +165,11 @@ void CMyComboBox::keyPressEvent(QKeyEvent* key)
     setCurrentIndex(index);
     Q_EMIT activated(index);
     Q_EMIT textActivated(itemText(index));
+}
+
+bool IsDropDownListOpen(const QComboBox* combo)
+{
+    // The list lives in a popup that is a child of the box once it is made.
+    const auto* list = combo ? combo->findChild<const QAbstractItemView*>() : nullptr;
+    return list && list->isVisible();
 }

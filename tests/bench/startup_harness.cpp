@@ -43,15 +43,6 @@ using startup_probe::Report;
 constexpr std::uint16_t kServiceManModel = 0x3A62;
 constexpr std::uint32_t kServiceManMask = 0x400;
 
-// A child that never reaches its idle paint ends instead of hanging the benchmark.
-void EndIfStuck()
-{
-    QTimer::singleShot(30000, qApp, [] {
-        std::fprintf(stderr, "startup_harness: no idle paint within 30 s\n");
-        _exit(3);
-    });
-}
-
 void RecordMark(const char* phase)
 {
     startup_probe::ReportMark(phase, MonotonicNs());
@@ -81,9 +72,7 @@ int ChildProgram(int argc, char* argv[], bool serviceMan)
 {
     const long long mainNs = MonotonicNs();
     QApplication app(argc, argv);
-    Report("main_ns", mainNs);
-    Report("qapp_ns", MonotonicNs());
-    EndIfStuck();
+    startup_probe::ReportStarted(mainNs);
     qnk::SetStartupMarkRecorder(&RecordMark);
     RegisterAllFeatures();
     if (serviceMan)
@@ -102,22 +91,16 @@ int ChildReference(int argc, char* argv[], int width, int height, bool withText)
 {
     const long long mainNs = MonotonicNs();
     QApplication app(argc, argv);
-    Report("main_ns", mainNs);
-    Report("qapp_ns", MonotonicNs());
-    EndIfStuck();
-    QDialog dialog;
-    dialog.resize(width, height);
+    startup_probe::ReportStarted(mainNs);
+    if (!withText)
+        return startup_probe::RunReferenceDialog(app, width, height);
     // With one line of text in the program's font: what any window that shows text pays for
     // the font set-up.
-    if (withText) {
+    return startup_probe::RunReferenceDialog(app, width, height, [&](QDialog& dialog) {
         qnk::ApplyApplicationFont(app);
         auto* label = new QLabel(QStringLiteral("Settings"), &dialog);
         label->move(10, 10);
-    }
-    startup_probe::IdlePaintWatch watch([&] { return static_cast<QWidget*>(&dialog); },
-                                        [&] { startup_probe::ReportIdleAndExit(&dialog); });
-    dialog.show();
-    return app.exec();
+    });
 }
 
 // ---- the parent ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // first idle moment after the watched window's first paint. Qt Widgets only, so that the
 // reference program that includes it links nothing of ours.
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -137,6 +138,33 @@ inline void ReportIdleAndExit(QWidget* window)
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(0);
+}
+
+// What every child reports once its application object exists: when main() began and when the
+// application object was made. A child that then never reaches its idle paint ends instead of
+// hanging the benchmark.
+inline void ReportStarted(long long mainNs)
+{
+    Report("main_ns", mainNs);
+    Report("qapp_ns", MonotonicNs());
+    QTimer::singleShot(30000, qApp, [] {
+        std::fprintf(stderr, "startup benchmark child: no idle paint within 30 s\n");
+        _exit(3);
+    });
+}
+
+// The reference: a dialog of the main window's size (with what fill puts on it), shown, its
+// figures reported at its first idle paint.
+inline int RunReferenceDialog(QApplication& app, int width, int height,
+                              const std::function<void(QDialog&)>& fill = {})
+{
+    QDialog dialog;
+    dialog.resize(width, height);
+    if (fill)
+        fill(dialog);
+    IdlePaintWatch watch([&] { return static_cast<QWidget*>(&dialog); }, [&] { ReportIdleAndExit(&dialog); });
+    dialog.show();
+    return app.exec();
 }
 
 }  // namespace startup_probe
