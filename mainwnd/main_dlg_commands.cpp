@@ -254,7 +254,7 @@ void CQNKDlg::EnterServiceManMode()
     ShowCurrentPage();
     RebuildTree();
     UpdateMenuAndToolbar();
-    m_pageHost.CreateSettingsPages();
+    m_pageHost.AddSettingsPages();
     if (m_pTree && m_pTree->isEnabled() && !m_pTree->isHidden())
         SelectTreeRoot();
 }

@@ -89,6 +89,7 @@ bool CMainItemDlg::OnInitDialog()
 bool CMainItemDlg::CreatePage(PageSlot slot)
 {
     std::unique_ptr<CTreePage>& held = m_pages[Index(slot)];
+    m_due[Index(slot)] = false;
     if (held)
         return true;
     const std::size_t row = PageTableRowOfSlot(slot);
@@ -117,6 +118,39 @@ bool CMainItemDlg::CreatePages(PageCreation creation)
     return true;
 }
 
+bool CMainItemDlg::AddDuePages(PageCreation creation)
+{
+    for (PageSlot slot : SlotsCreated(creation)) {
+        if (m_pages[Index(slot)])
+            continue;
+        if (PageTableRowOfSlot(slot) >= kPageTableRows || !HasTreePageFactory(PageTypeOfSlot(slot)))
+            return false;
+        m_due[Index(slot)] = true;
+    }
+    return true;
+}
+
+void CMainItemDlg::MakeIfDue(PageSlot slot)
+{
+    if (slot == PageSlot::None || !m_due[Index(slot)] || CreatePage(slot))
+        return;
+    m_nInitResult = E_WINDOW_SETUP;
+    const std::size_t row = PageTableRowOfSlot(slot);
+    const PageCreation kind = PageDescriptors()[row].creation;
+    bool after = false;
+    for (PageSlot later : SlotsCreated(kind)) {
+        after = after || later == slot;
+        if (after)
+            m_due[Index(later)] = false;
+    }
+}
+
+void CMainItemDlg::MakeEveryDuePage()
+{
+    for (const PageDescriptor& d : PageDescriptors())
+        MakeIfDue(d.slot);
+}
+
 void CMainItemDlg::CreateSettingsPages()
 {
     if (!CreatePages(PageCreation::ServiceMan))
@@ -127,8 +161,16 @@ void CMainItemDlg::CreateSettingsPages()
     }
 }
 
+void CMainItemDlg::AddSettingsPages()
+{
+    if (!AddDuePages(PageCreation::ServiceMan))
+        m_nInitResult = E_WINDOW_SETUP;
+}
+
 void CMainItemDlg::ShowCurrentPage()
 {
+    if (const PageDescriptor* current = DescriptorOfType(theApp.m_nCurPageType))
+        MakeIfDue(current->slot);
     for (PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (!row->page)
             continue;
@@ -166,6 +208,10 @@ void CMainItemDlg::SizePages()
 void CMainItemDlg::LoadAllPages()
 {
     for (PageSlot slot : SlotsInLoadOrder()) {
+        if (m_due[Index(slot)]) {
+            MakeIfDue(slot);  // a page made now has just filled itself
+            continue;
+        }
         if (CTreePage* page = m_pages[Index(slot)].get())
             page->LoadSettings();
     }
@@ -173,6 +219,8 @@ void CMainItemDlg::LoadAllPages()
 
 void CMainItemDlg::StoreAllPages()
 {
+    // Every page is made before any stores, so each fills itself from the tables as they were.
+    MakeEveryDuePage();
     for (PageSlot slot : SlotsInStoreOrder()) {
         if (CTreePage* page = m_pages[Index(slot)].get()) {
             page->SaveSettings(nullptr);
@@ -220,6 +268,7 @@ void CMainItemDlg::FocusErrorControl(QWidget* failingControl)
 
 void CMainItemDlg::DestroyPages()
 {
+    m_due.fill(false);
     for (std::unique_ptr<CTreePage>& page : m_pages) {
         if (!page)
             continue;
@@ -242,15 +291,23 @@ CTreePage* CMainItemDlg::PageOfType(int pageType) const
 {
     if (pageType == PAGE_TYPE_NO_PAGE)
         return nullptr;
-    for (const PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
-        if (row->pageType == pageType)
-            return row->page;
+    for (std::size_t row = 0; g_PageTable[row].pageType != PAGE_TYPE_NO_PAGE; ++row) {
+        if (g_PageTable[row].pageType != pageType)
+            continue;
+        if (row < kPageTableRows)
+            PageInSlot(PageDescriptors()[row].slot);
+        return g_PageTable[row].page;
     }
     return nullptr;
 }
 
 CTreePage* CMainItemDlg::PageInSlot(PageSlot slot) const
 {
+    if (slot == PageSlot::None)
+        return nullptr;
+    // Making a due page does not change which pages the host has, only whether its window exists.
+    if (m_due[Index(slot)])
+        const_cast<CMainItemDlg*>(this)->MakeIfDue(slot);
     return m_pages[Index(slot)].get();
 }
 

@@ -24,7 +24,7 @@ inline constexpr std::size_t kPageSlotCount = 24;
 enum class PageCreation {
     NoPage,      // a group node
     AtSetUp,     // the information pages, when the host starts
-    ServiceMan,  // the settings pages, on entering service-man mode
+    ServiceMan,  // the settings pages: the host's on entering service-man mode, each made when first needed
 };
 
 struct PageDescriptor {

@@ -440,6 +440,169 @@ private Q_SLOTS:
         QVERIFY(host.PageOfType(PAGE_TYPE_COUNTER));
     }
 
+    // Service-man mode adds the settings pages due: none is made until something asks for it, and
+    // then only that one, filled from the tables as a made page is.
+    void addedSettingsPagesAreMadeWhenFirstAskedFor()
+    {
+        RegisterAllTestPages();
+        QStringList loadsMadeAtOnce;
+        {
+            HostWindow once;
+            once.host.CreateSettingsPages();
+            Log().clear();
+            once.host.LoadAllPages();
+            loadsMadeAtOnce = Filter(Log(), QStringLiteral("load "));
+        }
+        HostWindow w;
+        Log().clear();
+        w.host.AddSettingsPages();
+        QCOMPARE(w.host.InitResult(), QNK_OK);
+        QVERIFY2(Log().isEmpty(), "adding makes and loads no page");
+        for (int t : kSettingsTypes)
+            QVERIFY2(!g_PageTable[PageTableRowOfSlot(DescriptorOfType(t)->slot)].page, qPrintable(Hex(t)));
+
+        theApp.m_nCurPageType = PAGE_TYPE_TCPIP;
+        w.host.ShowCurrentPage();
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_TCPIP}));
+        QCOMPARE(Filter(Log(), QStringLiteral("load ")), Hexes({PAGE_TYPE_TCPIP}));
+        QVERIFY(w.host.m_pCurPage && !w.host.m_pCurPage->isHidden());
+        QCOMPARE(w.host.m_pCurPage, w.host.PageOfType(PAGE_TYPE_TCPIP));
+
+        Log().clear();
+        CTreePage* sound = w.host.PageOfType(PAGE_TYPE_SOUND);
+        QVERIFY(sound && sound->isHidden());
+        QCOMPARE(sound->parentWidget(), static_cast<QWidget*>(&w.host));
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_SOUND}));
+        QCOMPARE(w.host.PageInSlot(PageSlot::SoundSet), sound);
+        QCOMPARE(w.host.PageInSlot(PageSlot::None), nullptr);
+
+        Log().clear();
+        w.host.AddSettingsPages();  // again: the made pages stay and nothing is made
+        QVERIFY(Log().isEmpty());
+        QCOMPARE(w.host.PageOfType(PAGE_TYPE_SOUND), sound);
+
+        // A load of all pages reaches every page, in the same order as pages made at once.
+        Log().clear();
+        w.host.LoadAllPages();
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")).size(), qsizetype(std::size(kSettingsTypes)) - 2);
+        QCOMPARE(Filter(Log(), QStringLiteral("load ")), loadsMadeAtOnce);
+        for (int t : kSettingsTypes) {
+            CTreePage* page = g_PageTable[PageTableRowOfSlot(DescriptorOfType(t)->slot)].page;
+            QVERIFY2(page, qPrintable(Hex(t)));
+        }
+    }
+
+    void addingSettingsPagesStopsAtTheFirstMissingPage()
+    {
+        RegisterAllTestPages();
+        RegisterTreePageFactory(PAGE_TYPE_KEY_SPEED, nullptr);
+        HostWindow w;
+        w.host.AddSettingsPages();
+        QCOMPARE(w.host.InitResult(), E_WINDOW_SETUP);
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_SOUND));
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_LCD_CONTRAST));
+        QVERIFY(!w.host.PageOfType(PAGE_TYPE_KEY_SPEED));
+        QVERIFY2(!w.host.PageOfType(PAGE_TYPE_MACHINE), "pages after a missing one are not the host's");
+        Log().clear();
+        w.host.StoreAllPages();
+        QCOMPARE(Filter(Log(), QStringLiteral("store ")), Hexes({PAGE_TYPE_SOUND, PAGE_TYPE_LCD_CONTRAST}));
+    }
+
+    // A factory that gives no page when it is called: the page and every later one are dropped
+    // then, as creating them in order would have stopped there.
+    void aDuePageThatCannotBeMadeTakesTheLaterOnesWithIt()
+    {
+        RegisterAllTestPages();
+        RegisterTreePageFactory(PAGE_TYPE_PAPER, [] { return std::unique_ptr<CTreePage>(); });
+        HostWindow w;
+        w.host.AddSettingsPages();
+        QCOMPARE(w.host.InitResult(), QNK_OK);
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_USB));
+        QVERIFY(!w.host.PageOfType(PAGE_TYPE_PAPER));
+        QCOMPARE(w.host.InitResult(), E_WINDOW_SETUP);
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_MACHINE));
+        QVERIFY(!w.host.PageOfType(PAGE_TYPE_ADMIN_NUMBER));
+        QVERIFY2(w.host.PageOfType(PAGE_TYPE_USB), "a page made before stays");
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_COUNTER));
+    }
+
+    void destroyedPagesAreDueNoMore()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        w.host.AddSettingsPages();
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_MACHINE));
+        w.host.DestroyPages();
+        Log().clear();
+        QVERIFY(!w.host.PageOfType(PAGE_TYPE_SOUND));
+        w.host.LoadAllPages();
+        w.host.StoreAllPages();
+        QVERIFY2(Log().isEmpty(), "no page is made after the pages were destroyed");
+    }
+
+    // Due pages against pages made at once, over the same steps: the same loads in a load of all
+    // pages, the same stores, and the same values in the tables and on every page afterwards.
+    void duePagesLoadAndStoreAsPagesMadeAtOnce_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("download, upload") << QStringLiteral("download store-all");
+        QTest::newRow("upload without a download") << QStringLiteral("store-all");
+        QTest::newRow("an edit, then the upload") << QStringLiteral("edit store-all");
+        QTest::newRow("an edit overwritten by a download") << QStringLiteral("edit download store-all");
+        QTest::newRow("an edit stored, a download, an upload") << QStringLiteral("download edit store-page download store-all");
+        QTest::newRow("a page that fails") << QStringLiteral("bad-paper store-page store-all");
+    }
+
+    void duePagesLoadAndStoreAsPagesMadeAtOnce()
+    {
+        QFETCH(QString, steps);
+        QStringList outcomes[2];
+        for (const bool due : {false, true}) {
+            theApp.ResetForTest();
+            ResetSettingTablesToDefaults();
+            ClearTreePageFactoriesForTest();
+            RegisterAllTestPages();
+            SetSettingString(kSection, kNameItem, QStringLiteral("before"));
+            HostWindow w;
+            if (due)
+                w.host.AddSettingsPages();
+            else
+                w.host.CreateSettingsPages();
+            QStringList& out = outcomes[due ? 1 : 0];
+            for (const QString& step : steps.split(QLatin1Char(' '))) {
+                Log().clear();
+                if (step == QLatin1String("download")) {
+                    SetSettingString(kSection, kNameItem, QStringLiteral("from the device"));
+                    SetSettingInt(kSection, kNumberItem, 7);
+                    w.host.LoadAllPages();
+                    out << step + QStringLiteral(": ") + Filter(Log(), QStringLiteral("load ")).join(QLatin1Char(','));
+                } else if (step == QLatin1String("edit")) {
+                    theApp.m_nCurPageType = PAGE_TYPE_MACHINE;
+                    w.host.ShowCurrentPage();
+                    PageAs<EditPage>(w.host, PAGE_TYPE_MACHINE)->ui.editName->setText(QStringLiteral("typed"));
+                } else if (step == QLatin1String("bad-paper")) {
+                    theApp.m_nCurPageType = PAGE_TYPE_PAPER;
+                    w.host.ShowCurrentPage();
+                    PageAs<EditPage>(w.host, PAGE_TYPE_PAPER)->ui.editNumber->setText(QStringLiteral("x"));
+                } else if (step == QLatin1String("store-page")) {
+                    QWidget* failing = nullptr;
+                    const QnkResult code = w.host.StorePage(&failing, theApp.m_nCurPageType);
+                    out << step + QStringLiteral(": %1 ").arg(code, 0, 16) + Filter(Log(), QStringLiteral("store ")).join(QLatin1Char(','));
+                } else if (step == QLatin1String("store-all")) {
+                    w.host.StoreAllPages();
+                    out << step + QStringLiteral(": ") + Filter(Log(), QStringLiteral("store ")).join(QLatin1Char(','));
+                }
+            }
+            out << GetSettingString(kSection, kNameItem) + QStringLiteral(" %1").arg(GetSettingInt(kSection, kNumberItem));
+            for (int t : kSettingsTypes) {
+                const auto* page = PageAs<EditPage>(w.host, t);
+                if (page)
+                    out << Hex(t) + QLatin1Char(' ') + page->ui.editName->text() + QLatin1Char(' ') + page->ui.editNumber->text();
+            }
+        }
+        QCOMPARE(outcomes[1], outcomes[0]);
+    }
+
     void storePageReportsTheFailingPageAndStoresNothing()
     {
         RegisterAllTestPages();

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,34 @@ private:
         }
     }
 
+    // Service-man mode entered through the password dialog, the device's data downloaded when
+    // asked, the settings pages made at once when asked (else each is made when first needed),
+    // then the settings file saved: its bytes.
+    QByteArray SavedAfterEnteringServiceMan(bool download, bool madeAtOnce, const QString& name)
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Connect();
+        qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& d) {
+            QTest::keyClicks(d.GetDlgItem(IDC_PASS_EDIT), QStringLiteral("quintoberalsk"));
+            d.SendCommand(IDC_PASS_OK);
+        });
+        dlg.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
+        if (!(theApp.m_dwState & STATE_SERVICE_MAN))
+            return {};
+        if (madeAtOnce)
+            dlg.PageHost().CreateSettingsPages();
+        if (download)
+            m_rig->Command(ID_TB_DOWNLOAD);
+        theApp.m_dwState |= STATE_DEVICE_DATA;  // saving needs data, downloaded or not
+        qnk::FileDialogScript files;
+        files.pushPath(m_dir.filePath(name));
+        m_rig->Command(ID_FILE_SAVE_AS);
+        QFile file(dlg.DatPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
     std::unique_ptr<MainWindowRig> m_rig;
     QTemporaryDir m_dir;
 
@@ -222,6 +251,29 @@ private Q_SLOTS:
     {
         m_rig.reset();
         ResetProgramState();
+    }
+
+    // The settings pages made as they are first needed store what pages made at once store.
+    void pagesMadeWhenNeededSaveWhatPagesMadeAtOnceSave_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("after a download") << true;
+        QTest::newRow("without a download") << false;
+    }
+
+    void pagesMadeWhenNeededSaveWhatPagesMadeAtOnceSave()
+    {
+        QFETCH(bool, download);
+        const QByteArray whenNeeded = SavedAfterEnteringServiceMan(download, false, QStringLiteral("when needed"));
+        QVERIFY(!whenNeeded.isEmpty());
+        m_rig.reset();
+        ResetProgramState();
+        QVERIFY(StartPageCase({.variantMask = kVariant, .serviceMan = false}));
+        ClearRegistryValues({"DatFilePath", "DatFileName", "ServiceManPass"});
+        m_rig = std::make_unique<MainWindowRig>();
+        const QByteArray atOnce = SavedAfterEnteringServiceMan(download, true, QStringLiteral("at once"));
+        QCOMPARE(whenNeeded.size(), atOnce.size());
+        QVERIFY(whenNeeded == atOnce);
     }
 
     void changeEveryPageUploadThenSaveAndOpenTheSettingsFile()
