@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <mutex>
 
+#include "platform/private_folder.h"
 #include "platform/regular_file_read.h"
 
 namespace qnk {
@@ -135,14 +136,37 @@ bool ReadValuesWithQt(const QString& path, SettingsValues& out)
     return true;
 }
 
+// A private scratch folder (mode 0700) inside the first of the folders where one can be made;
+// null when none can.
+std::unique_ptr<QTemporaryDir> MakeScratch(const QStringList& folders, QLatin1String name)
+{
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        auto scratch = std::make_unique<QTemporaryDir>(folder + QLatin1Char('/') + name + QLatin1String("-XXXXXX"));
+        if (scratch->isValid())
+            return scratch;
+    }
+    return nullptr;
+}
+
+// Where the copies of a settings file in folder are tried: the session's runtime folder first,
+// which is private and kept in memory (Qt syncs every file it writes to disk, and the copies
+// need not last), then the file's own folder.
+QStringList ScratchFoldersFor(const QString& folder)
+{
+    return {PrivateRuntimeFolder(), folder};
+}
+
 // Qt's own reading and rewriting of content in a scratch folder: the values Qt reads must be all
 // the values the text holds (none dropped as a duplicate or an empty name), and the file Qt
 // writes back must hold the same values again in lines taken by CountIniValues.
-bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const QString& scratchFolder)
+bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const QStringList& scratchFolders)
 {
-    QTemporaryDir scratch(scratchFolder + QLatin1String("/.settings-check-XXXXXX"));
-    if (!scratch.isValid())
+    const std::unique_ptr<QTemporaryDir> made = MakeScratch(scratchFolders, QLatin1String(".settings-check"));
+    if (!made)
         return false;
+    const QTemporaryDir& scratch = *made;
     const QString first = scratch.filePath(QStringLiteral("read.ini"));
     SettingsValues before;
     if (!WriteWholeFile(first, content) || !ReadValuesWithQt(first, before) || before.size() != valueCount)
@@ -172,9 +196,28 @@ bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const 
     return WriteWholeFile(second, written) && ReadValuesWithQt(second, after) && after == before;
 }
 
-QString ScratchFolderFor(const QString& scratchFolder)
+// LooksLikeIniFile with its scratch folder tried in each of the folders in turn.
+bool LooksLikeIniFileIn(const QByteArray& content, const QStringList& scratchFolders)
 {
-    return scratchFolder.isEmpty() ? QDir::tempPath() : scratchFolder;
+    // The file is opened again for every value read or written, mostly with the same content, and
+    // the trip through Qt costs a scratch folder and three files each time. What Qt makes of a
+    // content does not change, so the last content that passed is remembered (a failure is not: it
+    // may be the scratch folder's fault).
+    static std::mutex lock;
+    static QByteArray lastPassed;
+    static bool havePassed = false;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (havePassed && content == lastPassed)
+            return true;
+    }
+    const std::optional<qsizetype> values = CountIniValues(content);
+    if (!values || !SurvivesRewriteByQt(content, *values, scratchFolders))
+        return false;
+    const std::lock_guard<std::mutex> guard(lock);
+    lastPassed = content;
+    havePassed = true;
+    return true;
 }
 
 }  // namespace
@@ -227,25 +270,7 @@ const char* SettingsFileResultName(SettingsFileResult result)
 
 bool LooksLikeIniFile(const QByteArray& content, const QString& scratchFolder)
 {
-    // The file is opened again for every value read or written, mostly with the same content, and
-    // the trip through Qt costs a scratch folder and three files each time. What Qt makes of a
-    // content does not change, so the last content that passed is remembered (a failure is not: it
-    // may be the scratch folder's fault).
-    static std::mutex lock;
-    static QByteArray lastPassed;
-    static bool havePassed = false;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (havePassed && content == lastPassed)
-            return true;
-    }
-    const std::optional<qsizetype> values = CountIniValues(content);
-    if (!values || !SurvivesRewriteByQt(content, *values, ScratchFolderFor(scratchFolder)))
-        return false;
-    const std::lock_guard<std::mutex> guard(lock);
-    lastPassed = content;
-    havePassed = true;
-    return true;
+    return LooksLikeIniFileIn(content, {scratchFolder.isEmpty() ? QDir::tempPath() : scratchFolder});
 }
 
 SettingsFileResult ReadSettingsFileBytes(const QString& path, QByteArray& out)
@@ -290,7 +315,7 @@ SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSet
     const SettingsFileResult read = ReadSettingsFileBytes(path, content);
     if (read != SettingsFileResult::Ok)
         return read;
-    if (!LooksLikeIniFile(content, QFileInfo(path).absolutePath()))
+    if (!LooksLikeIniFileIn(content, ScratchFoldersFor(QFileInfo(path).absolutePath())))
         return SettingsFileResult::Corrupt;
 
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -310,7 +335,7 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
     if (name.isEmpty())
         return SettingsFileResult::WriteFailed;
     const QString path = settings.fileName();
-    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList scratchFolders = ScratchFoldersFor(QFileInfo(path).absolutePath());
     const QString fullName = settings.group().isEmpty() ? name : settings.group() + QLatin1Char('/') + name;
 
     // The write is made on a copy first: the file itself is written only when the result is a
@@ -319,9 +344,10 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
     if (ReadSettingsFileBytes(path, current) != SettingsFileResult::Ok)
         return SettingsFileResult::WriteFailed;
     {
-        QTemporaryDir scratch(folder + QLatin1String("/.settings-write-XXXXXX"));
-        if (!scratch.isValid())
+        const std::unique_ptr<QTemporaryDir> made = MakeScratch(scratchFolders, QLatin1String(".settings-write"));
+        if (!made)
             return SettingsFileResult::WriteFailed;
+        const QTemporaryDir& scratch = *made;
         const QString trial = scratch.filePath(QStringLiteral("trial.ini"));
         if (!WriteWholeFile(trial, current))
             return SettingsFileResult::WriteFailed;
@@ -333,7 +359,7 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
                 return SettingsFileResult::WriteFailed;
         }
         QByteArray result;
-        if (ReadSettingsFileBytes(trial, result) != SettingsFileResult::Ok || !LooksLikeIniFile(result, folder))
+        if (ReadSettingsFileBytes(trial, result) != SettingsFileResult::Ok || !LooksLikeIniFileIn(result, scratchFolders))
             return SettingsFileResult::WriteFailed;
         const QString reread = scratch.filePath(QStringLiteral("reread.ini"));
         SettingsValues values;
@@ -351,7 +377,7 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
     // one the next start reads.
     QByteArray after;
     if (written)
-        written = ReadSettingsFileBytes(path, after) == SettingsFileResult::Ok && LooksLikeIniFile(after, folder);
+        written = ReadSettingsFileBytes(path, after) == SettingsFileResult::Ok && LooksLikeIniFileIn(after, scratchFolders);
     return written ? SettingsFileResult::Ok : SettingsFileResult::WriteFailed;
 }
 

@@ -44,7 +44,9 @@ SettingsFileResult ReadSettingsFileBytes(const QString& path, QByteArray& out);
 
 // Opens (creating when missing, mode 0600) the settings file of a key path and returns a fresh
 // QSettings positioned in the key's group. forWriting also requires the file to be writable.
-// On failure out is reset and nothing is written.
+// On failure out is reset and nothing is written. The content is checked by LooksLikeIniFile;
+// its scratch copies, and those of WriteSettingsValue, are made in the session's runtime folder
+// when it is private (PrivateRuntimeFolder), else beside the file.
 SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSettings>& out,
                                     bool forWriting = false);
 

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/private_folder.h"
+
 namespace qnk {
 
 namespace {
@@ -31,22 +33,12 @@ QString ErrnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A folder only this user can change: owned by them, no write bit for group or others.
-bool IsPrivateFolder(const QString& path)
-{
-    struct stat info {};
-    if (path.isEmpty() || !QDir::isAbsolutePath(path) || ::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
 }  // namespace
 
 QString SingleInstanceLock::LockDirectory()
 {
-    // Read directly: Qt's own runtime location falls back to a folder under /tmp.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (IsPrivateFolder(runtime))
+    const QString runtime = PrivateRuntimeFolder();
+    if (!runtime.isEmpty())
         return runtime;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return cache.isEmpty() ? QString() : cache + QLatin1String("/qnk");

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -211,20 +212,35 @@ void Collect(const ChildRun& run, Figures& figures)
     }
 }
 
+// The children's folders, removed when the parent ends.
+std::vector<std::string> g_scratchFolders;
+
+void RemoveScratchFolders()
+{
+    for (const std::string& folder : g_scratchFolders) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+}
+
 void SetDefaultEnvironment(const std::string& programDir)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QNK_SYSTEM_DIR", programDir.c_str(), 0);
     setenv("QT_LOGGING_RULES", "qt.qpa.*=false", 0);
-    // The children keep their settings and their single-instance lock out of the user's own.
+    // The children keep their settings and their single-instance lock out of the user's own. A
+    // desktop session's runtime folder is kept in memory: so is theirs, where the system has one.
     static char home[] = "/tmp/qnk-startup-XXXXXX";
+    static char memory[] = "/dev/shm/qnk-startup-XXXXXX";
     if (mkdtemp(home)) {
         const std::string config = std::string(home) + "/config";
-        const std::string runtime = std::string(home) + "/runtime";
+        const std::string runtime = mkdtemp(memory) ? std::string(memory) : std::string(home) + "/runtime";
         mkdir(config.c_str(), 0700);
         mkdir(runtime.c_str(), 0700);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        g_scratchFolders = {home, runtime};
+        std::atexit(RemoveScratchFolders);
     }
 }
 

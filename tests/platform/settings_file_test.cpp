@@ -8,7 +8,9 @@
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,6 +241,98 @@ TEST_F(SettingsFileTest, WriteThatWouldNotReadBackFailsAndLeavesTheFile)
         EXPECT_EQ(QDir(m_dir.path() + QStringLiteral("/Org")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("App.ini")});  // no scratch left behind
     }
+}
+
+// The names made directly inside each watched folder while the watch lasts.
+class CreatedNames {
+public:
+    explicit CreatedNames(const QStringList& folders) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& folder : folders)
+            m_watches[inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CREATE)] = folder;
+    }
+    ~CreatedNames() { ::close(m_fd); }
+    CreatedNames(const CreatedNames&) = delete;
+    CreatedNames& operator=(const CreatedNames&) = delete;
+
+    // Folder -> the names made there, scratch folders only (the program's own file and Qt's lock
+    // and temporary files for it are not scratch).
+    QMap<QString, QStringList> ScratchMade()
+    {
+        QMap<QString, QStringList> made;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (name.startsWith(QLatin1String(".settings-")))
+                    made[m_watches.value(event->wd)] << name.left(name.indexOf(QLatin1Char('-'), 10));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return made;
+    }
+
+private:
+    int m_fd;
+    QMap<int, QString> m_watches;
+};
+
+// The scratch copies of the check and of every write go to the session's runtime folder when it
+// is private (it is kept in memory, and Qt syncs each file it writes to disk), else beside the
+// file, as before.
+TEST_F(SettingsFileTest, ScratchCopiesGoToAPrivateRuntimeFolderElseBesideTheFile)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString folder = m_dir.path() + QStringLiteral("/Org");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    struct Case { const char* why; QString runtimeDir; QFileDevice::Permissions mode; bool inRuntime; };
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions everyone = owner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                              QFileDevice::ExeOther;
+    const Case cases[] = {
+        {"private runtime folder", runtime.path(), owner, true},
+        {"runtime folder others may write to", runtime.path(), everyone, false},
+        {"no runtime folder", QString(), owner, false},
+        {"relative runtime folder", QStringLiteral("runtime"), owner, false},
+        {"runtime folder missing", runtime.path() + QStringLiteral("/gone"), owner, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::setPermissions(runtime.path(), c.mode);
+        if (c.runtimeDir.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtimeDir));
+        // A content of its own each time: the check is not made again for the content last passed.
+        put(QStringLiteral("[General]\nCase=%1\n").arg(++n).toUtf8());
+        const QString expected = c.inRuntime ? runtime.path() : folder;
+        {
+            CreatedNames watch({runtime.path(), folder});
+            ASSERT_EQ(qnk::OpenSettingsFile(QStringLiteral("Software\\Org\\App"), m_settings, true), SettingsFileResult::Ok);
+            EXPECT_EQ(watch.ScratchMade(), (QMap<QString, QStringList>{{expected, {QStringLiteral(".settings-check")}}}));
+        }
+        {
+            CreatedNames watch({runtime.path(), folder});
+            ASSERT_EQ(qnk::WriteSettingsValue(*m_settings, QStringLiteral("Name"), n), SettingsFileResult::Ok);
+            const QMap<QString, QStringList> made = watch.ScratchMade();
+            EXPECT_EQ(made.keys(), QStringList{expected});
+            EXPECT_TRUE(made.value(expected).contains(QStringLiteral(".settings-write")));
+        }
+        m_settings.reset();
+        EXPECT_TRUE(content().contains(QStringLiteral("Name=%1").arg(n).toUtf8()));
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("App.ini")});
+        EXPECT_TRUE(QDir(runtime.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+    QFile::setPermissions(runtime.path(), owner);
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(SettingsFileTest, DamagedOrMisplacedFilesAreRefusedUntouched)
