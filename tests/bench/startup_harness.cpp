@@ -7,7 +7,8 @@
 // The references are an empty dialog of the main window's size, once inside this binary (linked
 // with every library of the program) and once as startup_reference (Qt Widgets only), and the
 // first of them again with one label in the program's font. The
-// service-man run enters service-man mode at the first idle paint and times it to the next one.
+// service-man run enters service-man mode at the first idle paint and times it to the next one;
+// another then chooses each settings page in the tree and times its first showing.
 // QT_QPA_PLATFORM picks the platform (offscreen unless set); QNK_BENCH_MAPS=1 makes each child
 // print its resident memory per mapping on standard error.
 #include <algorithm>
@@ -26,10 +27,12 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTreeWidget>
 
 #include "app/startup.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
+#include "mainwnd/page_descriptors.h"
 #include "platform/startup_marks.h"
 #include "program/feature_registration.h"
 #include "startup_probe.h"
@@ -67,6 +70,54 @@ void EnterServiceManModeAndReport()
         });
     if (window->isVisible())
         window->update();
+}
+
+// After entering service-man mode with data present, every settings page chosen in the tree in
+// turn, each timed from the choice to the next idle paint: the page is made then.
+void ShowSettingsPagesAndReport(std::size_t next = 0)
+{
+    auto* window = dynamic_cast<CQNKDlg*>(theApp.m_pMainWnd);
+    if (!window)
+        _exit(4);
+    const std::vector<PageSlot> slots = SlotsCreated(PageCreation::ServiceMan);
+    if (next == slots.size())
+        startup_probe::ReportIdleAndExit(window);
+    const int pageType = PageTypeOfSlot(slots[next]);
+    const long long before = MonotonicNs();
+    if (QTreeWidgetItem* item = window->FindTreeItem(pageType)) {
+        window->Tree()->setCurrentItem(item);
+    } else {
+        theApp.m_nCurPageType = pageType;
+        window->ShowCurrentPage();
+    }
+    static std::unique_ptr<startup_probe::IdlePaintWatch> nextPaint;
+    nextPaint = std::make_unique<startup_probe::IdlePaintWatch>(
+        [] { return theApp.m_pMainWnd; },
+        [before, pageType, next] {
+            Report(("page_" + std::to_string(pageType) + "_ns").c_str(), MonotonicNs() - before);
+            ShowSettingsPagesAndReport(next + 1);
+        });
+}
+
+int ChildServiceManPages(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    RegisterAllFeatures();
+    theApp.SetIdentityForTest(kServiceManModel, kServiceManMask);
+    startup_probe::IdlePaintWatch watch([] { return theApp.m_pMainWnd; },
+                                        [] {
+                                            auto* window = dynamic_cast<CQNKDlg*>(theApp.m_pMainWnd);
+                                            if (!window)
+                                                _exit(4);
+                                            theApp.m_dwState |= STATE_DEVICE_DATA;
+                                            window->EnterServiceManMode();
+                                            // The pages are chosen once the entry's own work is done.
+                                            static std::unique_ptr<startup_probe::IdlePaintWatch> entered;
+                                            entered = std::make_unique<startup_probe::IdlePaintWatch>(
+                                                [] { return theApp.m_pMainWnd; }, [] { ShowSettingsPagesAndReport(); });
+                                            window->update();
+                                        });
+    return qnk::RunProgram(app, &RunMainDialog);
 }
 
 int ChildProgram(int argc, char* argv[], bool serviceMan)
@@ -174,6 +225,7 @@ double Median(std::vector<double> values)
 
 struct Figures {
     std::vector<double> firstIdleMs, afterQAppMs, cpuMs, rssMiB, anonMiB, smEntryMs, smCallMs;
+    std::map<int, std::vector<double>> pageShowMs;  // page type -> first showing
     std::map<std::string, std::vector<double>> phaseMs;
     std::vector<std::string> phaseOrder;
     int width = 0;
@@ -194,6 +246,10 @@ void Collect(const ChildRun& run, Figures& figures)
     if (v.count("sm_entry_ns")) {
         figures.smEntryMs.push_back(at("sm_entry_ns") / 1e6);
         figures.smCallMs.push_back(at("sm_call_ns") / 1e6);
+    }
+    for (const auto& [key, value] : v) {
+        if (key.rfind("page_", 0) == 0)
+            figures.pageShowMs[std::atoi(key.c_str() + 5)].push_back(value / 1e6);
     }
     figures.width = static_cast<int>(at("width"));
     figures.height = static_cast<int>(at("height"));
@@ -272,13 +328,14 @@ int Parent(int runs)
     const std::string h = std::to_string(warm.height);
     RunChild({reference, w, h});
 
-    Figures ours, sameLibs, alone, withText, serviceMan;
+    Figures ours, sameLibs, alone, withText, serviceMan, pages;
     for (int i = 0; i < runs; ++i) {
         Collect(RunChild({program, "--child-program"}), ours);
         Collect(RunChild({program, "--child-reference", w, h}), sameLibs);
         Collect(RunChild({program, "--child-reference-text", w, h}), withText);
         Collect(RunChild({reference, w, h}), alone);
         Collect(RunChild({program, "--child-service-man"}), serviceMan);
+        Collect(RunChild({program, "--child-service-man-pages"}), pages);
     }
 
     std::printf("platform %s, window %sx%s, medians of %d runs\n", getenv("QT_QPA_PLATFORM"), w.c_str(),
@@ -307,6 +364,18 @@ int Parent(int runs)
     std::printf("  %-32s %8.2f ms (%.2f frames of 16.7 ms)\n", "entry to the next idle paint",
                 Median(serviceMan.smEntryMs), Median(serviceMan.smEntryMs) / (1000.0 / 60));
     std::printf("  %-32s %8.2f ms\n", "of it in EnterServiceManMode", Median(serviceMan.smCallMs));
+    std::vector<double> pageMedians;
+    int slowestType = 0;
+    for (const auto& [type, times] : pages.pageShowMs) {
+        pageMedians.push_back(Median(times));
+        if (pageMedians.back() >= *std::max_element(pageMedians.begin(), pageMedians.end()))
+            slowestType = type;
+    }
+    if (!pageMedians.empty()) {
+        std::printf("  %-32s %8.2f ms median of %zu pages, slowest %.2f ms (page type 0x%X)\n",
+                    "first showing of a page", Median(pageMedians), pageMedians.size(),
+                    *std::max_element(pageMedians.begin(), pageMedians.end()), slowestType);
+    }
     return 0;
 }
 
@@ -318,6 +387,8 @@ int main(int argc, char* argv[])
         return ChildProgram(argc, argv, false);
     if (argc >= 2 && std::strcmp(argv[1], "--child-service-man") == 0)
         return ChildProgram(argc, argv, true);
+    if (argc >= 2 && std::strcmp(argv[1], "--child-service-man-pages") == 0)
+        return ChildServiceManPages(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "--child-reference") == 0)
         return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), false);
     if (argc >= 4 && std::strcmp(argv[1], "--child-reference-text") == 0)
