@@ -294,8 +294,7 @@ CTreePage* CMainItemDlg::PageOfType(int pageType) const
     for (std::size_t row = 0; g_PageTable[row].pageType != PAGE_TYPE_NO_PAGE; ++row) {
         if (g_PageTable[row].pageType != pageType)
             continue;
-        if (row < kPageTableRows)
-            PageInSlot(PageDescriptors()[row].slot);
+        PageInSlot(PageDescriptors()[row].slot);  // makes it when it is due
         return g_PageTable[row].page;
     }
     return nullptr;

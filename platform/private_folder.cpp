@@ -8,6 +8,8 @@
 
 namespace qnk {
 
+namespace {
+
 bool IsPrivateFolder(const QString& path)
 {
     struct stat info {};
@@ -15,6 +17,8 @@ bool IsPrivateFolder(const QString& path)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+}  // namespace
 
 QString PrivateRuntimeFolder()
 {

@@ -5,10 +5,8 @@
 
 namespace qnk {
 
-// An absolute path to a directory owned by this user, with no write bit for group or others.
-bool IsPrivateFolder(const QString& path);
-
-// The session's runtime folder ($XDG_RUNTIME_DIR) when it is private, else empty. It is read
+// The session's runtime folder ($XDG_RUNTIME_DIR) when it is private (an absolute path to a
+// directory owned by this user, with no write bit for group or others), else empty. It is read
 // directly: Qt's own runtime location falls back to a folder under /tmp. A desktop session
 // keeps it in memory, so files there cost no disk writes.
 QString PrivateRuntimeFolder();

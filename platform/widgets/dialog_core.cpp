@@ -154,11 +154,9 @@ void DialogCore::AdoptTemplate()
         control->installEventFilter(m_controlFilter);
     }
     m_radioGroups = BuildRadioGroups(m_controls, m_self);
-    for (QWidget* control : m_controls) {
-        const int id = CtrlId(control);
-        if (m_byId[id] == control)
-            ConnectNotifications(control, id);
-    }
+    // The first control of each id is the one that notifies.
+    for (const auto& [id, control] : m_byId)
+        ConnectNotifications(control, id);
 }
 
 void DialogCore::ConnectNotifications(QWidget* control, int id)

@@ -81,7 +81,7 @@ void ShowSettingsPagesAndReport(std::size_t next = 0)
         _exit(4);
     const std::vector<PageSlot> slots = SlotsCreated(PageCreation::ServiceMan);
     if (next == slots.size())
-        startup_probe::ReportIdleAndExit(window);
+        startup_probe::ReportIdleAndExit(window);  // does not return
     const int pageType = PageTypeOfSlot(slots[next]);
     const long long before = MonotonicNs();
     if (QTreeWidgetItem* item = window->FindTreeItem(pageType)) {
@@ -99,28 +99,24 @@ void ShowSettingsPagesAndReport(std::size_t next = 0)
         });
 }
 
-int ChildServiceManPages(int argc, char* argv[])
+// After entering service-man mode with data present, once the entry's own work is done, the
+// settings pages in turn.
+void EnterWithDataThenShowSettingsPages()
 {
-    QApplication app(argc, argv);
-    RegisterAllFeatures();
-    theApp.SetIdentityForTest(kServiceManModel, kServiceManMask);
-    startup_probe::IdlePaintWatch watch([] { return theApp.m_pMainWnd; },
-                                        [] {
-                                            auto* window = dynamic_cast<CQNKDlg*>(theApp.m_pMainWnd);
-                                            if (!window)
-                                                _exit(4);
-                                            theApp.m_dwState |= STATE_DEVICE_DATA;
-                                            window->EnterServiceManMode();
-                                            // The pages are chosen once the entry's own work is done.
-                                            static std::unique_ptr<startup_probe::IdlePaintWatch> entered;
-                                            entered = std::make_unique<startup_probe::IdlePaintWatch>(
-                                                [] { return theApp.m_pMainWnd; }, [] { ShowSettingsPagesAndReport(); });
-                                            window->update();
-                                        });
-    return qnk::RunProgram(app, &RunMainDialog);
+    auto* window = dynamic_cast<CQNKDlg*>(theApp.m_pMainWnd);
+    if (!window)
+        _exit(4);
+    theApp.m_dwState |= STATE_DEVICE_DATA;
+    window->EnterServiceManMode();
+    static std::unique_ptr<startup_probe::IdlePaintWatch> entered;
+    entered = std::make_unique<startup_probe::IdlePaintWatch>([] { return theApp.m_pMainWnd; },
+                                                              [] { ShowSettingsPagesAndReport(); });
+    window->update();
 }
 
-int ChildProgram(int argc, char* argv[], bool serviceMan)
+// The program, started as the user starts it; atFirstIdle runs at its first idle paint (without
+// one, the child reports and ends there). A service-man run takes a variant that allows the mode.
+int ChildProgram(int argc, char* argv[], bool serviceMan, void (*atFirstIdle)())
 {
     const long long mainNs = MonotonicNs();
     QApplication app(argc, argv);
@@ -130,9 +126,9 @@ int ChildProgram(int argc, char* argv[], bool serviceMan)
     if (serviceMan)
         theApp.SetIdentityForTest(kServiceManModel, kServiceManMask);
     startup_probe::IdlePaintWatch watch([] { return theApp.m_pMainWnd; },
-                                        [serviceMan] {
-                                            if (serviceMan)
-                                                EnterServiceManModeAndReport();
+                                        [atFirstIdle] {
+                                            if (atFirstIdle)
+                                                atFirstIdle();
                                             else
                                                 startup_probe::ReportIdleAndExit(theApp.m_pMainWnd);
                                         });
@@ -384,11 +380,11 @@ int Parent(int runs)
 int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "--child-program") == 0)
-        return ChildProgram(argc, argv, false);
+        return ChildProgram(argc, argv, false, nullptr);
     if (argc >= 2 && std::strcmp(argv[1], "--child-service-man") == 0)
-        return ChildProgram(argc, argv, true);
+        return ChildProgram(argc, argv, true, &EnterServiceManModeAndReport);
     if (argc >= 2 && std::strcmp(argv[1], "--child-service-man-pages") == 0)
-        return ChildServiceManPages(argc, argv);
+        return ChildProgram(argc, argv, true, &EnterWithDataThenShowSettingsPages);
     if (argc >= 4 && std::strcmp(argv[1], "--child-reference") == 0)
         return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), false);
     if (argc >= 4 && std::strcmp(argv[1], "--child-reference-text") == 0)
