@@ -106,6 +106,7 @@ bool CQNKDlg::OnInitDialog()
         qnk::KeepTreeColumnFitted(m_pTree);
         m_pTree->viewport()->installEventFilter(this);
         connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CQNKDlg::OnCurrentTreeItemChanged);
+        connect(m_pTree, &QTreeWidget::itemCollapsed, this, &CQNKDlg::OnTreeItemCollapsed);
     }
     qnk::MarkStartup("menu, toolbar and page host");
     MeasureColumns();

@@ -218,6 +218,9 @@ private:
 
     // Tree helpers: changes made by the program itself do not run the selection rules.
     void OnCurrentTreeItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    // A collapse that hides the selected item selects the collapsed node instead, through the
+    // selection rules; when the page being left refuses, the node opens again.
+    void OnTreeItemCollapsed(QTreeWidgetItem* item);
     int PageTypeOfItemData(int itemData) const;
 
     // Keys and mouse.

@@ -213,6 +213,26 @@ void CQNKDlg::OnCurrentTreeItemChanged(QTreeWidgetItem* current, QTreeWidgetItem
     OnTreeSelChanged(current);
 }
 
+void CQNKDlg::OnTreeItemCollapsed(QTreeWidgetItem* item)
+{
+    QTreeWidgetItem* current = m_pTree ? m_pTree->currentItem() : nullptr;
+    if (m_nTreeChangeGuard != 0 || !item || !current)
+        return;
+    const QTreeWidgetItem* up = current->parent();
+    while (up && up != item)
+        up = up->parent();
+    if (!up)
+        return;
+    // The tree would keep the hidden item selected and the window would go on showing it: the
+    // collapsed node is selected as the user would select it, and the page being left may
+    // refuse, which keeps its item selected and so in view.
+    m_pTree->setCurrentItem(item);
+    if (m_pTree->currentItem() != item) {
+        GuardScope guard(m_nTreeChangeGuard);
+        item->setExpanded(true);
+    }
+}
+
 bool CQNKDlg::OnTreeSelChanging(QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem)
 {
     const int oldData = TreeItemData(oldItem);
