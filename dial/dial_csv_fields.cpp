@@ -70,8 +70,11 @@ CsvLayout CsvLayoutForMask(std::uint32_t variantMask)
     return layout;
 }
 
-QString QuoteCsvField(const QString& text, const CsvLayout& layout)
+QString QuoteCsvField(const QString& source, const CsvLayout& layout)
 {
+    // A text that would end its line, or its field, is written empty: the line and every line
+    // after it stay readable, and the export names the entry that lost the text.
+    const QString text = IsWritableCsvText(source, layout) ? source : QString();
     if (layout.named) {
         QString doubled = text;
         doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -22,7 +22,8 @@ struct CsvLayout {
 CsvLayout CsvLayoutForMask(std::uint32_t variantMask);
 
 // Named: every double quote doubled and the whole enclosed in double quotes ("" for an empty
-// text). Generic: enclosed in U+0007 only when the text holds a ",".
+// text). Generic: enclosed in U+0007 only when the text holds a ",". A text that
+// IsWritableCsvText refuses is written as an empty one.
 QString QuoteCsvField(const QString& text, const CsvLayout& layout);
 
 struct SpeedDialFieldTexts {

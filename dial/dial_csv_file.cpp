@@ -27,16 +27,10 @@ QnkResult CDialCsvFile::Execute(const QString& path, int kind)
     return static_cast<QnkResult>(-1);
 }
 
-QnkResult CDialCsvFile::Refuse(const QString& key) const
-{
-    m_strRefusedEntry = key;
-    return E_CSV_ENTRY_NOT_KEPT;
-}
-
 QnkResult CDialCsvFile::FileBytes(QByteArray& out) const
 {
     out.clear();
-    m_strRefusedEntry.clear();
+    m_notKept.clear();
     QnkResult result = QNK_OK;
     if (m_layout.named) {
         result = WriteSdGrpAb(out);
@@ -49,14 +43,15 @@ QnkResult CDialCsvFile::FileBytes(QByteArray& out) const
     }
     if (result != QNK_OK)
         return result;
-    // The file is read back as an import would read it: an entry the import would drop or
-    // change is refused now, while the user can still mend it, and not lost later.
+    // The file is read back as an import would read it: the entries the import would drop or
+    // change are named, so the user learns of them now and not after an import. They are still
+    // written as the layout writes them; the rest of the file is whole either way.
     DialLists readBack;
     if ((m_layout.named ? ImportSdGrpAb(out, readBack) : ImportOtdSpdDhd(out, readBack)) != QNK_OK)
         return E_WRITE_FILE;
-    ConsolidateImport(readBack, m_layout.named);
-    const QString lost = FirstEntryNotKept(m_lists, readBack, m_layout);
-    return lost.isEmpty() ? QNK_OK : Refuse(lost);
+    ConsolidateImport(readBack, false);
+    m_notKept = EntriesNotKept(m_lists, readBack, m_layout);
+    return QNK_OK;
 }
 
 QnkResult CDialCsvFile::ReadBytes(const QByteArray& bytes)

@@ -6,6 +6,7 @@
 // Widget-free: the file dialogs and questions belong to the command's flow.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "core/result_codes.h"
@@ -30,16 +31,20 @@ public:
     CDialCsvFile& operator=(const CDialCsvFile&) = delete;
 
     // kind DIAL_CSV_IMPORT or DIAL_CSV_EXPORT (at the path as given); -1 for any other kind. 0 or
-    // E_READ_FILE / E_WRITE_FILE.
+    // E_READ_FILE / E_WRITE_FILE. An export that gives 0 has written the file, also when
+    // NotKeptEntries names entries it cannot hold unchanged.
     QnkResult Execute(const QString& path, int kind);
     // The path the last Execute worked on.
     const QString& Path() const { return m_strPath; }
 
-    // The file's bytes for the lists: 0, or E_CSV_ENTRY_NOT_KEPT when the file would not read
-    // back to the same entries (RefusedEntry names the first; out is then undefined).
+    // The file's bytes for the lists: 0 (E_WRITE_FILE only when the program cannot read its own
+    // bytes). An entry the file cannot hold unchanged is written all the same, as far as a line
+    // can carry it (a text that would break its line is written empty), and named by
+    // NotKeptEntries.
     QnkResult FileBytes(QByteArray& out) const;
-    // The key of the entry the last export refused ("SD005"), or empty.
-    const QString& RefusedEntry() const { return m_strRefusedEntry; }
+    // The keys of the entries that the file of the last export or FileBytes does not hold as the
+    // lists do ("SD005", "GRP02"), in file order; empty when it holds them all.
+    const QStringList& NotKeptEntries() const { return m_notKept; }
     // Reads a whole file's bytes: 0 and the lists replaced, or E_READ_FILE and the lists as they
     // were.
     QnkResult ReadBytes(const QByteArray& bytes);
@@ -57,11 +62,8 @@ private:
     QnkResult WriteDhd(QByteArray& out) const;
     QnkResult ImportOtdSpdDhd(const QByteArray& bytes, DialLists& built) const;
 
-    // Notes the entry a writer cannot write and gives E_CSV_ENTRY_NOT_KEPT.
-    QnkResult Refuse(const QString& key) const;
-
     DialLists& m_lists;
     CsvLayout m_layout;
     QString m_strPath;
-    mutable QString m_strRefusedEntry;  // set by the writers, which are otherwise const
+    mutable QStringList m_notKept;  // found by FileBytes, which is otherwise const
 };

@@ -22,18 +22,21 @@ bool IsSeparatorByte(unsigned char byte)
     return byte == 0 || byte == kQuoteByte || byte == '\n' || byte == '\r' || byte == ',';
 }
 
-bool EncodePassword(const QString& password, QByteArray& out)
+// The password's bytes, or none when one of its characters has no byte in the code page or
+// would be raised to a separator: the field is then empty, and the rest of the line readable.
+QByteArray EncodePassword(const QString& password)
 {
+    QByteArray bytes;
     for (const char32_t character : password.toUcs4()) {
         unsigned char byte = 0;
         if (!qnk::UnicodeToWindows1252(character, byte))
-            return false;
+            return QByteArray();
         const auto raised = static_cast<unsigned char>(byte + kGenericPasswordOffset);
         if (IsSeparatorByte(raised))
-            return false;
-        out += static_cast<char>(raised);
+            return QByteArray();
+        bytes += static_cast<char>(raised);
     }
-    return true;
+    return bytes;
 }
 
 QString DecodePassword(QByteArrayView bytes)
@@ -50,15 +53,6 @@ bool AppendLine(QByteArray& out, const QString& line)
     if (!AppendCsvText(out, line))
         return false;
     out += ",\r\n";
-    return true;
-}
-
-bool AllWritable(std::initializer_list<QString> texts, const CsvLayout& layout)
-{
-    for (const QString& text : texts) {
-        if (!IsWritableCsvText(text, layout))
-            return false;
-    }
     return true;
 }
 
@@ -195,8 +189,6 @@ QnkResult CDialCsvFile::WriteOtd(QByteArray& out) const
     for (int n = 1; n <= kGroupDialCount; ++n) {
         QString line = CsvKey("OTD", n, 2) + QLatin1Char(',');
         if (const CGroupDialEntry* entry = FindGroupWithMembers(m_lists.m_vecGroupDial, n)) {
-            if (!IsWritableCsvText(DialFieldText(entry->m_szName, kDialNameSize), m_layout))
-                return Refuse(CsvKey("OTD", n, 2));
             const GroupDialFieldTexts t = FormatGroupDialFields(*entry, m_layout);
             line += t.type + QLatin1Char(',') + t.name + QLatin1Char(',') + t.members;
         } else {
@@ -214,10 +206,6 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
     for (int n = 1; n <= kSpeedDialCount; ++n) {
         QString line = CsvKey("SPD", n, 3) + comma;
         if (const CSpeedDialEntry* entry = FindEntryByNumber(m_lists.m_vecSpeedDial, n)) {
-            if (!AllWritable({DialFieldText(entry->m_szName, kDialNameSize),
-                              DialFieldText(entry->m_szAddress, kDialAddressSize)},
-                             m_layout))
-                return Refuse(CsvKey("SPD", n, 3));
             const SpeedDialFieldTexts t = FormatSpeedDialFields(*entry, m_layout);
             line += t.type + comma + t.name + comma + t.address;
             if (entry->m_nKind == 0)
@@ -235,12 +223,6 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
                 return E_WRITE_FILE;
             continue;
         }
-        const auto& a = entry->m_astrNotify;
-        if (!AllWritable(
-                {DialFieldText(entry->m_szName, kDialNameSize), entry->m_strAddress, entry->m_strDirectory, a[0], a[1],
-                 a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], entry->m_nAccount == 1 ? entry->m_strUser : QString()},
-                m_layout))
-            return Refuse(CsvKey("SPD", n, 3));
         const ServerDestFieldTexts t = FormatServerDestFields(*entry, m_layout);
         QStringList fields = {CsvKey("SPD", n, 3), t.protocol, t.name, t.address, t.directory};
         if (entry->m_nProtocol == 0)
@@ -252,9 +234,9 @@ QnkResult CDialCsvFile::WriteSpd(QByteArray& out) const
             fields << address;
         fields << t.account << t.user;
         if (!AppendCsvText(out, fields.join(comma) + comma))
-            return Refuse(CsvKey("SPD", n, 3));
-        if (entry->m_nAccount == 1 && !EncodePassword(t.password, out))
-            return Refuse(CsvKey("SPD", n, 3));
+            return E_WRITE_FILE;  // not for want of a text: every one is carried or left empty
+        if (entry->m_nAccount == 1)
+            out += EncodePassword(t.password);
         out += ",\r\n";
     }
     return QNK_OK;

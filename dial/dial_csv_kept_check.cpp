@@ -1,9 +1,10 @@
 // The fields each layout holds, compared between the lists written and the lists read back.
 #include "dial/dial_csv_kept_check.h"
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
+#include "app/input_check.h"
 #include "dial/dial_csv_entries.h"
 
 namespace {
@@ -21,8 +22,12 @@ bool SameSpeedDial(const CSpeedDialEntry& a, const CSpeedDialEntry& b)
 
 bool SameServerDest(const CServerDestEntry& a, const CServerDestEntry& b, const CsvLayout& layout)
 {
+    // The named variants store an SMB server's address and directory in capitals, whether the
+    // editor or the import made the entry.
+    const bool upper = layout.named && a.m_nProtocol == 1;
+    const auto stored = [upper](const QString& text) { return upper ? UpperAsciiLetters(text) : text; };
     if (a.m_nProtocol != b.m_nProtocol || DialFieldText(a.m_szName, kDialNameSize) != DialFieldText(b.m_szName, kDialNameSize) ||
-        a.m_strAddress != b.m_strAddress || a.m_strDirectory != b.m_strDirectory ||
+        stored(a.m_strAddress) != b.m_strAddress || stored(a.m_strDirectory) != b.m_strDirectory ||
         (a.m_bNotify != 0) != (b.m_bNotify != 0) || a.m_nAccount != b.m_nAccount || a.m_nColor != b.m_nColor ||
         a.m_nResolution != b.m_nResolution || a.m_nMode != b.m_nMode || a.m_nFormat != b.m_nFormat ||
         a.m_nCoding != b.m_nCoding || a.m_nScanArea != b.m_nScanArea)
@@ -42,16 +47,25 @@ bool SameServerDest(const CServerDestEntry& a, const CServerDestEntry& b, const 
     return !layout.named || (a.m_bPassive != 0) == (b.m_bPassive != 0);
 }
 
+// A group's members in the order the program stores them: ascending.
+std::vector<int> SortedMembers(const CGroupDialEntry& group)
+{
+    std::vector<int> members(group.m_anMembers, group.m_anMembers + group.MemberCount());
+    std::sort(members.begin(), members.end());
+    return members;
+}
+
 bool SameGroup(const CGroupDialEntry& a, const CGroupDialEntry& b)
 {
     return a.m_nKind == b.m_nKind && DialFieldText(a.m_szName, kDialNameSize) == DialFieldText(b.m_szName, kDialNameSize) &&
-           std::memcmp(a.m_anMembers, b.m_anMembers, sizeof a.m_anMembers) == 0;
+           SortedMembers(a) == SortedMembers(b);
 }
 
 }  // namespace
 
-QString FirstEntryNotKept(const DialLists& written, const DialLists& readBack, const CsvLayout& layout)
+QStringList EntriesNotKept(const DialLists& written, const DialLists& readBack, const CsvLayout& layout)
 {
+    QStringList keys;
     const char* speedPrefix = layout.named ? "SD" : "SPD";
     for (int n = 1; n <= kServerDestLastNumber; ++n) {
         bool kept = true;
@@ -65,7 +79,7 @@ QString FirstEntryNotKept(const DialLists& written, const DialLists& readBack, c
             kept = b != nullptr && SameServerDest(*a, *b, layout);
         }
         if (!kept)
-            return CsvKey(speedPrefix, n, 3);
+            keys << CsvKey(speedPrefix, n, 3);
     }
     for (int n = 1; n <= kGroupDialCount; ++n) {
         const CGroupDialEntry* a = FindGroupWithMembers(written.m_vecGroupDial, n);
@@ -73,11 +87,11 @@ QString FirstEntryNotKept(const DialLists& written, const DialLists& readBack, c
             continue;
         const CGroupDialEntry* b = FindGroupWithMembers(readBack.m_vecGroupDial, n);
         if (b == nullptr || !SameGroup(*a, *b))
-            return CsvKey(layout.named ? "GRP" : "OTD", n, 2);
+            keys << CsvKey(layout.named ? "GRP" : "OTD", n, 2);
     }
-    // The favourites whose target was written, in slot order; the named layout numbers its
-    // address-book lines without gaps, so there only the order counts.
-    std::size_t next = 0;
+    // The favourites whose target was written, in slot order. The named layout numbers its
+    // address-book lines without gaps, so there the line's number stands for the slot.
+    int line = 0;
     for (int slot = 1; slot <= kFavoriteSlotCount; ++slot) {
         const CFavoriteEntry* a = FindFavoriteInSlot(written.m_vecFavorite, slot);
         if (a == nullptr)
@@ -88,14 +102,11 @@ QString FirstEntryNotKept(const DialLists& written, const DialLists& readBack, c
                             : FindGroupWithMembers(written.m_vecGroupDial, a->m_nNumber) != nullptr;
         if (!targetWritten)
             continue;
-        const CFavoriteEntry* b = nullptr;
-        if (layout.named)
-            b = next < readBack.m_vecFavorite.size() ? &readBack.m_vecFavorite[next] : nullptr;
-        else
-            b = FindFavoriteInSlot(readBack.m_vecFavorite, slot);
-        ++next;
+        ++line;
+        const int heldIn = layout.named ? line : slot;
+        const CFavoriteEntry* b = FindFavoriteInSlot(readBack.m_vecFavorite, heldIn);
         if (b == nullptr || b->m_nKind != a->m_nKind || b->m_nNumber != a->m_nNumber)
-            return layout.named ? CsvKey("AB", static_cast<int>(next), 2) : CsvKey("DHD", slot, 2);
+            keys << CsvKey(layout.named ? "AB" : "DHD", heldIn, 2);
     }
-    return QString();
+    return keys;
 }

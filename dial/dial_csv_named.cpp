@@ -161,10 +161,11 @@ QnkResult CDialCsvFile::WriteSdGrpAb(QByteArray& out) const
             lines << CsvKey("AB", ++count, 2) + QLatin1Char(',') + CsvKey("GRP", number, 2);
         }
     }
+    // Every field text is one a line can carry, so no line is skipped; were one, the read-back
+    // check would name its entry.
     for (const QString& line : lines) {
-        if (!AppendCsvText(out, line))
-            return Refuse(line.section(QLatin1Char(','), 0, 0));
-        out += '\n';
+        if (AppendCsvText(out, line))
+            out += '\n';
     }
     return QNK_OK;
 }

@@ -143,14 +143,15 @@ QnkResult ExportFlow(FileFlowHost& host)
         return QNK_OK;
     CDialCsvFile job(host.Dials(), theApp.m_dwVariantMask);
     const QnkResult result = job.Execute(path, DIAL_CSV_EXPORT);
-    if (result == E_CSV_ENTRY_NOT_KEPT) {
-        // The message names the entry, so the window does not show the bare code.
-        theApp.ShowCodedMessage(result, &host.FlowWindow(), MB_OK, job.RefusedEntry());
-        return QNK_OK;
-    }
-    if (result == QNK_OK)
-        RememberCsvPath(host, job.Path());
-    return result;
+    if (result != QNK_OK)
+        return result;
+    RememberCsvPath(host, job.Path());
+    // The file is written; the entries it cannot hold as they are get named, so the window
+    // does not show a bare code.
+    if (!job.NotKeptEntries().isEmpty())
+        theApp.ShowCodedMessage(E_CSV_ENTRY_NOT_KEPT, &host.FlowWindow(), MB_OK,
+                                job.NotKeptEntries().join(QStringLiteral(", ")));
+    return QNK_OK;
 }
 
 }  // namespace

@@ -68,42 +68,46 @@ TEST(DialCsvExport, TheFileIsTheOwnersAloneEvenWhenItReplacesAnOpenOne)
     EXPECT_TRUE(ReadWholeFile(path).startsWith("No,Name,Type,Address,Speed\n"));
 }
 
-// Texts a line cannot carry, per layout.
+// Texts a line cannot carry, per layout: the text is written empty, so the file stays readable.
 struct UnwritableCase {
     const char* what;
     std::uint32_t mask;
     void (*spoil)(DialLists&);
+    const char* key;  // the entry named
 };
 
 class DialCsvUnwritable : public ::testing::TestWithParam<UnwritableCase> {};
 
-TEST_P(DialCsvUnwritable, FailsTheExportAndLeavesTheOldFileWhole)
+TEST_P(DialCsvUnwritable, ReplacesTheOldFileWithAReadableOneAndNamesTheEntry)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lists.csv"));
     WriteOldFile(path, "the old file");
     DialLists lists = FullDialLists(GetParam().mask != 0x01);
     GetParam().spoil(lists);
-    EXPECT_EQ(CDialCsvFile(lists, GetParam().mask).Execute(path, DIAL_CSV_EXPORT), E_CSV_ENTRY_NOT_KEPT);
-    EXPECT_EQ(ReadWholeFile(path), QByteArray("the old file"));
+    CDialCsvFile job(lists, GetParam().mask);
+    EXPECT_EQ(job.Execute(path, DIAL_CSV_EXPORT), QNK_OK);
+    EXPECT_EQ(job.NotKeptEntries(), QStringList{QString::fromLatin1(GetParam().key)});
+    DialLists imported;
+    EXPECT_EQ(CDialCsvFile(imported, GetParam().mask).ReadBytes(ReadWholeFile(path)), QNK_OK);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lists.csv")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DialCsvUnwritable,
     ::testing::Values(
-        UnwritableCase{"lineFeedNamed", 0x800, [](DialLists& l) { l.m_vecServerDest[29].m_strAddress = "A\nB"; }},
+        UnwritableCase{"lineFeedNamed", 0x800, [](DialLists& l) { l.m_vecServerDest[29].m_strAddress = "A\nB"; }, "SD250"},
         UnwritableCase{"carriageReturnGeneric", 0x01,
-                       [](DialLists& l) { l.m_vecServerDest[0].m_astrNotify[9] = "a\rb"; }},
+                       [](DialLists& l) { l.m_vecServerDest[0].m_astrNotify[9] = "a\rb"; }, "SPD221"},
         UnwritableCase{"loneSurrogate", 0x800,
-                       [](DialLists& l) { l.m_vecServerDest[3].m_strDirectory = QString(QChar(0xD800)); }},
+                       [](DialLists& l) { l.m_vecServerDest[3].m_strDirectory = QString(QChar(0xD800)); }, "SD224"},
         UnwritableCase{"quoteCharacterGeneric", 0x01,
-                       [](DialLists& l) { SetDialFieldText(l.m_vecSpeedDial[4].m_szName, kDialNameSize, "a\ab"); }},
+                       [](DialLists& l) { SetDialFieldText(l.m_vecSpeedDial[4].m_szName, kDialNameSize, "a\ab"); }, "SPD005"},
         UnwritableCase{"passwordOutsideCodePage", 0x01,
-                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u4e00"); }},
+                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u4e00"); }, "SPD221"},
         // Raised by the offset it would be the comma that ends the field.
         UnwritableCase{"passwordSeparator", 0x01,
-                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u00ac"); }}),
+                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u00ac"); }, "SPD221"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(DialCsvExport, TheQuoteCharacterIsAnOrdinaryCharacterInTheNamedLayout)

@@ -82,22 +82,24 @@ private Q_SLOTS:
         QCOMPARE(RegistryValue("CsvFilePath"), QString());
     }
 
-    void anEntryTheFileCannotHoldIsNamedAndNoFileIsWritten()
+    void entriesTheFileCannotHoldAreNamedAndTheFileIsWritten()
     {
         DialLists lists = FullDialLists(true);
-        lists.m_vecSpeedDial.at(2).m_szAddress[0] = 'x';  // a letter in fax number 3
+        lists.m_vecSpeedDial.at(210).m_szAddress[0] = 'x';  // a letter in fax number 211
+        lists.m_vecServerDest.at(0).m_nPort = 0;            // destination 221
+        lists.m_vecServerDest.at(1).m_strAddress = QStringLiteral("server222");  // kept: stored in capitals
         m_dlg->Dials() = lists;
         const QString path = m_dir.filePath(QStringLiteral("kept.csv"));
         WriteFile(path, "old\n");
         qnk::FileDialogScript files;
         files.pushPath(path);
         m_rig->Command(ID_DIAL_EXPORT);
-        QCOMPARE(m_rig->BoxTexts().size(), std::size_t(1));
-        const QString text = m_rig->BoxTexts().front();
-        QVERIFY(text.contains(QStringLiteral("SD003")));
-        QCOMPARE(text, StringByKey(QStringLiteral("STR_MSG_CSV_ENTRY_NOT_KEPT_ERR")).replace(QStringLiteral("%s"), QStringLiteral("SD003")));
-        QCOMPARE(ReadWholeFile(path), QByteArray("old\n"));
-        QCOMPARE(RegistryValue("CsvFilePath"), QString());
+        QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
+        const qnk::MessageBoxRecord& box = m_rig->boxes.records().front();
+        QCOMPARE(box.text, StringByKey(QStringLiteral("STR_MSG_CSV_ENTRY_NOT_KEPT_ERR")).replace(QStringLiteral("%s"), QStringLiteral("SD211, SD221")));
+        QCOMPARE(box.style, unsigned(MB_OK));
+        QVERIFY(ReadWholeFile(path).startsWith("No,Name,Type,Address,Speed\nSD001,"));
+        QCOMPARE(RegistryValue("CsvFilePath"), path);
     }
 
     void importAsksFirstWhenDataIsPresentAndCancelChangesNothing()

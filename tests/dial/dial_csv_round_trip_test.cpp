@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -102,7 +103,8 @@ TEST_P(DialCsvDeviceCharacterRoundTrip, GeneratedListsReadBackToTheSameListsAndT
 
         CDialCsvFile exporter(generated.lists, c.variantMask);
         QByteArray bytes;
-        ASSERT_EQ(exporter.FileBytes(bytes), QNK_OK) << exporter.RefusedEntry().toStdString();
+        ASSERT_EQ(exporter.FileBytes(bytes), QNK_OK);
+        EXPECT_EQ(exporter.NotKeptEntries(), QStringList());
         DialLists imported;
         ASSERT_EQ(CDialCsvFile(imported, c.variantMask).ReadBytes(bytes), QNK_OK);
         ExpectSameLists(generated.lists, imported, c.named ? NotHeldByNamedLayout() : NotHeldByGenericLayout());
@@ -206,59 +208,170 @@ TEST(DialCsvRoundTrip, SmbDirectoryWithBackslashesComesBackInBothLayouts)
     SetPackedDateForTest(0);
 }
 
-// ---- entries a layout cannot hold: refused at export, the file left alone ----------------------
-
-struct RefusedEntryCase {
-    const char* what;
-    std::uint32_t mask;
-    void (*spoil)(DialLists&);
-    const char* key;  // the entry the message names
-};
-
-class DialCsvRefusedEntry : public ::testing::TestWithParam<RefusedEntryCase> {};
-
-TEST_P(DialCsvRefusedEntry, IsNamedAndNoFileIsWritten)
-{
-    const RefusedEntryCase& c = GetParam();
-    DialLists lists = FullDialLists((c.mask & 0xff00) != 0);
-    c.spoil(lists);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("old.csv"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old file\n");
-    }
-    CDialCsvFile job(lists, c.mask);
-    EXPECT_EQ(job.Execute(path, DIAL_CSV_EXPORT), E_CSV_ENTRY_NOT_KEPT);
-    EXPECT_EQ(job.RefusedEntry(), QString::fromLatin1(c.key));
-    EXPECT_EQ(ReadWholeFile(path), QByteArray("old file\n"));
-}
+// ---- entries a layout cannot hold: written all the same and named -------------------------------
 
 CSpeedDialEntry& SpeedDial(DialLists& lists, int number) { return lists.m_vecSpeedDial.at(static_cast<std::size_t>(number - 1)); }
 CServerDestEntry& Destination(DialLists& lists, int number)
 {
     return lists.m_vecServerDest.at(static_cast<std::size_t>(number - kServerDestFirstNumber));
 }
+CGroupDialEntry& Group(DialLists& lists, int number) { return lists.m_vecGroupDial.at(static_cast<std::size_t>(number - 1)); }
+
+// The lists without the entries of the given keys (either layout's), favourite slots cleared in
+// the named layout, whose address-book lines have no slot numbers of their own. A named import
+// has renumbered its favourites, so there a favourite the file lost is simply absent.
+DialLists Without(DialLists lists, const QStringList& keys, bool named, bool namedImport)
+{
+    for (const QString& key : keys) {
+        const qsizetype digits = key.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+        const QString prefix = key.left(digits);
+        const int number = key.mid(digits).toInt();
+        if (prefix == QLatin1String("SD") || prefix == QLatin1String("SPD")) {
+            std::erase_if(lists.m_vecSpeedDial, [number](const auto& e) { return e.m_nNumber == number; });
+            std::erase_if(lists.m_vecServerDest, [number](const auto& e) { return e.m_nNumber == number; });
+        } else if (prefix == QLatin1String("GRP") || prefix == QLatin1String("OTD")) {
+            std::erase_if(lists.m_vecGroupDial, [number](const auto& e) { return e.m_nNumber == number; });
+        } else if (!namedImport) {
+            std::erase_if(lists.m_vecFavorite, [number](const auto& e) { return e.m_nSlot == number; });
+        }
+    }
+    if (named) {
+        for (CFavoriteEntry& favorite : lists.m_vecFavorite)
+            favorite.m_nSlot = 0;
+    }
+    return lists;
+}
+
+QStringList Keys(const char* list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// In the full lists, fax speed dials 211-219 (odd) and e-mail ones 210-220 (even) belong to no
+// group and no favourite; destinations 221 (FTP), 222 and 224 (SMB) and 225 (FTP) to no
+// favourite; groups 1, 2, 4 and 5 to no favourite. Speed dial 209 is the favourite of slot 19.
+struct NotKeptCase {
+    const char* what;
+    std::uint32_t mask;
+    void (*spoil)(DialLists&);
+    const char* named;    // the keys the export names, in file order; empty when all are kept
+    const char* erased;   // keys of entries the spoil removed from the lists
+    const char* written;  // a text the file holds: the entry as the layout writes it
+};
+
+class DialCsvNotKeptEntry : public ::testing::TestWithParam<NotKeptCase> {
+protected:
+    void SetUp() override { SetPackedDateForTest(kCsvTestDate); }
+    void TearDown() override { SetPackedDateForTest(0); }
+};
+
+// One entry the file cannot hold unchanged, among full lists: the file is written, every other
+// entry reads back from it as it was, and exactly that entry is named.
+TEST_P(DialCsvNotKeptEntry, TheFileIsWrittenWithTheOthersAndNamesOnlyThatEntry)
+{
+    const NotKeptCase& c = GetParam();
+    const bool named = (c.mask & 0xff00) != 0;
+    const DialLists full = FullDialLists(named);
+    DialLists lists = full;
+    c.spoil(lists);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("lists.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old file\n");
+    }
+    CDialCsvFile job(lists, c.mask);
+    ASSERT_EQ(job.Execute(path, DIAL_CSV_EXPORT), QNK_OK);
+    EXPECT_EQ(job.NotKeptEntries(), Keys(c.named));
+    const QByteArray bytes = ReadWholeFile(path);
+    if (c.written != nullptr) {
+        EXPECT_TRUE(bytes.contains(c.written)) << c.written;
+    }
+
+    DialLists imported;
+    ASSERT_EQ(CDialCsvFile(imported, c.mask).ReadBytes(bytes), QNK_OK);
+    const QStringList changed = Keys(c.named) + Keys(c.erased);
+    ExpectSameLists(Without(full, changed, named, false), Without(imported, changed, named, named),
+                    named ? NotHeldByNamedLayout() : NotHeldByGenericLayout());
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, DialCsvRefusedEntry,
+    Entries, DialCsvNotKeptEntry,
     ::testing::Values(
-        // Speed dial 3 is a fax entry, 4 an e-mail entry; 221 FTP, 222 SMB.
-        RefusedEntryCase{"letterInFaxNumber", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 3).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "SD003"},
-        RefusedEntryCase{"telInFaxNumber", 0x800, [](DialLists& l) { std::strcpy(SpeedDial(l, 3).m_szAddress, "TEL"); }, "SD003"},
-        RefusedEntryCase{"quoteInMailAddress", 0x01, [](DialLists& l) { std::strcpy(SpeedDial(l, 4).m_szAddress, "a\"b@c"); }, "SPD004"},
-        RefusedEntryCase{"emptyAddress", 0x800, [](DialLists& l) { SpeedDial(l, 4).m_szAddress[0] = 0; }, "SD004"},
-        RefusedEntryCase{"batchHourOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 1).m_nBatchHour = 24; }, "SD001"},
-        RefusedEntryCase{"lowerCaseSmbAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_strAddress = QStringLiteral("server"); }, "SD222"},
-        RefusedEntryCase{"portZero", 0x800, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "SD221"},
-        RefusedEntryCase{"fineResolutionWhereNotOffered", 0x800, [](DialLists& l) { Destination(l, 223).m_nResolution = 2; }, "SD223"},
-        RefusedEntryCase{"lineFeedInDirectory", 0x800, [](DialLists& l) { Destination(l, 221).m_strDirectory = QStringLiteral("a\nb"); }, "SD221"},
-        RefusedEntryCase{"quoteCharacterInGenericName", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 5).m_szName, kDialNameSize, QStringLiteral("a\u0007b")); }, "SPD005"},
-        RefusedEntryCase{"quoteCharacterInGenericGroupName", 0x01, [](DialLists& l) { SetDialFieldText(l.m_vecGroupDial.at(1).m_szName, kDialNameSize, QStringLiteral("\u0007")); }, "OTD02"},
-        RefusedEntryCase{"genericPasswordOutsideTheCodePage", 0x01, [](DialLists& l) { Destination(l, 223).m_strPassword = QStringLiteral("\u0416"); }, "SPD223"},
-        RefusedEntryCase{"genericPasswordRaisedToAComma", 0x01, [](DialLists& l) { Destination(l, 223).m_strPassword = QStringLiteral("\u00ac"); }, "SPD223"}),
+        // What the import changes by a rule the program stores by as well: kept, nothing named.
+        NotKeptCase{"lowerCaseSmbAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_strAddress = QStringLiteral("server222"); }, "", "", "\"server222\""},
+        NotKeptCase{"lowerCaseSmbDirectory", 0x800, [](DialLists& l) { Destination(l, 224).m_strDirectory = QStringLiteral("scans/3,a"); }, "", "", "\"scans/3,a\""},
+        NotKeptCase{"proxyFlagOtherThanOne", 0x800, [](DialLists& l) { Destination(l, 221).m_bProxy = 7; }, "", "", nullptr},
+        NotKeptCase{"notifyFlagOtherThanOne", 0x01, [](DialLists& l) { Destination(l, 221).m_bNotify = 2; }, "", "", nullptr},
+        NotKeptCase{"groupMembersOutOfOrder", 0x800, [](DialLists& l) { std::reverse(Group(l, 4).m_anMembers, Group(l, 4).m_anMembers + Group(l, 4).MemberCount()); }, "", "", nullptr},
+        NotKeptCase{"groupMembersOutOfOrderGeneric", 0x01, [](DialLists& l) { std::swap(Group(l, 2).m_anMembers[0], Group(l, 2).m_anMembers[1]); }, "", "", nullptr},
+
+        // Speed dials the import leaves out or changes.
+        NotKeptCase{"letterInFaxNumber", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 211).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "SD211", "", "\"TEL12a\""},
+        NotKeptCase{"letterInFaxNumberGeneric", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 211).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "SPD211", "", ",12a,"},
+        NotKeptCase{"telInFaxNumber", 0x800, [](DialLists& l) { std::strcpy(SpeedDial(l, 213).m_szAddress, "1TEL2"); }, "SD213", "", "\"TEL1TEL2\""},
+        NotKeptCase{"emptyFaxNumber", 0x800, [](DialLists& l) { SpeedDial(l, 215).m_szAddress[0] = 0; }, "SD215", "", nullptr},
+        NotKeptCase{"faxNumberOverFifty", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 217).m_szAddress, kDialAddressSize, QString(51, QLatin1Char('7'))); }, "SD217", "", nullptr},
+        NotKeptCase{"quoteInMailAddress", 0x01, [](DialLists& l) { std::strcpy(SpeedDial(l, 212).m_szAddress, "a\"b@c"); }, "SPD212", "", "a\"b@c"},
+        NotKeptCase{"emptyMailAddress", 0x800, [](DialLists& l) { SpeedDial(l, 214).m_szAddress[0] = 0; }, "SD214", "", nullptr},
+        NotKeptCase{"quoteCharacterInGenericName", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 218).m_szName, kDialNameSize, QStringLiteral("a\u0007b")); }, "SPD218", "", "SPD218,E-mail,,"},
+        NotKeptCase{"batchHourOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 211).m_nBatchHour = 24; }, "SD211", "", ",24:"},
+        NotKeptCase{"batchMinuteOutOfRange", 0x01, [](DialLists& l) { SpeedDial(l, 211).m_nBatchMinute = 63; }, "SPD211", "", ",63,"},
+        NotKeptCase{"speedOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 213).m_nSpeed = 5; }, "SD213", "", nullptr},
+        // A favourite follows its speed dial out of the file.
+        NotKeptCase{"favouriteOfALostSpeedDial", 0x800, [](DialLists& l) { SpeedDial(l, 209).m_szAddress[0] = 0; }, "SD209,AB19", "", nullptr},
+        NotKeptCase{"favouriteOfALostSpeedDialGeneric", 0x01, [](DialLists& l) { SpeedDial(l, 209).m_szAddress[0] = 0; }, "SPD209,DHD19", "", nullptr},
+
+        // Destinations the import leaves out or changes.
+        NotKeptCase{"portZero", 0x800, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "SD221", "", "\"scans/0,a\",1,0,"},
+        NotKeptCase{"portZeroGeneric", 0x01, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "SPD221", "", "scans/0,a\u0007,on,0,"},
+        NotKeptCase{"lineFeedInFtpAddress", 0x800, [](DialLists& l) { Destination(l, 225).m_strAddress = QStringLiteral("ftp\nhost"); }, "SD225", "", "FTP,\"\",\"scans/4,a\""},
+        NotKeptCase{"spaceInFtpAddress", 0x800, [](DialLists& l) { Destination(l, 225).m_strAddress = QStringLiteral("ftp host"); }, "SD225", "", "\"ftp host\""},
+        NotKeptCase{"emptySmbAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_strAddress.clear(); }, "SD222", "", nullptr},
+        NotKeptCase{"lineFeedInDirectory", 0x800, [](DialLists& l) { Destination(l, 221).m_strDirectory = QStringLiteral("a\nb"); }, "SD221", "", "\"ftp-221.example.com\",\"\","},
+        NotKeptCase{"loneSurrogateInDirectory", 0x800, [](DialLists& l) { Destination(l, 224).m_strDirectory = QString(QChar(0xD800)); }, "SD224", "", nullptr},
+        NotKeptCase{"quoteInDirectory", 0x800, [](DialLists& l) { Destination(l, 225).m_strDirectory = QStringLiteral("a\"b"); }, "SD225", "", "\"a\"\"b\""},
+        NotKeptCase{"carriageReturnInNotifyAddress", 0x01, [](DialLists& l) { Destination(l, 222).m_astrNotify[1] = QStringLiteral("a\rb"); }, "SPD222", "", nullptr},
+        NotKeptCase{"semicolonInNotifyAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_astrNotify[1] = QStringLiteral("a;b@c"); }, "SD222", "", "\"a;b@c\""},
+        NotKeptCase{"userOfANamedAccountUnusable", 0x800, [](DialLists& l) { Destination(l, 221).m_strUser = QStringLiteral("a<b"); }, "SD221", "", "\"a<b\""},
+        NotKeptCase{"lineFeedInPassword", 0x800, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("p\nw"); }, "SD221", "", nullptr},
+        NotKeptCase{"genericPasswordOutsideTheCodePage", 0x01, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("\u0416"); }, "SPD221", "", nullptr},
+        NotKeptCase{"genericPasswordRaisedToAComma", 0x01, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("\u00ac"); }, "SPD221", "", nullptr},
+        NotKeptCase{"quoteCharacterInGenericDirectory", 0x01, [](DialLists& l) { Destination(l, 222).m_strDirectory = QStringLiteral("\u0007"); }, "SPD222", "", nullptr},
+        NotKeptCase{"fineResolutionWhereNotOffered", 0x800, [](DialLists& l) { Destination(l, 225).m_nResolution = 2; }, "SD225", "", nullptr},
+        NotKeptCase{"colourOutOfRange", 0x800, [](DialLists& l) { Destination(l, 221).m_nColor = 2; }, "SD221", "", nullptr},
+        NotKeptCase{"resolutionOutOfRange", 0x01, [](DialLists& l) { Destination(l, 222).m_nResolution = 3; }, "SPD222", "", nullptr},
+        NotKeptCase{"modeOutOfRange", 0x800, [](DialLists& l) { Destination(l, 224).m_nMode = 3; }, "SD224", "", nullptr},
+        NotKeptCase{"formatOutOfRange", 0x800, [](DialLists& l) { Destination(l, 225).m_nFormat = 9; }, "SD225", "", nullptr},
+        NotKeptCase{"codingOutOfRange", 0x01, [](DialLists& l) { Destination(l, 221).m_nCoding = 3; }, "SPD221", "", nullptr},
+        NotKeptCase{"scanAreaOutOfRange", 0x800, [](DialLists& l) { Destination(l, 222).m_nScanArea = 6; }, "SD222", "", nullptr},
+
+        // Groups the import changes or leaves out.
+        NotKeptCase{"memberNotRegistered", 0x800,
+                    [](DialLists& l) {
+                        std::erase_if(l.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 219; });
+                        Group(l, 1).m_anMembers[49] = 219;
+                    },
+                    "GRP01", "SD219", ",97,219\n"},
+        NotKeptCase{"memberNotRegisteredGeneric", 0x01,
+                    [](DialLists& l) {
+                        std::erase_if(l.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 219; });
+                        Group(l, 1).m_anMembers[49] = 219;
+                    },
+                    "OTD01", "SPD219", "097-SP,219-SP\u0007"},
+        NotKeptCase{"memberOfTheOtherKind", 0x800, [](DialLists& l) { Group(l, 2).m_anMembers[49] = 210; }, "GRP02", "", ",210\n"},
+        NotKeptCase{"memberTwice", 0x800, [](DialLists& l) { Group(l, 4).m_anMembers[49] = Group(l, 4).m_anMembers[0]; }, "GRP04", "", nullptr},
+        NotKeptCase{"memberBeyondTheSpeedDials", 0x800, [](DialLists& l) { Group(l, 5).m_anMembers[49] = 230; }, "GRP05", "", ",230\n"},
+        NotKeptCase{"noMemberRegistered", 0x800,
+                    [](DialLists& l) {
+                        std::erase_if(l.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 219; });
+                        std::fill(Group(l, 5).m_anMembers, Group(l, 5).m_anMembers + kGroupMaxMembers, 0);
+                        Group(l, 5).m_anMembers[0] = 219;
+                    },
+                    "GRP05", "SD219", "GRP05,\",8\"\"\",Fax,219\n"},
+        NotKeptCase{"quoteCharacterInGenericGroupName", 0x01, [](DialLists& l) { SetDialFieldText(Group(l, 2).m_szName, kDialNameSize, QStringLiteral("\u0007")); }, "OTD02", "", "OTD02,Group,,"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

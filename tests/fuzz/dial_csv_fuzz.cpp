@@ -31,8 +31,10 @@ void CheckLayout(const QByteArray& bytes, std::uint32_t variantMask)
         return;
     }
     QByteArray first;
+    // An export is always written; an entry it cannot hold as imported is named and written as
+    // far as a line carries it, and what was written reads back and is written again the same.
     if (reader.FileBytes(first) != QNK_OK)
-        return;  // a text the file cannot carry is refused on export, not written wrongly
+        __builtin_trap();
     DialLists again;
     CDialCsvFile second(again, variantMask);
     if (second.ReadBytes(first) != QNK_OK)
