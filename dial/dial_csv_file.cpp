@@ -3,11 +3,11 @@
 // complete.
 #include "dial/dial_csv_file.h"
 
-#include <QSaveFile>
 #include <utility>
 
 #include "dial/dial_csv_entries.h"
 #include "dial/dial_csv_kept_check.h"
+#include "platform/file_writer.h"
 #include "platform/regular_file_read.h"
 
 CDialCsvFile::CDialCsvFile(DialLists& lists, std::uint32_t variantMask)
@@ -73,15 +73,9 @@ QnkResult CDialCsvFile::Export()
     QByteArray bytes;
     if (const QnkResult result = FileBytes(bytes); result != QNK_OK)
         return result;
-    QSaveFile file(m_strPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return E_WRITE_FILE;
-    // Named users' passwords are in the file: only its owner may read it.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return E_WRITE_FILE;
-    if (file.write(bytes) != bytes.size())
-        return E_WRITE_FILE;  // the save file is discarded: the old file stays whole
-    return file.commit() ? QNK_OK : E_WRITE_FILE;
+    // Only the owner may read the file (named users' passwords are in it); a failed write leaves
+    // the old file whole.
+    return qnk::WriteWholeFile(m_strPath, bytes) == qnk::FileWriteStatus::Ok ? QNK_OK : E_WRITE_FILE;
 }
 
 QnkResult CDialCsvFile::Import()

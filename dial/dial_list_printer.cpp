@@ -16,6 +16,7 @@
 #include "dial/select_pri_item_dlg.h"
 #include "model/setting_store.h"
 #include "platform/widgets/print_dialog.h"
+#include "platform/widgets/print_file.h"
 
 namespace {
 
@@ -220,6 +221,10 @@ QnkResult CDialListPrinter::PrintOn(QPrinter& printer)
         return paper;
 
     printer.setDocName(QString());
+    // A file chosen to print into is written by the program's writer, as every file it saves.
+    qnk::PrintFile file(printer);
+    if (file.status() != qnk::FileWriteStatus::Ok)
+        return E_PRINT_FAILED;
     QPainter painter;
     if (!painter.begin(&printer))
         return E_PRINT_FAILED;
@@ -241,6 +246,8 @@ QnkResult CDialListPrinter::PrintOn(QPrinter& printer)
             break;
     }
     if (!painter.end() && result == QNK_OK)
+        result = E_PRINT_FAILED;
+    if (result == QNK_OK && file.Commit() != qnk::FileWriteStatus::Ok)
         result = E_PRINT_FAILED;
     return result;
 }

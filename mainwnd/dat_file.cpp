@@ -1,9 +1,9 @@
 #include "mainwnd/dat_file.h"
 
-#include <QSaveFile>
 #include <cstring>
 
 #include "core/device_report.h"
+#include "platform/file_writer.h"
 #include "platform/regular_file_read.h"
 
 namespace {
@@ -72,23 +72,10 @@ QnkResult LoadDatFile(const QString& path, std::uint16_t modelCode, DialLists& l
 
 QnkResult WriteDatFileBytes(const QString& path, std::uint16_t modelCode, const std::vector<std::uint8_t>& stream)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return E_WRITE_FILE;
-    // Set on the temporary file before any byte goes in: QSaveFile would otherwise give it the
-    // mode of the file it replaces, or the umask's.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        return E_WRITE_FILE;
-    }
-    const QByteArray header = DatFileHeader(modelCode);
-    const auto streamSize = static_cast<qint64>(stream.size());
-    if (file.write(header) != header.size() ||
-        (streamSize > 0 && file.write(reinterpret_cast<const char*>(stream.data()), streamSize) != streamSize)) {
-        file.cancelWriting();
-        return E_WRITE_FILE;
-    }
-    return file.commit() ? QNK_OK : E_WRITE_FILE;
+    QByteArray bytes = DatFileHeader(modelCode);
+    bytes.append(reinterpret_cast<const char*>(stream.data()), static_cast<qsizetype>(stream.size()));
+    // Mode 0600, and a failed write leaves the old file whole.
+    return qnk::WriteWholeFile(path, bytes) == qnk::FileWriteStatus::Ok ? QNK_OK : E_WRITE_FILE;
 }
 
 QnkResult SaveDatFile(const QString& path, std::uint16_t modelCode, const DialLists& lists, const LinkTrayFlags& trays)

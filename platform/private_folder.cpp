@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,18 @@ QString PrivateRuntimeFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return IsPrivateFolder(runtime) ? runtime : QString();
+}
+
+std::unique_ptr<QTemporaryDir> MakeScratchFolder(const QStringList& folders, QLatin1String name)
+{
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        auto scratch = std::make_unique<QTemporaryDir>(folder + QLatin1Char('/') + name + QLatin1String("-XXXXXX"));
+        if (scratch->isValid())
+            return scratch;
+    }
+    return nullptr;
 }
 
 }  // namespace qnk

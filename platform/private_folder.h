@@ -1,7 +1,11 @@
 #pragma once
 // Folders that only this user can change, for files other users must not plant or swap: the
-// single-instance lock and the settings file's scratch copies.
+// single-instance lock and the scratch copies of the settings file and of a print into a file.
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace qnk {
 
@@ -10,5 +14,9 @@ namespace qnk {
 // directly: Qt's own runtime location falls back to a folder under /tmp. A desktop session
 // keeps it in memory, so files there cost no disk writes.
 QString PrivateRuntimeFolder();
+
+// A private scratch folder (mode 0700, removed with the object) named name-XXXXXX inside the
+// first of the folders where one can be made; null when none can.
+std::unique_ptr<QTemporaryDir> MakeScratchFolder(const QStringList& folders, QLatin1String name);
 
 }  // namespace qnk

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <mutex>
 
+#include "platform/file_writer.h"
 #include "platform/private_folder.h"
 #include "platform/regular_file_read.h"
 
@@ -113,7 +114,9 @@ std::optional<qsizetype> CountIniValues(const QByteArray& content)
     return values;
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+// The scratch copies, in a private folder, are written plainly; the settings file itself only by
+// the program's writer.
+bool WriteScratchFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly))
@@ -123,31 +126,32 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 using SettingsValues = QMap<QString, QVariant>;
 
-// Every value Qt reads from path; false when Qt reports the file. A fresh path each time: Qt
-// caches what it read per file name.
+// The name Qt looks a key up by: its own tidying of the slashes (none at either end, never two
+// together), as it does for every name it is given.
+QString LookupName(QSettings& settings, const QString& key)
+{
+    settings.beginGroup(key);
+    QString name = settings.group();
+    settings.endGroup();
+    return name;
+}
+
+// Every value Qt reads from path; false when Qt reports the file, or lists a name it would look
+// up as another (Qt keeps the names of a file as they are spelt there, so "/A" in a section
+// holds a value no look-up reaches, or one that shares its name with "A"). A fresh path each
+// time: Qt caches what it read per file name.
 bool ReadValuesWithQt(const QString& path, SettingsValues& out)
 {
     out.clear();
-    const QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return false;
-    for (const QString& key : settings.allKeys())
+    for (const QString& key : settings.allKeys()) {
+        if (LookupName(settings, key) != key)
+            return false;
         out.insert(key, settings.value(key));
-    return true;
-}
-
-// A private scratch folder (mode 0700) inside the first of the folders where one can be made;
-// null when none can.
-std::unique_ptr<QTemporaryDir> MakeScratch(const QStringList& folders, QLatin1String name)
-{
-    for (const QString& folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        auto scratch = std::make_unique<QTemporaryDir>(folder + QLatin1Char('/') + name + QLatin1String("-XXXXXX"));
-        if (scratch->isValid())
-            return scratch;
     }
-    return nullptr;
+    return true;
 }
 
 // Where the copies of a settings file in folder are tried: the session's runtime folder first,
@@ -163,19 +167,19 @@ QStringList ScratchFoldersFor(const QString& folder)
 // writes back must hold the same values again in lines taken by CountIniValues.
 bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const QStringList& scratchFolders)
 {
-    const std::unique_ptr<QTemporaryDir> made = MakeScratch(scratchFolders, QLatin1String(".settings-check"));
+    const std::unique_ptr<QTemporaryDir> made = MakeScratchFolder(scratchFolders, QLatin1String(".settings-check"));
     if (!made)
         return false;
     const QTemporaryDir& scratch = *made;
     const QString first = scratch.filePath(QStringLiteral("read.ini"));
     SettingsValues before;
-    if (!WriteWholeFile(first, content) || !ReadValuesWithQt(first, before) || before.size() != valueCount)
+    if (!WriteScratchFile(first, content) || !ReadValuesWithQt(first, before) || before.size() != valueCount)
         return false;
     // One more value set, as every write of the program does: Qt then reads the file again and
     // writes every value back.
     const QString probe = QStringLiteral("SettingsCheck/Probe");
     const QString rewritten = scratch.filePath(QStringLiteral("rewrite.ini"));  // not yet read by Qt
-    if (!WriteWholeFile(rewritten, content))
+    if (!WriteScratchFile(rewritten, content))
         return false;
     {
         QSettings rewrite(rewritten, QSettings::IniFormat);
@@ -193,7 +197,7 @@ bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const 
         return false;
     const QString second = scratch.filePath(QStringLiteral("reread.ini"));
     SettingsValues after;
-    return WriteWholeFile(second, written) && ReadValuesWithQt(second, after) && after == before;
+    return WriteScratchFile(second, written) && ReadValuesWithQt(second, after) && after == before;
 }
 
 // LooksLikeIniFile with its scratch folder tried in each of the folders in turn.
@@ -296,18 +300,21 @@ SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSet
         return SettingsFileResult::InvalidKeyPath;
     const QString path = SettingsFilePath(*loc);
     const QFileInfo info(path);
+    if (!QFileInfo::exists(info.absolutePath()) && !QDir().mkpath(info.absolutePath()))
+        return SettingsFileResult::CannotCreate;
 
-    if (info.isSymLink() && !info.exists())
-        return SettingsFileResult::NotAFile;  // creating it would write wherever the link points
-    if (info.exists() && !info.isFile())
-        return SettingsFileResult::NotAFile;
-    if (!info.exists()) {
-        if (!QDir().mkpath(info.absolutePath()))
-            return SettingsFileResult::CannotCreate;
-        QFile create(path);
-        if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) && !QFileInfo::exists(path))
-            return SettingsFileResult::CannotCreate;
+    // The file read is the one the writer would write: links on the way are followed only as it
+    // follows them, and a link to nothing is not followed to make a file wherever it points.
+    switch (ResolveFileWriteTarget(path).status) {
+    case FileWriteStatus::Ok: break;
+    case FileWriteStatus::UntrustedLink:
+    case FileWriteStatus::DanglingLink:
+    case FileWriteStatus::NotAFile:
+    case FileWriteStatus::TooManyLinks: return SettingsFileResult::NotAFile;
+    case FileWriteStatus::CannotWrite: return SettingsFileResult::CannotCreate;
     }
+    if (CreateFileIfMissing(path) != FileWriteStatus::Ok)
+        return SettingsFileResult::CannotCreate;
 
     if (forWriting && !QFileInfo(path).isWritable())
         return SettingsFileResult::WriteFailed;
@@ -343,13 +350,14 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
     QByteArray current;
     if (ReadSettingsFileBytes(path, current) != SettingsFileResult::Ok)
         return SettingsFileResult::WriteFailed;
+    QByteArray result;
     {
-        const std::unique_ptr<QTemporaryDir> made = MakeScratch(scratchFolders, QLatin1String(".settings-write"));
+        const std::unique_ptr<QTemporaryDir> made = MakeScratchFolder(scratchFolders, QLatin1String(".settings-write"));
         if (!made)
             return SettingsFileResult::WriteFailed;
         const QTemporaryDir& scratch = *made;
         const QString trial = scratch.filePath(QStringLiteral("trial.ini"));
-        if (!WriteWholeFile(trial, current))
+        if (!WriteScratchFile(trial, current))
             return SettingsFileResult::WriteFailed;
         {
             QSettings copy(trial, QSettings::IniFormat);
@@ -358,27 +366,20 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
             if (copy.status() != QSettings::NoError)
                 return SettingsFileResult::WriteFailed;
         }
-        QByteArray result;
         if (ReadSettingsFileBytes(trial, result) != SettingsFileResult::Ok || !LooksLikeIniFileIn(result, scratchFolders))
             return SettingsFileResult::WriteFailed;
         const QString reread = scratch.filePath(QStringLiteral("reread.ini"));
         SettingsValues values;
-        if (!WriteWholeFile(reread, result) || !ReadValuesWithQt(reread, values) || values.value(fullName) != value)
+        if (!WriteScratchFile(reread, result) || !ReadValuesWithQt(reread, values) || values.value(fullName) != value)
             return SettingsFileResult::WriteFailed;
     }
 
-    settings.setValue(name, value);
+    // What Qt wrote on the copy becomes the file, through the writer (mode 0600, links followed
+    // only as the kernel's rule allows); QSettings then reads it back, as its file changed.
+    if (WriteWholeFile(path, result) != FileWriteStatus::Ok)
+        return SettingsFileResult::WriteFailed;
     settings.sync();
-    bool written = settings.status() == QSettings::NoError;
-    // QSettings replaces the file on every write; keep it private to the user whatever the umask.
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, kOwnerOnly);
-    // The file may have changed between the copy and the write; what is there now must still be
-    // one the next start reads.
-    QByteArray after;
-    if (written)
-        written = ReadSettingsFileBytes(path, after) == SettingsFileResult::Ok && LooksLikeIniFileIn(after, scratchFolders);
-    return written ? SettingsFileResult::Ok : SettingsFileResult::WriteFailed;
+    return settings.status() == QSettings::NoError ? SettingsFileResult::Ok : SettingsFileResult::WriteFailed;
 }
 
 }  // namespace qnk

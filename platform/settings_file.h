@@ -44,22 +44,24 @@ SettingsFileResult ReadSettingsFileBytes(const QString& path, QByteArray& out);
 
 // Opens (creating when missing, mode 0600) the settings file of a key path and returns a fresh
 // QSettings positioned in the key's group. forWriting also requires the file to be writable.
+// A name the file writer would not write (a link it does not follow, a folder) is NotAFile.
 // On failure out is reset and nothing is written. The content is checked by LooksLikeIniFile;
 // its scratch copies, and those of WriteSettingsValue, are made in the session's runtime folder
 // when it is private (PrivateRuntimeFolder), else beside the file.
 SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSettings>& out,
                                     bool forWriting = false);
 
-// Sets one value and writes the file through at once (sync and status checked, mode 0600). The
-// write is tried on a copy first: when the result would not pass LooksLikeIniFile, or would not
-// read back as the value written, the file is left as it was and the write fails.
+// Sets one value and writes the file through at once, through the program's file writer (mode
+// 0600). The write is tried on a copy first: when the result would not pass LooksLikeIniFile, or
+// would not read back as the value written, the file is left as it was and the write fails.
 SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, const QVariant& value);
 
 // True when the bytes are a settings file that Qt reads as they stand and writes back to a file
 // that passes again with the same values: at most 1 MiB of UTF-8, lines ending in LF or CR LF,
 // no other control character than tab, every line blank, a ';' comment, a [section] or
 // name=value, no line that Qt would join to the next or cut at a ';', no value Qt would drop (a
-// duplicate, an empty name) or could not write back the same.
+// duplicate, an empty name) or could not write back the same, no name Qt would look up as
+// another (a slash at either end of a name or a section, two together).
 // Qt's own reading is tried in a scratch folder made inside scratchFolder (the system's
 // temporary folder when empty); when none can be made the bytes are refused.
 bool LooksLikeIniFile(const QByteArray& content, const QString& scratchFolder = QString());

@@ -10,13 +10,40 @@ CC=clang CXX=clang++ "$here/scripts/setup.sh" "$build" -DQNK_BUILD_PROGRAM=OFF -
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
 cmake --build "$build" --target qnk_fuzzers
 seconds="${QNK_FUZZ_SECONDS:-20}"
+# Every input a target has failed on is kept in its seed folder (tests/fuzz/corpus/<target>/,
+# named failed-*), so each run first replays every seed on its own and fails on any of them;
+# the short fuzz run then starts from the seeds. What a run finds is left in the artifacts
+# folder, to be added to the seeds with the fix.
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+status=0
 for f in "$build"/bin/*_fuzz; do
   [ -x "$f" ] || continue
   name="$(basename "$f")"
   corpus_src="$here/tests/fuzz/corpus/${name%_fuzz}"
+  if [ ! -d "$corpus_src" ] || [ -z "$(ls -A "$corpus_src")" ]; then
+    echo "-- $name has no seeds in $corpus_src" >&2
+    status=1
+    continue
+  fi
+  echo "-- $name: replaying $(ls -A "$corpus_src" | wc -l) seeds"
+  if ! "$f" -rss_limit_mb=2048 -artifact_prefix="$artifacts/$name-" "$corpus_src"/* >"$artifacts/$name-replay.log" 2>&1; then
+    tail -n 40 "$artifacts/$name-replay.log"
+    echo "-- $name failed on a seed (log: $artifacts/$name-replay.log)" >&2
+    status=1
+    continue
+  fi
   work="$(mktemp -d)"
-  [ -d "$corpus_src" ] && cp -r "$corpus_src"/. "$work"/
+  cp -r "$corpus_src"/. "$work"/
   echo "-- $name for ${seconds}s"
-  "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 | tail -n 4
+  if ! "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
+      "$work" >"$artifacts/$name-fuzz.log" 2>&1; then
+    tail -n 40 "$artifacts/$name-fuzz.log"
+    echo "-- $name failed; the input is in $artifacts (add it to $corpus_src as failed-<what>)" >&2
+    status=1
+  else
+    tail -n 4 "$artifacts/$name-fuzz.log"
+  fi
   rm -rf "$work"
 done
+exit "$status"

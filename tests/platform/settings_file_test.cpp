@@ -143,6 +143,15 @@ TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
         {"open section", "[General\nA=1\n", false, {}},
         {"text after a section", "[S]x\nA=1\n", false, {}},
         {"lone surrogate", "A=\\xd800\n", false, {}},
+        // Qt keeps these names as the file spells them but looks every name up with its slashes
+        // tidied: the value is out of reach, or shares its name with another.
+        {"name starting with a slash in a section", "[Fuzz]\n/Added=", false, {}},
+        {"name starting with a slash", "/A=1\n", false, {}},
+        {"section starting with a slash", "[/S]\nA=1\n", false, {}},
+        {"section ending in a slash", "[S/]\nA=1\n", false, {}},
+        {"double slash in a name", "A\\\\B=1\n", false, {}},
+        {"escaped double slash", "A%2F%2FB=1\n", false, {}},
+        {"slash beside a section's name", "[S]\n/A=1\nA=2\n", false, {}},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
