@@ -82,10 +82,11 @@ constexpr std::chrono::milliseconds LinkDataTimeLimit(std::size_t bytes)
 // Left-over bytes are drained until the IN pipe stays empty this long, and at most this many are
 // taken for at most this long (a device that never stops sending, or sends a little every few
 // milliseconds, is not waited out for ever). The time is more than the largest reply the program
-// asks for takes at the slowest rate.
+// asks for takes at the slowest rate a full-speed bulk pipe gets, and short enough that a device
+// that keeps sending after a failed reply is still told within ten seconds.
 inline constexpr std::chrono::milliseconds LINK_DRAIN_TIME_LIMIT{50};
 inline constexpr std::size_t LINK_MAX_DRAIN_LENGTH = LINK_MAX_REPLY_LENGTH;
-inline constexpr std::chrono::milliseconds LINK_MAX_DRAIN_TIME{5000};
+inline constexpr std::chrono::milliseconds LINK_MAX_DRAIN_TIME{1000};
 
 // Device status, the last byte of a status reply body.
 inline constexpr std::uint8_t DEVICE_STATUS_READY = 0;

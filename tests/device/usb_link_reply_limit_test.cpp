@@ -149,32 +149,33 @@ TEST_F(LinkReplyLimitTest, AReplyHasOneTimeLimitHoweverItsPiecesArePaced)
 {
     struct Case {
         const char* what;
-        std::size_t pieces;  // the reply cut into this many pieces
+        std::size_t pieces;  // the reply cut into this many pieces; 0: into 64-byte packets
         Millis interval;
-        bool inTime;
     };
     const Case cases[] = {
-        {"all at once", 1, Millis(0), true},
-        {"four pieces half a second apart", 4, Millis(500), true},
-        {"a hundred pieces 10 ms apart", 100, Millis(10), true},
-        {"four pieces a second and a half apart", 4, Millis(1500), false},
-        {"eight pieces a second and a half apart", 8, Millis(1500), false},
+        {"all at once", 1, Millis(0)},
+        {"four pieces half a second apart", 4, Millis(500)},
+        {"a hundred pieces 10 ms apart", 100, Millis(10)},
+        {"four pieces a second and a half apart", 4, Millis(1500)},
+        {"eight pieces a second and a half apart", 8, Millis(1500)},
+        // Each packet comes before a drain gives up on it: the rest of the reply keeps coming
+        // while the command finds out whether the device still answers.
+        {"a packet every 40 ms", 0, Millis(40)},
     };
     for (const Request& request : kRequests) {
         const std::size_t length = ReplyLength(IdsOf(request));
         const Millis limit = LinkDataTimeLimit(length);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << request.what << ": " << c.what);
-            const std::size_t piece = (length + c.pieces - 1) / c.pieces;
+            const std::size_t piece = c.pieces == 0 ? 64 : (length + c.pieces - 1) / c.pieces;
             const Millis allPieces = c.interval * static_cast<Millis::rep>((length + piece - 1) / piece - 1);
-            // Pieces that come in time come in time whatever the limit; those that don't, don't.
-            ASSERT_EQ(allPieces <= limit, c.inTime) << allPieces.count() << " ms of " << limit.count();
+            const bool inTime = allPieces <= limit;
             FaultTheReply(request, {SimFault::Trickle, static_cast<std::uint32_t>(piece), {}, c.interval});
 
             const QnkResult result = Link().ExecuteCommand(request.operation);
 
             const Millis waited = WaitedSinceLastLook();
-            if (c.inTime) {
+            if (inTime) {
                 EXPECT_TRUE(result == QNK_OK || result == E_PTT_MISMATCH) << std::hex << result;
                 EXPECT_EQ(waited, allPieces);
                 EXPECT_TRUE(m_boxes.records().empty());
