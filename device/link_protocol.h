@@ -46,27 +46,30 @@ inline constexpr std::size_t LINK_HEADER_SIZE = 8;
 inline constexpr std::size_t LINK_REPLY_HEADER_SIZE = 8;  // {u32 ignored; u32 length}
 inline constexpr std::size_t LINK_SESSION_PAYLOAD_SIZE = 8;
 
-// The longest reply body accepted. A length word beyond it is a broken reply, not a reason to
-// allocate gigabytes. The device's largest reply (every record at once) is far below this.
+// The longest reply body accepted whatever was asked. A length word beyond it is a broken reply,
+// not a reason to allocate gigabytes. A read reply is held to far less: the most its request can
+// bring (device/record_limits.h), under 64 KB for the largest request.
 inline constexpr std::uint32_t LINK_MAX_REPLY_LENGTH = 16u * 1024u * 1024u;
 
-// How long one transfer of an exchange may wait for the device. A status answer is a few bytes the
-// device has ready at once, so a status exchange (connect, poll, disconnect, the check before a
-// command) that hears nothing for a few seconds has failed.
+// How long a status exchange may wait for the device: each write, and the reply from its first
+// byte to its last. A status answer is a few bytes the device has ready at once, so a status
+// exchange (connect, poll, disconnect, the check before a command) that hears nothing for a few
+// seconds has failed.
 inline constexpr std::chrono::milliseconds LINK_STATUS_TIME_LIMIT{3000};
 
-// A data transfer (a read request, its reply, an upload) may wait as long as its bytes can take:
-// a fixed start for the device (gathering the records it was asked for, or making room for what
-// it is sent), plus the bytes at the slowest rate a bulk pipe on a full-speed bus still gets, one
-// 64-byte packet in each 1 ms frame, and that twice over. The largest download reply (under 40 KB
-// from a device with every dial registered) then gets about three seconds, not half a minute, so a
-// device that stops in the middle of it is found out, and told, well within ten seconds.
+// A data message (a read request, an upload) and a read reply may take as long as their bytes can
+// take, all of them together: a fixed start for the device (gathering the records it was asked
+// for, or making room for what it is sent), plus the bytes at the slowest rate a bulk pipe on a
+// full-speed bus still gets, one 64-byte packet in each 1 ms frame, and that twice over. The
+// largest reply a download can bring (under 64 KB) then gets about four seconds, not half a
+// minute, so a device that stops in the middle of it, or sends it a packet at a time, is found
+// out, and told, well within ten seconds.
 inline constexpr std::chrono::milliseconds LINK_DATA_START_TIME{2000};
 inline constexpr std::uint64_t LINK_SLOWEST_BULK_BYTES_PER_SECOND = 64000;
 inline constexpr std::uint64_t LINK_DATA_TIME_MARGIN = 2;
 
-// The limit of one data transfer of this many bytes. No transfer is longer than the longest reply
-// accepted, so a larger count gets that reply's limit (and never overflows).
+// The limit of a data message or reply of this many bytes, header included. Nothing is longer
+// than the longest reply accepted, so a larger count gets that reply's limit (and never overflows).
 constexpr std::chrono::milliseconds LinkDataTimeLimit(std::size_t bytes)
 {
     const std::uint64_t counted = bytes < LINK_MAX_REPLY_LENGTH ? bytes : LINK_MAX_REPLY_LENGTH;
@@ -77,9 +80,13 @@ constexpr std::chrono::milliseconds LinkDataTimeLimit(std::size_t bytes)
 }
 
 // Left-over bytes are drained until the IN pipe stays empty this long, and at most this many are
-// taken (a device that never stops sending is not waited out for ever).
+// taken for at most this long (a device that never stops sending, or sends a little every few
+// milliseconds, is not waited out for ever). The time is more than the largest reply the program
+// asks for takes at the slowest rate a full-speed bulk pipe gets, and short enough that a device
+// that keeps sending after a failed reply is still told within ten seconds.
 inline constexpr std::chrono::milliseconds LINK_DRAIN_TIME_LIMIT{50};
 inline constexpr std::size_t LINK_MAX_DRAIN_LENGTH = LINK_MAX_REPLY_LENGTH;
+inline constexpr std::chrono::milliseconds LINK_MAX_DRAIN_TIME{1000};
 
 // Device status, the last byte of a status reply body.
 inline constexpr std::uint8_t DEVICE_STATUS_READY = 0;

@@ -123,13 +123,15 @@ public:
     // Reads the dial lists, every device setting, the counters, the machine information and the
     // device blocks in two requests, and applies them (the device report through its sink) only
     // when both replies were read and understood: on any failure nothing in the program changes.
-    // 0, LINK_E_IO (not connected), the status of a device that is not ready, or LINK_E_TRANSFER.
+    // 0, LINK_E_IO (not connected), the status of a device that is not ready, LINK_E_MACHINE (a
+    // reply longer than its request can bring: the device is at fault) or LINK_E_TRANSFER.
     QnkResult Download();
     // Writes the upload stream. 0 (also when no stream could be built: nothing is sent) or
     // LINK_E_TRANSFER.
     QnkResult Upload();
     // Compares the device's fax country with the one held in the setting tables and reads the
-    // device's trays. 0, LINK_E_IO, a status code, LINK_E_TRANSFER, or E_PTT_MISMATCH.
+    // device's trays. 0, LINK_E_IO, a status code, LINK_E_MACHINE (as for Download),
+    // LINK_E_TRANSFER, or E_PTT_MISMATCH.
     QnkResult CheckPtt();
 
     // The time source of the sense thread's poll period (senseClock) and of the pauses and
@@ -151,29 +153,37 @@ public:
     QnkResult ReadPipe(void* buffer, int length, int* received);
 
     // Framing. A message is its 8-byte header written on its own, then the payload in chunks
-    // of at most m_wOutPacketSize bytes; each write may take the time its bytes need
-    // (LinkDataTimeLimit).
+    // of at most m_wOutPacketSize bytes. The header may take LinkDataTimeLimit(8), the whole
+    // message LinkDataTimeLimit(8 + length), both counted from the start of the message: bytes
+    // the device takes a few at a time do not extend it.
     QnkResult SendLinkMessage(std::uint32_t command, const std::uint8_t* payload, std::uint32_t length);
     // A session message: the header {LINK_CMD_SESSION, 8}, then {op, 0} in one write.
     QnkResult SendSessionMessage(std::uint32_t op);
     // A reply: 8-byte header {ignored, n}, then n bytes of body, each read asking only for the
-    // bytes still missing and waiting only as long as those may take (LinkDataTimeLimit). A reply that stops short or announces more than
-    // LINK_MAX_REPLY_LENGTH is LINK_E_TRANSFER. After a failed or refused reply, and after one
-    // whose device sent more than it announced, the IN pipe is drained before the next exchange.
-    QnkResult ReadLinkReply(std::vector<std::uint8_t>* body);
+    // bytes still missing. The header may take LinkDataTimeLimit(8), the whole reply
+    // LinkDataTimeLimit(8 + n), both counted from the first read: a device that sends its bytes a
+    // few at a time gets no longer than one that sends them at once, and a read past that time
+    // is LINK_E_TIMEOUT. A reply that announces more than largest (the most its request can bring,
+    // LargestReadReply; never more than LINK_MAX_REPLY_LENGTH) is not a reply to the request: it
+    // is refused unread as the device's fault, LINK_E_MACHINE, and the exchange counts as failed,
+    // so that nothing more is asked of the device before the link is closed. A reply that stops
+    // short is LINK_E_TRANSFER. After a failed or refused reply, and after one whose device sent
+    // more than it announced, the IN pipe is drained before the next exchange.
+    QnkResult ReadLinkReply(std::vector<std::uint8_t>* body, std::size_t largest = LINK_MAX_REPLY_LENGTH);
     // The reply to SESSION_OP_STATUS, mapped to a result: after the header, one read of
     // min(n, m_wOutPacketSize) body bytes, whose last byte is the status; no header, an empty
-    // body or an unknown status counts as ready (0). A piece of that packet that is late is
-    // waited for only LINK_DRAIN_TIME_LIMIT, never the exchange's limit; whatever else of the
-    // body came is drained.
+    // body or an unknown status counts as ready (0). Header and body together may take
+    // LINK_STATUS_TIME_LIMIT. A piece of that packet that is late is waited for only
+    // LINK_DRAIN_TIME_LIMIT; whatever else of the body came is drained.
     QnkResult ReadStatusReply();
     // Reads and drops whatever the device has sent and nobody asked for, until a read finds the
-    // IN pipe empty for LINK_DRAIN_TIME_LIMIT (at most LINK_MAX_DRAIN_LENGTH bytes). Returns the
-    // bytes dropped. Run at Connect and before the exchange that follows a refused, failed or
-    // over-long reply.
+    // IN pipe empty for LINK_DRAIN_TIME_LIMIT (at most LINK_MAX_DRAIN_LENGTH bytes, and for at
+    // most LINK_MAX_DRAIN_TIME). Returns the bytes dropped. Run at Connect and before the exchange
+    // that follows a refused, failed or over-long reply.
     std::size_t DrainReadPipe();
     // The last exchange (status, read, write or session message) ended on a failed transfer: the
-    // device timed out or went away. Cleared when the next exchange begins and by Open.
+    // device timed out, went away or sent what no request of the program brings. Cleared when
+    // the next exchange begins and by Open.
     bool LastExchangeFailed() const { return m_bExchangeFailed.load(); }
 
     // Where the pipes were found: "<device interface path>\<pipe index>"; empty when closed.
@@ -197,11 +207,21 @@ private:
     void StopSession();
 
     qnk::usb::UsbHost* Host();
-    // Reads exactly length bytes of a data reply, each read limited to the time the bytes still
-    // missing may take (LinkDataTimeLimit); LINK_E_TRANSFER when a read brings nothing before the end.
-    QnkResult ReadExact(std::uint8_t* buffer, std::size_t length);
-    // One write of a data message, limited to the time its bytes may take (LinkDataTimeLimit).
-    QnkResult WriteDataPipe(const std::uint8_t* data, std::size_t length);
+    // Limits for several transfers together are measured on the clock the pipe waits on.
+    using TimePoint = std::chrono::steady_clock::time_point;
+    static TimePoint Now(const std::unique_ptr<qnk::usb::UsbPipe>& pipe);
+    // The time left until deadline on the pipe's clock, whole milliseconds rounded up; zero once
+    // it has passed.
+    static std::chrono::milliseconds TimeLeft(const std::unique_ptr<qnk::usb::UsbPipe>& pipe, TimePoint deadline);
+    // Gives the read pipe what is left until deadline as its time limit; false, and the exchange
+    // failed, once nothing is left.
+    bool LimitReadTo(TimePoint deadline);
+    // Reads exactly length bytes of a data reply, every read limited to what is left until
+    // deadline: LINK_E_TIMEOUT (the exchange failed) once nothing is left, LINK_E_TRANSFER when a
+    // read brings nothing before the end.
+    QnkResult ReadExact(std::uint8_t* buffer, std::size_t length, TimePoint deadline);
+    // One write of a data message, limited to what is left until deadline.
+    QnkResult WriteDataPipe(const std::uint8_t* data, std::size_t length, TimePoint deadline);
     // Starts one exchange on the pipes: drains them when the last reply left bytes behind, clears
     // the failed mark and gives both pipes this time limit.
     void BeginExchange(std::chrono::milliseconds timeLimit);
@@ -228,7 +248,8 @@ private:
     int GetCommandBusy();
     int GetTransferCount();
     QnkResult RunCommand(LinkOperation operation);
-    // Sends a read request for these record ids and reads its reply.
+    // Sends a read request for these record ids and reads its reply, refusing one longer than
+    // the request can bring (ReadLinkReply).
     QnkResult ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply);
 
     DialLists m_dials;

@@ -8,6 +8,7 @@
 #include "device/device_item_table.h"
 #include "device/dial_records.h"
 #include "device/info_records.h"
+#include "device/record_limits.h"
 #include "device/record_stream.h"
 #include "device/usb_link.h"
 #include "model/machine_info_tables.h"
@@ -77,6 +78,13 @@ bool ForEachRecord(const std::vector<std::uint8_t>& reply, Visit visit)
     return true;
 }
 
+// A failed read request ends its command with LINK_E_TRANSFER; a reply the request cannot bring
+// is the device's fault and is passed on as that, so the command's report ends the session.
+QnkResult ReadFailure(QnkResult result)
+{
+    return result == LINK_E_MACHINE ? result : LINK_E_TRANSFER;
+}
+
 // A download reply must be a whole record stream of its own: one whose last record is cut off is
 // a failed transfer. An empty reply is a stream of no records.
 bool IsWholeRecordStream(const std::vector<std::uint8_t>& reply)
@@ -94,7 +102,7 @@ QnkResult CUsbLink::ReadRecords(const std::vector<std::uint32_t>& ids, std::vect
     BeginExchange(LINK_DATA_START_TIME);  // each transfer then takes the time its bytes need
     QnkResult result = SendLinkMessage(LINK_CMD_READ, request.data(), static_cast<std::uint32_t>(request.size()));
     if (result == QNK_OK)
-        result = ReadLinkReply(reply);
+        result = ReadLinkReply(reply, LargestReadReply(ids));
     return result;
 }
 
@@ -112,12 +120,18 @@ QnkResult CUsbLink::Download()
         // Both replies are read and checked before anything is applied, and applied as one
         // stream, so a download that fails at any step leaves the program's data as it was.
         std::vector<std::uint8_t> stream;
-        if (ReadRecords(FirstRequestIds(), &stream) != QNK_OK || !IsWholeRecordStream(stream))
+        QnkResult read = ReadRecords(FirstRequestIds(), &stream);
+        if (read != QNK_OK)
+            return ReadFailure(read);
+        if (!IsWholeRecordStream(stream))
             return LINK_E_TRANSFER;
         CommandClock().sleepFor(kReplyPause);
 
         std::vector<std::uint8_t> second;
-        if (ReadRecords(SecondRequestIds(), &second) != QNK_OK || !IsWholeRecordStream(second))
+        read = ReadRecords(SecondRequestIds(), &second);
+        if (read != QNK_OK)
+            return ReadFailure(read);
+        if (!IsWholeRecordStream(second))
             return LINK_E_TRANSFER;
         // Each request replaces the lists it asks for; an empty reply replaces nothing.
         const unsigned replaced = (stream.empty() ? 0u : DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP)
@@ -160,8 +174,9 @@ QnkResult CUsbLink::CheckPtt()
     TransferScope transfer(*this);
     std::vector<std::uint8_t> reply;
     try {
-        if (ReadRecords({FAX_COUNTRY_RECORD, DEVICE_INFO_RECORD}, &reply) != QNK_OK)
-            return LINK_E_TRANSFER;
+        const QnkResult read = ReadRecords({FAX_COUNTRY_RECORD, DEVICE_INFO_RECORD}, &reply);
+        if (read != QNK_OK)
+            return ReadFailure(read);
     } catch (const std::bad_alloc&) {
         return LINK_E_TRANSFER;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "device/usb_link.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -84,15 +85,44 @@ void CUsbLink::BeginExchange(std::chrono::milliseconds timeLimit)
         m_hReadPipe->SetTimeLimit(timeLimit);
 }
 
+CUsbLink::TimePoint CUsbLink::Now(const std::unique_ptr<qnk::usb::UsbPipe>& pipe)
+{
+    return pipe ? pipe->WaitClock().now() : qnk::SystemClock::instance().now();
+}
+
+std::chrono::milliseconds CUsbLink::TimeLeft(const std::unique_ptr<qnk::usb::UsbPipe>& pipe, TimePoint deadline)
+{
+    const TimePoint now = Now(pipe);
+    if (now >= deadline)
+        return std::chrono::milliseconds(0);
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+}
+
+bool CUsbLink::LimitReadTo(TimePoint deadline)
+{
+    const std::chrono::milliseconds left = TimeLeft(m_hReadPipe, deadline);
+    if (left.count() <= 0) {
+        m_bExchangeFailed = true;  // the device did not send in time what it had to
+        return false;
+    }
+    if (m_hReadPipe)
+        m_hReadPipe->SetTimeLimit(left);
+    return true;
+}
+
 std::size_t CUsbLink::DrainReadPipe()
 {
     m_bDrainNeeded = false;
     if (!m_hReadPipe)
         return 0;
-    m_hReadPipe->SetTimeLimit(LINK_DRAIN_TIME_LIMIT);
+    const TimePoint deadline = Now(m_hReadPipe) + LINK_MAX_DRAIN_TIME;
     std::vector<std::uint8_t> piece(kDrainPieceSize);
     std::size_t dropped = 0;
     while (dropped < LINK_MAX_DRAIN_LENGTH) {
+        const std::chrono::milliseconds left = TimeLeft(m_hReadPipe, deadline);
+        if (left.count() <= 0)
+            break;
+        m_hReadPipe->SetTimeLimit(std::min(left, LINK_DRAIN_TIME_LIMIT));
         std::size_t count = 0;
         if (m_hReadPipe->Read(piece.data(), piece.size(), &count) != qnk::usb::UsbStatus::Ok || count == 0)
             break;
@@ -112,19 +142,26 @@ QnkResult CUsbLink::SendLinkMessage(std::uint32_t command, const std::uint8_t* p
     std::array<std::uint8_t, LINK_HEADER_SIZE> header{};
     PutLinkWord(header.data(), command);
     PutLinkWord(header.data() + 4, length);
-    QnkResult result = WriteDataPipe(header.data(), header.size());
+    const TimePoint start = Now(m_hWritePipe);
+    QnkResult result = WriteDataPipe(header.data(), header.size(), start + LinkDataTimeLimit(header.size()));
+    const TimePoint deadline = start + LinkDataTimeLimit(header.size() + length);
     for (std::uint32_t offset = 0; result == QNK_OK && offset < length;) {
         const std::uint32_t chunk = std::min<std::uint32_t>(length - offset, m_wOutPacketSize);
-        result = WriteDataPipe(payload + offset, chunk);
+        result = WriteDataPipe(payload + offset, chunk, deadline);
         offset += chunk;
     }
     return result;
 }
 
-QnkResult CUsbLink::WriteDataPipe(const std::uint8_t* data, std::size_t length)
+QnkResult CUsbLink::WriteDataPipe(const std::uint8_t* data, std::size_t length, TimePoint deadline)
 {
+    const std::chrono::milliseconds left = TimeLeft(m_hWritePipe, deadline);
+    if (left.count() <= 0) {
+        m_bExchangeFailed = true;
+        return LINK_E_TIMEOUT;
+    }
     if (m_hWritePipe)
-        m_hWritePipe->SetTimeLimit(LinkDataTimeLimit(length));
+        m_hWritePipe->SetTimeLimit(left);
     return WritePipe(data, static_cast<int>(length));
 }
 
@@ -141,13 +178,12 @@ QnkResult CUsbLink::SendSessionMessage(std::uint32_t op)
     return WritePipe(payload.data(), static_cast<int>(payload.size()));
 }
 
-QnkResult CUsbLink::ReadExact(std::uint8_t* buffer, std::size_t length)
+QnkResult CUsbLink::ReadExact(std::uint8_t* buffer, std::size_t length, TimePoint deadline)
 {
     std::size_t offset = 0;
     while (offset < length) {
-        // What is still missing may take its own time, however long the reply waited to start.
-        if (m_hReadPipe)
-            m_hReadPipe->SetTimeLimit(LinkDataTimeLimit(length - offset));
+        if (!LimitReadTo(deadline))
+            return LINK_E_TIMEOUT;
         int received = 0;
         const QnkResult result = ReadPipe(buffer + offset, static_cast<int>(length - offset), &received);
         if (result != QNK_OK)
@@ -159,24 +195,28 @@ QnkResult CUsbLink::ReadExact(std::uint8_t* buffer, std::size_t length)
     return QNK_OK;
 }
 
-QnkResult CUsbLink::ReadLinkReply(std::vector<std::uint8_t>* body)
+QnkResult CUsbLink::ReadLinkReply(std::vector<std::uint8_t>* body, std::size_t largest)
 {
     if (!body)
         return LINK_E_TRANSFER;
     body->clear();
     std::array<std::uint8_t, LINK_REPLY_HEADER_SIZE> header{};
-    QnkResult result = ReadExact(header.data(), header.size());
+    const TimePoint start = Now(m_hReadPipe);
+    QnkResult result = ReadExact(header.data(), header.size(), start + LinkDataTimeLimit(header.size()));
     if (result != QNK_OK) {
         m_bDrainNeeded = true;  // a late reply would be taken for the next one
         return result;
     }
     const std::uint32_t length = GetLinkWord(header.data() + 4);
-    if (length > LINK_MAX_REPLY_LENGTH) {
-        DrainReadPipe();  // refused unread: its body is still on the pipe
-        return LINK_E_TRANSFER;
+    if (length > std::min<std::size_t>(largest, LINK_MAX_REPLY_LENGTH)) {
+        // More than the request can bring: whatever follows is no answer to it, and waiting for
+        // it, or draining it, could take as long as the device likes. The device is at fault.
+        m_bExchangeFailed = true;
+        m_bDrainNeeded = true;
+        return LINK_E_MACHINE;
     }
     body->assign(length, 0);
-    result = ReadExact(body->data(), body->size());
+    result = ReadExact(body->data(), body->size(), start + LinkDataTimeLimit(header.size() + length));
     if (result != QNK_OK) {
         body->clear();
         m_bDrainNeeded = true;
@@ -191,7 +231,13 @@ QnkResult CUsbLink::ReadStatusReply()
 {
     std::array<std::uint8_t, LINK_REPLY_HEADER_SIZE> header{};
     std::size_t headerBytes = 0;
+    // Header and body share one limit: a device that sends them a byte at a time gets no longer.
+    const TimePoint deadline = Now(m_hReadPipe) + LINK_STATUS_TIME_LIMIT;
     while (headerBytes < header.size()) {
+        if (!LimitReadTo(deadline)) {
+            m_bDrainNeeded = true;
+            return LINK_E_TIMEOUT;
+        }
         int received = 0;
         const QnkResult result =
             ReadPipe(header.data() + headerBytes, static_cast<int>(header.size() - headerBytes), &received);
@@ -222,6 +268,10 @@ QnkResult CUsbLink::ReadStatusReply()
     // has ended its transfer with a short packet, and waiting for the rest would only wait out
     // the time limit.
     std::vector<std::uint8_t> first(std::min<std::uint32_t>(length, m_wOutPacketSize), 0);
+    if (!LimitReadTo(deadline)) {
+        m_bDrainNeeded = true;
+        return LINK_E_TIMEOUT;
+    }
     int received = 0;
     const QnkResult result = ReadPipe(first.data(), static_cast<int>(first.size()), &received);
     if (result != QNK_OK) {
@@ -231,8 +281,11 @@ QnkResult CUsbLink::ReadStatusReply()
     std::size_t firstBytes = static_cast<std::size_t>(std::max(received, 0));
     bool pipeEmpty = firstBytes == 0;
     if (firstBytes > 0 && firstBytes < first.size()) {
-        m_hReadPipe->SetTimeLimit(LINK_DRAIN_TIME_LIMIT);
         while (firstBytes < first.size()) {
+            const std::chrono::milliseconds left = TimeLeft(m_hReadPipe, deadline);
+            if (left.count() <= 0)
+                break;  // what came of the packet is the body
+            m_hReadPipe->SetTimeLimit(std::min(left, LINK_DRAIN_TIME_LIMIT));
             std::size_t count = 0;
             if (m_hReadPipe->Read(first.data() + firstBytes, first.size() - firstBytes, &count) !=
                     qnk::usb::UsbStatus::Ok

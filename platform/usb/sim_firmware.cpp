@@ -61,6 +61,7 @@ UsbStatus SimFirmware::Read(std::uint8_t* buffer, std::size_t length, std::size_
     if (!received || (!buffer && length != 0)) return UsbStatus::InvalidArgument;
     *received = 0;
     if (!CountTransferLocked()) return m_dropFailure;
+    ReleaseDuePiecesLocked();
     if (m_output.empty()) {
         ++m_counters.emptyReads;
         return m_zeroLengthReads ? UsbStatus::Ok : UsbStatus::Timeout;
@@ -96,6 +97,40 @@ int SimFirmware::VendorRequest(std::uint8_t requestType, std::uint8_t request, s
 std::size_t SimFirmware::PendingReplyBytes() const {
     std::lock_guard lock(m_mutex);
     return m_output.size();
+}
+
+std::chrono::milliseconds SimFirmware::TimeUntilNextPiece() const {
+    std::lock_guard lock(m_mutex);
+    if (!m_output.empty() || m_held.empty()) return std::chrono::milliseconds(0);
+    return m_held.front().wait;
+}
+
+void SimFirmware::PassTime(std::chrono::milliseconds elapsed) {
+    std::lock_guard lock(m_mutex);
+    while (!m_held.empty()) {
+        HeldPiece& piece = m_held.front();
+        if (piece.wait > elapsed) {
+            piece.wait -= elapsed;
+            return;
+        }
+        elapsed -= piece.wait;
+        piece.wait = std::chrono::milliseconds(0);
+        ReleaseDuePiecesLocked();
+    }
+}
+
+void SimFirmware::ReleaseDuePiecesLocked() {
+    while (!m_held.empty() && m_held.front().wait.count() <= 0) {
+        m_output.insert(m_output.end(), m_held.front().bytes.begin(), m_held.front().bytes.end());
+        m_held.pop_front();
+    }
+}
+
+void SimFirmware::SendLocked(const SimBytes& bytes) {
+    if (m_held.empty())
+        m_output.insert(m_output.end(), bytes.begin(), bytes.end());
+    else
+        m_held.push_back({std::chrono::milliseconds(0), bytes});
 }
 
 // ---- message handling -----------------------------------------------------------------------
@@ -228,9 +263,23 @@ void SimFirmware::QueueReplyLocked(SimReplyKind kind, std::uint32_t command, con
         }
         break;
     case SimFault::Replace: reply = std::move(step.bytes); break;
+    case SimFault::Trickle: {
+        if (!step.bytes.empty()) reply = std::move(step.bytes);
+        const std::size_t piece = step.value != 0 ? step.value : std::max<std::size_t>(reply.size(), 1);
+        for (std::size_t at = 0; at < reply.size(); at += piece) {
+            const auto begin = reply.begin() + static_cast<std::ptrdiff_t>(at);
+            const SimBytes bytes(begin, begin + static_cast<std::ptrdiff_t>(std::min(piece, reply.size() - at)));
+            if (at == 0)
+                SendLocked(bytes);
+            else
+                m_held.push_back({step.interval, bytes});
+        }
+        ++m_counters.replies;
+        return;
+    }
     }
     ++m_counters.replies;
-    m_output.insert(m_output.end(), reply.begin(), reply.end());
+    SendLocked(reply);
 }
 
 // ---- state, faults, inspection --------------------------------------------------------------
@@ -329,6 +378,7 @@ void SimFirmware::Reconnect() {
     m_dropped = false;
     m_input.clear();
     m_output.clear();
+    m_held.clear();
     m_sessionActive = false;
 }
 
@@ -339,7 +389,7 @@ bool SimFirmware::Connected() const {
 
 void SimFirmware::QueueStrayBytes(const SimBytes& bytes) {
     std::lock_guard lock(m_mutex);
-    m_output.insert(m_output.end(), bytes.begin(), bytes.end());
+    SendLocked(bytes);
 }
 
 void SimFirmware::ClearFaults() {
@@ -358,6 +408,7 @@ void SimFirmware::ClearFaults() {
     m_vendorMode = SimVendorMode::Answer;
     m_input.clear();
     m_output.clear();
+    m_held.clear();
 }
 
 SimCounters SimFirmware::Counters() const {

@@ -14,6 +14,10 @@
 //       Bytes for the IN pipe (endpoint 0x84): up to `length` queued reply bytes (fewer when a
 //       read piece size is set). Nothing queued gives UsbStatus::Timeout at once, as a real pipe
 //       would after its time limit (or Ok with 0 bytes, see SetZeroLengthReads).
+//   std::chrono::milliseconds TimeUntilNextPiece(), void PassTime(elapsed)
+//       A device that holds reply bytes back (SimFault::Trickle) sends them as time passes: how
+//       long until it sends more while nothing is queued, and the transport's word that this much
+//       time has passed (a read that waited for them). The model keeps no clock of its own.
 //   int VendorRequest(requestType, request, value, index, buffer, length)
 //       The control-in request made at open (0xC1, 0x0C): fills up to 1024 answer bytes, byte 0
 //       or byte 1 non-zero meaning busy; returns the bytes given, or -1 (stall / gone).
@@ -32,6 +36,7 @@
 // queued ahead of the next one, as bytes in a device's IN buffer would.
 //
 // Thread-safe (one mutex): the program's sense thread and user-interface thread may both use it.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -66,12 +71,17 @@ enum class SimFault {
     AnnounceLength,  // the header announces `value` as the body length; the body is unchanged
     Garbage,         // the reply is replaced by `value` bytes of noise
     Replace,         // the reply is replaced by `bytes`
+    // The reply (or `bytes`, when given) goes out `value` bytes at a time (0: all at once): the
+    // first piece at once, each next one `interval` after the one before. Whatever the device
+    // sends after it waits behind it.
+    Trickle,
 };
 
 struct SimFaultStep {
     SimFault fault = SimFault::Pass;
     std::uint32_t value = 0;
     SimBytes bytes;
+    std::chrono::milliseconds interval{0};  // Trickle
 };
 
 // What the vendor request does.
@@ -122,6 +132,8 @@ public:
     int VendorRequest(std::uint8_t requestType, std::uint8_t request, std::uint16_t value, std::uint16_t index,
                       std::uint8_t* buffer, std::size_t length);
     std::size_t PendingReplyBytes() const;
+    std::chrono::milliseconds TimeUntilNextPiece() const;
+    void PassTime(std::chrono::milliseconds elapsed);
 
     // ---- device state ----
     void SetStatus(std::uint8_t status);          // last byte of every status reply; default 0 (ready)
@@ -174,11 +186,19 @@ private:
     void HandleReadLocked(const SimBytes& payload);
     void HandleWriteLocked(const SimBytes& payload);
     void QueueReplyLocked(SimReplyKind kind, std::uint32_t command, const SimBytes& body);
+    // Bytes for the IN pipe: queued at once, or behind the pieces still held back.
+    void SendLocked(const SimBytes& bytes);
+    void ReleaseDuePiecesLocked();
 
     mutable std::mutex m_mutex;
     SimImage m_image;
     SimBytes m_input;                  // host bytes not yet forming a whole message
     std::deque<std::uint8_t> m_output; // reply bytes not yet read
+    struct HeldPiece {
+        std::chrono::milliseconds wait;    // after the piece before it
+        SimBytes bytes;
+    };
+    std::deque<HeldPiece> m_held;      // reply bytes the device has not sent yet
 
     std::uint8_t m_status = 0;
     std::size_t m_statusBodyLength = 4;

@@ -1,5 +1,7 @@
 #include "platform/usb/sim_host.h"
 
+#include <algorithm>
+
 namespace qnk::usb {
 namespace {
 
@@ -16,12 +18,24 @@ public:
     UsbStatus Read(std::uint8_t* buffer, std::size_t length, std::size_t* received) override {
         if (received) *received = 0;
         if (!m_in) return UsbStatus::InvalidArgument;
+        // A device that holds its next bytes back keeps the read waiting for them, at most for
+        // the time limit; the device's time passes with the wait.
+        const std::chrono::milliseconds wait = m_slot->firmware->TimeUntilNextPiece();
+        if (wait.count() > 0) {
+            const std::chrono::milliseconds waited = std::min(wait, m_timeLimit);
+            if (m_slot->config.timeLimitClock) m_slot->config.timeLimitClock->sleepFor(waited);
+            m_slot->firmware->PassTime(waited);
+            if (waited < wait) return UsbStatus::Timeout;
+        }
         return WaitedOut(m_slot->firmware->Read(buffer, length, received));
     }
     void SetTimeLimit(std::chrono::milliseconds limit) override {
         m_timeLimit = limit;
     }
     std::size_t PendingBytes() const override { return m_in ? m_slot->firmware->PendingReplyBytes() : 0; }
+    Clock& WaitClock() const override {
+        return m_slot->config.timeLimitClock ? *m_slot->config.timeLimitClock : SystemClock::instance();
+    }
 
 private:
     // A transfer the device let time out has kept the host waiting for the whole time limit.

@@ -36,7 +36,8 @@ struct SimDeviceConfig {
     // device that takes nothing more, SimFirmware::DropConnectionAfter with UsbStatus::Timeout)
     // first waits out the pipe's time limit (UsbPipe::SetTimeLimit) on this clock, as a real pipe
     // would, before it gives Timeout; when null it gives Timeout at once. The clock must outlive
-    // the pipes.
+    // the pipes. It is also the pipes' WaitClock, and what the device trickles (SimFault::Trickle)
+    // comes as time passes on it.
     Clock* timeLimitClock = nullptr;
     // The time limit of a new pipe, until the program sets one.
     std::chrono::milliseconds initialTimeLimit{30000};

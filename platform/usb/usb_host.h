@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace qnk::usb {
 
 struct DeviceInfo {
@@ -40,6 +42,9 @@ public:
     virtual void SetTimeLimit(std::chrono::milliseconds limit) { static_cast<void>(limit); }
     // Bytes that have already arrived and not been handed out by Read (a carry buffer's rest).
     virtual std::size_t PendingBytes() const { return 0; }
+    // The clock on which the pipe's waits pass: a limit for several transfers together is
+    // measured on it.
+    virtual Clock& WaitClock() const { return SystemClock::instance(); }
 };
 
 // One opened device.

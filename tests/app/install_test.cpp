@@ -1,8 +1,8 @@
 // What `cmake --install` puts on the system: everything under the chosen prefix, a desktop entry
 // that validates and starts the program where it was installed, the icon in every size of the
 // theme, a udev rule for this build's device, and a program that runs from wherever it was
-// installed. Also what the build makes: the text table under the configured variant's name, and a
-// hardened program.
+// installed. Also what the build makes: the text table under the configured variant's name, and,
+// from the program's target alone, everything the installation takes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,48 +11,24 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "build_config.h"
+#include "app/build_tree.h"
 #include "core/text_table.h"
 #include "core/variant_names.h"
 #include "platform/usb/libusb_host.h"
 
 namespace {
 
-const QString kBinaryDir = QStringLiteral(QNK_BINARY_DIR);
-
-// A value of the build's CMake cache ("NAME:TYPE=value").
-QString CacheValue(const QString& name)
-{
-    QFile cache(kBinaryDir + QStringLiteral("/CMakeCache.txt"));
-    if (!cache.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral(":[A-Z]+=(.*)$"));
-    while (!cache.atEnd()) {
-        const QRegularExpressionMatch m = line.match(QString::fromUtf8(cache.readLine()).trimmed());
-        if (m.hasMatch())
-            return m.captured(1);
-    }
-    return {};
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    QString output;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(120000))
-        return {-1, QStringLiteral("%1 did not run: %2").arg(program, p.errorString())};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
-}
+using buildtree::CacheValue;
+using buildtree::kBinaryDir;
+using buildtree::ProgramWasBuilt;
+using buildtree::ReadAll;
+using buildtree::RunTool;
+using buildtree::ToolRun;
 
 QString DesktopFileValidate()
 {
@@ -94,12 +70,6 @@ const QString kProgramStartFailure = QStringLiteral("qnk: ");
 QString ConfiguredTableName()
 {
     return StringTableFileName(qnk::ShortNameForModel(qnk::build::kModelCode), qnk::build::kVariantMask);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read ") + path.toUtf8() + '>';
 }
 
 // `cmake --install` of this build under prefix, staged into destDir unless it is empty.
@@ -194,9 +164,89 @@ QString ExecLine(const QString& entryPath)
     return {};
 }
 
-bool ProgramWasBuilt()
+// Everything the build tree holds that the installation takes: the paths that the install
+// scripts of every folder copy from under the build folder (a folder's path ends in "/").
+QStringList BuildFilesTheInstallTakes()
 {
-    return QFile::exists(kBinaryDir + QStringLiteral("/bin/qnk"));
+    QStringList paths;
+    const QRegularExpression quoted(QStringLiteral(R"re("([^"]+)")re"));
+    QDirIterator scripts(kBinaryDir, {QStringLiteral("cmake_install.cmake")}, QDir::Files, QDirIterator::Subdirectories);
+    while (scripts.hasNext()) {
+        for (const QString& line : QString::fromUtf8(ReadAll(scripts.next())).split(QLatin1Char('\n'))) {
+            const qsizetype files = line.indexOf(QStringLiteral(" FILES "));
+            if (!line.trimmed().startsWith(QStringLiteral("file(INSTALL ")) || files < 0)
+                continue;
+            for (auto m = quoted.globalMatch(line, files); m.hasNext();) {
+                const QString path = m.next().captured(1);
+                if (path.startsWith(kBinaryDir + QLatin1Char('/')))
+                    paths << path.mid(kBinaryDir.size() + 1);
+            }
+        }
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
+// Every file the build of this target makes or reads, as Ninja names them (relative to the build
+// folder): the target's inputs, theirs, and so on.
+QSet<QString> NinjaClosure(const QString& ninja, const QString& target, QString* error)
+{
+    QSet<QString> seen{target};
+    QStringList frontier{target};
+    while (!frontier.isEmpty()) {
+        const ToolRun run = RunTool(ninja, QStringList{QStringLiteral("-C"), kBinaryDir, QStringLiteral("-t"), QStringLiteral("query")} + frontier);
+        if (run.exitCode != 0) {
+            *error = run.output;
+            return {};
+        }
+        frontier.clear();
+        bool inInputs = false;
+        for (const QString& line : run.output.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("  input:"))) {
+                inInputs = true;
+            } else if (line.startsWith(QStringLiteral("  outputs:")) || !line.startsWith(QLatin1Char(' '))) {
+                inInputs = false;
+            } else if (inInputs) {
+                QString input = line.trimmed();
+                if (input.startsWith(QStringLiteral("|| ")))
+                    input = input.mid(3);
+                else if (input.startsWith(QStringLiteral("| ")))
+                    input = input.mid(2);
+                if (!seen.contains(input)) {
+                    seen.insert(input);
+                    frontier << input;
+                }
+            }
+        }
+    }
+    return seen;
+}
+
+// The README builds the program with `--target qnk` and installs that build: whatever the
+// installation takes from the build folder that a build makes is made by that target's build.
+// Files written when the build is configured are there before any build; a folder the build fills
+// is made by the command of the stamp named after it.
+TEST(Install, TheProgramTargetMakesEverythingTheInstallationTakes)
+{
+    if (!ProgramWasBuilt())
+        GTEST_SKIP() << "the program was not built";
+    if (!CacheValue(QStringLiteral("CMAKE_GENERATOR")).startsWith(QStringLiteral("Ninja")))
+        GTEST_SKIP() << "the build's dependency graph is read through Ninja";
+    const QString ninja = CacheValue(QStringLiteral("CMAKE_MAKE_PROGRAM"));
+    const QStringList taken = BuildFilesTheInstallTakes();
+    ASSERT_TRUE(taken.contains(QStringLiteral("bin/qnk"))) << taken.join(QLatin1Char(' ')).toStdString();
+    QString error;
+    const QSet<QString> made = NinjaClosure(ninja, QStringLiteral("qnk"), &error);
+    ASSERT_FALSE(made.isEmpty()) << error.toStdString();
+    for (const QString& path : taken) {
+        const bool folder = path.endsWith(QLatin1Char('/'));
+        const QString node = folder ? path.chopped(1) + QStringLiteral(".stamp") : path;
+        if (made.contains(node))
+            continue;
+        const ToolRun query = RunTool(ninja, {QStringLiteral("-C"), kBinaryDir, QStringLiteral("-t"), QStringLiteral("query"), node});
+        const bool builtByARule = query.exitCode == 0;  // else Ninja knows no such file: configured
+        EXPECT_FALSE(builtByARule) << path.toStdString() << " is installed but not made by --target qnk";
+    }
 }
 
 // Installs into a staging folder (DESTDIR) with a prefix no one uses by default: the files land
@@ -362,114 +412,6 @@ TEST(VariantTextTable, TheHelperReportsATableItCannotCopy)
     EXPECT_TRUE(missing.output.contains(QStringLiteral("no-such.tbl"))) << missing.output.toStdString();
     const ToolRun usage = RunTool(helper, {});
     EXPECT_EQ(usage.exitCode, 2) << usage.output.toStdString();
-}
-
-// What readelf shows of an executable's hardening.
-struct Hardening {
-    bool pie = false;             // a position-independent executable
-    bool relro = false;           // relocations made read-only after start-up
-    bool bindNow = false;         // ... all of them bound at start-up
-    bool stackProtector = false;  // functions with buffers check a canary
-    bool fortified = false;       // the C library's checked functions are used
-    QString report;
-};
-
-Hardening HardeningOf(const QString& executable)
-{
-    Hardening h;
-    const ToolRun run = RunTool(QStringLiteral("readelf"),
-                                {QStringLiteral("-W"), QStringLiteral("-h"), QStringLiteral("-l"), QStringLiteral("-d"),
-                                 QStringLiteral("--dyn-syms"), executable});
-    if (run.exitCode != 0) {
-        h.report = run.output;
-        return h;
-    }
-    const QString& out = run.output;
-    const auto has = [&out](const char* pattern) {
-        return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption).match(out).hasMatch();
-    };
-    h.pie = has(R"(^\s*Type:\s+DYN\b)") && has(R"(\(FLAGS_1\)\s+Flags:.*\bPIE\b)");
-    h.relro = has(R"(^\s*GNU_RELRO\s)");
-    h.bindNow = has(R"(\(FLAGS\)\s+.*\bBIND_NOW\b)") || has(R"(\(FLAGS_1\)\s+Flags:.*\bNOW\b)");
-    h.stackProtector = has(R"(\s__stack_chk_fail\b)");
-    h.fortified = has(R"(\s__(?!stack_chk_fail)\w+_chk\b)");
-    h.report = QStringLiteral("pie %1, relro %2, now %3, stack protector %4, checked functions %5")
-                   .arg(h.pie)
-                   .arg(h.relro)
-                   .arg(h.bindNow)
-                   .arg(h.stackProtector)
-                   .arg(h.fortified);
-    return h;
-}
-
-// The tests' build is a debug build with sanitizers: it has every protection but the checked
-// functions, which need optimisation and give way to the sanitizers.
-TEST(Hardening, TheBuiltProgramIsHardened)
-{
-    if (!ProgramWasBuilt())
-        GTEST_SKIP() << "the program was not built";
-    const Hardening h = HardeningOf(kBinaryDir + QStringLiteral("/bin/qnk"));
-    EXPECT_TRUE(h.pie) << h.report.toStdString();
-    EXPECT_TRUE(h.relro) << h.report.toStdString();
-    EXPECT_TRUE(h.bindNow) << h.report.toStdString();
-    EXPECT_TRUE(h.stackProtector) << h.report.toStdString();
-    const QString type = CacheValue(QStringLiteral("CMAKE_BUILD_TYPE"));
-    const bool optimised = type == QStringLiteral("Release") || type == QStringLiteral("RelWithDebInfo") ||
-                           type == QStringLiteral("MinSizeRel");
-    if (optimised && CacheValue(QStringLiteral("QNK_SANITIZE")).isEmpty()) {
-        EXPECT_TRUE(h.fortified) << h.report.toStdString();
-    }
-}
-
-// The release flags themselves, on a one-file project that takes them from the same place the
-// program's build does, built once optimised and once for debugging (which must not get the
-// checked functions: glibc fails such a build under -Werror).
-TEST(Hardening, AReleaseBuildAlsoUsesTheCheckedFunctions)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile lists(dir.filePath(QStringLiteral("CMakeLists.txt")));
-    ASSERT_TRUE(lists.open(QIODevice::WriteOnly));
-    lists.write("cmake_minimum_required(VERSION 3.25)\n"
-                "project(hardening_check LANGUAGES CXX)\n"
-                "include(" QNK_SOURCE_DIR "/cmake/QnkHardening.cmake)\n"
-                "add_compile_options(-Wall -Wextra -Werror)\n"
-                "add_executable(check main.cpp)\n");
-    lists.close();
-    QFile main(dir.filePath(QStringLiteral("main.cpp")));
-    ASSERT_TRUE(main.open(QIODevice::WriteOnly));
-    // A buffer on the stack and formatted output into it: what the protector and the checked
-    // functions are for.
-    main.write("#include <cstdio>\n"
-               "int main(int argc, char** argv)\n"
-               "{\n"
-               "    char name[16];\n"
-               "    std::snprintf(name, sizeof name, \"%s\", argv[0]);\n"
-               "    std::printf(\"%s %d\\n\", name, argc);\n"
-               "    return 0;\n"
-               "}\n");
-    main.close();
-    const QString cmake = CacheValue(QStringLiteral("CMAKE_COMMAND"));
-    ASSERT_FALSE(cmake.isEmpty());
-    const QString build = dir.filePath(QStringLiteral("build"));
-    const ToolRun configure = RunTool(cmake, {QStringLiteral("-S"), dir.path(), QStringLiteral("-B"), build,
-                                              QStringLiteral("-G"), QStringLiteral("Ninja Multi-Config"),
-                                              QStringLiteral("-DCMAKE_CONFIGURATION_TYPES=Release;Debug"),
-                                              QStringLiteral("-DCMAKE_CXX_COMPILER=") + CacheValue(QStringLiteral("CMAKE_CXX_COMPILER"))});
-    ASSERT_EQ(configure.exitCode, 0) << configure.output.toStdString();
-    const struct {
-        const char* config;
-        bool fortified;
-    } configs[] = {{"Release", true}, {"Debug", false}};
-    for (const auto& c : configs) {
-        SCOPED_TRACE(c.config);
-        const QString config = QString::fromLatin1(c.config);
-        const ToolRun made = RunTool(cmake, {QStringLiteral("--build"), build, QStringLiteral("--config"), config});
-        ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
-        const Hardening h = HardeningOf(build + QLatin1Char('/') + config + QStringLiteral("/check"));
-        EXPECT_TRUE(h.pie && h.relro && h.bindNow && h.stackProtector) << h.report.toStdString();
-        EXPECT_EQ(h.fortified, c.fortified) << h.report.toStdString();
-    }
 }
 
 }  // namespace

@@ -169,15 +169,20 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
         // A reply whose framing is broken ends the download at once; one whose records are well
         // framed but not understood is found out when both replies are parsed together.
         bool framingBroken = true;
+        // A reply longer than its request can bring is the device's fault: told, and the session
+        // ends.
+        bool deviceFault = false;
     };
     const Case cases[] = {
         {"half a reply header", {SimFault::Truncate, 4, {}}},
         {"body cut short", {SimFault::Truncate, 8 + 100, {}}},
-        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}},
-        {"length past the body", {SimFault::AnnounceLength, 400000, {}}},
+        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, true, true},
+        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, true, true},
+        {"length past the body", {SimFault::Replace, 0, qnk::test::LeWords({0x202, 100})}},
         {"length ending inside a record", {SimFault::AnnounceLength, 13, {}}},
-        {"garbage", {SimFault::Garbage, 64, {}}},
-        {"more garbage", {SimFault::Garbage, 3000, {}}},
+        // Noise whose length word announces far more than the request can bring.
+        {"garbage", {SimFault::Garbage, 64, {}}, true, true},
+        {"more garbage", {SimFault::Garbage, 3000, {}}, true, true},
         {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}, false},
         {"record past the end", {SimFault::Replace, 0, Reply(overrun)}},
         {"record header cut off", {SimFault::Replace, 0, Reply(cutHeader)}},
@@ -195,12 +200,14 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
                 m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
             m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-            EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_TRANSFER);
+            EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), c.deviceFault ? LINK_E_REPORTED : LINK_E_TRANSFER);
 
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             EXPECT_EQ(linktest::SettingTablesText(), settings);
-            EXPECT_TRUE(Link().IsConnected());  // a failed transfer keeps the session
-            EXPECT_TRUE(m_boxes.records().empty());
+            // A failed transfer keeps the session.
+            EXPECT_EQ(Link().IsConnected(), !c.deviceFault);
+            EXPECT_EQ(BoxTexts(), c.deviceFault ? std::vector<QString>{QStringLiteral("Machine problem")} : std::vector<QString>{});
+            m_boxes.clear();
             EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 && c.framingBroken ? 1u : 2u);
         }
     }
@@ -241,12 +248,16 @@ TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
     struct Case {
         const char* what;
         SimFaultStep fault;
+        QnkResult result = LINK_E_TRANSFER;
     };
     const Case cases[] = {
         {"body cut short", {SimFault::Truncate, 20, {}}},
-        {"oversized length", {SimFault::AnnounceLength, 0x7FFFFFFF, {}}},
+        // More than the two records asked for can be: the device's fault, told by the command.
+        {"oversized length", {SimFault::AnnounceLength, 0x7FFFFFFF, {}}, LINK_E_REPORTED},
+        {"one byte more than the two records can be", {SimFault::AnnounceLength, (8 + 4) + (8 + 65) + 1, {}}, LINK_E_REPORTED},
+        {"as long as the two records can be, past the body", {SimFault::AnnounceLength, (8 + 4) + (8 + 65), {}}},
         {"country record too wide", {SimFault::Replace, 0, Reply(wideCountry)}},
-        {"garbage", {SimFault::Garbage, 50, {}}},
+        {"garbage", {SimFault::Garbage, 50, {}}, LINK_E_REPORTED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,7 +267,7 @@ TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
         Link().m_bHasTray3 = 1;
         m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), LINK_E_TRANSFER);
+        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), c.result);
 
         EXPECT_EQ(m_firmware->Counters().writes, 0u);
         EXPECT_EQ(Link().m_bHasTray2, 1);

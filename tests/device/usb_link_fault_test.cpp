@@ -2,13 +2,14 @@
 // more status bytes than it sends, or leaves bytes of no reply on the IN pipe. The device's pipes
 // wait out their time limits on a clock of the test's, so the time a fault costs is measured
 // without waiting for it.
-#include "link_session_fixture.h"
+#include "link_fault_fixture.h"
 
 #include <functional>
 
 #include "support/sim_device_fixture.h"
 
-using linktest::LinkFixture;
+using linktest::LinkFaultTest;
+using linktest::Millis;
 using qnk::usb::SimBytes;
 using qnk::usb::SimFault;
 using qnk::usb::SimFaultStep;
@@ -16,41 +17,6 @@ using qnk::usb::SimFirmware;
 using qnk::usb::SimReplyKind;
 
 namespace {
-
-using Millis = std::chrono::milliseconds;
-
-class LinkFaultTest : public LinkFixture {
-protected:
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        qnk::usb::SimDeviceConfig config;
-        config.timeLimitClock = &m_deviceClock;
-        Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_firmware, config));
-    }
-
-    // How long the device has kept the link waiting since the last call.
-    Millis WaitedSinceLastLook()
-    {
-        const qnk::Clock::TimePoint now = m_deviceClock.now();
-        const auto waited = std::chrono::duration_cast<Millis>(now - m_lastLook);
-        m_lastLook = now;
-        return waited;
-    }
-
-    // A download that must work: the lists are emptied first, so only the device can fill them.
-    void ExpectAWorkingDownload()
-    {
-        Link().Dials().m_vecSpeedDial.clear();
-        EXPECT_EQ(Link().Download(), QNK_OK);
-        EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
-        EXPECT_EQ(m_firmware->PendingReplyBytes(), 0u);
-    }
-
-    // Declared after the link's fixture, so it goes first: TearDown has closed the link by then.
-    qnk::TestClock m_deviceClock{true};
-    qnk::Clock::TimePoint m_lastLook = m_deviceClock.now();
-};
 
 SimBytes Noise(std::size_t count)
 {
@@ -113,14 +79,14 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
         // A reply that never starts waits only for the device to start on it.
         {"download reply", [](SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::Silence, 0, {}}); },
          [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE)},
-        // One that stops part-way waits for what is missing of it, not for the whole reply again.
+        // One that stops part-way waits out the time of the whole reply, counted from its start.
         {"download reply stopping in its body",
          [](SimFirmware& f) {
              SimBytes cut = qnk::test::LeWords({LINK_CMD_READ, 1000});
              cut.resize(8 + 100, 0);
              f.QueueFault(SimReplyKind::Read, {SimFault::Replace, 0, cut});
          },
-         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(1000 - 100)},
+         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE + 1000)},
         {"upload the device takes nothing of",
          [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
          [](CUsbLink& l) { return l.Upload(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_HEADER_SIZE)},
@@ -188,7 +154,7 @@ TEST_F(LinkFaultTest, StrayBytesNeverOutliveTheExchangeThatFindsThem)
          QNK_OK},
         {"read reply with a length over the bound",
          [](CUsbLink&, SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}); },
-         LINK_E_TRANSFER},
+         LINK_E_MACHINE},
         {"read reply longer than it announces",
          [](CUsbLink&, SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::AnnounceLength, 13, {}}); },
          LINK_E_TRANSFER},

@@ -374,13 +374,14 @@ TEST_F(UsbLinkTest, ReplyLengthBeyondTheLimitIsRefusedUnread)
         bus->AddLinkDevice(theApp.m_wModelCode);
         CUsbLink link(qnk::test::MakeFakeUsbHost(bus));
         ASSERT_EQ(link.Open(), QNK_OK);
-        // The body that follows is not read into a buffer of that length, but it is dropped, so
-        // the next reply starts at its own header.
+        // The body that follows is neither read into a buffer of that length nor waited for: the
+        // device is at fault, and the exchange has failed, so nothing more is asked of it.
         bus->reads = {{LeWords({0, length})}, {Sequence(64)}};
         std::vector<std::uint8_t> received;
-        EXPECT_EQ(link.ReadLinkReply(&received), LINK_E_TRANSFER);
-        EXPECT_TRUE(bus->reads.empty());
-        EXPECT_EQ(bus->readLimits.back(), LINK_DRAIN_TIME_LIMIT);
+        EXPECT_EQ(link.ReadLinkReply(&received), LINK_E_MACHINE);
+        EXPECT_TRUE(link.LastExchangeFailed());
+        EXPECT_EQ(bus->reads.size(), 1u);
+        EXPECT_EQ(bus->readRequests.size(), 1u);
 
         // A status length with the top bit set reads as negative: no body, ready.
         bus->reads = {{LeWords({0, length})}, {Sequence(64)}};
@@ -527,6 +528,8 @@ TEST_F(UsbLinkTest, ReplyLongerThanAnnouncedIsDroppedWithIt)
 TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
 {
     CUsbLink& link = OpenedLink();
+    qnk::TestClock transfers;  // no time passes between the transfers
+    m_bus->clock = &transfers;
     m_bus->QueueReply({DEVICE_STATUS_READY});
     EXPECT_EQ(link.QueryStatus(), QNK_OK);
     ASSERT_EQ(m_bus->writeLimits.size(), 2u);
@@ -537,8 +540,8 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     EXPECT_EQ(m_bus->readLimits[1], LINK_STATUS_TIME_LIMIT);
     EXPECT_FALSE(link.LastExchangeFailed());
 
-    // A data transfer may take as long as its own bytes need: each write of an upload, and each
-    // read of a reply for the bytes it still asks for.
+    // A data message or reply may take as long as all its bytes need, header included, counted
+    // from its start; the header alone only the time of its own 8 bytes.
     qnk::TestClock pauses;  // the pause after an upload passes at once
     link.SetClocks(nullptr, &pauses);
     m_bus->writes.clear();
@@ -546,8 +549,11 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     EXPECT_EQ(link.Upload(), QNK_OK);
     ASSERT_FALSE(m_bus->writes.empty());
     ASSERT_EQ(m_bus->writeLimits.size(), m_bus->writes.size());
+    std::size_t messageBytes = 0;
+    for (const Bytes& write : m_bus->writes)
+        messageBytes += write.size();
     for (std::size_t i = 0; i < m_bus->writes.size(); ++i)
-        EXPECT_EQ(m_bus->writeLimits[i], LinkDataTimeLimit(m_bus->writes[i].size())) << "write " << i;
+        EXPECT_EQ(m_bus->writeLimits[i], LinkDataTimeLimit(i == 0 ? LINK_HEADER_SIZE : messageBytes)) << "write " << i;
 
     const Bytes body = Sequence(5000);
     m_bus->reads = {{LeWords({0, 5000})}, {Bytes(body.begin(), body.begin() + 1000)}, {Bytes(body.begin() + 1000, body.end())}};
@@ -557,7 +563,7 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     EXPECT_EQ(link.ReadLinkReply(&received), QNK_OK);
     EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 5000, 4000}));
     EXPECT_EQ(m_bus->readLimits, (std::vector<std::chrono::milliseconds>{
-                                     LinkDataTimeLimit(8), LinkDataTimeLimit(5000), LinkDataTimeLimit(4000)}));
+                                     LinkDataTimeLimit(8), LinkDataTimeLimit(8 + 5000), LinkDataTimeLimit(8 + 5000)}));
 }
 
 // What a data transfer may wait: time for the device to start, plus its bytes at the slowest rate a

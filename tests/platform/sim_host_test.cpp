@@ -42,7 +42,29 @@ TEST(SimHost, TheProgramsDeviceLooksLikeTheModelOfThisBuild) {
     EXPECT_EQ(product, 0x3A62);
 }
 
-class SimHostTest : public SimDeviceTest {};
+class SimHostTest : public SimDeviceTest {
+protected:
+    // The device opened with its two pipes, whose waits pass on clock.
+    struct ClockedPipes {
+        std::unique_ptr<usb::UsbHost> host;
+        std::unique_ptr<usb::UsbDevice> device;
+        std::unique_ptr<usb::UsbPipe> out;
+        std::unique_ptr<usb::UsbPipe> in;
+    };
+    ClockedPipes OpenClockedPipes(qnk::TestClock& clock)
+    {
+        SimDeviceConfig config;
+        config.timeLimitClock = &clock;
+        ClockedPipes pipes;
+        pipes.host = NewHost(config);
+        pipes.device = pipes.host->Open(0);
+        if (pipes.device) {
+            pipes.out = pipes.device->OpenPipe(0);
+            pipes.in = pipes.device->OpenPipe(1);
+        }
+        return pipes;
+    }
+};
 
 TEST_F(SimHostTest, PipesCarryTheProtocolToTheFirmware) {
     auto host = NewHost();
@@ -95,17 +117,57 @@ TEST_F(SimHostTest, ReadsWaitOutTheTimeLimitOnTheirClock) {
     EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(750));  // bytes there: no wait
 }
 
+// A trickled reply comes a piece at a time as the device's time passes: a read waits for the next
+// piece up to its time limit, a read that gives up does not put the device's schedule back, and
+// a reply queued after the trickle waits behind it.
+TEST_F(SimHostTest, ATrickledReplyComesAPieceAtATimeOnTheClock) {
+    using Millis = std::chrono::milliseconds;
+    using usb::SimBytes;
+    using usb::SimFault;
+    using usb::SimReplyKind;
+    qnk::TestClock clock;
+    const ClockedPipes pipes = OpenClockedPipes(clock);
+    ASSERT_TRUE(pipes.out && pipes.in);
+    usb::UsbPipe* out = pipes.out.get();
+    usb::UsbPipe* in = pipes.in.get();
+    firmware->SetStatusBodyLength(2);
+    firmware->QueueFault(SimReplyKind::Status, {SimFault::Trickle, 4, {}, Millis(1000)});
+    const SimBytes status = qnk::test::LeWords({0x302, 8, 1, 0});
+    std::size_t n = 0;
+    ASSERT_EQ(out->Write(status.data(), status.size(), &n), UsbStatus::Ok);
+    ASSERT_EQ(out->Write(status.data(), status.size(), &n), UsbStatus::Ok);  // answered behind it
+
+    struct Step {
+        Millis limit;
+        UsbStatus status;
+        std::size_t bytes;
+        Millis clockAfter;
+    };
+    const Step steps[] = {
+        {Millis(50), UsbStatus::Ok, 4, Millis(0)},          // the first piece at once
+        {Millis(400), UsbStatus::Timeout, 0, Millis(400)},  // the next one is not due yet
+        {Millis(5000), UsbStatus::Ok, 4, Millis(1000)},     // ... and comes on its time
+        {Millis(5000), UsbStatus::Ok, 2 + 10, Millis(2000)},  // the last piece, the next reply with it
+        {Millis(300), UsbStatus::Timeout, 0, Millis(2300)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.clockAfter.count());
+        in->SetTimeLimit(step.limit);
+        std::uint8_t buffer[64];
+        EXPECT_EQ(in->Read(buffer, sizeof buffer, &n), step.status);
+        EXPECT_EQ(n, step.bytes);
+        EXPECT_EQ(clock.totalSlept(), step.clockAfter);
+    }
+}
+
 // A device that has stopped taking anything keeps a write waiting for the whole time limit too,
 // while a write it takes and a transfer that fails at once cost no time.
 TEST_F(SimHostTest, WritesToADeviceThatTakesNothingWaitOutTheTimeLimit) {
     qnk::TestClock clock;
-    SimDeviceConfig config;
-    config.timeLimitClock = &clock;
-    auto host = NewHost(config);
-    auto device = host->Open(0);
-    auto out = device->OpenPipe(0);
-    auto in = device->OpenPipe(1);
-    ASSERT_TRUE(out && in);
+    const ClockedPipes pipes = OpenClockedPipes(clock);
+    ASSERT_TRUE(pipes.out && pipes.in);
+    usb::UsbPipe* out = pipes.out.get();
+    usb::UsbPipe* in = pipes.in.get();
     out->SetTimeLimit(std::chrono::milliseconds(400));
     in->SetTimeLimit(std::chrono::milliseconds(900));
     const std::uint8_t bytes[4] = {1, 2, 3, 4};

@@ -19,6 +19,11 @@ public:
             outcome = m_bus->writeResults.front();
             m_bus->writeResults.pop_front();
         }
+        if (m_bus->clock && m_bus->writeTakes.count() > 0) {
+            if (m_bus->writeTakes > m_limit)
+                outcome = {usb::UsbStatus::Timeout, 0};
+            m_bus->clock->sleepFor(std::min(m_bus->writeTakes, m_limit));
+        }
         const std::size_t taken = std::min(length, outcome.maxBytes);
         m_bus->writes.emplace_back(data, data + taken);
         m_bus->writeLimits.push_back(m_limit);
@@ -53,6 +58,7 @@ public:
 
     void SetTimeLimit(std::chrono::milliseconds limit) override { m_limit = limit; }
     std::size_t PendingBytes() const override { return m_bus->carryLeft; }
+    Clock& WaitClock() const override { return m_bus->clock ? *m_bus->clock : SystemClock::instance(); }
 
 private:
     std::shared_ptr<FakeUsbBus> m_bus;

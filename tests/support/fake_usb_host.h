@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/usb/usb_host.h"
 
 namespace qnk::test {
@@ -55,6 +56,11 @@ struct FakeUsbBus {
     // device); writes with nothing scripted take everything.
     std::deque<FakeRead> reads;
     std::deque<FakeWrite> writeResults;
+    // The pipes' WaitClock when set. With writeTakes too, each write takes writeTakes on it first
+    // (a device that takes what it is sent slowly); one that would take longer than the pipe's
+    // time limit waits out the limit and times out, taking nothing.
+    Clock* clock = nullptr;
+    std::chrono::milliseconds writeTakes{0};
 
     // Recorded.
     std::vector<std::vector<std::uint8_t>> writes;  // the bytes each write call took
