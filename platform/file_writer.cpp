@@ -153,14 +153,27 @@ FileWriteStatus OpenTargetFolder(const QString& path, int& folderFd, std::string
     return folderFd < 0 ? FileWriteStatus::CannotWrite : FileWriteStatus::Ok;
 }
 
-// A new file of the user's alone at name in the folder, never one already there.
-int CreateNew(int folderFd, const std::string& name)
+// A new file at name in the folder, never one already there (mode as open() takes it, so the
+// umask applies).
+int CreateNew(int folderFd, const std::string& name, mode_t mode = kOwnerOnly)
 {
     int fd = -1;
     do {
-        fd = ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+        fd = ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// The mode a new file gets before any byte goes in: the user's alone whatever the umask, or for
+// a file of no secret the mode of the file it replaces (a new one has the umask's already).
+bool SetMode(int fd, int folderFd, const std::string& name, FileAccess access)
+{
+    if (access == FileAccess::OwnerOnly)
+        return ::fchmod(fd, kOwnerOnly) == 0;
+    struct stat old {};
+    if (::fstatat(folderFd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode))
+        return true;
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 }  // namespace
@@ -271,7 +284,7 @@ FileWriteTarget ResolveFileWriteTarget(const QString& path)
     return Refused(FileWriteStatus::NotAFile);
 }
 
-FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes)
+FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)
 {
     int opened = -1;
     std::string name;
@@ -286,16 +299,16 @@ FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes)
         // Named after the file (cut short, as the name may be as long as a folder allows).
         scratch = '.' + name.substr(0, 64) + '.' +
                   std::to_string(QRandomGenerator::system()->generate64() % 1000000000000ULL) + ".new";
-        fd = CreateNew(folderFd.get(), scratch);
+        fd = CreateNew(folderFd.get(), scratch, access == FileAccess::OwnerOnly ? kOwnerOnly : 0666);
         if (fd < 0 && errno != EEXIST)
             return StatusOfErrno(errno);
     }
     if (fd < 0)
         return FileWriteStatus::CannotWrite;
     FileDescriptor file(fd);
-    // The mode is set on the new file before any byte goes in, whatever the umask.
-    bool written = ::fchmod(file.get(), kOwnerOnly) == 0 && WriteAll(file.get(), bytes.constData(), bytes.size()) &&
-                   ::fsync(file.get()) == 0 && MakeChangeVisible(file.get(), folderFd.get(), name);
+    bool written = SetMode(file.get(), folderFd.get(), name, access) &&
+                   WriteAll(file.get(), bytes.constData(), bytes.size()) && ::fsync(file.get()) == 0 &&
+                   MakeChangeVisible(file.get(), folderFd.get(), name);
     written = file.close() && written;
     // rename replaces the name itself: a link put there since is replaced, never followed.
     if (written && ::renameat(folderFd.get(), scratch.c_str(), folderFd.get(), name.c_str()) == 0)

@@ -32,10 +32,15 @@ struct FileWriteTarget {
 // regular file or to a missing name in an existing folder.
 FileWriteTarget ResolveFileWriteTarget(const QString& path);
 
-// Writes bytes as the whole file at path (mode 0600). When the new file would show the same size
-// and modification time as the one it replaces, its time is moved on by a millisecond: readers
-// that keep what they read until those change (QSettings) see the new content.
-FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes);
+enum class FileAccess {
+    OwnerOnly,    // mode 0600 whatever the umask or the old file's mode (a file that may hold secrets)
+    UserDefault,  // the mode of the file replaced, else the umask's (a file of no secret)
+};
+
+// Writes bytes as the whole file at path. When the new file would show the same size and
+// modification time as the one it replaces, its time is moved on by a millisecond: readers that
+// keep what they read until those change (QSettings) see the new content.
+FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::OwnerOnly);
 
 // Makes an empty file (mode 0600) at path when nothing is there; Ok also when a file already is.
 FileWriteStatus CreateFileIfMissing(const QString& path);

@@ -50,7 +50,8 @@ FileWriteStatus PrintFile::Commit()
     const FileReadResult printed = ReadRegularFile(ScratchFile(*m_scratch), kMaxPrintFileBytes);
     if (printed.status != FileReadStatus::Ok)
         return FileWriteStatus::CannotWrite;
-    return WriteWholeFile(m_chosen, printed.bytes);
+    // A printed list holds no secret: it keeps the umask's mode, or that of a file printed over.
+    return WriteWholeFile(m_chosen, printed.bytes, FileAccess::UserDefault);
 }
 
 }  // namespace qnk

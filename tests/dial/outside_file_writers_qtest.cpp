@@ -113,17 +113,19 @@ struct Writer {
     bool (*wrote)(const QByteArray& bytes);  // the file holds what this writer writes
     const char* ok;
     const char* refused;  // the writer's own failure
+    bool ownerOnly;       // what it writes may hold secrets: mode 0600
 };
 
 const Writer kWriters[] = {
-    {"CsvExport", ".csv", &ExportCsv, [](const QByteArray& b) { return b == CsvBytes(); }, "QNK_OK", "E_WRITE_FILE"},
+    {"CsvExport", ".csv", &ExportCsv, [](const QByteArray& b) { return b == CsvBytes(); }, "QNK_OK", "E_WRITE_FILE",
+     true},
     {"DatSave", ".DAT", &SaveDat, [](const QByteArray& b) { return b.startsWith("QNK|KORVELINAIO"); }, "QNK_OK",
-     "E_WRITE_FILE"},
+     "E_WRITE_FILE", true},
     {"PdfPrint", ".pdf", &PrintPdf, [](const QByteArray& b) { return b.startsWith("%PDF-"); }, "QNK_OK",
-     "E_PRINT_FAILED"},
+     "E_PRINT_FAILED", false},
     {"SettingsFile", ".ini", &WriteSetting,
      [](const QByteArray& b) { return b.contains("[Notes]\nA=1\n") && b.contains("Written=yes"); }, "ok",
-     "not a regular file"},
+     "not a regular file", true},
 };
 
 enum class AtName { PlainFile, OwnLink, OtherUsersLink, FolderOwnersLink, DanglingLink, LinkToFolder };
@@ -305,7 +307,8 @@ private Q_SLOTS:
             QVERIFY(w.wrote(Content(target)));
             struct stat info {};
             QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
-            QCOMPARE(info.st_mode & 07777, mode_t(0600));
+            if (w.ownerOnly)
+                QCOMPARE(info.st_mode & 07777, mode_t(0600));
         } else {
             QCOMPARE(Content(victim()), kVictimContent);
         }

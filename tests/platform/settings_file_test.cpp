@@ -232,6 +232,27 @@ TEST_F(SettingsFileTest, WriteGoesStraightToTheFileAndKeepsItPrivate)
     EXPECT_EQ(mode(path()), 0600u);
 }
 
+// The file is replaced by the program's writer, not by Qt, which keeps what it read until the
+// file's size or time changes: the object that wrote, and every one opened after, reads each
+// value written, however quickly the writes follow one another (a file in memory).
+TEST_F(SettingsFileTest, EachOfQuickWritesReadsBack)
+{
+    QTemporaryDir memory(QStringLiteral("/dev/shm/qnk-settings-XXXXXX"));
+    if (memory.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(memory.path()));
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const QString value = QString::number(i % 2);
+        ASSERT_EQ(qnk::OpenSettingsFile(QStringLiteral("Software\\Org\\App"), m_settings, true), SettingsFileResult::Ok);
+        ASSERT_EQ(qnk::WriteSettingsValue(*m_settings, QStringLiteral("Name"), value), SettingsFileResult::Ok);
+        EXPECT_EQ(m_settings->value(QStringLiteral("Name")).toString(), value);
+        m_settings.reset();
+        ASSERT_EQ(qnk::OpenSettingsFile(QStringLiteral("Software\\Org\\App"), m_settings), SettingsFileResult::Ok);
+        EXPECT_EQ(m_settings->value(QStringLiteral("Name")).toString(), value);
+        m_settings.reset();
+    }
+}
+
 TEST_F(SettingsFileTest, WriteThatWouldNotReadBackFailsAndLeavesTheFile)
 {
     const QByteArray before("[General]\nKept=1\n");
