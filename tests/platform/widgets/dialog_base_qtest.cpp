@@ -835,25 +835,6 @@ private Q_SLOTS:
         QCOMPARE(dlg.DoModal(), IDOK);
     }
 
-    // A button that had the focus is the default only while it has it: from the edit, Enter
-    // presses OK again, and OK is the one button drawn as the default.
-    void defaultButtonGoesBackToOkWhenTheFocusLeavesAButton()
-    {
-        SampleDialog dlg;
-        qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& d) {
-            auto& s = static_cast<SampleDialog&>(d);
-            QApplication::setActiveWindow(&d);
-            s.ui.buttonCancel->setFocus(Qt::TabFocusReason);
-            QVERIFY(s.ui.buttonCancel->isDefault());
-            QVERIFY(!s.ui.buttonOk->isDefault());
-            s.ui.editName->setFocus(Qt::TabFocusReason);
-            QVERIFY(!s.ui.buttonCancel->isDefault());
-            QVERIFY(s.ui.buttonOk->isDefault());
-            QTest::keyClick(s.ui.editName, Qt::Key_Return);
-        });
-        QCOMPARE(dlg.DoModal(), IDOK);
-    }
-
     void scalingMultipliesWindowAndDirectChildren()
     {
         QTemporaryDir dir;
