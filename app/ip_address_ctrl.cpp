@@ -194,6 +194,10 @@ bool CMyIPAddressCtrl::eventFilter(QObject* watched, QEvent* event)
         // No context menu, and no paste of the selection by the middle button.
         return mouse->button() == Qt::RightButton || mouse->button() == Qt::MiddleButton;
     }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();  // the frame shows where the focus is
+        return false;
     case QEvent::ContextMenu:
     case QEvent::Drop:
     case QEvent::DragEnter:
@@ -240,6 +244,9 @@ void CMyIPAddressCtrl::paintEvent(QPaintEvent*)
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
+    // The focus is in one of the fields; the frame around them all shows it.
+    if (const QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        frame.state |= QStyle::State_HasFocus;
     style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/app.h"
+#include "platform/widgets/focus_cue_style.h"
 
 namespace qnk {
 
@@ -37,9 +38,15 @@ void ApplyApplicationFont(QApplication& app)
     app.setFont(font);
 }
 
-int RunProgram(QApplication& app)
+void ApplyApplicationLook(QApplication& app)
 {
     ApplyApplicationFont(app);
+    qnk::ApplyFocusStyle(app);
+}
+
+int RunProgram(QApplication& app)
+{
+    ApplyApplicationLook(app);
     theApp.InitInstance();
     return theApp.ExitInstance();
 }

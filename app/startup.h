@@ -12,6 +12,9 @@ inline constexpr const char* kAppFontFamily = "DejaVu Sans";
 inline constexpr int kAppFontPixelSize = 11;
 
 void ApplyApplicationFont(QApplication& app);
+// The application font and the focus style (platform/widgets/focus_cue_style.h): how every
+// window of the program looks.
+void ApplyApplicationLook(QApplication& app);
 
 // Runs the program with the main dialog runner theApp holds; returns the exit status.
 int RunProgram(QApplication& app);

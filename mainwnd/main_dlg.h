@@ -170,6 +170,7 @@ protected:
     bool OnInitDialog() override;
     void OnCancel() override;
     bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
+    QPushButton* EnterButton(QWidget* focus) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

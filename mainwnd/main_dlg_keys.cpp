@@ -35,18 +35,25 @@ bool CQNKDlg::PreTranslateKey(QObject* target, QKeyEvent* key)
     if (key->key() == Qt::Key_Escape)
         return true;
     if (IsEnterKey(key)) {
-        // Only a push button of the window takes Enter (and is pressed by it); the radios and
-        // every other control swallow it.
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        const int id = button ? qnk::CtrlId(button) : 0;
-        if (button && button->parentWidget() == this && id != IDC_RADIO_FAX_EMAIL && id != IDC_RADIO_SCAN_TO_SERVER &&
-            button->isEnabled())
+        if (QPushButton* button = EnterButton(QApplication::focusWidget()))
             button->click();
         return true;
     }
     if (IsTabKey(key))
         return RouteTab(target, key);
     return false;
+}
+
+QPushButton* CQNKDlg::EnterButton(QWidget* focus) const
+{
+    // Only a push button of the window takes Enter (and is pressed by it); the radios and every
+    // other control swallow it.
+    auto* button = qobject_cast<QPushButton*>(focus);
+    const int id = button ? qnk::CtrlId(button) : 0;
+    if (button && button->parentWidget() == this && id != IDC_RADIO_FAX_EMAIL && id != IDC_RADIO_SCAN_TO_SERVER &&
+        button->isEnabled())
+        return button;
+    return nullptr;
 }
 
 bool CQNKDlg::RouteTab(QObject* target, QKeyEvent* key)

@@ -337,6 +337,17 @@ void CSslTlsInfoDlg::TabOutOfPage(bool shift)
     FocusDialogControl(shift ? stops.back() : stops.front());
 }
 
+QPushButton* CSslTlsInfoDlg::EnterButton(QWidget* focus) const
+{
+    // A wizard button is the default while it has the focus; elsewhere Enter is swallowed.
+    for (int id : m_flow->View().tabOrder) {
+        auto* button = GetDlgItemAs<QPushButton>(id);
+        if (button && button == focus && IsShown(id) && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
 bool CSslTlsInfoDlg::PreTranslateKey(QObject* target, QKeyEvent* key)
 {
     const bool onInfo = m_flow->CurrentPage() == WIZ_PAGE_INFO;
@@ -345,11 +356,8 @@ bool CSslTlsInfoDlg::PreTranslateKey(QObject* target, QKeyEvent* key)
         return !onInfo || DialogBase::PreTranslateKey(target, key);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        for (int id : m_flow->View().tabOrder) {
-            auto* button = GetDlgItemAs<QPushButton>(id);
-            if (button && IsShown(id) && button->isDefault())
-                return DialogBase::PreTranslateKey(target, key);
-        }
+        if (EnterButton(focusWidget()))
+            return DialogBase::PreTranslateKey(target, key);
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {

@@ -47,6 +47,7 @@ protected:
     bool OnInitDialog() override;
     void OnCancel() override;
     bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
+    QPushButton* EnterButton(QWidget* focus) const override;
 
 private:
     // WizardHost

@@ -10,6 +10,7 @@
 #include "app/ip_address_ctrl.h"
 #include "app/modal_scope.h"
 #include "app/my_combo_box.h"
+#include "platform/widgets/dlg_item.h"
 #include "core/app.h"
 #include "pages/network/auto_logout_dlg.h"
 #include "pages/network/dns_conf_dlg.h"
@@ -258,6 +259,17 @@ void CTcpIpSetDlg::FocusAddressField(QWidget* addressControl, int field)
         addressControl->setFocus(Qt::OtherFocusReason);
 }
 
+QPushButton* CTcpIpSetDlg::EnterButton(QWidget* focus) const
+{
+    // Enter presses the dialog buttons only while one has the focus; elsewhere the page swallows it.
+    for (int id : {IDC_TCPIP_RAW_PORT_BUTTON, IDC_TCPIP_IPSEC_BUTTON, IDC_TCPIP_DNS_BUTTON, IDC_TCPIP_ADDRESS_FILTER,
+                   IDC_TCPIP_AUTO_LOGOUT, IDC_TCPIP_SSL_TLS, IDC_TCPIP_CA_CERTIFICATE}) {
+        if (QWidget* button = GetDlgItem(id); button && button == focus)
+            return qobject_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
 bool CTcpIpSetDlg::PreTranslatePageKey(QObject* target, QKeyEvent* key)
 {
     if (key->type() == QEvent::KeyPress) {
@@ -266,13 +278,9 @@ bool CTcpIpSetDlg::PreTranslatePageKey(QObject* target, QKeyEvent* key)
         if (IsDropDownListOpen(speed))
             return false;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            for (int id : {IDC_TCPIP_RAW_PORT_BUTTON, IDC_TCPIP_IPSEC_BUTTON, IDC_TCPIP_DNS_BUTTON,
-                           IDC_TCPIP_ADDRESS_FILTER, IDC_TCPIP_AUTO_LOGOUT, IDC_TCPIP_SSL_TLS,
-                           IDC_TCPIP_CA_CERTIFICATE}) {
-                if (QWidget* button = GetDlgItem(id); button && button == QApplication::focusWidget()) {
-                    SendCommand(id);
-                    return true;
-                }
+            if (QPushButton* button = EnterButton(QApplication::focusWidget())) {
+                SendCommand(qnk::CtrlId(button));
+                return true;
             }
         }
     }

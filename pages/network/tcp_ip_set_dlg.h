@@ -23,6 +23,7 @@ public:
     int FailingField() const override { return m_nFailField; }
     void FocusAddressField(QWidget* addressControl, int field) override;
     bool PreTranslatePageKey(QObject* target, QKeyEvent* key) override;
+    QPushButton* EnterButton(QWidget* focus) const override;
 
     const std::vector<qnk::ControlRule>& ControlRules() const override;
 

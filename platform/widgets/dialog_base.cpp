@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "platform/widgets/dlg_item.h"
 #include "platform/win_types.h"
@@ -124,18 +126,51 @@ bool DialogBase::event(QEvent* e)
     return QDialog::event(e);
 }
 
+namespace {
+
+// A multi-line edit keeps Enter for a new line.
+bool TakesEnterItself(const QWidget* focus)
+{
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(focus))
+        return !rich->isReadOnly();
+    return false;
+}
+
+QPushButton* Pressable(QWidget* control)
+{
+    auto* button = qobject_cast<QPushButton*>(control);
+    return button && DialogCore::IsShown(button) && button->isEnabled() ? button : nullptr;
+}
+
+}  // namespace
+
+QPushButton* DialogBase::EnterButton(QWidget* focus) const
+{
+    if (m_enterOkId != 0) {
+        // Enter posts OK from everywhere but the Cancel button, which it presses.
+        QWidget* cancel = m_enterCancelId != 0 ? GetDlgItem(m_enterCancelId) : nullptr;
+        return qobject_cast<QPushButton*>(focus && focus == cancel ? cancel : GetDlgItem(m_enterOkId));
+    }
+    if (QPushButton* button = Pressable(focus))
+        return button;
+    if (TakesEnterItself(focus))
+        return nullptr;
+    if (QPushButton* button = Pressable(TemplateDefaultButton()))
+        return button;
+    return Pressable(GetDlgItem(IDOK));
+}
+
 void DialogBase::keyPressEvent(QKeyEvent* key)
 {
-    // Keys the focused control left alone. Enter: the default push button, else the OK command
-    // (DM_GETDEFID answers IDOK); Esc: the Cancel command. Both run through the message map.
+    // Keys the focused control left alone. Enter: the button EnterButton names, else the OK
+    // command (DM_GETDEFID answers IDOK); Esc: the Cancel command. Both run through the message map.
     if (key->modifiers() == Qt::NoModifier || (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter)) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            for (QWidget* control : TemplateControls()) {
-                auto* button = qobject_cast<QPushButton*>(control);
-                if (button && button->isDefault() && IsShown(button) && button->isEnabled()) {
-                    button->click();
-                    return;
-                }
+            if (QPushButton* button = Pressable(EnterButton(focusWidget()))) {
+                button->click();
+                return;
             }
             QWidget* ok = GetDlgItem(IDOK);
             if (!ok || ok->isEnabled())

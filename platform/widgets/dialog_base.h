@@ -70,6 +70,9 @@ protected:
     virtual void OnCancel();  // EndDialog(IDCANCEL)
 
     bool DefaultCommand(int id) override;
+    // Enter presses the focused push button; else, unless a multi-line edit takes it, the
+    // template's default button, else OK. Under SetEnterPostsOk: OK, or Cancel while focused.
+    QPushButton* EnterButton(QWidget* focus) const override;
     bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* key) override;

@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 #include <QtDebug>
 
+#include "platform/widgets/default_button.h"
 #include "platform/widgets/dlg_item.h"
 #include "platform/widgets/limit_text.h"
 #include "platform/widgets/posted_message.h"
@@ -77,6 +79,12 @@ private:
     std::function<void()> m_notify;
 };
 
+std::vector<int>*& CommandSink()
+{
+    static std::vector<int>* sink = nullptr;
+    return sink;
+}
+
 void ConnectChangedSignal(QWidget* control, QObject* context, std::function<void()> notify)
 {
     const QMetaMethod signal = control->metaObject()->method(control->metaObject()->indexOfSignal(kChangedSignal));
@@ -100,6 +108,11 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return m_core->PreTranslateKey(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::Show:
+            // A window shown with its focus set before it was active had no focus change yet.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                UpdateDefaultButton(static_cast<QWidget*>(watched));
+            return false;
         case QEvent::FocusOut:
             if (watched->isWidgetType())
                 m_core->ControlLostFocus(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
@@ -127,6 +140,8 @@ void DialogCore::AdoptTemplate()
     m_controls.clear();
     m_byId.clear();
     m_duplicateIds.clear();
+    m_templateDefault = nullptr;
+    FollowFocusWithDefaultButton();
     if (!m_controlFilter) {
         m_controlFilter = new ControlEventFilter(this, m_self);
         m_self->installEventFilter(m_controlFilter);
@@ -151,6 +166,12 @@ void DialogCore::AdoptTemplate()
             group->setAttribute(Qt::WA_TransparentForMouseEvents);  // as HTTRANSPARENT: clicks reach the controls it frames
         if (NeedsWheelGuard(control))
             GuardWheel(control);
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            if (button->isDefault() && !m_templateDefault)
+                m_templateDefault = button;
+            // The default follows the focus through EnterButton only.
+            button->setAutoDefault(false);
+        }
         control->installEventFilter(m_controlFilter);
     }
     m_radioGroups = BuildRadioGroups(m_controls, m_self);
@@ -403,6 +424,10 @@ void DialogCore::ControlLostFocus(QWidget* control, Qt::FocusReason reason)
 
 bool DialogCore::SendCommand(int id)
 {
+    if (std::vector<int>* sink = CommandSink()) {
+        sink->push_back(id);
+        return true;
+    }
     if (m_map.Dispatch(Notification::Command, id))
         return true;
     return DefaultCommand(id);
@@ -438,6 +463,21 @@ bool DialogCore::DefaultCommand(int)
 bool DialogCore::PreTranslateKey(QObject*, QKeyEvent*)
 {
     return false;
+}
+
+QPushButton* DialogCore::EnterButton(QWidget*) const
+{
+    return nullptr;
+}
+
+QPushButton* DialogCore::TemplateDefaultButton() const
+{
+    return m_templateDefault.data();
+}
+
+void DialogCore::RecordCommandsForTest(std::vector<int>* sink)
+{
+    CommandSink() = sink;
 }
 
 bool DialogCore::DispatchEvent(QEvent* e)

@@ -24,6 +24,7 @@
 
 class QButtonGroup;
 class QEvent;
+class QPushButton;
 class QKeyEvent;
 class QObject;
 class QWidget;
@@ -135,6 +136,18 @@ public:
     // widgets that raise EN_CHANGE or EN_KILLFOCUS themselves).
     bool Notify(Notification kind, int id);
 
+    // ---- Enter and the default button ------------------------------------------------------
+    // The push button Enter presses while focus (a widget of this window or page, or null for
+    // none) has the focus, or null when Enter presses none. The window draws exactly this button
+    // as its default (platform/widgets/default_button.h). The base: none.
+    virtual QPushButton* EnterButton(QWidget* focus) const;
+    // The button the template marks as the default, or null.
+    QPushButton* TemplateDefaultButton() const;
+
+    // Tests: while a sink is set, SendCommand adds the id to it and runs nothing (null ends it),
+    // so that a test can see which command a key gives without its effects.
+    static void RecordCommandsForTest(std::vector<int>* sink);
+
     // ---- life cycle ------------------------------------------------------------------------
     // Runs DeclareHandlers() and OnInitDialog() once; the result of OnInitDialog.
     bool Initialise();
@@ -183,6 +196,7 @@ private:
     std::map<int, QPointer<QWidget>> m_byId;
     std::vector<int> m_duplicateIds;
     std::vector<QButtonGroup*> m_radioGroups;
+    QPointer<QPushButton> m_templateDefault;
     MessageMap m_map;
     QObject* m_controlFilter = nullptr;  // key preview and focus loss of every control
     bool m_initialised = false;

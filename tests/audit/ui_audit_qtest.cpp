@@ -53,6 +53,7 @@
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
+#include "support/focus_checks.h"
 #include "support/program_case.h"
 #include "support/shown_page.h"
 #include "support/window_checks.h"
@@ -295,6 +296,10 @@ std::vector<CatalogueRow> Catalogue()
     }
     rows.push_back({QStringLiteral("main window at its minimum size, a group"), Reach::Everywhere,
                     [](std::uint32_t m) { return OpenMainWindow(m, true, PAGE_TYPE_GROUP_DIAL, true); }});
+    // The one settings page with push buttons, inside the real main window, whose default button
+    // the page's buttons share.
+    rows.push_back({QStringLiteral("main window, TCP/IP"), Reach::Tree,
+                    [](std::uint32_t m) { return OpenMainWindow(m, false, PAGE_TYPE_TCPIP); }, PAGE_TYPE_TCPIP});
 
     // Dial registrations.
     rows.push_back({QStringLiteral("fax speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
@@ -416,7 +421,7 @@ std::vector<CatalogueRow> Catalogue()
 }
 
 // The faults the checks know of and leave, each with its reason: a window's name and the start
-// of the line a check gives. None is left today. What the checks leave by rule is said where the
+// of the line a check gives. What the checks leave by rule is said where the
 // rule is: an edit holding a user's data and a password's echo may scroll, a dialog's Tab ring
 // steps back once from its last stop to its first, a combo box shows its whole entries in its
 // list.
@@ -425,7 +430,11 @@ struct KnownFault {
     const char* fault;
     const char* reason;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+const std::vector<KnownFault> kKnownFaults = {
+    {"main window, TCP/IP", "2083 label2083: lies partly outside its window", "the page scrolls in the page host"},
+    {"main window, TCP/IP", "2084 combo2084: lies partly outside its window", "the page scrolls in the page host"},
+    {"main window, TCP/IP", "2084 combo2084: looks the same with the focus", "it lies below the page host's view, which the focus does not scroll yet"},
+};
 
 bool IsKnown(const QString& window, const QString& fault)
 {
@@ -457,42 +466,73 @@ std::set<QString>& AuditedNames()
     return names;
 }
 
-void WriteContactSheets()
+// Each picture in a file of its own, named after it, in the sub-folder.
+void SaveEach(const QDir& folder, const QString& subFolder, const std::vector<std::pair<QString, QImage>>& pictures)
 {
-    const QDir folder(QStringLiteral(QNK_BINARY_DIR "/contact-sheets"));
-    folder.mkpath(QStringLiteral("."));
-    for (const auto& [mask, pictures] : Pictures()) {
-        constexpr int kColumns = 6;
-        constexpr int kCell = 520;
-        constexpr int kCaption = 20;
-        const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
-        QImage sheet(kColumns * kCell, rows * (kCell + kCaption), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter painter(&sheet);
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            const int x = static_cast<int>(i % kColumns) * kCell;
-            const int y = static_cast<int>(i / kColumns) * (kCell + kCaption);
-            painter.drawText(QRect(x + 4, y, kCell - 8, kCaption), Qt::AlignLeft | Qt::AlignVCenter, pictures[i].first);
-            const QImage picture = pictures[i].second.scaled(kCell - 8, kCell - 8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawImage(x + 4, y + kCaption, picture);
-            painter.setPen(Qt::lightGray);
-            painter.drawRect(x + 3, y + kCaption - 1, picture.width() + 1, picture.height() + 1);
-            painter.setPen(Qt::black);
-        }
-        painter.end();
-        sheet.save(folder.filePath(QStringLiteral("%1-mask-%2.png").arg(DpiName(), MaskName(mask))));
-        // Each window at its full size as well, for a closer look.
-        const QString each = QStringLiteral("%1/mask-%2").arg(DpiName(), MaskName(mask));
-        folder.mkpath(each);
-        for (const auto& [name, picture] : pictures) {
-            QString file = name;
-            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-            picture.save(folder.filePath(each + QLatin1Char('/') + file + QStringLiteral(".png")));
-        }
+    folder.mkpath(subFolder);
+    for (const auto& [name, picture] : pictures) {
+        QString file = name;
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        picture.save(folder.filePath(subFolder + QLatin1Char('/') + file + QStringLiteral(".png")));
     }
 }
 
-enum class Check { Tab, Overlap, Cut };
+using PicturesByMask = std::map<std::uint32_t, std::vector<std::pair<QString, QImage>>>;
+
+struct SheetLayout {
+    int columns;
+    int cellWidth;
+    int cellHeight;
+    int caption;
+};
+
+// One sheet of the pictures, in cells with their names, per mask; stem names the files.
+void WriteSheets(const PicturesByMask& all, const QString& stem, const SheetLayout& layout)
+{
+    const QDir folder(QStringLiteral(QNK_BINARY_DIR "/contact-sheets"));
+    folder.mkpath(QStringLiteral("."));
+    for (const auto& [mask, pictures] : all) {
+        const int rows = (static_cast<int>(pictures.size()) + layout.columns - 1) / layout.columns;
+        QImage sheet(layout.columns * layout.cellWidth, std::max(1, rows * (layout.cellHeight + layout.caption)), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const int x = static_cast<int>(i % layout.columns) * layout.cellWidth;
+            const int y = static_cast<int>(i / layout.columns) * (layout.cellHeight + layout.caption);
+            painter.drawText(QRect(x + 4, y, layout.cellWidth - 8, layout.caption), Qt::AlignLeft | Qt::AlignVCenter, pictures[i].first);
+            const QImage picture = pictures[i].second.scaled(layout.cellWidth - 8, layout.cellHeight - 8, Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation);
+            painter.drawImage(x + 4, y + layout.caption, picture);
+            painter.setPen(Qt::lightGray);
+            painter.drawRect(x + 3, y + layout.caption - 1, picture.width() + 1, picture.height() + 1);
+            painter.setPen(Qt::black);
+        }
+        painter.end();
+        sheet.save(folder.filePath(QStringLiteral("%1-%2-%3.png").arg(DpiName(), stem, MaskName(mask))));
+        // Each picture at its full size as well, for a closer look.
+        SaveEach(folder, QStringLiteral("%1/%2-%3").arg(DpiName(), stem, MaskName(mask)), pictures);
+    }
+}
+
+void WriteContactSheets()
+{
+    WriteSheets(Pictures(), QStringLiteral("mask"), {.columns = 6, .cellWidth = 520, .cellHeight = 520, .caption = 20});
+}
+
+// Pairs of pictures of each control, without and with the focus, by mask, for a person to see
+// that the focus shows.
+PicturesByMask& FocusPictures()
+{
+    static PicturesByMask pictures;
+    return pictures;
+}
+
+void WriteFocusSheets()
+{
+    WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
+}
+
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter };
 
 }  // namespace
 
@@ -519,6 +559,8 @@ private:
         QStringList tab;
         QStringList overlap;
         QStringList cut;
+        QStringList unseenFocus;
+        QStringList defaultNotPressed;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -550,6 +592,8 @@ private:
         QApplication::setActiveWindow(window.window());
         open.enter();
         findings.tab = qnk::test::ui::TabFaults(window, QApplication::focusWidget());
+        findings.unseenFocus = qnk::test::ui::UnseenFocus(window, &FocusPictures()[mask], catalogueRow.name);
+        findings.defaultNotPressed = qnk::test::ui::DefaultNotPressed(window);
         ResetProgramState();
         return findings;
     }
@@ -563,7 +607,14 @@ private:
         if (found == m_findings.end())
             found = m_findings.emplace(std::make_pair(row, mask), Find(catalogueRow, mask)).first;
         const Findings& findings = found->second;
-        const QStringList& faults = check == Check::Tab ? findings.tab : check == Check::Overlap ? findings.overlap : findings.cut;
+        const std::map<Check, const QStringList*> byCheck = {
+            {Check::Tab, &findings.tab},
+            {Check::Overlap, &findings.overlap},
+            {Check::Cut, &findings.cut},
+            {Check::FocusShows, &findings.unseenFocus},
+            {Check::DefaultIsEnter, &findings.defaultNotPressed},
+        };
+        const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
         for (const QString& fault : faults) {
             if (!IsKnown(catalogueRow.name, fault))
@@ -576,12 +627,13 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qnk::ApplyApplicationFont(*qApp);
+        qnk::ApplyApplicationLook(*qApp);
     }
 
     void cleanupTestCase()
     {
         WriteContactSheets();
+        WriteFocusSheets();
     }
 
     void tabReachesEveryControl_data() { Rows(); }
@@ -592,6 +644,14 @@ private Q_SLOTS:
 
     void noTextIsCut_data() { Rows(); }
     void noTextIsCut() { Run(Check::Cut); }
+
+    // Every control that takes the focus looks different while it has it.
+    void focusIsVisible_data() { Rows(); }
+    void focusIsVisible() { Run(Check::FocusShows); }
+
+    // Wherever the focus is, the button drawn as the default is the one Enter presses, or none.
+    void defaultButtonIsWhatEnterPresses_data() { Rows(); }
+    void defaultButtonIsWhatEnterPresses() { Run(Check::DefaultIsEnter); }
 
     // Every window template of the program was opened by some row above.
     void everyTemplateIsAudited()
