@@ -1,8 +1,7 @@
-// The shipped English texts against every situation that shows their key: one key is
-// shown by many checks and in more than one mode, so its text must be true in each of them. A
-// row names a situation in which the program shows the key (the tests of each dialog and flow
-// drive it and check the key), what the text must tell the user there, and the claims that
-// would be false there.
+// The shipped English texts against every situation that shows their key: one key is shown by
+// many checks and in more than one mode, so its text must be true in each of them. A row names
+// a situation in which the program shows the key (the code that returns the key's result code
+// for it), what the text must tell the user there, and the claims that would be false there.
 #include <gtest/gtest.h>
 
 #include <QString>
