@@ -69,9 +69,11 @@ bool CQNKDlg::RouteTab(QObject* target, QKeyEvent* key)
     const bool shift = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
     QWidget* focus = QApplication::focusWidget();
     // A Tab that would bring the focus into the page from outside it, from whichever control, lets
-    // the page take it at its first stop (Tab) or its last (Shift+Tab).
-    if (m_pageHost.isEnabled() && !m_pageHost.isHidden() && !IsWithin(focus, &m_pageHost) &&
-        IsWithin(TabTarget(focus, !shift), &m_pageHost) && m_pageHost.PreTranslateKey(target, key))
+    // the page take it at its first stop (Tab) or its last (Shift+Tab); Tab from the tree goes to
+    // the page also when it has no stop of its own (it takes the focus itself).
+    const bool entersPage = IsWithin(TabTarget(focus, !shift), &m_pageHost) || (!shift && focus && focus == m_pTree);
+    if (m_pageHost.isEnabled() && !m_pageHost.isHidden() && !IsWithin(focus, &m_pageHost) && entersPage &&
+        m_pageHost.PreTranslateKey(target, key))
         return true;
     focusNextPrevChild(!shift);
     return true;  // the key is consumed in every case

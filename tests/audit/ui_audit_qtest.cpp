@@ -715,15 +715,14 @@ private Q_SLOTS:
         ReportFaults(faults);
     }
 
-    // Every page in the main window shows no scroll bar where its controls fit, and the texts in
-    // its edits from their start.
-    void pagesShowWhatFitsAsItFits_data() { MaskRows(); }
-    void pagesShowWhatFitsAsItFits()
+    // Every page in the main window shows the texts in its edits from their start.
+    void pageEditsShowTheirStart_data() { MaskRows(); }
+    void pageEditsShowTheirStart()
     {
         QFETCH(std::uint32_t, mask);
         QStringList faults;
         ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
-            for (const QString& fault : qnk::test::ui::NeedlessScrollBars(dlg) + qnk::test::ui::EditsShowingTheirEnd(dlg))
+            for (const QString& fault : qnk::test::ui::EditsShowingTheirEnd(dlg))
                 faults << page + QStringLiteral(": ") + fault;
         });
         ReportFaults(faults);

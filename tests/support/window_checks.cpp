@@ -596,12 +596,21 @@ QStringList NeedlessScrollBars(const QWidget& window)
             if (HasControlId(child) && child->isVisibleTo(holder))
                 controls |= child->geometry();
         }
-        const QRect area = VisibleRect(holder, window).translated(-holder->mapTo(&window, QPoint(0, 0)));
+        // The area the holder's bars leave.
+        QSize area = holder->size();
+        for (const QScrollBar* edge : holder->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (edge->isHidden())
+                continue;
+            if (edge->orientation() == Qt::Vertical)
+                area.rwidth() -= edge->width();
+            else
+                area.rheight() -= edge->height();
+        }
         // The content's extent from its origin, which the bar has moved by its value.
         const bool fits = bar->orientation() == Qt::Horizontal ? controls.right() + 1 + bar->value() <= area.width()
                                                                : controls.bottom() + 1 + bar->value() <= area.height();
         if (fits)
-            faults << ControlName(holder) + QStringLiteral(": shows %1 while its controls fit %3x%4 px")
+            faults << ControlName(holder) + QStringLiteral(": shows %1 while its controls fit the %3x%4 px its bars leave")
                                                 .arg(Bar(bar)).arg(area.width()).arg(area.height());
     }
     return faults;
