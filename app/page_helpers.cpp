@@ -12,6 +12,7 @@
 #include "core/text_format.h"
 #include "core/text_table.h"
 #include "platform/widgets/dlg_item.h"
+#include "platform/widgets/list_refill.h"
 
 namespace qnk {
 
@@ -132,7 +133,7 @@ void FillGroupCheckList(QTreeWidget* list)
         return;
     constexpr int kGroups = 20;
     constexpr int kMaxItemChars = 127;
-    list->clear();
+    qnk::ClearListForRefill(list);
     list->setColumnCount(1);
     list->setRootIsDecorated(false);
     list->setHeaderLabels({StringByKey(QStringLiteral("STR_DR_LST_GROUP"))});

@@ -62,6 +62,11 @@ int ComputeRectIntoViewPos(const ScrollBarState& bar, int start, int end)
         target -= ((-start + step - 1) / step) * step;
     else if (end > bar.page)
         target += ((end - bar.page + step - 1) / step) * step;
+    // The steps may overshoot: they end where the whole stretch is in view, and a stretch larger
+    // than the page shows from its start, where a reader starts.
+    const int startAtTop = bar.pos + start;
+    const int endAtBottom = bar.pos + end - bar.page;
+    target = end - start > bar.page ? startAtTop : std::clamp(target, endAtBottom, startAtTop);
     return std::clamp(target, bar.min, LastScrollPos(bar));
 }
 

@@ -56,7 +56,8 @@ int ComputeScrollPos(const ScrollBarState& bar, int code, int thumb);
 int ComputeRangeUpdate(ScrollBarState& bar, int extent, int contentSize, int total);
 
 // ScrollRectIntoView on one bar: the position that brings start..end (page coordinates on the
-// bar's axis) into the page, moving in steps of a third of the page.
+// bar's axis) into the page, moving in steps of a third of the page; a stretch larger than the page
+// comes in from its start.
 int ComputeRectIntoViewPos(const ScrollBarState& bar, int start, int end);
 
 // HandlePageScrollKey's key table: the bar and code for a key pressed with Ctrl.

@@ -12,6 +12,7 @@
 #include "model/dial_dialog_texts.h"
 #include "platform/win_types.h"
 #include "ui_ab_del_dlg.h"
+#include "platform/widgets/list_refill.h"
 
 CAbDelDlg::CAbDelDlg(QWidget* parent, const DialLists& lists, int slot)
     : DialogBase(parent), m_ui(std::make_unique<Ui::AbDelDlg>()), m_lists(lists), m_nSlot(slot)
@@ -50,7 +51,7 @@ void CAbDelDlg::FillList()
     auto* list = GetDlgItemAs<QTreeWidget>(IDC_RAB_LIST);
     if (!list)
         return;
-    list->clear();
+    qnk::ClearListForRefill(list);
     auto addRow = [list](const QString& number, const QString& name) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, number);

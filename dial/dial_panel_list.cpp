@@ -14,6 +14,7 @@
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "model/window_tables.h"
+#include "platform/widgets/list_refill.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void CDialPanel::SetupDialListColumns()
     QTreeWidget* list = m_host.DialList();
     if (!list)
         return;
-    list->clear();
+    qnk::ClearListForRefill(list);
     QStringList labels;
     std::vector<int> widths;
     for (const ListColumnItem& row : DialListColumnRows()) {
@@ -136,7 +137,7 @@ void CDialPanel::FillDialRows()
     QTreeWidget* list = m_host.DialList();
     if (!list)
         return;
-    list->clear();
+    qnk::ClearListForRefill(list);
     const int data = SelectedItemData();
     DialListRules rules = Rules();
     const int number = DialItemNumber(data);

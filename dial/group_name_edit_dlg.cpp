@@ -36,7 +36,7 @@ bool CGroupNameEditDlg::OnInitDialog()
     CMyEdit* edit = qnk::ApplyEditRule(*this, {IDC_EGN_NAME, kNameLimit, INPUT_TYPE_LOCAL_CHARS});
     SetEnterPostsOk(IDC_EGN_OK, IDC_EGN_CANCEL);
     if (edit) {
-        edit->setText(m_strName);
+        SetDlgItemText(IDC_EGN_NAME, m_strName);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }

@@ -28,6 +28,21 @@ bool IsWithin(const QWidget* widget, const QWidget* container)
     return widget && container && (widget == container || container->isAncestorOf(widget));
 }
 
+// Where Tab (next) or Shift+Tab would move the focus from `from` in its window: the nearest widget
+// along the focus chain that is shown, enabled and takes the focus from Tab.
+QWidget* TabTarget(QWidget* from, bool next)
+{
+    if (!from)
+        return nullptr;
+    QWidget* window = from->window();
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == window && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool CQNKDlg::PreTranslateKey(QObject* target, QKeyEvent* key)
@@ -59,13 +74,14 @@ QPushButton* CQNKDlg::EnterButton(QWidget* focus) const
 bool CQNKDlg::RouteTab(QObject* target, QKeyEvent* key)
 {
     const bool shift = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-    const QWidget* focus = QApplication::focusWidget();
-    if (m_pageHost.isEnabled() && !m_pageHost.isHidden()) {
-        const bool fromTree = !shift && focus && focus == m_pTree;
-        const bool fromToolbar = shift && IsWithin(focus, &m_toolBar);
-        if ((fromTree || fromToolbar) && m_pageHost.PreTranslateKey(target, key))
-            return true;
-    }
+    QWidget* focus = QApplication::focusWidget();
+    // A Tab that would bring the focus into the page from outside it, from whichever control, lets
+    // the page take it at its first stop (Tab) or its last (Shift+Tab); Tab from the tree goes to
+    // the page also when it has no stop of its own (it takes the focus itself).
+    const bool entersPage = IsWithin(TabTarget(focus, !shift), &m_pageHost) || (!shift && focus && focus == m_pTree);
+    if (m_pageHost.isEnabled() && !m_pageHost.isHidden() && !IsWithin(focus, &m_pageHost) && entersPage &&
+        m_pageHost.PreTranslateKey(target, key))
+        return true;
     focusNextPrevChild(!shift);
     return true;  // the key is consumed in every case
 }

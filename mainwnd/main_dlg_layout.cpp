@@ -17,6 +17,7 @@
 #include "mainwnd/main_dlg.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
+#include "platform/widgets/list_refill.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void CQNKDlg::ShowCurrentPage()
 {
     UpdateControlVisibility();
     if (IsDialPage(theApp.m_nCurPageType) && m_pDialList) {
-        m_pDialList->clear();
+        qnk::ClearListForRefill(m_pDialList);
         SetupDialListColumns();
         FillDialList();
     }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/dlg_text_items.h"
@@ -13,7 +12,17 @@
 #include "app/page_helpers.h"
 #include "core/app.h"
 
-CTreePage::CTreePage(QWidget* parent) : qnk::PageBase(parent), m_scroller(this) {}
+CTreePage::CTreePage(QWidget* parent) : qnk::PageBase(parent), m_scroller(this)
+{
+    // Whatever brings the focus to a control of the page (a key, a click, the program, the
+    // window coming back to the front), the control is scrolled into view the moment it has it.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now != this && isAncestorOf(now))
+                ScrollFocusIntoView();
+        });
+    }
+}
 
 CTreePage::~CTreePage() = default;
 
@@ -114,9 +123,7 @@ bool CTreePage::PreTranslatePageKey(QObject* /*target*/, QKeyEvent* key)
                 MoveToNextControl(mainWnd, move == qnk::PageTabMove::OutNext ? 1 : 0);
                 return true;
             }
-            // The focus moves on inside the page; the control it lands on must be in view.
-            QTimer::singleShot(0, this, [this] { ScrollFocusIntoView(); });
-            return false;
+            return false;  // the focus moves on inside the page, which scrolls it into view
         }
         QWidget* entry = qnk::PageTabEntry(stops, shift);
         if (!entry)
@@ -124,7 +131,6 @@ bool CTreePage::PreTranslatePageKey(QObject* /*target*/, QKeyEvent* key)
         if (focus)
             ClearDefaultButton(focus);
         entry->setFocus(shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        ScrollFocusIntoView();
         update();
         return true;
     }
@@ -143,10 +149,13 @@ bool CTreePage::OnPageWheel(int delta)
 
 void CTreePage::ScrollFocusIntoView()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !isAncestorOf(focus))
-        return;
-    ScrollRectIntoView(m_scroller, QRect(focus->mapTo(this, QPoint(0, 0)), focus->size()));
+    QWidget* control = QApplication::focusWidget();
+    if (!control || control == this || !isAncestorOf(control))
+        return;  // a page that takes the focus itself is in view as it is
+    // The whole control, not only the part of it that has the focus (a field of an address).
+    while (control->parentWidget() != this)
+        control = control->parentWidget();
+    ScrollRectIntoView(m_scroller, QRect(control->mapTo(this, QPoint(0, 0)), control->size()));
 }
 
 void CTreePage::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/text_table.h"
+#include "platform/widgets/list_refill.h"
 
 namespace qnk::ipsec {
 
@@ -24,7 +25,7 @@ QString ColumnHeading(const QString& text)
 
 void SetUpReportList(QTreeWidget& list, const IpsecListShape& shape)
 {
-    list.clear();
+    qnk::ClearListForRefill(&list);
     const int columns = static_cast<int>(shape.columns.size());
     list.setColumnCount(columns);
     QStringList headings;

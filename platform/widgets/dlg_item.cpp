@@ -67,9 +67,12 @@ bool SetWindowText(QWidget* widget, const QString& text)
         group->setTitle(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // A Win32 edit reports every text set into it, also one equal to its text; QLineEdit
-        // reports changes only. The caret and selection are reset either way.
+        // reports changes only. The caret and selection are reset either way: the caret goes to
+        // the start, so that a text longer than the field shows from where a reader starts
+        // (QLineEdit leaves it at the end, showing the text's end).
         const bool same = edit->text() == text;
         edit->setText(text);
+        edit->setCursorPosition(0);
         if (same)
             Q_EMIT edit->textChanged(edit->text());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {

@@ -112,6 +112,11 @@ TEST(ScrollRectIntoView, StepsByAThirdOfThePage)
         {{0, 600, 300, 100}, 10, 40, 100},    // already in view
         {{0, 600, 2, 0}, 10, 12, 10},         // a page under 3 pixels steps by 1 and arrives
         {{0, 300, 300, 0}, 350, 372, 0},      // nothing to scroll
+        {{0, 600, 300, 0}, 100, 450, 100},    // taller than the page: its top, not its bottom
+        {{0, 600, 300, 200}, -250, 150, 0},   // ... from above as well
+        {{0, 600, 300, 0}, 250, 600, 250},    // ... as far as the last position
+        {{0, 600, 300, 200}, -20, 260, 160},  // a step up would push its bottom out
+        {{0, 600, 300, 0}, 50, 340, 50},      // a step down would push its top out
     };
     for (const auto& c : cases)
         EXPECT_EQ(qnk::ComputeRectIntoViewPos(c.bar, c.start, c.end), c.expected) << c.start << ".." << c.end;

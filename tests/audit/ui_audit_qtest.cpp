@@ -6,6 +6,7 @@
 //
 // A window the program gains is a row of the catalogue below; a template no row opens fails
 // everyTemplateIsAudited.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,8 +14,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -231,10 +234,11 @@ OpenWindow OpenPage(int pageType)
 
 // The main window after a download, in service-man mode where the mask allows it, at its start or
 // minimum size, with the tree node of nodeType chosen (its first child's when firstChild).
-OpenWindow OpenMainWindow(std::uint32_t mask, bool minimumSize, int nodeType = 0, bool firstChild = false)
+OpenWindow OpenMainWindow(std::uint32_t mask, bool minimumSize, int nodeType = 0, bool firstChild = false,
+                          bool longGroupNames = true)
 {
     auto rig = std::make_shared<MainWindowRig>();
-    rig->firmware->SetImage(DeviceWithLongGroupNames());
+    rig->firmware->SetImage(longGroupNames ? DeviceWithLongGroupNames() : qnk::usb::SampleDeviceImage());
     CQNKDlg& dlg = rig->Open();
     rig->ConnectAndDownload();
     if (AllowsServiceMan(mask))
@@ -264,6 +268,19 @@ OpenWindow OpenMainWindow(std::uint32_t mask, bool minimumSize, int nodeType = 0
     };
     open.owners.push_back(std::static_pointer_cast<void>(rig));
     return open;
+}
+
+// The types of the pages the tree shows under the mask, in the page host's order.
+std::vector<int> ShownPageTypes(std::uint32_t mask)
+{
+    std::vector<int> types;
+    for (PageCreation creation : {PageCreation::AtSetUp, PageCreation::ServiceMan}) {
+        for (PageSlot slot : SlotsCreated(creation)) {
+            if (TreeShows(PageTypeOfSlot(slot), mask))
+                types.push_back(PageTypeOfSlot(slot));
+        }
+    }
+    return types;
 }
 
 struct CatalogueRow {
@@ -300,6 +317,9 @@ std::vector<CatalogueRow> Catalogue()
     // the page's buttons share.
     rows.push_back({QStringLiteral("main window, TCP/IP"), Reach::Tree,
                     [](std::uint32_t m) { return OpenMainWindow(m, false, PAGE_TYPE_TCPIP); }, PAGE_TYPE_TCPIP});
+    // The group list beside a speed dial, with names that fit, where the list is narrowest.
+    rows.push_back({QStringLiteral("main window at its minimum size, a speed dial, group names that fit"), Reach::Everywhere,
+                    [](std::uint32_t m) { return OpenMainWindow(m, true, PAGE_TYPE_FAX_EMAIL, true, false); }});
 
     // Dial registrations.
     rows.push_back({QStringLiteral("fax speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
@@ -307,6 +327,9 @@ std::vector<CatalogueRow> Catalogue()
                     }});
     rows.push_back({QStringLiteral("e-mail speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
                         return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 2);
+                    }});
+    rows.push_back({QStringLiteral("fax speed dial editor, group names that fit"), Reach::Everywhere, [](std::uint32_t m) {
+                        return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullDialLists((m & 0xff00) != 0), 1);
                     }});
     rows.push_back({QStringLiteral("new speed dial editor"), Reach::Everywhere,
                     [](std::uint32_t m) { return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 0); }});
@@ -532,7 +555,7 @@ void WriteFocusSheets()
     WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
 }
 
-enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter };
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart };
 
 }  // namespace
 
@@ -553,6 +576,43 @@ private:
         }
     }
 
+    // Every fault in full (a failure's message is cut short), then the failure.
+    static void ReportFaults(const QStringList& faults)
+    {
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 fault(s) at %2, listed above").arg(faults.size()).arg(DpiName())));
+    }
+
+    // The main window at its start size and its minimum size (where pages are cut the most), with
+    // each page the tree shows under the mask chosen in turn; visit gets the window and the page's
+    // name.
+    static void ForEachPageInTheMainWindow(std::uint32_t mask, const std::function<void(CQNKDlg&, const QString&)>& visit)
+    {
+        for (bool minimumSize : {false, true}) {
+            QVERIFY(StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}));
+            qnk::MessageBoxScript boxes;
+            OpenWindow open = OpenMainWindow(mask, minimumSize);
+            auto* dlg = static_cast<CQNKDlg*>(open.window);
+            QApplication::setActiveWindow(dlg);
+            for (int pageType : ShownPageTypes(mask)) {
+                if (QTreeWidgetItem* node = dlg->FindTreeItem(pageType)) {
+                    dlg->Tree()->setCurrentItem(node);
+                    QCoreApplication::processEvents();
+                    visit(*dlg, TypeName(pageType) + (minimumSize ? QStringLiteral(" at minimum size") : QString()));
+                }
+            }
+            ResetProgramState();
+        }
+    }
+
+    static void MaskRows()
+    {
+        QTest::addColumn<std::uint32_t>("mask");
+        for (std::uint32_t mask : kMasks)
+            QTest::newRow(qPrintable(MaskName(mask))) << mask;
+    }
+
     // The faults of every check on one window under one mask, found the first time a check asks
     // for them: the window is opened once for the three checks.
     struct Findings {
@@ -561,6 +621,10 @@ private:
         QStringList cut;
         QStringList unseenFocus;
         QStringList defaultNotPressed;
+        QStringList inView;
+        QStringList editStart;
+        QStringList needlessBar;
+        QStringList listStart;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -584,6 +648,14 @@ private:
         findings.cut = qnk::test::ui::CutTexts(window, !open.editsHoldData);
         if (open.extraCuts)
             findings.cut += open.extraCuts();
+        findings.editStart = qnk::test::ui::EditsShowingTheirEnd(window);
+        findings.needlessBar = qnk::test::ui::NeedlessScrollBars(window);
+        for (const QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) {
+            if (!list->isVisibleTo(&window))
+                continue;
+            if (const QString start = qnk::test::ui::ListNotAtItsStart(list); !start.isEmpty())
+                findings.listStart << qnk::test::ui::ControlName(list) + QStringLiteral(": ") + start;
+        }
         Pictures()[mask].emplace_back(catalogueRow.name, window.grab().toImage());
         for (const QWidget* widget : window.window()->findChildren<QWidget*>())
             AuditedNames().insert(widget->objectName());
@@ -594,6 +666,10 @@ private:
         findings.tab = qnk::test::ui::TabFaults(window, QApplication::focusWidget());
         findings.unseenFocus = qnk::test::ui::UnseenFocus(window, &FocusPictures()[mask], catalogueRow.name);
         findings.defaultNotPressed = qnk::test::ui::DefaultNotPressed(window);
+        for (bool back : {false, true}) {
+            open.enter();
+            findings.inView += qnk::test::ui::FocusOutOfView(window, back);
+        }
         ResetProgramState();
         return findings;
     }
@@ -613,6 +689,10 @@ private:
             {Check::Cut, &findings.cut},
             {Check::FocusShows, &findings.unseenFocus},
             {Check::DefaultIsEnter, &findings.defaultNotPressed},
+            {Check::InView, &findings.inView},
+            {Check::EditStart, &findings.editStart},
+            {Check::NeedlessBar, &findings.needlessBar},
+            {Check::ListStart, &findings.listStart},
         };
         const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
@@ -652,6 +732,111 @@ private Q_SLOTS:
     // Wherever the focus is, the button drawn as the default is the one Enter presses, or none.
     void defaultButtonIsWhatEnterPresses_data() { Rows(); }
     void defaultButtonIsWhatEnterPresses() { Run(Check::DefaultIsEnter); }
+
+    // Wherever Tab or Shift+Tab puts the focus, the control is wholly in view.
+    void focusLandsInView_data() { Rows(); }
+    void focusLandsInView() { Run(Check::InView); }
+
+    // The texts the program puts into edits show from their start.
+    void editsShowTheirStart_data() { Rows(); }
+    void editsShowTheirStart() { Run(Check::EditStart); }
+
+    // No scroll bar shows where what it scrolls fits.
+    void noNeedlessScrollBar_data() { Rows(); }
+    void noNeedlessScrollBar() { Run(Check::NeedlessBar); }
+
+    // A window opens with its lists at their first row.
+    void listsOpenAtTheirStart_data() { Rows(); }
+    void listsOpenAtTheirStart() { Run(Check::ListStart); }
+
+    // The main window with every page its tree shows, as a user reaches it: the node chosen, the
+    // focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page from
+    // the tree, out of it to the controls after it, round from the window's last control to its
+    // first), at the window's start size and its minimum size, where pages are cut the most.
+    void pagesTakeTheFocusInView_data() { MaskRows(); }
+    void pagesTakeTheFocusInView()
+    {
+        QFETCH(std::uint32_t, mask);
+        QStringList faults;
+        ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
+            for (bool back : {false, true}) {
+                // Chosen afresh: the page shows from its top.
+                QTreeWidgetItem* node = dlg.Tree()->currentItem();
+                dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_ADDRESS_BOOK));
+                dlg.Tree()->setCurrentItem(node);
+                QCoreApplication::processEvents();
+                dlg.Tree()->setFocus(Qt::TabFocusReason);
+                for (const QString& fault : qnk::test::ui::FocusOutOfView(dlg, back))
+                    faults << page + QStringLiteral(": ") + fault;
+            }
+        });
+        ReportFaults(faults);
+    }
+
+    // Every page in the main window shows the texts in its edits from their start.
+    void pageEditsShowTheirStart_data() { MaskRows(); }
+    void pageEditsShowTheirStart()
+    {
+        QFETCH(std::uint32_t, mask);
+        QStringList faults;
+        ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
+            for (const QString& fault : qnk::test::ui::EditsShowingTheirEnd(dlg))
+                faults << page + QStringLiteral(": ") + fault;
+        });
+        ReportFaults(faults);
+    }
+
+    // Each list of the main window that the program fills again for a tree node starts at its
+    // first row and left edge, wherever the user had scrolled it: every node chosen in turn, with
+    // every list scrolled to its end before.
+    void refilledListsStartAtTheirTop_data() { MaskRows(); }
+    void refilledListsStartAtTheirTop()
+    {
+        QFETCH(std::uint32_t, mask);
+        QVERIFY(StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}));
+        qnk::MessageBoxScript boxes;
+        OpenWindow open = OpenMainWindow(mask, false);
+        auto* dlg = static_cast<CQNKDlg*>(open.window);
+        std::vector<QAbstractItemView*> lists;
+        for (QAbstractItemView* list : dlg->findChildren<QAbstractItemView*>()) {
+            if (list != dlg->Tree() && list->parentWidget() == dlg)
+                lists.push_back(list);
+        }
+        QStringList faults;
+        int checked = 0;
+        // The longest lists are where a user scrolls furthest.
+        QTreeWidgetItem* const longest[] = {dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL), dlg->FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)};
+        for (QTreeWidgetItemIterator it(dlg->Tree()); *it; ++it) {
+            for (QTreeWidgetItem* before : longest) {
+                if (!before || before == *it)
+                    continue;
+                dlg->Tree()->setCurrentItem(before);
+                QCoreApplication::processEvents();
+                std::set<const QAbstractItemView*> refilled;
+                std::vector<QMetaObject::Connection> watches;
+                for (QAbstractItemView* list : lists) {
+                    for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
+                        bar->setValue(bar->maximum());
+                    watches.push_back(connect(list->model(), &QAbstractItemModel::modelReset, this, [&refilled, list] { refilled.insert(list); }));
+                }
+                dlg->Tree()->setCurrentItem(*it);
+                QCoreApplication::processEvents();
+                for (const QMetaObject::Connection& watch : watches)
+                    disconnect(watch);
+                for (const QAbstractItemView* list : lists) {
+                    if (!refilled.count(list) || !list->isVisibleTo(dlg))
+                        continue;
+                    ++checked;
+                    if (const QString start = qnk::test::ui::ListNotAtItsStart(list); !start.isEmpty())
+                        faults << QStringLiteral("%1 after \"%2\", then \"%3\": %4")
+                                      .arg(qnk::test::ui::ControlName(list), before->text(0), (*it)->text(0), start);
+                }
+            }
+        }
+        QVERIFY2(checked > 0, "no list was filled again");
+        ResetProgramState();
+        ReportFaults(faults);
+    }
 
     // Every window template of the program was opened by some row above.
     void everyTemplateIsAudited()

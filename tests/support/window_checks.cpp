@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTreeView>
@@ -85,16 +87,21 @@ QString GroupTitleCut(const QGroupBox* box)
 
 // The text shown must fit the edit's text area, inside its side margins and with room for the
 // caret. A password's echo is left out: how long it is tells nothing, and it scrolls.
-QString EditCut(const QLineEdit* edit)
+int EditTextRoom(const QLineEdit* edit)
 {
-    if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
-        return {};
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
-    const int room = area.width() - margins.left() - margins.right() - 2 * 2;
+    return area.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+QString EditCut(const QLineEdit* edit)
+{
+    if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+        return {};
+    const int room = EditTextRoom(edit);
     const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText()) + 1;
     if (needed > room)
         return QStringLiteral("text \"%1\" needs %2, has %3").arg(edit->displayText()).arg(needed).arg(room);
@@ -177,6 +184,19 @@ QWidget* FocusIn(const QWidget& window)
     return focus && window.isAncestorOf(focus) ? focus : nullptr;
 }
 
+// Tab (Shift+Tab when back) on the focus; where the focus is then in the window, or null.
+QWidget* PressTab(const QWidget& window, bool back)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (back)
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(from, Qt::Key_Tab);
+    // Some controls move the focus on from the event loop.
+    QCoreApplication::processEvents();
+    return FocusIn(window);
+}
+
 // The stops one walk reaches from start, each as the control (or radio group's first radio) that
 // holds the focused widget; a repeated stop ends the walk as well.
 std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringList& faults, QWidget** lastWidget = nullptr,
@@ -187,13 +207,7 @@ std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringLi
         *wrapped = false;
     for (int step = 0; step < 400; ++step) {
         QWidget* from = QApplication::focusWidget();
-        if (back)
-            QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            QTest::keyClick(from, Qt::Key_Tab);
-        // Some controls move the focus on from the event loop.
-        QCoreApplication::processEvents();
-        QWidget* focus = FocusIn(window);
+        QWidget* focus = PressTab(window, back);
         if (focus == from)
             break;  // nowhere further to go: a page alone in its window
         if (focus == widgets.front() && wrapped)
@@ -397,6 +411,219 @@ QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited)
         }
     }
     return faults;
+}
+
+namespace {
+
+// Where anything inside widget's parent can be seen, in window coordinates: every holder's area
+// less the scroll bars along its own edges, clipped by the holders around it.
+QRect ViewAround(const QWidget* widget, const QWidget& window)
+{
+    QRect view;
+    bool first = true;
+    for (const QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        QRect area(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+        for (const QScrollBar* bar : holder->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (bar->isHidden() || bar == widget || bar->isAncestorOf(widget))
+                continue;
+            const QRect at(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+            if (bar->orientation() == Qt::Vertical)
+                area.setRight(std::min(area.right(), at.left() - 1));
+            else
+                area.setBottom(std::min(area.bottom(), at.top() - 1));
+        }
+        view = first ? area : view & area;
+        first = false;
+        if (holder == &window)
+            break;
+    }
+    return view;
+}
+
+// Whether the part seen of whole is all of it, or, where whole is larger than the view on an
+// axis, as much of it as the view holds from its start.
+bool SeenInFull(const QRect& whole, const QRect& seen, const QRect& view)
+{
+    const bool across = whole.width() > view.width() ? seen.left() == whole.left() && seen.width() == view.width()
+                                                     : seen.left() == whole.left() && seen.width() == whole.width();
+    const bool down = whole.height() > view.height() ? seen.top() == whole.top() && seen.height() == view.height()
+                                                     : seen.top() == whole.top() && seen.height() == whole.height();
+    return !seen.isEmpty() && across && down;
+}
+
+}  // namespace
+
+QRect VisibleRect(const QWidget* widget, const QWidget& window)
+{
+    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()) & ViewAround(widget, window);
+}
+
+QStringList FocusOutOfView(QWidget& window, bool back)
+{
+    QStringList faults;
+    QWidget* start = FocusIn(window);
+    if (!start)
+        return faults;
+    int returns = 0;
+    for (int step = 0; step < 1000 && returns < 2; ++step) {
+        QWidget* from = QApplication::focusWidget();
+        QWidget* focus = PressTab(window, back);
+        if (!focus || focus == from)
+            break;
+        if (focus == start)
+            ++returns;
+        QWidget* control = ControlOf(focus, window);
+        if (!control)
+            control = focus;
+        const QRect whole(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const QRect seen = VisibleRect(control, window);
+        if (!SeenInFull(whole, seen, ViewAround(control, window))) {
+            QWidget* came = ControlOf(from, window);
+            faults << QStringLiteral("%1: focused by %2 from %3 with %4 of its %5x%6 px in view")
+                          .arg(ControlName(control), back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"),
+                               ControlName(came ? came : from),
+                               seen.isEmpty() ? QStringLiteral("none") : QStringLiteral("%1x%2").arg(seen.width()).arg(seen.height()))
+                          .arg(whole.width())
+                          .arg(whole.height());
+        }
+    }
+    return faults;
+}
+
+QString EditShowsItsEnd(const QWidget* control)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    // The window's focus field belongs to the user, active window or not.
+    if (!edit || edit->window()->focusWidget() == edit || edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+        return {};
+    // The field shows the text from where its caret is in view: a caret beyond the field's room
+    // has pushed the text's start out to the left.
+    const int room = EditTextRoom(edit);
+    const int toCaret = edit->fontMetrics().horizontalAdvance(edit->displayText().left(edit->cursorPosition())) + 1;
+    if (toCaret > room)
+        return QStringLiteral("shows \"%1\" from its end (its start is %2 px out of view)").arg(edit->text()).arg(toCaret - room);
+    return {};
+}
+
+QStringList EditsShowingTheirEnd(const QWidget& window)
+{
+    QStringList faults;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (!edit->isVisibleTo(&window) || qobject_cast<const QComboBox*>(edit->parentWidget()))
+            continue;
+        const QString end = EditShowsItsEnd(edit);
+        if (!end.isEmpty()) {
+            const QWidget* control = ControlOf(const_cast<QLineEdit*>(edit), window);
+            faults << ControlName(control ? control : edit) + QStringLiteral(": ") + end;
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// The widest entry of a column, the rows under collapsed ones included (their width is kept while
+// they are closed, so that opening them does not move the view), with its indent.
+int WidestEntry(const QTreeView* list, const QModelIndex& parent, int column, int depth)
+{
+    const QAbstractItemModel* model = list->model();
+    const int indent = column == 0 ? list->indentation() * (depth + (list->rootIsDecorated() ? 1 : 0)) : 0;
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        widest = std::max(widest, list->sizeHintForIndex(model->index(row, column, parent)).width() + indent);
+        const QModelIndex first = model->index(row, 0, parent);
+        if (model->hasChildren(first))
+            widest = std::max(widest, WidestEntry(list, first, column, depth + 1));
+    }
+    return widest;
+}
+
+// How wide a list's content must be: its columns as wide as they are, the last as wide as its
+// widest entry (with the indent or check box it has) and its head.
+int NeededListWidth(const QTreeView* list)
+{
+    const QHeaderView* sections = list->header();
+    int last = -1;
+    int width = 0;
+    for (int visual = 0; visual < sections->count(); ++visual) {
+        const int column = sections->logicalIndex(visual);
+        if (sections->isSectionHidden(column))
+            continue;
+        if (last >= 0)
+            width += sections->sectionSize(last);
+        last = column;
+    }
+    if (last < 0)
+        return 0;
+    const int head = list->header()->isHidden()
+                         ? 0
+                         : list->header()->fontMetrics().horizontalAdvance(list->model()->headerData(last, Qt::Horizontal).toString()) + 12;
+    return width + std::max(head, WidestEntry(list, QModelIndex(), last, 0));
+}
+
+QString Bar(const QScrollBar* bar)
+{
+    return QStringLiteral("%1 bar of range %2").arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("a sideways") : QStringLiteral("an upright"))
+        .arg(bar->maximum() - bar->minimum());
+}
+
+}  // namespace
+
+QStringList NeedlessScrollBars(const QWidget& window)
+{
+    QStringList faults;
+    for (const QTreeView* list : window.findChildren<QTreeView*>()) {
+        const QScrollBar* bar = list->horizontalScrollBar();
+        if (!list->isVisibleTo(&window) || !bar->isVisibleTo(&window))
+            continue;
+        const int needed = NeededListWidth(list);
+        if (needed <= list->viewport()->width())
+            faults << ControlName(list) + QStringLiteral(": shows %1 while its entries need %2 px of %3")
+                                              .arg(Bar(bar)).arg(needed).arg(list->viewport()->width());
+    }
+    // A window's own bars: scroll bars that are not a control and not a list's.
+    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        const QWidget* holder = bar->parentWidget();
+        if (!bar->isVisibleTo(&window) || bar->property("ctrlId").isValid() || !holder)
+            continue;
+        bool listBar = false;
+        for (const QWidget* up = holder; up && !listBar; up = up->parentWidget())
+            listBar = qobject_cast<const QAbstractScrollArea*>(up) != nullptr;
+        if (listBar)
+            continue;
+        QRect controls;
+        for (const QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (HasControlId(child) && child->isVisibleTo(holder))
+                controls |= child->geometry();
+        }
+        // The area the holder's bars leave.
+        QSize area = holder->size();
+        for (const QScrollBar* edge : holder->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (edge->isHidden())
+                continue;
+            if (edge->orientation() == Qt::Vertical)
+                area.rwidth() -= edge->width();
+            else
+                area.rheight() -= edge->height();
+        }
+        // The content's extent from its origin, which the bar has moved by its value.
+        const bool fits = bar->orientation() == Qt::Horizontal ? controls.right() + 1 + bar->value() <= area.width()
+                                                               : controls.bottom() + 1 + bar->value() <= area.height();
+        if (fits)
+            faults << ControlName(holder) + QStringLiteral(": shows %1 while its controls fit the %3x%4 px its bars leave")
+                                                .arg(Bar(bar)).arg(area.width()).arg(area.height());
+    }
+    return faults;
+}
+
+QString ListNotAtItsStart(const QAbstractItemView* list)
+{
+    const QScrollBar* down = list->verticalScrollBar();
+    const QScrollBar* across = list->horizontalScrollBar();
+    if (down->value() == down->minimum() && across->value() == across->minimum())
+        return {};
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    return QStringLiteral("starts scrolled to \"%1\" (%2 down, %3 across)").arg(top.data().toString()).arg(down->value()).arg(across->value());
 }
 
 }  // namespace qnk::test::ui

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace qnk::test::ui {
@@ -44,5 +45,29 @@ QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited = nu
 
 // The control (widget with a control id, directly in a window) that holds widget, or null.
 QWidget* ControlOf(QWidget* widget, const QWidget& window);
+
+// The part of widget a user can see, in window coordinates: its rectangle clipped by every widget
+// that holds it, each less the scroll bars along its own edges.
+QRect VisibleRect(const QWidget* widget, const QWidget& window);
+
+// Presses Tab (Shift+Tab when back) from the focus until the focus has come back to where it
+// started for the second time (or leaves the window, or stays), and says where the control the
+// focus landed on was not wholly in view (one larger than the view: not from its start, as much of
+// it as the view holds), and after which key from which control. Two rounds, so
+// that a page is entered with its content in every place the first round left it.
+QStringList FocusOutOfView(QWidget& window, bool back);
+
+// An edit showing the end of a text wider than its field, where a reader expects the start; the
+// focused edit is left out (the user's caret shows where it is).
+QString EditShowsItsEnd(const QWidget* control);
+QStringList EditsShowingTheirEnd(const QWidget& window);
+
+// Scroll bars shown where all they scroll fits: a list's sideways bar while the widest entry and
+// the head of its last column end inside the view (the other columns as wide as they are), and a
+// window's own bars (a page's) while its shown controls fit the area the bars leave.
+QStringList NeedlessScrollBars(const QWidget& window);
+
+// Where a list's view does not start at its first row and left edge, or empty.
+QString ListNotAtItsStart(const QAbstractItemView* list);
 
 }  // namespace qnk::test::ui
