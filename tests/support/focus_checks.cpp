@@ -18,14 +18,17 @@ namespace {
 // Room round a control for a focus frame drawn outside it.
 constexpr int kCueMargin = 3;
 
-QRect RectIn(const QWidget* control, const QWidget& window)
+// The widget a control's pictures are taken from: its parent, which draws it whole even where a
+// page's view cuts it.
+QWidget* Canvas(QWidget* control, QWidget& window)
 {
-    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    QWidget* parent = control->parentWidget();
+    return parent ? parent : &window;
 }
 
-QRect CueRect(const QWidget* control, const QWidget& window)
+QRect CueRect(QWidget* control, QWidget& window)
 {
-    return RectIn(control, window).adjusted(-kCueMargin, -kCueMargin, kCueMargin, kCueMargin) & window.rect();
+    return control->geometry().adjusted(-kCueMargin, -kCueMargin, kCueMargin, kCueMargin) & Canvas(control, window)->rect();
 }
 
 bool HoldsFocus(const QWidget* control)
@@ -120,21 +123,18 @@ QStringList UnseenFocus(QWidget& window, std::vector<std::pair<QString, QImage>>
     QStringList faults;
     const std::vector<FocusStop> stops = FocusStops(window);
     for (const FocusStop& stop : stops) {
-        const QRect area = CueRect(stop.control, window);
-        // Away: on a control whose own focus frame cannot reach into this one's picture.
-        const auto away = std::find_if(stops.begin(), stops.end(), [&](const FocusStop& other) {
-            return other.control != stop.control && !CueRect(other.control, window).intersects(area);
-        });
         window.window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
-        if (away != stops.end())
-            Focus(away->target);
-        else
-            stop.target->clearFocus();
-        const QImage without = window.grab(area).toImage();
+        // With the focus first: taking it scrolls a page to the control; giving it up does not,
+        // so both pictures show the same place.
         Focus(stop.target);
         if (!HoldsFocus(stop.control))
             continue;  // it gives the focus on (a page that takes the focus for itself, say)
-        const QImage with = window.grab(area).toImage();
+        QWidget* const canvas = Canvas(stop.control, window);
+        const QRect area = CueRect(stop.control, window);
+        const QImage with = canvas->grab(area).toImage();
+        stop.target->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage without = canvas->grab(area).toImage();
         if (pictures) {
             QImage pair(without.width() * 2 + 4, without.height(), QImage::Format_RGB32);
             pair.setDevicePixelRatio(without.devicePixelRatio());
