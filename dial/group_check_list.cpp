@@ -13,6 +13,9 @@ CGroupCheckList::CGroupCheckList(QTreeWidget* list) : QObject(list), m_list(list
     connect(model, &QAbstractItemModel::rowsInserted, this, &CGroupCheckList::Remember);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &CGroupCheckList::Remember);
     connect(model, &QAbstractItemModel::modelReset, this, &CGroupCheckList::Remember);
+    // Filled again: the next fit starts from the width the new fill gives.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_filledWidth = -1; });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_filledWidth = -1; });
 }
 
 int CGroupCheckList::RowCount() const
@@ -62,11 +65,15 @@ void CGroupCheckList::SetRowText(int row, const QString& text)
 
 void CGroupCheckList::FitNameColumn()
 {
-    // Never narrower than the width the list was filled with.
-    int needed = 0;
+    // As wide as the widest name shown, narrower again when long names give way to short ones
+    // (else a sideways bar stays where every name fits), never narrower than the width the list
+    // was filled with.
+    if (m_filledWidth < 0)
+        m_filledWidth = m_list->columnWidth(0);
+    int needed = m_filledWidth;
     for (int row = 0; row < RowCount(); ++row)
         needed = std::max(needed, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
-    if (needed > m_list->columnWidth(0))
+    if (needed != m_list->columnWidth(0))
         m_list->setColumnWidth(0, needed);
 }
 

@@ -49,5 +49,7 @@ private:
 
     QTreeWidget* m_list;
     std::array<bool, kGroupDialCount> m_marks{};
+    // The name column's width as the list was filled; -1 until the first fit after a fill.
+    int m_filledWidth = -1;
     qnk::ReentryGuard m_quiet;
 };

@@ -4,6 +4,7 @@
 // slot dialog; a screenshot of each goes to the build folder.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -430,6 +431,31 @@ private Q_SLOTS:
         FillGroupCheckList(&list);
         list.topLevelItem(5)->setCheckState(0, Qt::Checked);
         QCOMPARE(spy.count(), 3);
+    }
+
+    // The name column follows the names shown: long names widen it (the list scrolls sideways),
+    // and short names after them narrow it again to the width it was filled with, so no sideways
+    // bar is left where every name fits.
+    void theGroupNameColumnFollowsTheNamesShown()
+    {
+        QTreeWidget list;
+        list.resize(200, 300);
+        FillGroupCheckList(&list);
+        const int filled = list.columnWidth(0);
+        CGroupCheckList checks(&list);
+        list.show();
+        for (int row = 0; row < kGroupDialCount; ++row)
+            checks.SetRowText(row, QString(60, QLatin1Char('W')));
+        QCoreApplication::processEvents();
+        QVERIFY(list.columnWidth(0) > list.viewport()->width());
+        QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+        for (int row = 0; row < kGroupDialCount; ++row)
+            checks.SetRowText(row, QStringLiteral("G%1").arg(row + 1));
+        QCoreApplication::processEvents();
+        // The last column stretches to the list's width, no further.
+        QVERIFY(list.columnWidth(0) >= filled);
+        QCOMPARE(list.columnWidth(0), list.viewport()->width());
+        QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
     }
 
     // ---- the detail dialog ----
