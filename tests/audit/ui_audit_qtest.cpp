@@ -456,7 +456,6 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
     {"main window, TCP/IP", "2083 label2083: lies partly outside its window", "the page scrolls in the page host"},
     {"main window, TCP/IP", "2084 combo2084: lies partly outside its window", "the page scrolls in the page host"},
-    {"main window, TCP/IP", "2084 combo2084: looks the same with the focus", "it lies below the page host's view, which the focus does not scroll yet"},
 };
 
 bool IsKnown(const QString& window, const QString& fault)
