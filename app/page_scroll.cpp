@@ -1,5 +1,7 @@
 #include "app/page_scroll.h"
 
+#include "platform/widgets/dlg_item.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -175,11 +177,32 @@ void PageScroller::Scroll(Qt::Orientation bar, int code, int thumb)
 
 void PageScroller::UpdateRange(const QSize& client)
 {
-    const int shiftY = ComputeRangeUpdate(m_vertical, client.height(), m_content.height(), g_nPageScrollY);
+    UpdateRange(client, m_content);
+}
+
+void PageScroller::UpdateRange(const QSize& client, const QSize& content)
+{
+    const int shiftY = ComputeRangeUpdate(m_vertical, client.height(), content.height(), g_nPageScrollY);
     ShiftContent(Qt::Vertical, shiftY);
-    const int shiftX = ComputeRangeUpdate(m_horizontal, client.width(), m_content.width(), g_nPageScrollX);
+    const int shiftX = ComputeRangeUpdate(m_horizontal, client.width(), content.width(), g_nPageScrollX);
     ShiftContent(Qt::Horizontal, shiftX);
     BarsChanged();
+}
+
+QSize PageScroller::BarContent(const QSize& page, int barThickness) const
+{
+    if (!m_page)
+        return m_content;
+    // Where the shown controls reach from the content's origin, whatever the bars have moved.
+    QRect reach;
+    for (const QWidget* child : m_page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && child->property(kCtrlIdProperty).isValid())
+            reach |= child->geometry().translated(m_horizontal.pos, m_vertical.pos);
+    }
+    const QSize shown(std::min(m_content.width(), reach.right() + 1), std::min(m_content.height(), reach.bottom() + 1));
+    const PageClientLayout fitted = ComputePageClient(shown, page, barThickness);
+    return QSize(shown.width() <= fitted.client.width() ? std::min(m_content.width(), fitted.client.width()) : m_content.width(),
+                 shown.height() <= fitted.client.height() ? std::min(m_content.height(), fitted.client.height()) : m_content.height());
 }
 
 void PageScroller::ScrollRectIntoView(const QRect& rect)

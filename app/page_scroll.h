@@ -106,6 +106,10 @@ public:
     // A page that lays itself out again gets a new content extent; the ranges follow at the next
     // UpdateRange.
     void SetContent(const QSize& content) { m_content = content; }
+    // The content that decides the bars for a page of this size: the content extent, except on an
+    // axis where the page's shown controls fit the room the bars leave, which then needs no bar
+    // (blank margin alone never makes the page scroll).
+    QSize BarContent(const QSize& page, int barThickness) const;
     const ScrollBarState& Bar(Qt::Orientation bar) const;
 
     // Algorithms of ScrollPage, UpdatePageScrollRange (both bars, vertical first),
@@ -114,6 +118,8 @@ public:
     // on the bar WheelScrollBar picks).
     void Scroll(Qt::Orientation bar, int code, int thumb = 0);
     void UpdateRange(const QSize& client);
+    // The same over a given content extent (BarContent's) in place of the page's whole one.
+    void UpdateRange(const QSize& client, const QSize& content);
     void ScrollRectIntoView(const QRect& rect);
     bool HandleKey(int qtKey, bool shift);
     void Reset();

@@ -97,8 +97,9 @@ void PageScrollBars::Layout()
     const QWidget* page = m_scroller.Page();
     if (!page)
         return;
-    const PageClientLayout layout = ComputePageClient(m_scroller.Content(), page->size(), Thickness());
-    UpdatePageScrollRange(layout.client, m_scroller);
+    const QSize content = m_scroller.BarContent(page->size(), Thickness());
+    const PageClientLayout layout = ComputePageClient(content, page->size(), Thickness());
+    m_scroller.UpdateRange(layout.client, content);
 }
 
 void PageScrollBars::Mirror()

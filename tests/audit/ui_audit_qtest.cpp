@@ -785,6 +785,20 @@ private Q_SLOTS:
         ReportFaults(faults);
     }
 
+    // Every page in the main window shows a scroll bar just where its shown controls do not fit,
+    // and that bar brings the last of them into view.
+    void pageBarsOnlyWhereNeeded_data() { MaskRows(); }
+    void pageBarsOnlyWhereNeeded()
+    {
+        QFETCH(std::uint32_t, mask);
+        QStringList faults;
+        ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
+            for (const QString& fault : qnk::test::ui::NeedlessScrollBars(dlg) + qnk::test::ui::ControlsOutOfReach(dlg))
+                faults << page + QStringLiteral(": ") + fault;
+        });
+        ReportFaults(faults);
+    }
+
     // Each list of the main window that the program fills again for a tree node starts at its
     // first row and left edge, wherever the user had scrolled it: every node chosen in turn, with
     // every list scrolled to its end before.

@@ -25,6 +25,9 @@ namespace {
 // The template's size.
 constexpr int kContentW = 640;
 constexpr int kContentH = 520;
+// Where its controls end, short of the template's margin.
+constexpr int kReachW = 630;
+constexpr int kReachH = 500;
 
 class ScrollTestPage : public CTreePage {
 public:
@@ -121,9 +124,12 @@ private Q_SLOTS:
         QTest::newRow("exactly the content") << QSize(kContentW, kContentH) << false << false;
         QTest::newRow("taller") << QSize(700, 300) << true << false;
         QTest::newRow("taller, the bar still leaves room") << QSize(kContentW + t, 300) << true << false;
-        QTest::newRow("taller, the bar leaves too little width") << QSize(kContentW + t / 2, 300) << true << true;
+        // Blank margin alone makes no bar: the second bar comes only where the controls no longer fit.
+        QTest::newRow("taller, the bar cuts only the margin") << QSize(kContentW + t / 2, 300) << true << false;
+        QTest::newRow("taller, the bar leaves too little width") << QSize(kReachW + t / 2, 300) << true << true;
         QTest::newRow("wider") << QSize(400, 600) << false << true;
-        QTest::newRow("wider, the bar leaves too little height") << QSize(400, kContentH + t / 2) << true << true;
+        QTest::newRow("wider, the bar cuts only the margin") << QSize(400, kContentH + t / 2) << false << true;
+        QTest::newRow("wider, the bar leaves too little height") << QSize(400, kReachH + t / 2) << true << true;
         QTest::newRow("both") << QSize(400, 300) << true << true;
     }
 
@@ -372,6 +378,8 @@ private Q_SLOTS:
     {
         PageWindow w(QSize(700, 600));
         QVERIFY(w.V()->isHidden());
+        // A page that lays itself out again moves controls down and grows its extent with them.
+        w.page.ui.editBottom->move(180, 860);
         w.page.extentAfterRelayout = QSize(kContentW, 900);
         w.page.Relayout();
         QVERIFY(!w.V()->isHidden());
@@ -380,7 +388,14 @@ private Q_SLOTS:
         QCOMPARE(w.page.SavedWindowRect().size(), QSize(kContentW, 900));
         ScrollPage(w.page.Scroller(), Qt::Vertical, qnk::SB_BOTTOM, 0);
         // Shorter again: everything fits, and the content is back at its origin.
+        w.page.ui.editBottom->move(180, 460 - w.Pos(Qt::Vertical));
         w.page.extentAfterRelayout = QSize(kContentW, kContentH);
+        w.page.Relayout();
+        QVERIFY(w.V()->isHidden());
+        VerifyBarsMatchTheContent(w);
+
+        // A larger extent over blank space alone brings no bar.
+        w.page.extentAfterRelayout = QSize(kContentW, 900);
         w.page.Relayout();
         QVERIFY(w.V()->isHidden());
         VerifyBarsMatchTheContent(w);

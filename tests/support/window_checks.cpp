@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QtTest>
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace qnk::test::ui {
 
@@ -567,7 +569,83 @@ QString Bar(const QScrollBar* bar)
         .arg(bar->maximum() - bar->minimum());
 }
 
+// A window with bars of its own (a page's: scroll bars that are neither a control nor a list's),
+// where its shown controls reach from the content's origin and the area its shown bars leave.
+struct PageBarRoom {
+    const QWidget* holder = nullptr;
+    std::vector<const QScrollBar*> bars;
+    QSize reach;
+    QSize area;
+    bool Fits(Qt::Orientation axis) const
+    {
+        return axis == Qt::Horizontal ? reach.width() <= area.width() : reach.height() <= area.height();
+    }
+};
+
+std::vector<PageBarRoom> PageBarRooms(const QWidget& window)
+{
+    std::map<const QWidget*, PageBarRoom> rooms;
+    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        const QWidget* holder = bar->parentWidget();
+        if (bar->property("ctrlId").isValid() || !holder || !holder->isVisibleTo(&window))
+            continue;
+        bool listBar = false;
+        for (const QWidget* up = holder; up && !listBar; up = up->parentWidget())
+            listBar = qobject_cast<const QAbstractScrollArea*>(up) != nullptr;
+        if (!listBar)
+            rooms[holder].bars.push_back(bar);
+    }
+    std::vector<PageBarRoom> found;
+    for (auto& [holder, room] : rooms) {
+        room.holder = holder;
+        // The bars have moved every control by their value.
+        int scrolledX = 0;
+        int scrolledY = 0;
+        room.area = holder->size();
+        for (const QScrollBar* bar : room.bars) {
+            if (bar->isHidden())
+                continue;
+            if (bar->orientation() == Qt::Vertical) {
+                room.area.rwidth() -= bar->width();
+                scrolledY = bar->value();
+            } else {
+                room.area.rheight() -= bar->height();
+                scrolledX = bar->value();
+            }
+        }
+        QRect controls;
+        for (const QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (HasControlId(child) && child->isVisibleTo(holder))
+                controls |= child->geometry().translated(scrolledX, scrolledY);
+        }
+        room.reach = QSize(controls.right() + 1, controls.bottom() + 1);
+        found.push_back(room);
+    }
+    return found;
+}
+
 }  // namespace
+
+QStringList ControlsOutOfReach(const QWidget& window)
+{
+    QStringList faults;
+    for (const PageBarRoom& room : PageBarRooms(window)) {
+        for (const QScrollBar* bar : room.bars) {
+            const bool across = bar->orientation() == Qt::Horizontal;
+            if (room.Fits(bar->orientation()))
+                continue;
+            const int reach = across ? room.reach.width() : room.reach.height();
+            const int view = across ? room.area.width() : room.area.height();
+            if (!bar->isVisibleTo(&window) || bar->maximum() + view < reach)
+                faults << ControlName(room.holder)
+                              + QStringLiteral(": its controls reach %1 px %2 in a view of %3 px, and %4")
+                                    .arg(reach).arg(across ? QStringLiteral("across") : QStringLiteral("down")).arg(view)
+                                    .arg(bar->isVisibleTo(&window) ? QStringLiteral("its bar goes only to %1").arg(bar->maximum())
+                                                                   : QStringLiteral("no bar shows"));
+        }
+    }
+    return faults;
+}
 
 QStringList NeedlessScrollBars(const QWidget& window)
 {
@@ -581,37 +659,12 @@ QStringList NeedlessScrollBars(const QWidget& window)
             faults << ControlName(list) + QStringLiteral(": shows %1 while its entries need %2 px of %3")
                                               .arg(Bar(bar)).arg(needed).arg(list->viewport()->width());
     }
-    // A window's own bars: scroll bars that are not a control and not a list's.
-    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
-        const QWidget* holder = bar->parentWidget();
-        if (!bar->isVisibleTo(&window) || bar->property("ctrlId").isValid() || !holder)
-            continue;
-        bool listBar = false;
-        for (const QWidget* up = holder; up && !listBar; up = up->parentWidget())
-            listBar = qobject_cast<const QAbstractScrollArea*>(up) != nullptr;
-        if (listBar)
-            continue;
-        QRect controls;
-        for (const QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (HasControlId(child) && child->isVisibleTo(holder))
-                controls |= child->geometry();
+    for (const PageBarRoom& room : PageBarRooms(window)) {
+        for (const QScrollBar* bar : room.bars) {
+            if (bar->isVisibleTo(&window) && room.Fits(bar->orientation()))
+                faults << ControlName(room.holder) + QStringLiteral(": shows %1 while its controls fit the %3x%4 px its bars leave")
+                                                         .arg(Bar(bar)).arg(room.area.width()).arg(room.area.height());
         }
-        // The area the holder's bars leave.
-        QSize area = holder->size();
-        for (const QScrollBar* edge : holder->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
-            if (edge->isHidden())
-                continue;
-            if (edge->orientation() == Qt::Vertical)
-                area.rwidth() -= edge->width();
-            else
-                area.rheight() -= edge->height();
-        }
-        // The content's extent from its origin, which the bar has moved by its value.
-        const bool fits = bar->orientation() == Qt::Horizontal ? controls.right() + 1 + bar->value() <= area.width()
-                                                               : controls.bottom() + 1 + bar->value() <= area.height();
-        if (fits)
-            faults << ControlName(holder) + QStringLiteral(": shows %1 while its controls fit the %3x%4 px its bars leave")
-                                                .arg(Bar(bar)).arg(area.width()).arg(area.height());
     }
     return faults;
 }

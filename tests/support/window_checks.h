@@ -66,6 +66,9 @@ QStringList EditsShowingTheirEnd(const QWidget& window);
 // the head of its last column end inside the view (the other columns as wide as they are), and a
 // window's own bars (a page's) while its shown controls fit the area the bars leave.
 QStringList NeedlessScrollBars(const QWidget& window);
+// The other side of it: a window whose shown controls do not fit the area its bars leave, where
+// the bar on that axis is missing or does not go far enough to bring the last of them into view.
+QStringList ControlsOutOfReach(const QWidget& window);
 
 // Where a list's view does not start at its first row and left edge, or empty.
 QString ListNotAtItsStart(const QAbstractItemView* list);
