@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 namespace {
 
