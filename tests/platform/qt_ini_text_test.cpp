@@ -1,5 +1,7 @@
 #include "platform/qt_ini_text.h"
 
+#include "platform/user_settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -115,6 +117,23 @@ TEST(QtIniText, WritesEachValueAsQtDoes)
             EXPECT_EQ(*made, qt.Written(text, {{S("S/C"), value}}));
         }
     }
+}
+
+// A value spelt otherwise than Qt spells it, in a file laid out as Qt writes one, keeps its line:
+// Qt reads it as before, and the file with the value set passes the check the settings file is
+// opened with, which then need not be made again for it.
+TEST(QtIniText, KeepsOtherValuesAsTheyAreSpelt)
+{
+    QtWriter qt;
+    ASSERT_TRUE(qt.Valid());
+    const QByteArray text = "[a]\nb=\"quoted\"\nc=x\\x41\nd=@String(y)\n";
+    ASSERT_TRUE(qnk::LooksLikeIniFile(text));
+    const std::optional<QByteArray> made = qnk::QtIniTextWithValue(text, S("a/k"), S("v"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(*made, QByteArray("[a]\nb=\"quoted\"\nc=x\\x41\nd=@String(y)\nk=v\n"));
+    EXPECT_TRUE(qnk::LooksLikeIniFile(*made));
+    // Both rewritten by Qt, in its own spelling: the same values.
+    EXPECT_EQ(qt.Written(*made, {{S("a/z"), S("1")}}), qt.Written(text, {{S("a/k"), S("v")}, {S("a/z"), S("1")}}));
 }
 
 // A file not laid out as Qt writes one, or a value whose text is not known here, is left to Qt:
