@@ -10,7 +10,7 @@
 #include "core/text_table.h"
 #include "core/variant_names.h"
 #include "platform/notice.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 #include "platform/startup_marks.h"
 #include "platform/win_types.h"
 

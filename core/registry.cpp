@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 namespace {
 

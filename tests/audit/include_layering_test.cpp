@@ -250,7 +250,7 @@ TEST(IncludeLayering, ChecksFoldersModulesAndLibraries)
         {"platform/x.cpp", "platform/widgets/message_box.h", false, "platform/widgets/"},
         {"platform/x.cpp", "QMessageBox", true, "QtWidgets"},
         {"platform/widgets/x.cpp", "QMessageBox", true, ""},
-        {"platform/widgets/x.cpp", "platform/settings_file.h", false, ""},
+        {"platform/widgets/x.cpp", "platform/user_settings_file.h", false, ""},
         {"platform/widgets/x.cpp", "core/widgets/text_table_widgets.h", false, "core/widgets/"},
         {"platform/widgets/x.cpp", "libusb-1.0/libusb.h", true, "libusb-1.0/libusb.h"},
         {"device/x.cpp", "core/widgets/text_table_widgets.h", false, "core/widgets/"},

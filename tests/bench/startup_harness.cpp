@@ -1,14 +1,17 @@
-// Start-up benchmark: starts the program (and two references) as child processes, many times, and
-// prints the medians of the time to the first idle paint, processor time, resident memory and
-// the program's own set-up phases, with the ratios against the references of the same run.
+// Start-up benchmark: starts the program users start (bin/qnk, beside this harness, or the one
+// given) and three small reference programs as whole processes, in turn, many times, and prints
+// the medians of the time to the first idle paint, processor time and resident memory, with the
+// ratios against the references of the same run. Every one of them carries the same probe,
+// preloaded (startup_probe_preload.cpp), so the program is timed as it is shipped.
 //
-//   startup_harness [--runs N]
+//   startup_harness [--runs N] [--program PATH]
 //
-// The references are an empty dialog of the main window's size, once inside this binary (linked
-// with every library of the program) and once as startup_reference (Qt Widgets only), and the
-// first of them again with one label in the program's font. The
-// service-man run enters service-man mode at the first idle paint and times it to the next one;
-// another then chooses each settings page in the tree and times its first showing.
+// The references are an empty dialog of the main window's size linked with Qt Widgets only
+// (startup_reference), the same linked with every shared library the program links
+// (startup_reference_libs), and that one again with one label in the program's font. The
+// program's own set-up phases, service-man entry and the first showing of each settings page are
+// timed in children of this harness, which runs the program's code with marks and hooks that
+// bin/qnk has not.
 // QT_QPA_PLATFORM picks the platform (offscreen unless set); QNK_BENCH_MAPS=1 makes each child
 // print its resident memory per mapping on standard error.
 #include <algorithm>
@@ -25,8 +28,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include <QDialog>
-#include <QLabel>
 #include <QTreeWidget>
 
 #include "app/startup.h"
@@ -114,8 +115,9 @@ void EnterWithDataThenShowSettingsPages()
     window->update();
 }
 
-// The program, started as the user starts it; atFirstIdle runs at its first idle paint (without
-// one, the child reports and ends there). A service-man run takes a variant that allows the mode.
+// The program's code run in this harness, with its set-up phases marked; atFirstIdle runs at its
+// first idle paint (without one, the child reports and ends there). A service-man run takes a
+// variant that allows the mode.
 int ChildProgram(int argc, char* argv[], bool serviceMan, void (*atFirstIdle)())
 {
     const long long mainNs = MonotonicNs();
@@ -135,22 +137,6 @@ int ChildProgram(int argc, char* argv[], bool serviceMan, void (*atFirstIdle)())
     return qnk::RunProgram(app, &RunMainDialog);
 }
 
-int ChildReference(int argc, char* argv[], int width, int height, bool withText)
-{
-    const long long mainNs = MonotonicNs();
-    QApplication app(argc, argv);
-    startup_probe::ReportStarted(mainNs);
-    if (!withText)
-        return startup_probe::RunReferenceDialog(app, width, height);
-    // With one line of text in the program's font: what any window that shows text pays for
-    // the font set-up.
-    return startup_probe::RunReferenceDialog(app, width, height, [&](QDialog& dialog) {
-        qnk::ApplyApplicationFont(app);
-        auto* label = new QLabel(QStringLiteral("Settings"), &dialog);
-        label->move(10, 10);
-    });
-}
-
 // ---- the parent ------------------------------------------------------------------------------
 
 struct ChildRun {
@@ -159,7 +145,8 @@ struct ChildRun {
     std::vector<std::pair<std::string, long long>> marks;  // phase, time stamp
 };
 
-ChildRun RunChild(const std::vector<std::string>& args)
+// args[0] started with the parent's environment and the entries of extraEnvironment ("NAME=value").
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {})
 {
     ChildRun run;
     int out[2];
@@ -173,9 +160,15 @@ ChildRun RunChild(const std::vector<std::string>& args)
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : extraEnvironment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    envp.push_back(nullptr);
     pid_t pid = 0;
     const long long started = MonotonicNs();
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -296,66 +289,81 @@ void SetDefaultEnvironment(const std::string& programDir)
     }
 }
 
-void PrintRow(const char* measure, double ours, double sameLibs, double alone, const char* unit)
+void PrintRow(const char* measure, const std::vector<double>& ours, const std::vector<const Figures*>& references,
+              std::vector<double> Figures::*field, const char* unit)
 {
-    std::printf("%-34s %9.2f %9.2f %9.2f %s   %5.2fx %5.2fx\n", measure, ours, sameLibs, alone, unit,
-                sameLibs > 0 ? ours / sameLibs : 0, alone > 0 ? ours / alone : 0);
+    const double program = Median(ours);
+    std::printf("%-28s %9.2f", measure, program);
+    for (const Figures* reference : references)
+        std::printf(" %9.2f", Median(reference->*field));
+    std::printf(" %-3s", unit);
+    for (const Figures* reference : references) {
+        const double r = Median(reference->*field);
+        std::printf("  %5.2fx", r > 0 ? program / r : 0);
+    }
+    std::printf("\n");
 }
 
-int Parent(int runs)
+int Parent(int runs, std::string program)
 {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0)
         return 1;
-    const std::string program(self, static_cast<std::size_t>(length));
-    const std::string dir = program.substr(0, program.rfind('/'));
-    const std::string reference = dir + "/startup_reference";
+    const std::string harness(self, static_cast<std::size_t>(length));
+    const std::string dir = harness.substr(0, harness.rfind('/'));
+    if (program.empty())
+        program = dir + "/qnk";
+    const std::string alone = dir + "/startup_reference";
+    const std::string withLibs = dir + "/startup_reference_libs";
+    const std::string probe = "LD_PRELOAD=" + dir + "/libqnk_startup_probe.so";
+    const std::vector<std::string> programEnv = {probe, "QNK_PROBE_WINDOW_CLASS=CQNKDlg"};
+    const std::vector<std::string> referenceEnv = {probe, "QNK_PROBE_WINDOW_CLASS=QDialog"};
     SetDefaultEnvironment(dir);
 
     // The window's size comes from a first run of the program, which also warms the caches.
     Figures warm;
-    Collect(RunChild({program, "--child-program"}), warm);
+    Collect(RunChild({program}, programEnv), warm);
     if (warm.width <= 0) {
-        std::fprintf(stderr, "startup_harness: the program did not start\n");
+        std::fprintf(stderr, "startup_harness: %s did not start\n", program.c_str());
         return 1;
     }
     const std::string w = std::to_string(warm.width);
     const std::string h = std::to_string(warm.height);
-    RunChild({reference, w, h});
+    const std::string font = qnk::kAppFontFamily;
+    const std::string pixels = std::to_string(qnk::kAppFontPixelSize);
+    RunChild({alone, w, h}, referenceEnv);
+    RunChild({withLibs, w, h}, referenceEnv);
 
-    Figures ours, sameLibs, alone, withText, serviceMan, pages;
+    Figures ours, qtOnly, sameLibs, withText, inHarness, serviceMan, pages;
     for (int i = 0; i < runs; ++i) {
-        Collect(RunChild({program, "--child-program"}), ours);
-        Collect(RunChild({program, "--child-reference", w, h}), sameLibs);
-        Collect(RunChild({program, "--child-reference-text", w, h}), withText);
-        Collect(RunChild({reference, w, h}), alone);
-        Collect(RunChild({program, "--child-service-man"}), serviceMan);
-        Collect(RunChild({program, "--child-service-man-pages"}), pages);
+        Collect(RunChild({program}, programEnv), ours);
+        Collect(RunChild({alone, w, h}, referenceEnv), qtOnly);
+        Collect(RunChild({withLibs, w, h}, referenceEnv), sameLibs);
+        Collect(RunChild({withLibs, w, h, font, pixels}, referenceEnv), withText);
+        Collect(RunChild({harness, "--child-program"}), inHarness);
+        Collect(RunChild({harness, "--child-service-man"}), serviceMan);
+        Collect(RunChild({harness, "--child-service-man-pages"}), pages);
     }
 
+    std::printf("%s against: an empty dialog with Qt Widgets only, the same with the program's shared "
+                "libraries, and that with one label in the program's font\n",
+                program.c_str());
     std::printf("platform %s, window %sx%s, medians of %d runs\n", getenv("QT_QPA_PLATFORM"), w.c_str(),
                 h.c_str(), runs);
-    std::printf("%-34s %9s %9s %9s      %6s %6s\n", "measure", "program", "same libs", "Qt only", "/same",
-                "/Qt");
-    PrintRow("start-up to first idle paint", Median(ours.firstIdleMs), Median(sameLibs.firstIdleMs),
-             Median(alone.firstIdleMs), "ms");
-    PrintRow("after QApplication", Median(ours.afterQAppMs), Median(sameLibs.afterQAppMs),
-             Median(alone.afterQAppMs), "ms");
-    PrintRow("processor time", Median(ours.cpuMs), Median(sameLibs.cpuMs), Median(alone.cpuMs), "ms");
-    PrintRow("resident memory at idle", Median(ours.rssMiB), Median(sameLibs.rssMiB), Median(alone.rssMiB),
-             "MiB");
-    PrintRow("anonymous resident memory", Median(ours.anonMiB), Median(sameLibs.anonMiB),
-             Median(alone.anonMiB), "MiB");
-    std::printf("\nthe same-libraries dialog with one label in the program's font: %.2f ms to the first idle "
-                "paint, %.2f ms after QApplication, %.2f MiB (program / it: %.2fx, %.2fx, %.2fx)\n",
-                Median(withText.firstIdleMs), Median(withText.afterQAppMs), Median(withText.rssMiB),
-                Median(ours.firstIdleMs) / std::max(Median(withText.firstIdleMs), 1e-9),
-                Median(ours.afterQAppMs) / std::max(Median(withText.afterQAppMs), 1e-9),
-                Median(ours.rssMiB) / std::max(Median(withText.rssMiB), 1e-9));
-    std::printf("\nthe program's set-up after QApplication, by phase (ms)\n");
-    for (const std::string& phase : ours.phaseOrder)
-        std::printf("  %-32s %8.2f\n", phase.c_str(), Median(ours.phaseMs[phase]));
+    std::printf("%-28s %9s %9s %9s %9s     %6s  %6s  %6s\n", "measure", "program", "Qt only", "same libs",
+                "+ label", "/Qt", "/libs", "/label");
+    const std::vector<const Figures*> references = {&qtOnly, &sameLibs, &withText};
+    PrintRow("start-up to first idle paint", ours.firstIdleMs, references, &Figures::firstIdleMs, "ms");
+    PrintRow("after QApplication", ours.afterQAppMs, references, &Figures::afterQAppMs, "ms");
+    PrintRow("processor time", ours.cpuMs, references, &Figures::cpuMs, "ms");
+    PrintRow("resident memory at idle", ours.rssMiB, references, &Figures::rssMiB, "MiB");
+    PrintRow("anonymous resident memory", ours.anonMiB, references, &Figures::anonMiB, "MiB");
+    std::printf("\nthe program's set-up after QApplication, by phase (ms), timed inside this harness (%.2f ms "
+                "to the first idle paint there)\n",
+                Median(inHarness.firstIdleMs));
+    for (const std::string& phase : inHarness.phaseOrder)
+        std::printf("  %-32s %8.2f\n", phase.c_str(), Median(inHarness.phaseMs[phase]));
     std::printf("\nservice-man mode (model 0x%04X, mask 0x%X)\n", kServiceManModel, kServiceManMask);
     std::printf("  %-32s %8.2f ms (%.2f frames of 16.7 ms)\n", "entry to the next idle paint",
                 Median(serviceMan.smEntryMs), Median(serviceMan.smEntryMs) / (1000.0 / 60));
@@ -385,12 +393,21 @@ int main(int argc, char* argv[])
         return ChildProgram(argc, argv, true, &EnterServiceManModeAndReport);
     if (argc >= 2 && std::strcmp(argv[1], "--child-service-man-pages") == 0)
         return ChildProgram(argc, argv, true, &EnterWithDataThenShowSettingsPages);
-    if (argc >= 4 && std::strcmp(argv[1], "--child-reference") == 0)
-        return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), false);
-    if (argc >= 4 && std::strcmp(argv[1], "--child-reference-text") == 0)
-        return ChildReference(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), true);
     int runs = 20;
-    if (argc >= 3 && std::strcmp(argv[1], "--runs") == 0)
-        runs = std::max(1, std::atoi(argv[2]));
-    return Parent(runs);
+    std::string program;
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "usage: startup_harness [--runs N] [--program PATH]\n");
+            return 2;
+        }
+        if (std::strcmp(argv[i], "--runs") == 0) {
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        } else if (std::strcmp(argv[i], "--program") == 0) {
+            program = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "usage: startup_harness [--runs N] [--program PATH]\n");
+            return 2;
+        }
+    }
+    return Parent(runs, program);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // What a start-up benchmark child measures in its own process: monotonic time stamps (the parent
 // compares them with the moment it started the child), processor time and resident memory at the
-// first idle moment after the watched window's first paint. Qt Widgets only, so that the
-// reference program that includes it links nothing of ours.
+// first idle moment after the watched window's first paint. Qt Widgets only, so that the probe
+// preloaded into the program and the references (startup_probe_preload.cpp) links nothing of ours.
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -151,20 +150,6 @@ inline void ReportStarted(long long mainNs)
         std::fprintf(stderr, "startup benchmark child: no idle paint within 30 s\n");
         _exit(3);
     });
-}
-
-// The reference: a dialog of the main window's size (with what fill puts on it), shown, its
-// figures reported at its first idle paint.
-inline int RunReferenceDialog(QApplication& app, int width, int height,
-                              const std::function<void(QDialog&)>& fill = {})
-{
-    QDialog dialog;
-    dialog.resize(width, height);
-    if (fill)
-        fill(dialog);
-    IdlePaintWatch watch([&] { return static_cast<QWidget*>(&dialog); }, [&] { ReportIdleAndExit(&dialog); });
-    dialog.show();
-    return app.exec();
 }
 
 }  // namespace startup_probe

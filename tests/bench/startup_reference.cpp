@@ -1,14 +1,25 @@
-// The start-up reference: an empty dialog of the main window's size, linked with Qt Widgets only.
-// Started by startup_harness as "startup_reference WIDTH HEIGHT".
+// A start-up reference: an empty dialog of the main window's size, or with one label in a font
+// of the given family and pixel size. Built twice, linked with Qt Widgets only and with every
+// shared library the program links. Started by startup_harness, with its probe preloaded, as
+// "startup_reference[_libs] WIDTH HEIGHT [FAMILY PIXELS]".
 #include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
 #include <cstdlib>
-
-#include "startup_probe.h"
 
 int main(int argc, char* argv[])
 {
-    const long long mainNs = startup_probe::MonotonicNs();
     QApplication app(argc, argv);
-    startup_probe::ReportStarted(mainNs);
-    return startup_probe::RunReferenceDialog(app, argc >= 3 ? std::atoi(argv[1]) : 0, argc >= 3 ? std::atoi(argv[2]) : 0);
+    QDialog dialog;
+    dialog.resize(argc >= 3 ? std::atoi(argv[1]) : 0, argc >= 3 ? std::atoi(argv[2]) : 0);
+    if (argc >= 5) {
+        QFont font(QString::fromLocal8Bit(argv[3]));
+        font.setPixelSize(std::atoi(argv[4]));
+        app.setFont(font);
+        auto* label = new QLabel(QStringLiteral("Settings"), &dialog);
+        label->move(10, 10);
+    }
+    dialog.show();
+    return app.exec();
 }

@@ -24,7 +24,7 @@
 #include "dial/dial_csv_file.h"
 #include "mainwnd/dat_file.h"
 #include "platform/widgets/message_box.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "dial/dial_list_printer.h"
 #include "mainwnd/dat_file.h"
 #include "platform/file_writer.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 namespace {
 

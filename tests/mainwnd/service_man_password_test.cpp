@@ -12,7 +12,7 @@
 #include "core/app.h"
 #include "core/password_hash.h"
 #include "core/variant_names.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "dial/dial_list_printer.h"
 #include "platform/widgets/print_dialog.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 #include "platform/single_instance.h"
 #include "platform/usb/sim_image.h"
 

@@ -22,7 +22,7 @@
 #include "model/setting_store.h"
 #include "model/window_tables.h"
 #include "platform/widgets/dialog_base.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 #include "program/feature_registration.h"
 
 namespace qnk::test {

@@ -11,7 +11,7 @@
 #include "core/variant_names.h"
 #include "model/setting_store.h"
 #include "platform/widgets/message_box.h"
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 #include "platform/win_types.h"
 
 namespace {

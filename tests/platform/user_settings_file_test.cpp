@@ -1,4 +1,4 @@
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,12 @@
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -290,13 +293,22 @@ public:
     QMap<QString, QStringList> ScratchMade()
     {
         QMap<QString, QStringList> made;
+        for (const auto& [folder, name] : Made()) {
+            if (name.startsWith(QLatin1String(".settings-")))
+                made[folder] << name.left(name.indexOf(QLatin1Char('-'), 10));
+        }
+        return made;
+    }
+
+    // Every name made, as (folder, name) in the order they were made.
+    QList<std::pair<QString, QString>> Made()
+    {
+        QList<std::pair<QString, QString>> made;
         alignas(inotify_event) char buffer[4096];
         for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
             for (char* at = buffer; at < buffer + n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
-                const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                if (name.startsWith(QLatin1String(".settings-")))
-                    made[m_watches.value(event->wd)] << name.left(name.indexOf(QLatin1Char('-'), 10));
+                made.append({m_watches.value(event->wd), event->len ? QFile::decodeName(event->name) : QString()});
                 at += sizeof(inotify_event) + event->len;
             }
         }
@@ -339,7 +351,8 @@ TEST_F(SettingsFileTest, ScratchCopiesGoToAPrivateRuntimeFolderElseBesideTheFile
         else
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtimeDir));
         // A content of its own each time: the check is not made again for the content last passed.
-        put(QStringLiteral("[General]\nCase=%1\n").arg(++n).toUtf8());
+        // Edited by hand, so that the write too is made by Qt on a copy.
+        put(QStringLiteral("; edited\n[General]\nCase=%1\n").arg(++n).toUtf8());
         const QString expected = c.inRuntime ? runtime.path() : folder;
         {
             CreatedNames watch({runtime.path(), folder});
@@ -359,6 +372,57 @@ TEST_F(SettingsFileTest, ScratchCopiesGoToAPrivateRuntimeFolderElseBesideTheFile
         EXPECT_TRUE(QDir(runtime.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
     QFile::setPermissions(runtime.path(), owner);
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// A value written to a file as Qt writes it (every file the program wrote) is one write of the
+// file by the program's writer: no scratch copy, no write by Qt (which would make its lock file
+// and a temporary file of its own), and the text is the one Qt would have written. A file edited
+// by hand is written by Qt on a copy once, and is then laid out as Qt writes it.
+TEST_F(SettingsFileTest, ValueWriteIsOneWriteOfTheFile)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString folder = m_dir.path() + QStringLiteral("/Org");
+    struct Write { const char* value; bool byQt; const char* after; };
+    struct Case { const char* why; QByteArray before; std::vector<Write> writes; };
+    const Case cases[] = {
+        {"new file", "", {{"v", false, "[Sub]\nName=v\n"}}},
+        {"value added", "[General]\nKept=1\n", {{"v", false, "[General]\nKept=1\n\n[Sub]\nName=v\n"}}},
+        {"value changed", "[Sub]\nName=old\nZ=1\n", {{"v", false, "[Sub]\nName=v\nZ=1\n"}}},
+        {"edited by hand", "; note\n[Sub]\nName = old\n",
+         {{"v", true, "[Sub]\nName=v\n"}, {"w", false, "[Sub]\nName=w\n"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        put(c.before);
+        for (const Write& w : c.writes) {
+            SCOPED_TRACE(w.value);
+            ASSERT_EQ(qnk::OpenSettingsFile(QStringLiteral("Software\\Org\\App\\Sub"), m_settings, true), SettingsFileResult::Ok);
+            CreatedNames watch({runtime.path(), folder});
+            ASSERT_EQ(qnk::WriteSettingsValue(*m_settings, QStringLiteral("Name"), QString::fromLatin1(w.value)),
+                      SettingsFileResult::Ok);
+            const QList<std::pair<QString, QString>> made = watch.Made();
+            m_settings.reset();
+            const bool scratch = std::any_of(made.begin(), made.end(), [](const std::pair<QString, QString>& m) {
+                return m.second.startsWith(QLatin1String(".settings-"));
+            });
+            EXPECT_EQ(scratch, w.byQt);
+            if (!w.byQt) {
+                ASSERT_EQ(made.size(), 1);
+                EXPECT_EQ(made[0].first, folder);
+                EXPECT_TRUE(made[0].second.startsWith(QLatin1String(".App.ini.")) && made[0].second.endsWith(QLatin1String(".new")))
+                    << made[0].second.toStdString();
+            }
+            EXPECT_EQ(content(), QByteArray(w.after));
+        }
+    }
     if (hadRuntime)
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
     else

@@ -10,8 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
-#include "platform/settings_file.h"
+#include "platform/qt_ini_text.h"
+#include "platform/user_settings_file.h"
 
 namespace {
 
@@ -68,6 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if (!Put(reread, writtenBytes) || ReadWithQt(reread) != expected)
         __builtin_trap();
+    // The program's own write of the same value, where it makes the text without Qt, gives a file
+    // the check takes again and Qt reads as the same values.
+    const QString made = base + QStringLiteral("-made.ini");
+    if (const std::optional<QByteArray> text = qnk::QtIniTextWithValue(bytes, QStringLiteral("Fuzz/Added"), QStringLiteral("x"))) {
+        if (!qnk::LooksLikeIniFile(*text, dir.path()) || !Put(made, *text) || ReadWithQt(made) != expected)
+            __builtin_trap();
+    }
+    QFile::remove(made);
     QFile::remove(read);
     QFile::remove(rewritten);
     QFile::remove(reread);

@@ -52,8 +52,10 @@ SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSet
                                     bool forWriting = false);
 
 // Sets one value and writes the file through at once, through the program's file writer (mode
-// 0600). The write is tried on a copy first: when the result would not pass LooksLikeIniFile, or
-// would not read back as the value written, the file is left as it was and the write fails.
+// 0600). When the result would not pass LooksLikeIniFile, or would not read back as the value
+// written, the file is left as it was and the write fails. A file as Qt writes it (every file the
+// program wrote) gets its new text made and checked in memory and is written once; any other
+// file, or a value of a kind whose text only Qt knows, is written by Qt on a copy first.
 SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, const QVariant& value);
 
 // True when the bytes are a settings file that Qt reads as they stand and writes back to a file

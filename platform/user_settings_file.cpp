@@ -1,4 +1,4 @@
-#include "platform/settings_file.h"
+#include "platform/user_settings_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 
 #include "platform/file_writer.h"
 #include "platform/private_folder.h"
+#include "platform/qt_ini_text.h"
 #include "platform/regular_file_read.h"
 
 namespace qnk {
@@ -200,28 +201,84 @@ bool SurvivesRewriteByQt(const QByteArray& content, qsizetype valueCount, const 
     return WriteScratchFile(second, written) && ReadValuesWithQt(second, after) && after == before;
 }
 
+// The file is opened again for every value read or written, mostly with the same content, and
+// the trip through Qt costs a scratch folder and three files each time. What Qt makes of a
+// content does not change, so the last content that passed is remembered (a failure is not: it
+// may be the scratch folder's fault).
+class LastPassedContent {
+public:
+    bool Is(const QByteArray& content)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return m_have && content == m_content;
+    }
+    void Remember(const QByteArray& content)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_content = content;
+        m_have = true;
+    }
+
+private:
+    std::mutex m_lock;
+    QByteArray m_content;
+    bool m_have = false;
+};
+
+LastPassedContent& LastPassed()
+{
+    static LastPassedContent last;
+    return last;
+}
+
 // LooksLikeIniFile with its scratch folder tried in each of the folders in turn.
 bool LooksLikeIniFileIn(const QByteArray& content, const QStringList& scratchFolders)
 {
-    // The file is opened again for every value read or written, mostly with the same content, and
-    // the trip through Qt costs a scratch folder and three files each time. What Qt makes of a
-    // content does not change, so the last content that passed is remembered (a failure is not: it
-    // may be the scratch folder's fault).
-    static std::mutex lock;
-    static QByteArray lastPassed;
-    static bool havePassed = false;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (havePassed && content == lastPassed)
-            return true;
-    }
+    if (LastPassed().Is(content))
+        return true;
     const std::optional<qsizetype> values = CountIniValues(content);
     if (!values || !SurvivesRewriteByQt(content, *values, scratchFolders))
         return false;
-    const std::lock_guard<std::mutex> guard(lock);
-    lastPassed = content;
-    havePassed = true;
+    LastPassed().Remember(content);
     return true;
+}
+
+// The write made by Qt on a copy, for a file not laid out as Qt writes one (edited by hand) or a
+// value this program does not know the text of: the file itself is written only when the result
+// is a file the next start can read, holding what was written. Qt's layout is then the file's.
+SettingsFileResult WriteThroughQtCopy(QSettings& settings, const QString& fullName, const QVariant& value,
+                                      const QByteArray& current, const QStringList& scratchFolders)
+{
+    const QString path = settings.fileName();
+    QByteArray result;
+    {
+        const std::unique_ptr<QTemporaryDir> made = MakeScratchFolder(scratchFolders, QLatin1String(".settings-write"));
+        if (!made)
+            return SettingsFileResult::WriteFailed;
+        const QTemporaryDir& scratch = *made;
+        const QString trial = scratch.filePath(QStringLiteral("trial.ini"));
+        if (!WriteScratchFile(trial, current))
+            return SettingsFileResult::WriteFailed;
+        {
+            QSettings copy(trial, QSettings::IniFormat);
+            copy.setValue(fullName, value);
+            copy.sync();
+            if (copy.status() != QSettings::NoError)
+                return SettingsFileResult::WriteFailed;
+        }
+        if (ReadSettingsFileBytes(trial, result) != SettingsFileResult::Ok || !LooksLikeIniFileIn(result, scratchFolders))
+            return SettingsFileResult::WriteFailed;
+        const QString reread = scratch.filePath(QStringLiteral("reread.ini"));
+        SettingsValues values;
+        if (!WriteScratchFile(reread, result) || !ReadValuesWithQt(reread, values) || values.value(fullName) != value)
+            return SettingsFileResult::WriteFailed;
+    }
+    // What Qt wrote on the copy becomes the file, through the writer (mode 0600, links followed
+    // only as the kernel's rule allows); QSettings then reads it back, as its file changed.
+    if (WriteWholeFile(path, result) != FileWriteStatus::Ok)
+        return SettingsFileResult::WriteFailed;
+    settings.sync();
+    return settings.status() == QSettings::NoError ? SettingsFileResult::Ok : SettingsFileResult::WriteFailed;
 }
 
 }  // namespace
@@ -345,41 +402,31 @@ SettingsFileResult WriteSettingsValue(QSettings& settings, const QString& name, 
     const QStringList scratchFolders = ScratchFoldersFor(QFileInfo(path).absolutePath());
     const QString fullName = settings.group().isEmpty() ? name : settings.group() + QLatin1Char('/') + name;
 
-    // The write is made on a copy first: the file itself is written only when the result is a
-    // file the next start can read, holding what was written.
     QByteArray current;
     if (ReadSettingsFileBytes(path, current) != SettingsFileResult::Ok)
         return SettingsFileResult::WriteFailed;
-    QByteArray result;
-    {
-        const std::unique_ptr<QTemporaryDir> made = MakeScratchFolder(scratchFolders, QLatin1String(".settings-write"));
-        if (!made)
-            return SettingsFileResult::WriteFailed;
-        const QTemporaryDir& scratch = *made;
-        const QString trial = scratch.filePath(QStringLiteral("trial.ini"));
-        if (!WriteScratchFile(trial, current))
-            return SettingsFileResult::WriteFailed;
-        {
-            QSettings copy(trial, QSettings::IniFormat);
-            copy.setValue(fullName, value);
-            copy.sync();
-            if (copy.status() != QSettings::NoError)
-                return SettingsFileResult::WriteFailed;
-        }
-        if (ReadSettingsFileBytes(trial, result) != SettingsFileResult::Ok || !LooksLikeIniFileIn(result, scratchFolders))
-            return SettingsFileResult::WriteFailed;
-        const QString reread = scratch.filePath(QStringLiteral("reread.ini"));
-        SettingsValues values;
-        if (!WriteScratchFile(reread, result) || !ReadValuesWithQt(reread, values) || values.value(fullName) != value)
-            return SettingsFileResult::WriteFailed;
-    }
-
-    // What Qt wrote on the copy becomes the file, through the writer (mode 0600, links followed
-    // only as the kernel's rule allows); QSettings then reads it back, as its file changed.
-    if (WriteWholeFile(path, result) != FileWriteStatus::Ok)
+    // A file as Qt writes it gets the text Qt would write for the change, made here and checked in
+    // memory: the file is written once, never through Qt. The file checked when it was opened
+    // passes unchanged; a line Qt reads as it stands, in the place Qt puts it, keeps it passing.
+    const std::optional<QByteArray> made = QtIniTextWithValue(current, fullName, value);
+    if (!made || !LooksLikeIniFileIn(current, scratchFolders))
+        return WriteThroughQtCopy(settings, fullName, value, current, scratchFolders);
+    const std::optional<qsizetype> before = CountIniValues(current);
+    const std::optional<qsizetype> after = CountIniValues(*made);
+    if (!before || !after || *after < *before || *after > *before + 1)
+        return SettingsFileResult::WriteFailed;  // too large, or a line Qt would read otherwise
+    if (WriteWholeFile(path, *made) != FileWriteStatus::Ok)
         return SettingsFileResult::WriteFailed;
+    // Qt reads the file again, as it changed: what it reads is what was written, or the file it
+    // replaced comes back.
     settings.sync();
-    return settings.status() == QSettings::NoError ? SettingsFileResult::Ok : SettingsFileResult::WriteFailed;
+    if (settings.status() != QSettings::NoError || settings.value(name) != value) {
+        WriteWholeFile(path, current);
+        settings.sync();
+        return SettingsFileResult::WriteFailed;
+    }
+    LastPassed().Remember(*made);
+    return SettingsFileResult::Ok;
 }
 
 }  // namespace qnk
