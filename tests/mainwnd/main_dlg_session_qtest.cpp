@@ -318,8 +318,22 @@ private Q_SLOTS:
         QTRY_VERIFY(dlg.IsEnded());
     }
 
-    void exitWhoseUploadTheDeviceRefusesKeepsTheSession()
+    // An upload the device refuses before anything is sent, from the Upload command or from the
+    // exit sequence: the window says why and keeps the session and the program running.
+    void uploadTheDeviceRefusesKeepsTheSession_data()
     {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Upload") << int(ID_TB_UPLOAD) << QStringLiteral("STR_MSG_USE_PC_DATA") << int(IDOK);
+        QTest::newRow("exit") << int(ID_APP_EXIT) << QStringLiteral("STR_MSG_TERMINATION_UPDATE") << int(IDYES);
+    }
+
+    void uploadTheDeviceRefusesKeepsTheSession()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, question);
+        QFETCH(int, answer);
         CQNKDlg& dlg = m_rig->Open();
         m_rig->ConnectAndDownload();
         // In service-man mode the upload first checks the device's fax country (39) against ours.
@@ -327,11 +341,11 @@ private Q_SLOTS:
         SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
         m_rig->firmware->ClearRecordings();
         m_rig->boxes.clear();
-        m_rig->boxes.pushAnswer(IDYES);
+        m_rig->boxes.pushAnswer(answer);
 
-        m_rig->Command(ID_APP_EXIT);
+        m_rig->Command(command);
 
-        QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TERMINATION_UPDATE")),
+        QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(question),
                                                           StringByKey(QStringLiteral("STR_MSG_INVALID_PTT_UPLOAD_ERR"))}));
         QCOMPARE(m_rig->firmware->Counters().writes, std::size_t(0));
         QCoreApplication::processEvents();
