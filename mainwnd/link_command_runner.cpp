@@ -133,7 +133,7 @@ void CLinkCommandRunner::Connect()
     SyncConnectedState();
 }
 
-void CLinkCommandRunner::Disconnect()
+QnkResult CLinkCommandRunner::Disconnect()
 {
     QnkResult result = QNK_OK;
     {
@@ -142,10 +142,9 @@ void CLinkCommandRunner::Disconnect()
     }
     if (result == QNK_OK || result == LINK_E_REPORTED)
         DisconnectedRefresh();
-    else
-        m_window.ShowResult(result);
     // A disconnect that failed on the way has still closed the link.
     SyncConnectedState();
+    return result;
 }
 
 void CLinkCommandRunner::Download(bool resetSelection)
@@ -164,7 +163,7 @@ void CLinkCommandRunner::Download(bool resetSelection)
     SyncConnectedState();
 }
 
-void CLinkCommandRunner::Upload(const std::function<void()>& storePages)
+QnkResult CLinkCommandRunner::Upload(const std::function<void()>& storePages)
 {
     QnkResult result = QNK_OK;
     {
@@ -174,8 +173,8 @@ void CLinkCommandRunner::Upload(const std::function<void()>& storePages)
         if (result == LINK_E_REPORTED)
             ApplyLinkResult(LinkOperation::Disconnect, 0);
     }
-    m_window.ShowResult(result);  // a failed transfer too: the device did not take the data
     SyncConnectedState();
+    return result;
 }
 
 qintptr CLinkCommandRunner::OnLinkError(quintptr code, qintptr unused)

@@ -44,19 +44,24 @@ public:
     // starts no other command and handles the messages after it.
     bool CommandRunning() const { return m_nCommandDepth > 0; }
 
-    // The window's commands, from the link's work to what the window shows.
+    // The window's commands, from the link's work to what the window shows; each ends with the
+    // window's connected state following the link's.
     void Connect();
-    void Disconnect();
+    // Returns the code for the caller to show (0 and LINK_E_REPORTED show nothing). A disconnect
+    // that failed on the way has still closed the link.
+    QnkResult Disconnect();
     // resetSelection: the user was asked before the device's data replaced the program's.
     void Download(bool resetSelection);
-    // storePages runs inside the command, just before the upload.
-    void Upload(const std::function<void()>& storePages);
+    // storePages runs inside the command, just before the upload. Returns the code for the caller
+    // to show: a failed transfer too, as the device did not take the data.
+    QnkResult Upload(const std::function<void()>& storePages);
     // WM_LINK_ERROR (the sense thread's code): shown, then the session is ended; deferred while a
     // command runs, and dropped when the session it is about has already ended.
     qintptr OnLinkError(quintptr code, qintptr unused);
     // Keeps a message that came while a command runs for after it: true when it was kept.
     bool DeferWhileRunning(int msg, quintptr wParam, qintptr lParam);
 
+private:
     // One link command with the user kept out: CommandRunning and the wait cursor for the scope;
     // the messages deferred meanwhile are posted again when the outermost scope ends.
     class LinkCommandScope {
@@ -81,7 +86,6 @@ public:
     // The window's connected state made to follow the link's: after every command.
     void SyncConnectedState();
 
-private:
     void DeferMessage(int msg, quintptr wParam, qintptr lParam);
     void RepostDeferredMessages();
 

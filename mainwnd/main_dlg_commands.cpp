@@ -115,7 +115,7 @@ void CQNKDlg::OnConnect()
 
 void CQNKDlg::OnDisconnect()
 {
-    m_linkCommands.Disconnect();
+    ShowResult(m_linkCommands.Disconnect());
 }
 
 void CQNKDlg::OnDownload()
@@ -139,7 +139,7 @@ void CQNKDlg::OnUpload()
     }
     if (theApp.ShowCodedMessage(Q_USE_PC_DATA, this, MB_OKCANCEL) != IDOK)
         return;
-    m_linkCommands.Upload([this] { m_pageHost.StoreAllPages(); });
+    ShowResult(m_linkCommands.Upload([this] { m_pageHost.StoreAllPages(); }));
 }
 
 qintptr CQNKDlg::OnReportError(quintptr code, qintptr failingControl)

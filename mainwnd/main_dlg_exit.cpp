@@ -46,28 +46,20 @@ void CQNKDlg::RunExitSequence(bool byExitCommand)
         if (datData) {
             result = m_strDatPath.isEmpty() ? E_NO_SETTINGS_FILE_NAME : WriteDatFile(m_strDatPath);
         } else if (linkData) {
-            CLinkCommandRunner::LinkCommandScope command(m_linkCommands);
-            m_pageHost.StoreAllPages();
-            result = m_linkCommands.RunLinkCommand(LinkOperation::Upload);
-            if (result == LINK_E_REPORTED)
-                m_linkCommands.ApplyLinkResult(LinkOperation::Disconnect, 0);
+            result = m_linkCommands.Upload([this] { m_pageHost.StoreAllPages(); });
         }
     }
     if (result != QNK_OK) {
         // The data was not kept: the program stays open with it (a later exit asks again).
         theApp.SetClosing(0);
-        m_linkCommands.SyncConnectedState();
         ShowResult(result);
         return;
     }
 
-    if (m_link.IsConnected()) {
-        {
-            CLinkCommandRunner::LinkCommandScope command(m_linkCommands);
-            m_linkCommands.RunLinkCommand(LinkOperation::Disconnect);
-        }
-        m_linkCommands.DisconnectedRefresh();
-    }
+    // A device that would not end its session is not worth a word now that the program ends;
+    // one that is gone has been reported by the link already.
+    if (m_link.IsConnected())
+        m_linkCommands.Disconnect();
     FreeButtonImages();
     // m_bClosing stays set: the program is ending.
     if (byExitCommand)

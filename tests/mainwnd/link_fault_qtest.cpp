@@ -1,7 +1,8 @@
 // The main window against a simulated device that takes requests and never answers: the user is
 // told within one exchange's time limit and the window ends offline, whether the silence is found
 // at connect, by a status poll or at disconnect; and within ten seconds when the device stops in
-// the middle of a download or an upload. The device's pipes wait out their time limits on
+// the middle of a download or an upload. The exit sequence meets the same faults in its upload
+// and its disconnect. The device's pipes wait out their time limits on
 // a clock of the test's, so no case waits in real time; one measurement (run when
 // QNK_MEASURE_SILENT_DEVICE is set) takes the real time from "device goes silent" to "window
 // offline".
@@ -9,6 +10,7 @@
 #include <QtTest>
 #include <chrono>
 
+#include "platform/win_types.h"
 #include "support/main_window_test.h"
 
 using namespace qnk::test;
@@ -124,10 +126,7 @@ private Q_SLOTS:
         QFETCH(int, command);
         QFETCH(int, stopPoint);
         QFETCH(QString, question);
-        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
-        // The pauses of the commands pass on the device's clock too, so it measures the whole wait.
-        dlg.Link().SetClocks(&m_rig->senseClock, &m_deviceClock);
-        m_rig->ConnectAndDownload();  // the window has data, and the upload has dial lists to send
+        CQNKDlg& dlg = OpenWithDeviceDataOnDeviceClock();
         QVERIFY(Connected());
         const std::uint32_t dataBefore = theApp.m_dwState & STATE_ANY_DATA;
         m_rig->boxes.clear();
@@ -142,6 +141,54 @@ private Q_SLOTS:
         const std::vector<QString> expected{StringByKey(question), StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
         VerifyOfflineWithDataKept(dlg, dataBefore);
+    }
+
+    // The exit sequence on a device that stops answering: the user is told as a command would
+    // tell; an upload that did not get through keeps the program open, offline, with its data,
+    // and a disconnect that met the silence still ends the program.
+    void exitOnADeviceThatStopsAnswering_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stopsInUpload");  // else silent from the exit's disconnect on
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("no upload, silent at the disconnect") << int(IDNO) << false << true;
+        QTest::newRow("upload, device stops in the stream") << int(IDYES) << true << false;
+    }
+
+    void exitOnADeviceThatStopsAnswering()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stopsInUpload);
+        QFETCH(bool, ends);
+        CQNKDlg& dlg = OpenWithDeviceDataOnDeviceClock();
+        const std::uint32_t dataBefore = theApp.m_dwState & STATE_ANY_DATA;
+        m_rig->boxes.clear();
+        m_rig->firmware->ClearRecordings();
+        if (stopsInUpload)
+            StopDeviceAt(*m_rig->firmware, StopPoint::UploadStream);
+        else
+            m_rig->firmware->SetSilent(true);
+        m_rig->boxes.pushAnswer(answer);
+        const auto start = m_deviceClock.now();
+
+        m_rig->Command(ID_APP_EXIT);
+
+        const auto waited = std::chrono::duration_cast<Millis>(m_deviceClock.now() - start);
+        QVERIFY2(waited <= (ends ? LINK_STATUS_TIME_LIMIT : Millis(10000)),
+                 qPrintable(QStringLiteral("%1 ms").arg(waited.count())));
+        const std::vector<QString> expected{StringByKey(QStringLiteral("STR_MSG_TERMINATION_UPDATE")),
+                                            StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))};
+        QCOMPARE(m_rig->BoxTexts(), expected);
+        VerifyOfflineWithDataKept(dlg, dataBefore);
+        QCOMPARE(dlg.QuitPosted(), ends);
+        QCOMPARE(theApp.GetClosing(), ends ? 1 : 0);
+        if (ends) {
+            QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
+            QTRY_VERIFY(dlg.IsEnded());
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(!dlg.IsEnded());
+        }
     }
 
     // Real time throughout: the sense thread's pause, the pipes' time limits and the window's
@@ -175,6 +222,16 @@ private:
         qnk::usb::SimDeviceConfig config;
         config.timeLimitClock = &clock;
         dlg.Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_rig->firmware, config));
+        return dlg;
+    }
+
+    // The window connected, with the device's data (so an upload has dial lists to send); the
+    // pauses of the commands pass on the device's clock too, so it measures the whole wait.
+    CQNKDlg& OpenWithDeviceDataOnDeviceClock()
+    {
+        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
+        dlg.Link().SetClocks(&m_rig->senseClock, &m_deviceClock);
+        m_rig->ConnectAndDownload();
         return dlg;
     }
 

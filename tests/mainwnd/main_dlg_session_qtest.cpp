@@ -1,7 +1,7 @@
 // The main window end to end against the in-process simulated device: a whole session from
 // connect to exit, the device going busy or away mid-session, the questions before a download
-// over present data and before ending, failed transfers reported, a screenshot, and the start-up
-// time.
+// over present data and before ending, failed transfers reported, an exit whose upload or
+// disconnect the device fails, a screenshot, and the start-up time.
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -269,6 +269,94 @@ private Q_SLOTS:
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QVERIFY(!Connected());
         QVERIFY(!dlg.Link().IsConnected());
+    }
+
+    // The exit's disconnect ends the session and the program whatever the device answers: a
+    // device that will not end its session is no longer the user's concern, one that is gone
+    // is told once.
+    void exitEndsTheProgramWhenTheDeviceFailsTheDisconnect_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("unplugged");  // else busy
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("uploads");
+        const QString question = QStringLiteral("STR_MSG_TERMINATION_UPDATE");
+        QTest::newRow("no upload, device busy") << int(IDNO) << false << QStringList{question} << 0;
+        QTest::newRow("upload, then device busy") << int(IDYES) << false << QStringList{question} << 1;
+        QTest::newRow("no upload, device unplugged")
+            << int(IDNO) << true << QStringList{question, QStringLiteral("STR_MSG_CONNECT_CUT")} << 0;
+    }
+
+    void exitEndsTheProgramWhenTheDeviceFailsTheDisconnect()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, unplugged);
+        QFETCH(QStringList, messages);
+        QFETCH(int, uploads);
+        CQNKDlg& dlg = m_rig->Open();
+        m_rig->ConnectAndDownload();
+        m_rig->firmware->ClearRecordings();
+        m_rig->boxes.clear();
+        if (unplugged)
+            m_rig->firmware->DropConnectionAfter(0);
+        else
+            m_rig->firmware->SetStatus(1);
+        m_rig->boxes.pushAnswer(answer);
+
+        m_rig->Command(ID_APP_EXIT);
+
+        std::vector<QString> expected;
+        for (const QString& key : messages)
+            expected.push_back(StringByKey(key));
+        QCOMPARE(m_rig->BoxTexts(), expected);
+        QCOMPARE(m_rig->firmware->WritePayloads().size(), std::size_t(uploads));
+        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!Connected());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QCOMPARE(theApp.GetClosing(), 1);
+        QVERIFY(dlg.QuitPosted());
+        QTRY_VERIFY(dlg.IsEnded());
+    }
+
+    // An upload the device refuses before anything is sent, from the Upload command or from the
+    // exit sequence: the window says why and keeps the session and the program running.
+    void uploadTheDeviceRefusesKeepsTheSession_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Upload") << int(ID_TB_UPLOAD) << QStringLiteral("STR_MSG_USE_PC_DATA") << int(IDOK);
+        QTest::newRow("exit") << int(ID_APP_EXIT) << QStringLiteral("STR_MSG_TERMINATION_UPDATE") << int(IDYES);
+    }
+
+    void uploadTheDeviceRefusesKeepsTheSession()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, question);
+        QFETCH(int, answer);
+        CQNKDlg& dlg = m_rig->Open();
+        m_rig->ConnectAndDownload();
+        // In service-man mode the upload first checks the device's fax country (39) against ours.
+        theApp.m_dwState |= STATE_SERVICE_MAN;
+        SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
+        m_rig->firmware->ClearRecordings();
+        m_rig->boxes.clear();
+        m_rig->boxes.pushAnswer(answer);
+
+        m_rig->Command(command);
+
+        QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(question),
+                                                          StringByKey(QStringLiteral("STR_MSG_INVALID_PTT_UPLOAD_ERR"))}));
+        QCOMPARE(m_rig->firmware->Counters().writes, std::size_t(0));
+        QCoreApplication::processEvents();
+        QVERIFY(!dlg.IsEnded());
+        QVERIFY(!dlg.QuitPosted());
+        QCOMPARE(theApp.GetClosing(), 0);
+        QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
+        QVERIFY(!Contains(m_rig->firmware->SessionOps(), kSessionEnd));
+        QVERIFY(dlg.Link().IsConnected());
+        QVERIFY(Connected());
+        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
     }
 
     void screenshotAfterADownload()
