@@ -1,12 +1,10 @@
 // The main window's dial import and export commands: the question, the file dialog, the CSV job
-// on the link's four lists, the file remembered in the registry, and the window rebuilt after an
-// import. The window shows the result code.
+// on the link's four lists, the file remembered in the registry; after an import the window shows
+// the new lists. The window shows the result code.
 #include <QDir>
 #include <QFileInfo>
-#include <QTreeWidget>
 
 #include "app/data_folder.h"
-#include "app/page_helpers.h"
 #include "app/path_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
@@ -14,7 +12,6 @@
 #include "dial/dial_feature_registration.h"
 #include "mainwnd/feature_hooks.h"
 #include "mainwnd/file_flow_host.h"
-#include "mainwnd/main_item_dlg.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 
@@ -81,27 +78,6 @@ qnk::FileDialogRequest CsvFileRequest(FileFlowHost& host, const char* captionKey
     return request;
 }
 
-// The window after its lists were replaced: no page, the tree built again from the lists, the
-// root selected. The pages keep what they show.
-void ShowImportedLists(FileFlowHost& host)
-{
-    host.ResetCurrentPageScroll();
-    theApp.m_nCurPageType = 0;
-    theApp.m_nLastTreeItem = 0;
-    host.ClearTreeSelection();
-    host.ShowCurrentPage();
-    theApp.m_dwState |= STATE_CSV_DATA;
-    if (QTreeWidget* groups = host.GroupList())
-        FillGroupCheckList(groups);
-    host.RebuildTree();
-    host.PageHost().ShowCurrentPage();
-    host.UpdateControlVisibility();
-    host.RecalcLayout();
-    host.UpdateMenuAndToolbar();
-    host.RepaintWindow();
-    host.SelectTreeRoot();
-}
-
 QnkResult ImportFlow(FileFlowHost& host)
 {
     QWidget* failing = nullptr;
@@ -125,7 +101,7 @@ QnkResult ImportFlow(FileFlowHost& host)
     if (result != QNK_OK)
         return result;
     RememberCsvPath(host, job.Path());
-    ShowImportedLists(host);
+    host.ShowReplacedData(ReplacedData::CsvImport);
     return QNK_OK;
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const kPanelObjectName = "qnkDialPanel";
-
 // Keeps list 308 without a selection and without a focused row: the row a click, a key or a
 // refill makes current loses that state at once. The keys that would move the current row
 // scroll the list instead, so that it can still be read from the keyboard.
@@ -82,19 +80,12 @@ QString GroupDisplayText(int group, const CGroupDialEntry* entry)
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 QString ThreeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
 
-CDialPanel::CDialPanel(DialPanelHost& host) : QObject(&host.PanelWindow()), m_host(host)
+CDialPanel::CDialPanel(DialPanelHost& host) : m_host(host)
 {
-    setObjectName(QString::fromLatin1(kPanelObjectName));
     Connect();
 }
 
-CDialPanel& CDialPanel::Of(DialPanelHost& host)
-{
-    QWidget& window = host.PanelWindow();
-    if (auto* panel = window.findChild<CDialPanel*>(QString::fromLatin1(kPanelObjectName), Qt::FindDirectChildrenOnly))
-        return *panel;
-    return *new CDialPanel(host);
-}
+void CDialPanel::CheckGroupsOfNumber(int number) { CheckGroupsOfNumber(-1, nullptr, number); }
 
 DialListRules CDialPanel::Rules() { return DialListRules(m_host.Dials()); }
 

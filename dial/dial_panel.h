@@ -1,8 +1,8 @@
 #pragma once
 // The dial panel beside the tree: the dial sub-items of the tree, list 308 with its rows, the
 // panel's state for the selected item, New / Edit / Delete, the two radios and the group check
-// list 313. One per main window, made on first use as a child of the window; every change of the
-// lists goes through DialListRules. Tree items are always looked up again by their item data:
+// list 313. One per main window, made by the window's factory hook when it sets itself up and held
+// by the window; every change of the lists goes through DialListRules. Tree items are always looked up again by their item data:
 // deleting the selected item re-enters the window's selection handler, which may rebuild rows.
 //   dial_panel.cpp           set-up, item data, the radios
 //   dial_panel_tree.cpp      the tree's dial items and group texts
@@ -15,8 +15,8 @@
 
 #include "core/result_codes.h"
 #include "dial/dial_list_rules.h"
+#include "mainwnd/dial_panel_host.h"
 
-class DialPanelHost;
 class CGroupCheckList;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -39,30 +39,31 @@ QString GroupDisplayText(int group, const CGroupDialEntry* entry);
 QString TwoDigits(int value);
 QString ThreeDigits(int value);
 
-class CDialPanel : public QObject {
+class CDialPanel : public QObject, public DialPanel {
     Q_OBJECT
 
 public:
+    // Connects the host's panel controls to the panel.
     explicit CDialPanel(DialPanelHost& host);
-    // The host window's panel, made (and its controls connected) on first use.
-    static CDialPanel& Of(DialPanelHost& host);
 
     DialListRules Rules();
 
     // ---- tree ----
-    void AddDialTreeItems(int nodeType);
+    void AddDialTreeItems(int nodeType) override;
     void AddGroupMemberTreeItems();
     // Member items of groups whose member went are deleted (the selection moves off first).
     void RemoveStaleMemberTreeItems();
     void RefreshGroupNames(bool tree, CGroupCheckList* list);
 
     // ---- list 308 and the panel ----
-    void SetupDialListColumns();
-    void FillDialList();
-    void UpdateDialPanel(int itemData);
+    void SetupDialListColumns() override;
+    void FillDialList() override;
+    void UpdateDialPanel(int itemData) override;
     // Marks the groups of a number in a check list (list 313 when null); itemData -1 takes the
     // number as given.
     void CheckGroupsOfNumber(int itemData, CGroupCheckList* list, int number);
+    // List 313's marks for a dial number as given.
+    void CheckGroupsOfNumber(int number) override;
 
     // ---- commands (workers take the item data of the selected tree item) ----
     int NewRegistration(int itemData);

@@ -1,8 +1,9 @@
 #pragma once
-// What the dial panel needs of the main window, and no more: the controls it fills and enables
-// (the tree, list 308, list 313, the radios and buttons beside them), the dial lists it edits,
-// and the few tree steps it shares with the window. The main window implements it; the panel
-// and its hooks see only this.
+// The dial panel as the main window drives it, and what the panel needs of the window, and no
+// more: the controls it fills and enables (the tree, list 308, list 313, the radios and buttons
+// beside them), the dial lists it edits, and the few tree steps it shares with the window. The
+// main window implements the host and holds the one panel its factory hook made; the panel sees
+// only the host.
 #include <QIcon>
 #include <vector>
 
@@ -45,4 +46,19 @@ public:
 
 protected:
     ~DialPanelHost() = default;
+};
+
+// What the window asks of its panel as its tree and selection change.
+class DialPanel {
+public:
+    virtual ~DialPanel() = default;
+    // The dial sub-items of a tree node (address book, fax and e-mail, scan to server, groups).
+    virtual void AddDialTreeItems(int nodeType) = 0;
+    // List 308's columns and rows for the selected node.
+    virtual void SetupDialListColumns() = 0;
+    virtual void FillDialList() = 0;
+    // The panel's buttons, radios and lists for a tree item's data.
+    virtual void UpdateDialPanel(int itemData) = 0;
+    // List 313's marks: the groups that hold a dial number (none for 0).
+    virtual void CheckGroupsOfNumber(int number) = 0;
 };

@@ -1,15 +1,15 @@
 #pragma once
 // What the file flows need of the main window (CSV import and export, printing the lists, the
 // settings file): the window that owns their dialogs and messages, the lists they read or
-// replace, the files they remember, the current page they store first, and the steps that show
-// replaced data. The main window implements it; the flows see only this.
+// replace, the files they remember, the current page they store first, and the one step that shows
+// the data they replaced. The main window implements it; the flows see only this.
 #include <QString>
 
 #include "core/result_codes.h"
 #include "device/record_stream.h"
+#include "mainwnd/replaced_data.h"
 
 class CMainItemDlg;
-class QTreeWidget;
 class QWidget;
 struct DialLists;
 
@@ -37,18 +37,8 @@ public:
     // Posts the report of a code: the message is shown and the control focused after the flow.
     virtual void PostReportError(QnkResult code, QWidget* failingControl) = 0;
 
-    // The steps that show data that replaced the window's: no page, the tree built again, the
-    // root selected (each as the window runs it itself).
-    virtual void ResetCurrentPageScroll() = 0;
-    virtual void ClearTreeSelection() = 0;
-    virtual void ShowCurrentPage() = 0;
-    virtual QTreeWidget* GroupList() const = 0;  // list 313, filled again with the group names
-    virtual void RebuildTree() = 0;
-    virtual void UpdateControlVisibility() = 0;
-    virtual void RecalcLayout() = 0;
-    virtual void UpdateMenuAndToolbar() = 0;
-    virtual void RepaintWindow() = 0;
-    virtual void SelectTreeRoot() = 0;
+    // The window shows the data the flow has just put in its place, in that source's order.
+    virtual void ShowReplacedData(ReplacedData source) = 0;
 
 protected:
     ~FileFlowHost() = default;

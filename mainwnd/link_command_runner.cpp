@@ -107,8 +107,7 @@ int CLinkCommandRunner::ApplyLinkResult(LinkOperation operation, int resetSelect
         m_window.FollowConnectedState(true);
         break;
     case LinkOperation::Download:
-        theApp.m_dwState |= STATE_DEVICE_DATA;
-        m_window.FollowDownload(resetSelection != 0);
+        m_window.ShowReplacedData(resetSelection != 0 ? ReplacedData::DownloadOverData : ReplacedData::Download);
         break;
     case LinkOperation::None:
     case LinkOperation::Upload:

@@ -9,6 +9,7 @@
 
 #include "core/result_codes.h"
 #include "device/usb_link.h"
+#include "mainwnd/replaced_data.h"
 
 class QObject;
 
@@ -18,10 +19,9 @@ public:
     // The connected state (STATE_CONNECTED) has changed: menus and toolbar follow, then the dial
     // panel of the caret item (withDialPanel), then the page host is repainted.
     virtual void FollowConnectedState(bool withDialPanel) = 0;
-    // A download has been applied: the pages are loaded again and shown (from no selection and
-    // the top when resetSelection), and the tree, group list and layout follow what the device
-    // reported.
-    virtual void FollowDownload(bool resetSelection) = 0;
+    // A download has been applied: the window shows the device's data (ReplacedData::Download,
+    // or DownloadOverData when the user agreed to replace the data there was).
+    virtual void ShowReplacedData(ReplacedData source) = 0;
     // Shows a code's message the window's way; a fatal code ends the program.
     virtual void ShowResult(QnkResult code) = 0;
     // Where the messages deferred during a command are posted again.

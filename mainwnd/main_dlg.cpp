@@ -12,6 +12,7 @@
 #include "app/path_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
+#include "mainwnd/feature_hooks.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
 #include "mainwnd/service_man_password.h"
@@ -100,6 +101,9 @@ bool CQNKDlg::OnInitDialog()
     m_pTree = GetDlgItemAs<QTreeWidget>(IDC_TREE);
     m_pDialList = GetDlgItemAs<QTreeWidget>(IDC_DIAL_LIST);
     m_pGroupList = GetDlgItemAs<QTreeWidget>(IDC_GROUP_LIST);
+    // The dial panel connects itself to the controls beside the tree before the tree is built.
+    if (const auto& makePanel = RegisteredDialPanelHooks().makePanel)
+        m_dialPanel = makePanel(*this);
     CreatePageHost();
     if (m_pTree) {
         m_pTree->setIconSize(QSize(16, 16));

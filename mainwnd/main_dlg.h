@@ -8,11 +8,13 @@
 //   main_dlg_menu_toolbar.cpp   menu bar, accelerators, toolbar and their states
 //   main_dlg_keys.cpp           keyboard and mouse routing
 //   main_dlg_images.cpp         the images of the tree, lists, toolbar and panel buttons
-//   main_dlg_commands.cpp       connect, disconnect, download, upload, reports, help, print, about
-//                               (the link commands themselves run in link_command_runner.cpp)
+//   main_dlg_commands.cpp       connect, disconnect, download, upload, reports, help, print, the
+//                               .DAT commands, the password dialogs and the about box (the link
+//                               commands themselves run in link_command_runner.cpp)
+//   main_dlg_replaced_data.cpp  the window after a download, a CSV import or a .DAT open
 //   main_dlg_exit.cpp           the exit sequence
 //   main_dlg_hooks.cpp          the flows the feature libraries provide through their hooks (CSV,
-//                               .DAT, print job, password dialogs, about box, the dial panel)
+//                               print job) and the dial panel the window holds
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -55,12 +57,12 @@ public:
 
     // ---- tree, layout, menu and toolbar ----
     void BuildTree();
-    void RebuildTree() override;
+    void RebuildTree();
     int CalcTreeWidth();
-    void UpdateControlVisibility() override;
-    void UpdateMenuAndToolbar() override;
-    void RecalcLayout() override;
-    void ShowCurrentPage() override;
+    void UpdateControlVisibility();
+    void UpdateMenuAndToolbar();
+    void RecalcLayout();
+    void ShowCurrentPage();
     // Images and captions of buttons 309-311; *retry is set to the id of a button that had to be
     // widened for its caption (the caller builds again), else left as it was.
     void CreateButtonImages(int* retry);
@@ -99,10 +101,13 @@ public:
     qintptr OnLinkError(quintptr code, qintptr unused);
     // Service-man mode after an accepted password.
     void EnterServiceManMode();
-    // Writes the settings file through the settings-file hook; E_WRITE_FILE without one.
+    // Stores every page and writes the settings file at path (the exit sequence's write).
     QnkResult WriteDatFile(const QString& path);
+    // The window after new data replaced its own: the source's state bit, then the pages, the
+    // tree, list 313 and the layout in that source's order, and the tree's root selected.
+    void ShowReplacedData(ReplacedData source) override;
 
-    // ---- the dial panel, through its hooks (nothing without them) ----
+    // ---- the dial panel the window holds (nothing without one) ----
     void AddDialTreeItems(int nodeType);
     void SetupDialListColumns();
     void FillDialList();
@@ -113,9 +118,9 @@ public:
     // Tree changes made by the program itself, which do not run the selection rules: no item
     // selected; the root item selected and the tree focused.
     void ClearTreeSelection() override;
-    void SelectTreeRoot() override;
+    void SelectTreeRoot();
     // The current page scrolled back to its origin.
-    void ResetCurrentPageScroll() override;
+    void ResetCurrentPageScroll();
     // A tree item's data (0 for none), and that of the caret item.
     int TreeItemData(const QTreeWidgetItem* item) const override;
     int CaretItemData() const;
@@ -148,6 +153,8 @@ public:
     // The link commands: whether one runs, and the flows themselves.
     CLinkCommandRunner& LinkCommands() { return m_linkCommands; }
     CMainItemDlg& PageHost() override { return m_pageHost; }
+    // The dial panel the factory hook made when the window set itself up, or null.
+    DialPanel* Panel() const { return m_dialPanel.get(); }
     // The link to the device (tests give it their simulated host and clocks).
     CUsbLink& Link() { return m_link; }
     // The window's minimum height at 96 dpi.
@@ -191,7 +198,6 @@ private:
     void SetSyncingGroupList(bool syncing) override { m_bSyncingGroupList = syncing ? 1 : 0; }
     void SetCsvFile(const QString& path, const QString& name) override;
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
-    void RepaintWindow() override { update(); }
 
     // Set-up steps.
     void ApplyTableTexts();
@@ -234,7 +240,6 @@ private:
     std::function<void()> UnlessCommandRunning(void (CQNKDlg::*handler)());
     // What the link commands show (LinkCommandWindow).
     void FollowConnectedState(bool withDialPanel) override;
-    void FollowDownload(bool resetSelection) override;
     QObject* DeferredMessageTarget() override { return this; }
     // Shows a code's message (owner the main window) and tells the program to end when it is fatal.
     void ShowResult(QnkResult code) override;
@@ -245,13 +250,8 @@ private:
     QnkResult RunDialImportFlow();
     QnkResult RunDialExportFlow();
     QnkResult RunPrintDialListsFlow();
-    QnkResult RunOpenDatFileFlow();
-    QnkResult RunSaveDatFileFlow();
-    QnkResult RunSaveDatFileAsFlow();
-    // IDOK when the service-man password was accepted; IDCANCEL without a password hook.
-    int RunServiceManPasswordDialog();
-    int RunChangePasswordDialog();
-    int RunAboutBox();
+    // No page current, scrolled back, no tree item selected, and the empty page shown.
+    void LeaveCurrentPage();
 
     QIcon m_hIcon;
     CMyToolBar m_toolBar;
@@ -294,6 +294,8 @@ private:
     CLinkCommandRunner m_linkCommands{m_link, *this};
     std::vector<QIcon> m_toolbarIcons;  // one per toolbar button row
     std::vector<QIcon> m_buttonIcons;   // buttons 309, 310, 311
+    // Last, so that it goes before the controls it is connected to.
+    std::unique_ptr<DialPanel> m_dialPanel;
 };
 
 // Constructs the main dialog, points theApp.m_pMainWnd and theApp.m_pModalWnd at it, runs it

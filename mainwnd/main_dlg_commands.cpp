@@ -1,6 +1,7 @@
 // The command handlers of the main window: connect, disconnect, download, upload (their link work
 // in link_command_runner.cpp), the reports of a failing page and of a lost link, help, printing's
-// refusal check, the service-man entry and the About command.
+// refusal check, the .DAT commands, the service-man entry, the password change and the About
+// command.
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -8,12 +9,15 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/page_helpers.h"
+#include "app/modal_scope.h"
 #include "app/wait_cursor.h"
 #include "core/app.h"
 #include "core/variant_names.h"
+#include "mainwnd/change_pass_dlg.h"
+#include "mainwnd/dat_file_commands.h"
 #include "mainwnd/main_dlg.h"
-#include "mainwnd/tree_page.h"
+#include "mainwnd/pass_dlg.h"
+#include "mainwnd/version_dlg.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
 #include "platform/widgets/posted_message.h"
@@ -25,6 +29,13 @@ namespace {
 constexpr std::uint16_t kModelWithoutPrintCheck = 0x3A61;
 
 bool IsFatal(QnkResult code) { return (code & RESULT_FATAL_BIT) != 0; }
+
+template <class Dialog>
+int RunDialogOver(QWidget& parent)
+{
+    Dialog dialog(&parent);
+    return qnk::RunModal(dialog);
+}
 
 CQNKDlg::HelpOpener& HelpOpenerForTest()
 {
@@ -79,33 +90,6 @@ void CQNKDlg::FollowConnectedState(bool withDialPanel)
     if (withDialPanel && m_pTree && m_pTree->currentItem())
         UpdateDialPanel(CaretItemData());
     m_pageHost.update();
-}
-
-void CQNKDlg::FollowDownload(bool resetSelection)
-{
-    m_pageHost.LoadAllPages();
-    if (resetSelection) {
-        ResetCurrentPageScroll();
-        theApp.m_nCurPageType = 0;
-        theApp.m_nLastTreeItem = 0;
-        ClearTreeSelection();
-        ShowCurrentPage();
-    } else {
-        m_pageHost.ShowCurrentPage();
-    }
-    if (m_pGroupList)
-        FillGroupCheckList(m_pGroupList);
-    RebuildTree();
-    UpdateControlVisibility();
-    RecalcLayout();
-    UpdateMenuAndToolbar();
-    update();
-    // Their rows depend on what the device has just reported.
-    for (int pageType : {PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG, PAGE_TYPE_PAPER}) {
-        if (CTreePage* page = m_pageHost.PageOfType(pageType))
-            page->Relayout();
-    }
-    SelectTreeRoot();
 }
 
 void CQNKDlg::OnConnect()
@@ -193,7 +177,7 @@ void CQNKDlg::OnFilePrint()
 
 void CQNKDlg::OnServiceManSystem()
 {
-    RunChangePasswordDialog();
+    RunDialogOver<CChangePassDlg>(*this);
 }
 
 void CQNKDlg::OnDialImport()
@@ -209,19 +193,24 @@ void CQNKDlg::OnDialExport()
 void CQNKDlg::OnFileOpen()
 {
     if (theApp.m_dwState & STATE_SERVICE_MAN)
-        ShowResult(RunOpenDatFileFlow());
+        ShowResult(OpenDatFileFlow(*this));
 }
 
 void CQNKDlg::OnFileSave()
 {
     if (theApp.m_dwState & STATE_SERVICE_MAN)
-        ShowResult(RunSaveDatFileFlow());
+        ShowResult(SaveDatFileFlow(*this));
 }
 
 void CQNKDlg::OnFileSaveAs()
 {
     if (theApp.m_dwState & STATE_SERVICE_MAN)
-        ShowResult(RunSaveDatFileAsFlow());
+        ShowResult(SaveDatFileAsFlow(*this));
+}
+
+QnkResult CQNKDlg::WriteDatFile(const QString& path)
+{
+    return WriteWindowDatFile(*this, path);
 }
 
 void CQNKDlg::OnSysCommand(int commandId)
@@ -236,22 +225,18 @@ void CQNKDlg::OnSysCommand(int commandId, Qt::KeyboardModifiers modifiers)
     const bool shiftAndCtrl = (modifiers & Qt::ShiftModifier) && (modifiers & Qt::ControlModifier);
     if ((theApp.m_dwVariantMask & VARIANT_SERVICE_MAN_MASK) && shiftAndCtrl &&
         (theApp.m_dwState & STATE_SERVICE_MAN) == 0) {
-        if (RunServiceManPasswordDialog() == IDOK)
+        if (RunDialogOver<CPassDlg>(*this) == IDOK)
             EnterServiceManMode();
         return;
     }
-    RunAboutBox();
+    RunDialogOver<CVersionDlg>(*this);
 }
 
 void CQNKDlg::EnterServiceManMode()
 {
     WaitCursor wait;
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    ResetCurrentPageScroll();
-    theApp.m_nCurPageType = 0;
-    theApp.m_nLastTreeItem = 0;
-    ClearTreeSelection();
-    ShowCurrentPage();
+    LeaveCurrentPage();
     RebuildTree();
     UpdateMenuAndToolbar();
     m_pageHost.AddSettingsPages();

@@ -23,25 +23,11 @@ std::vector<HookRow> HookRows()
     const DialPanelHooks& panel = RegisteredDialPanelHooks();
     const DialCsvHooks& csv = RegisteredDialCsvHooks();
     const DialPrintHooks& print = RegisteredDialPrintHooks();
-    const SettingsFileHooks& file = RegisteredSettingsFileHooks();
-    const PasswordHooks& passwords = RegisteredPasswordHooks();
-    const AboutHooks& about = RegisteredAboutHooks();
     return {
-        {"dial panel: tree items", bool(panel.addDialTreeItems)},
-        {"dial panel: list columns", bool(panel.setupDialListColumns)},
-        {"dial panel: list rows", bool(panel.fillDialList)},
-        {"dial panel: panel state", bool(panel.updateDialPanel)},
-        {"dial panel: group marks", bool(panel.checkGroupsOfNumber)},
+        {"dial panel: factory", bool(panel.makePanel)},
         {"CSV: import", bool(csv.importFlow)},
         {"CSV: export", bool(csv.exportFlow)},
         {"print: dial lists", bool(print.printDialListsFlow)},
-        {"settings file: open", bool(file.openFlow)},
-        {"settings file: save", bool(file.saveFlow)},
-        {"settings file: save as", bool(file.saveAsFlow)},
-        {"settings file: write", bool(file.writeDatFile)},
-        {"passwords: service-man password", bool(passwords.serviceManPasswordDialog)},
-        {"passwords: change password", bool(passwords.changePasswordDialog)},
-        {"about box", bool(about.aboutBox)},
     };
 }
 

@@ -87,7 +87,7 @@ void BM_ListFillFaxEmail(benchmark::State& state)
     Window w;
     w.dlg->RebuildTree();
     w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL));
-    CDialPanel& panel = CDialPanel::Of(*w.dlg);
+    DialPanel& panel = *w.dlg->Panel();
     for (auto _ : state)
         panel.FillDialList();
     state.counters["rows"] = w.dlg->DialList()->topLevelItemCount();
@@ -99,7 +99,7 @@ void BM_ListFillGroup(benchmark::State& state)
     Window w;
     w.dlg->RebuildTree();
     w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(GroupItemData(1)));
-    CDialPanel& panel = CDialPanel::Of(*w.dlg);
+    DialPanel& panel = *w.dlg->Panel();
     for (auto _ : state)
         panel.FillDialList();
     state.counters["rows"] = w.dlg->DialList()->topLevelItemCount();

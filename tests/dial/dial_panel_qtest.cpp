@@ -17,7 +17,7 @@
 #include "dial/dial_panel.h"
 #include "dial/group_check_list.h"
 #include "dial/sd_fax_mail_regist_dlg.h"
-#include "mainwnd/dat_file.h"
+#include "device/dat_file.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
 #include "mainwnd/tree_column_fit.h"
@@ -797,7 +797,7 @@ private:
         button->click();
     }
 
-    CGroupCheckList& GroupList() { return *CDialPanel::Of(*m_dlg).GroupList(); }
+    CGroupCheckList& GroupList() { return *dynamic_cast<CDialPanel&>(*m_dlg->Panel()).GroupList(); }
     QString PathText() const { return qnk::WholePathText(m_dlg->GetDlgItemAs<QLabel>(qnk::kPathTextId)); }
 
     CQNKDlg* m_dlg = nullptr;

@@ -22,7 +22,7 @@
 #include "core/result_codes.h"
 #include "core/text_table.h"
 #include "dial/dial_csv_file.h"
-#include "mainwnd/dat_file.h"
+#include "device/dat_file.h"
 #include "platform/widgets/message_box.h"
 #include "platform/user_settings_file.h"
 

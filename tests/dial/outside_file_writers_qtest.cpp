@@ -20,7 +20,7 @@
 #include "core/result_codes.h"
 #include "dial/dial_csv_file.h"
 #include "dial/dial_list_printer.h"
-#include "mainwnd/dat_file.h"
+#include "device/dat_file.h"
 #include "platform/file_writer.h"
 #include "platform/user_settings_file.h"
 

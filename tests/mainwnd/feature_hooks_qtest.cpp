@@ -1,12 +1,16 @@
 // The main window hands its commands to the feature libraries through their registered hooks: a
 // registered hook is called with the window (through the host the group sees) and its result is
 // what the command reports; without one nothing changes and nothing counts as done (a file command
-// says that it is not available, no password is accepted, a settings-file write counts as failed).
+// says that it is not available, the window has no dial panel). The window's own dialogs and
+// files (the .DAT commands, the password dialogs, the about box) need no hook at all.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "support/main_window_test.h"
 #include "mainwnd/feature_hooks.h"
 #include "model/page_types.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 
 using namespace qnk::test;
@@ -18,12 +22,64 @@ struct HookLog {
     QStringList calls;
     CQNKDlg* window = nullptr;
     QnkResult result = QNK_OK;
-    int answer = IDCANCEL;
 };
 
 QString Hex(int value)
 {
     return QString::number(value, 16);
+}
+
+// A dial panel that records what the window asks of it.
+class RecordingPanel : public DialPanel {
+public:
+    RecordingPanel(HookLog& log, DialPanelHost& host) : m_log(log), m_host(host) {}
+    void AddDialTreeItems(int nodeType) override { Record("tree items", nodeType); }
+    void SetupDialListColumns() override { Record("columns"); }
+    void FillDialList() override { Record("fill"); }
+    void UpdateDialPanel(int itemData) override { Record("panel", itemData); }
+    void CheckGroupsOfNumber(int number) override { Record("groups", number); }
+
+private:
+    void Record(const char* name) { Record(QString::fromLatin1(name)); }
+    void Record(const char* name, int value) { Record(QString::fromLatin1(name) + QLatin1Char(' ') + Hex(value)); }
+    void Record(const QString& call)
+    {
+        m_log.calls << call;
+        m_log.window = dynamic_cast<CQNKDlg*>(&m_host);
+    }
+
+    HookLog& m_log;
+    DialPanelHost& m_host;
+};
+
+// A dial panel that adds speed dial 5 under the fax and e-mail node and records the rest.
+class SpeedDialFivePanel : public DialPanel {
+public:
+    SpeedDialFivePanel(DialPanelHost& host, QStringList& calls) : m_host(host), m_calls(calls) {}
+    void AddDialTreeItems(int nodeType) override
+    {
+        if (nodeType != PAGE_TYPE_FAX_EMAIL)
+            return;
+        auto* item = new QTreeWidgetItem(m_host.FindTreeItem(nodeType), {QStringLiteral("005 Lab")});
+        item->setData(0, kTreeItemDataRole, DIAL_ITEM_SPEED_DIAL | 5);
+    }
+    void SetupDialListColumns() override {}
+    void FillDialList() override {}
+    void UpdateDialPanel(int itemData) override { m_calls << QStringLiteral("panel ") + Hex(itemData); }
+    void CheckGroupsOfNumber(int number) override { m_calls << QStringLiteral("groups ") + Hex(number); }
+
+private:
+    DialPanelHost& m_host;
+    QStringList& m_calls;
+};
+
+// The next modal dialog records its class and ends with the answer.
+void RecordNextDialog(QStringList& shown, int answer)
+{
+    qnk::DialogBase::ScriptNextModalForTest([&shown, answer](qnk::DialogBase& dialog) {
+        shown << QString::fromLatin1(dialog.metaObject()->className());
+        dialog.EndDialog(answer);
+    });
 }
 
 // Every hook of every group, each recording its call.
@@ -36,37 +92,12 @@ void RegisterRecordingHooks(HookLog& log)
             return log.result;
         };
     };
-    auto dialog = [&log](const char* name) {
-        return [&log, name](QWidget& parent) {
-            log.calls << QString::fromLatin1(name);
-            log.window = qobject_cast<CQNKDlg*>(&parent);
-            return log.answer;
-        };
-    };
-    auto withNumber = [&log](const char* name) {
-        return [&log, name](DialPanelHost& host, int value) {
-            log.calls << QString::fromLatin1(name) + QLatin1Char(' ') + Hex(value);
-            log.window = dynamic_cast<CQNKDlg*>(&host);
-        };
-    };
-    auto plain = [&log](const char* name) {
-        return [&log, name](DialPanelHost& host) {
-            log.calls << QString::fromLatin1(name);
-            log.window = dynamic_cast<CQNKDlg*>(&host);
-        };
-    };
     RegisterDialCsvHooks({flow("import"), flow("export")});
     RegisterDialPrintHooks({flow("print")});
-    RegisterSettingsFileHooks({flow("open"), flow("save"), flow("save as"),
-                               [&log](FileFlowHost& host, const QString& path) {
-                                   log.calls << QStringLiteral("write ") + path;
-                                   log.window = dynamic_cast<CQNKDlg*>(&host);
-                                   return log.result;
-                               }});
-    RegisterPasswordHooks({dialog("service-man password"), dialog("change password")});
-    RegisterAboutHooks({dialog("about")});
-    RegisterDialPanelHooks({withNumber("tree items"), plain("columns"), plain("fill"), withNumber("panel"),
-                            withNumber("groups")});
+    RegisterDialPanelHooks({[&log](DialPanelHost& host) -> std::unique_ptr<DialPanel> {
+        log.calls << QStringLiteral("panel made");
+        return std::make_unique<RecordingPanel>(log, host);
+    }});
 }
 
 // A variant that allows service-man mode, so that every command can be reached.
@@ -85,37 +116,25 @@ private Q_SLOTS:
     void commandsCallTheirHookAndReportItsResult_data()
     {
         QTest::addColumn<int>("command");
-        QTest::addColumn<bool>("serviceMan");
         QTest::addColumn<QString>("hook");
-        QTest::addColumn<bool>("resultShown");
-        QTest::newRow("import") << ID_DIAL_IMPORT << false << "import" << true;
-        QTest::newRow("export") << ID_DIAL_EXPORT << false << "export" << true;
-        QTest::newRow("print") << ID_FILE_PRINT << false << "print" << true;
-        QTest::newRow("open") << ID_FILE_OPEN << true << "open" << true;
-        QTest::newRow("save") << ID_FILE_SAVE << true << "save" << true;
-        QTest::newRow("save as") << ID_FILE_SAVE_AS << true << "save as" << true;
-        QTest::newRow("toolbar open") << ID_TB_SM_OPEN << true << "open" << true;
-        QTest::newRow("toolbar save") << ID_TB_SM_SAVE << true << "save" << true;
-        QTest::newRow("change password") << ID_TB_SM_SYSTEM << true << "change password" << false;
+        QTest::newRow("import") << ID_DIAL_IMPORT << "import";
+        QTest::newRow("export") << ID_DIAL_EXPORT << "export";
+        QTest::newRow("print") << ID_FILE_PRINT << "print";
     }
 
     void commandsCallTheirHookAndReportItsResult()
     {
         QFETCH(int, command);
-        QFETCH(bool, serviceMan);
         QFETCH(QString, hook);
-        QFETCH(bool, resultShown);
         HookLog log;
         RegisterRecordingHooks(log);
         CQNKDlg& dlg = m_rig->Open();
-        if (serviceMan)
-            dlg.EnterServiceManMode();
         log.calls.clear();
         log.result = E_READ_FILE;
         m_rig->Command(command);
         QCOMPARE(log.calls, QStringList{hook});
         QCOMPARE(log.window, &dlg);
-        QCOMPARE(m_rig->ShowedText("STR_MSG_READ_FILE_ERROR"), resultShown);
+        QVERIFY(m_rig->ShowedText("STR_MSG_READ_FILE_ERROR"));
 
         // A hook that succeeds: nothing to report.
         m_rig->boxes.clear();
@@ -126,15 +145,46 @@ private Q_SLOTS:
         QVERIFY(m_rig->boxes.records().empty());
     }
 
+    // With no library registered at all, each of the window's own commands still opens its
+    // dialog: the .DAT commands their file dialog, the service command the password change.
+    void theWindowsOwnCommandsNeedNoHook_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("open") << ID_FILE_OPEN << "open file";
+        QTest::newRow("save") << ID_FILE_SAVE << "save file";
+        QTest::newRow("save as") << ID_FILE_SAVE_AS << "save file";
+        QTest::newRow("toolbar open") << ID_TB_SM_OPEN << "open file";
+        QTest::newRow("toolbar save") << ID_TB_SM_SAVE << "save file";
+        QTest::newRow("change password") << ID_TB_SM_SYSTEM << "CChangePassDlg";
+    }
+
+    void theWindowsOwnCommandsNeedNoHook()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, opened);
+        ClearFeatureHooksForTest();
+        CQNKDlg& dlg = m_rig->Open();
+        dlg.EnterServiceManMode();
+        qnk::FileDialogScript files;
+        QStringList shown;
+        RecordNextDialog(shown, IDCANCEL);
+        m_rig->Command(command);
+        for (const qnk::FileDialogRecord& record : files.records())
+            shown << (record.kind == qnk::FileDialogKind::Open ? QStringLiteral("open file") : QStringLiteral("save file"));
+        qnk::DialogBase::ClearModalScriptsForTest();
+        QCOMPARE(shown, QStringList{opened});
+        QVERIFY(m_rig->boxes.records().empty());  // cancelled: nothing to report
+    }
+
     void theSettingsFileCommandsNeedServiceManMode()
     {
-        HookLog log;
-        RegisterRecordingHooks(log);
         m_rig->Open();
-        log.calls.clear();
+        qnk::FileDialogScript files;
         for (int command : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_TB_SM_OPEN, ID_TB_SM_SAVE})
             m_rig->Command(command);
-        QVERIFY(log.calls.isEmpty());
+        QVERIFY(files.records().empty());
+        QVERIFY(m_rig->boxes.records().empty());
     }
 
     void withoutHooksNothingChangesAndTheFileCommandsSaySo()
@@ -142,55 +192,53 @@ private Q_SLOTS:
         ClearFeatureHooksForTest();  // the program registers its own; this case is about none
         const QString missing = StringByKey(QStringLiteral("STR_MSG_FEATURE_MISSING_ERR"));
         QVERIFY(!missing.isEmpty());
-        const std::vector<QString> threeMissing{missing, missing, missing};
         CQNKDlg& dlg = m_rig->Open();
-        // A dialog a command might open is cancelled here, never a modal loop.
-        qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase&) {});
-        for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT, ID_TB_SM_SYSTEM})
+        QVERIFY(!dlg.Panel());
+        for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT})
             m_rig->Command(command);
-        qnk::DialogBase::ClearModalScriptsForTest();
-        dlg.OnSysCommand(IDM_ABOUTBOX, Qt::NoModifier);
-        dlg.OnSysCommand(IDM_ABOUTBOX, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(theApp.m_dwState, 0u);  // no data, no service-man mode: no password was accepted
-        // Import, export and print say they could not run; the password change and the about
-        // box show nothing.
-        QCOMPARE(m_rig->BoxTexts(), threeMissing);
-        m_rig->boxes.clear();
-        dlg.EnterServiceManMode();
-        const std::uint32_t state = theApp.m_dwState;
-        for (int command : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
-            m_rig->Command(command);
-        QCOMPARE(theApp.m_dwState, state);
-        QCOMPARE(m_rig->BoxTexts(), threeMissing);
-        // Nobody writes the settings file: that is a failed write, never a saved file.
-        QCOMPARE(dlg.WriteDatFile(QStringLiteral("/nonexistent/settings.dat")), E_WRITE_FILE);
+        QCOMPARE(theApp.m_dwState, 0u);  // no data
+        // Import, export and print say they could not run.
+        QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{missing, missing, missing}));
+        // Without a panel the tree still holds its nodes and their pages.
+        theApp.m_dwState = STATE_DEVICE_DATA;
+        dlg.RebuildTree();
+        QVERIFY(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
+        QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_FAX_EMAIL);
     }
 
-    void thePasswordHookDecidesServiceManMode()
+    // The about box, and with Shift and Ctrl the service-man password, whose answer decides the
+    // mode; no hook is involved.
+    void thePasswordDialogDecidesServiceManMode()
     {
-        HookLog log;
-        RegisterRecordingHooks(log);
+        ClearFeatureHooksForTest();
         CQNKDlg& dlg = m_rig->Open();
         const Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+        QStringList shown;
+        RecordNextDialog(shown, IDOK);
         dlg.OnSysCommand(IDM_ABOUTBOX, Qt::NoModifier);
-        log.answer = IDCANCEL;
+        RecordNextDialog(shown, IDCANCEL);
         dlg.OnSysCommand(IDM_ABOUTBOX, shiftCtrl);
         QCOMPARE(theApp.m_dwState & STATE_SERVICE_MAN, 0u);
-        log.answer = IDOK;
+        RecordNextDialog(shown, IDOK);
         dlg.OnSysCommand(IDM_ABOUTBOX, shiftCtrl);
         QVERIFY(theApp.m_dwState & STATE_SERVICE_MAN);
         // In service-man mode the same keys bring the about box.
+        RecordNextDialog(shown, IDOK);
         dlg.OnSysCommand(IDM_ABOUTBOX, shiftCtrl);
-        QCOMPARE(log.calls, (QStringList{QStringLiteral("about"), QStringLiteral("service-man password"),
-                                         QStringLiteral("service-man password"), QStringLiteral("about")}));
-        QCOMPARE(log.window, &dlg);
+        QCOMPARE(shown, (QStringList{QStringLiteral("CVersionDlg"), QStringLiteral("CPassDlg"), QStringLiteral("CPassDlg"),
+                                     QStringLiteral("CVersionDlg")}));
+        QCOMPARE(qnk::DialogBase::PendingModalScriptsForTest(), std::size_t(0));
     }
 
-    void theDialPanelHooksFollowTheTreeAndItsSelection()
+    // The window makes its one panel as it sets itself up, and asks it, not the hook, from then on.
+    void theDialPanelIsMadeOnceAndFollowsTheTreeAndItsSelection()
     {
         HookLog log;
         RegisterRecordingHooks(log);
         CQNKDlg& dlg = m_rig->Open();
+        QCOMPARE(log.calls.count(QStringLiteral("panel made")), 1);
+        QVERIFY(dynamic_cast<RecordingPanel*>(dlg.Panel()));
         log.calls.clear();
         theApp.m_dwState = STATE_DEVICE_DATA;
         dlg.RebuildTree();
@@ -204,22 +252,16 @@ private Q_SLOTS:
         QVERIFY(log.calls.contains(QStringLiteral("columns")));
         QCOMPARE(log.calls.last(), QStringLiteral("panel ") + Hex(PAGE_TYPE_FAX_EMAIL));
         QVERIFY(log.calls.contains(QStringLiteral("groups 0")));
+        QVERIFY(!log.calls.contains(QStringLiteral("panel made")));
         QCOMPARE(log.window, &dlg);
     }
 
-    void aDialPanelHookAddsItemsTheWindowThenSelects()
+    void aDialPanelAddsItemsTheWindowThenSelects()
     {
         QStringList calls;
-        DialPanelHooks hooks;
-        hooks.addDialTreeItems = [](DialPanelHost& host, int nodeType) {
-            if (nodeType != PAGE_TYPE_FAX_EMAIL)
-                return;
-            auto* item = new QTreeWidgetItem(host.FindTreeItem(nodeType), {QStringLiteral("005 Lab")});
-            item->setData(0, kTreeItemDataRole, DIAL_ITEM_SPEED_DIAL | 5);
-        };
-        hooks.updateDialPanel = [&calls](DialPanelHost&, int itemData) { calls << QStringLiteral("panel ") + Hex(itemData); };
-        hooks.checkGroupsOfNumber = [&calls](DialPanelHost&, int number) { calls << QStringLiteral("groups ") + Hex(number); };
-        RegisterDialPanelHooks(std::move(hooks));
+        RegisterDialPanelHooks({[&calls](DialPanelHost& host) -> std::unique_ptr<DialPanel> {
+            return std::make_unique<SpeedDialFivePanel>(host, calls);
+        }});
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState = STATE_DEVICE_DATA;
         dlg.RebuildTree();
@@ -231,26 +273,29 @@ private Q_SLOTS:
         QCOMPARE(calls, (QStringList{QStringLiteral("groups 5"), QStringLiteral("panel ") + Hex(DIAL_ITEM_SPEED_DIAL | 5)}));
     }
 
-    void exitWritesTheSettingsFileThroughItsHook()
+    void exitWritesTheSettingsFileAtItsPath()
     {
-        HookLog log;
-        RegisterRecordingHooks(log);
+        ClearFeatureHooksForTest();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("lab.dat"));
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState |= STATE_DAT_DATA;
-        dlg.SetDatFile(QStringLiteral("/tmp/lab.dat"), dlg.DatName());
-        log.calls.clear();
+        dlg.SetDatFile(path, dlg.DatName());
         m_rig->boxes.pushAnswer(IDYES);
         m_rig->Command(ID_APP_EXIT);
-        QCOMPARE(log.calls, QStringList{QStringLiteral("write /tmp/lab.dat")});
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith(QByteArrayLiteral("QNK|KORVELINAIO")));
         QVERIFY(dlg.QuitPosted());
     }
 
-    void exitWithoutASettingsFileWriterKeepsTheProgramOpen()
+    void aFailedExitWriteKeepsTheProgramOpen()
     {
         ClearFeatureHooksForTest();
         CQNKDlg& dlg = m_rig->Open();
         theApp.m_dwState |= STATE_DAT_DATA;
-        dlg.SetDatFile(QStringLiteral("/tmp/lab.dat"), dlg.DatName());
+        dlg.SetDatFile(QStringLiteral("/nonexistent/lab.dat"), dlg.DatName());
         m_rig->boxes.pushAnswer(IDYES);
         m_rig->Command(ID_APP_EXIT);
         QVERIFY(m_rig->ShowedText("STR_MSG_WRITE_FILE_ERROR"));

@@ -1,11 +1,15 @@
 // After a download the main window has the pages whose rows depend on the device lay themselves
 // out again: the counter, configuration and paper pages, once each, after the pages were loaded;
-// no other page, and nothing after a download that failed.
+// no other page, and nothing after a download that failed. Every kind of data that replaces the
+// window's (a download, a CSV import, a .DAT open) loads and lays out the pages it changes and
+// leaves the window on the tree's root.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/main_window_test.h"
 #include "model/page_types.h"
 #include "mainwnd/tree_page.h"
+#include "platform/widgets/file_dialog.h"
 
 using namespace qnk::test;
 using qnk::usb::SimBytes;
@@ -36,15 +40,22 @@ const int kRegisteredTypes[] = {
     PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG,
 };
 
-QStringList Relayouts()
+// The lines of the log that start with prefix ("load ", "relayout ").
+QStringList LogLines(const QString& prefix)
 {
     QStringList out;
     for (const QString& line : Log()) {
-        if (line.startsWith(QStringLiteral("relayout ")))
+        if (line.startsWith(prefix))
             out << line;
     }
     return out;
 }
+
+QStringList Relayouts() { return LogLines(QStringLiteral("relayout ")); }
+QStringList Loads() { return LogLines(QStringLiteral("load ")); }
+
+// What brings the new data, after a first download.
+enum class NewData { FirstDownload, DownloadAgain, CsvImport, DatOpen };
 
 const QStringList kAllThree{QStringLiteral("relayout 4000001"), QStringLiteral("relayout 4000002"),
                             QStringLiteral("relayout 2000002")};
@@ -93,6 +104,86 @@ private Q_SLOTS:
         m_rig->Command(ID_TB_DOWNLOAD);
         QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, 0u);
         QVERIFY(Relayouts().isEmpty());
+    }
+
+    void everySourceOfNewDataLaysOutWhatItChangedAndEndsOnTheRoot_data()
+    {
+        QTest::addColumn<NewData>("source");
+        QTest::addColumn<std::uint32_t>("stateBit");
+        QTest::addColumn<bool>("pagesLoaded");
+        QTest::addColumn<QStringList>("relayouts");
+        QTest::newRow("first download") << NewData::FirstDownload << std::uint32_t(STATE_DEVICE_DATA) << true << kAllThree;
+        QTest::newRow("download again") << NewData::DownloadAgain << std::uint32_t(STATE_DEVICE_DATA) << true << kAllThree;
+        // A CSV file holds no settings: the pages keep what they show.
+        QTest::newRow("CSV import") << NewData::CsvImport << std::uint32_t(STATE_CSV_DATA) << false << QStringList();
+        // A .DAT file brings the fax country the paper sizes depend on.
+        QTest::newRow(".DAT open") << NewData::DatOpen << std::uint32_t(STATE_DAT_DATA) << true
+                                   << QStringList{QStringLiteral("relayout 2000002")};
+    }
+
+    void everySourceOfNewDataLaysOutWhatItChangedAndEndsOnTheRoot()
+    {
+        QFETCH(NewData, source);
+        QFETCH(std::uint32_t, stateBit);
+        QFETCH(bool, pagesLoaded);
+        QFETCH(QStringList, relayouts);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        CQNKDlg& dlg = m_rig->Open();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.EnterServiceManMode();
+        qnk::FileDialogScript files;
+        if (source != NewData::FirstDownload) {
+            m_rig->ConnectAndDownload();
+            // Off the root, so that the new data has a selection to reset.
+            dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_PAPER));
+            QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_PAPER);
+        }
+        const QString path = dir.filePath(source == NewData::CsvImport ? QStringLiteral("lists.csv") : QStringLiteral("all.DAT"));
+        if (source == NewData::CsvImport) {
+            files.pushPath(path);
+            m_rig->Command(ID_DIAL_EXPORT);
+        } else if (source == NewData::DatOpen) {
+            files.pushPath(path);
+            m_rig->Command(ID_FILE_SAVE_AS);
+        }
+        QVERIFY(QFileInfo::exists(path) == (source == NewData::CsvImport || source == NewData::DatOpen));
+        if (source != NewData::DownloadAgain)
+            theApp.m_dwState &= ~stateBit;  // from here the bit is the new data's doing
+        Log().clear();
+        m_rig->boxes.clear();
+        switch (source) {
+        case NewData::FirstDownload:
+            m_rig->ConnectAndDownload();
+            break;
+        case NewData::DownloadAgain:
+            m_rig->Command(ID_TB_DOWNLOAD);
+            break;
+        case NewData::CsvImport:
+            files.pushPath(path);
+            m_rig->Command(ID_DIAL_IMPORT);
+            break;
+        case NewData::DatOpen:
+            files.pushPath(path);
+            m_rig->Command(ID_FILE_OPEN);
+            break;
+        }
+        // Only the question over the data there was: nothing failed.
+        QCOMPARE(m_rig->boxes.records().size(), std::size_t(source == NewData::FirstDownload ? 0 : 1));
+        QVERIFY(theApp.m_dwState & stateBit);
+        QCOMPARE(!Loads().isEmpty(), pagesLoaded);
+        QCOMPARE(Relayouts(), relayouts);
+        if (!relayouts.isEmpty())
+            QVERIFY(Log().indexOf(QStringLiteral("load 2000002")) < Log().indexOf(QStringLiteral("relayout 2000002")));
+        // The root selected and focused, and its page the one shown.
+        QTreeWidgetItem* root = dlg.Tree()->topLevelItem(0);
+        QVERIFY(root);
+        QCOMPARE(dlg.Tree()->currentItem(), root);
+        QVERIFY(root->isSelected());
+        QCOMPARE(QApplication::focusWidget(), dlg.Tree());
+        QCOMPARE(theApp.m_nLastTreeItem, dlg.TreeItemData(root));
+        QCOMPARE(dlg.GroupList()->topLevelItemCount(), 20);
     }
 
 private:

@@ -14,9 +14,9 @@
 
 #include "device/dial_entries.h"
 #include "device/record_stream.h"
-#include "mainwnd/dat_file.h"
+#include "device/dat_file.h"
 #include "model/setting_store.h"
-#include "settings_snapshot.h"
+#include "mainwnd/settings_snapshot.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ QByteArray HandHeader(std::uint32_t modelCode, const char* text = "QNK|KORVELINA
 }
 
 // A record {id, length, data}.
-QByteArray Record(std::uint32_t id, const QByteArray& data)
+QByteArray RecordBytes(std::uint32_t id, const QByteArray& data)
 {
     return Le32(id) + Le32(static_cast<std::uint32_t>(data.size())) + data;
 }
@@ -130,7 +130,7 @@ TEST_F(DatFileTest, TheFileIsTheOwnersAlone)
 
 TEST_F(DatFileTest, RefusedFilesChangeNothing)
 {
-    const QByteArray goodRecord = Record(ENERGY_SAVE_RECORD, QByteArray(1, '\x01'));
+    const QByteArray goodRecord = RecordBytes(ENERGY_SAVE_RECORD, QByteArray(1, '\x01'));
     // A record announcing 100 bytes of which the file holds 10.
     const QByteArray cutRecord = Le32(ENERGY_SAVE_RECORD) + Le32(100) + QByteArray(10, '\0');
     const struct {
@@ -193,7 +193,7 @@ TEST_F(DatFileTest, SavedFileOpensToTheSameLists)
 TEST_F(DatFileTest, FailedWriteKeepsTheOldFile)
 {
     const QString path = dir.filePath(QStringLiteral("keep.DAT"));
-    const QByteArray old = HandHeader(kModel) + Record(ENERGY_SAVE_RECORD, QByteArray(1, '\x01'));
+    const QByteArray old = HandHeader(kModel) + RecordBytes(ENERGY_SAVE_RECORD, QByteArray(1, '\x01'));
     Write(QStringLiteral("keep.DAT"), old);
     auto oldFileIsWhole = [&] {
         QFile f(path);

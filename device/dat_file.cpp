@@ -1,4 +1,4 @@
-#include "mainwnd/dat_file.h"
+#include "device/dat_file.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The settings-file commands of the main window in service-man mode: open a .DAT file instead of
+// The .DAT commands of the main window in service-man mode: open a settings file instead of
 // downloading, save it again, save it under a new name, and the write the exit sequence asks for.
 // Each returns 0 or the code the window shows.
 #include <QString>
@@ -18,6 +18,3 @@ QnkResult SaveDatFileFlow(FileFlowHost& host);
 QnkResult SaveDatFileAsFlow(FileFlowHost& host);
 // Stores every page, then writes the window's settings and lists at path (the file confirmed or opened).
 QnkResult WriteWindowDatFile(FileFlowHost& host, const QString& path);
-
-// The four flows as the main window's settings-file hooks.
-void RegisterSettingsFileFlows();

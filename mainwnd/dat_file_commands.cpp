@@ -1,20 +1,16 @@
-#include "mainwnd/settings_file.h"
+#include "mainwnd/dat_file_commands.h"
 
 #include <QFileInfo>
 
 #include "app/data_folder.h"
 #include "app/file_dialog_pause.h"
-#include "app/page_helpers.h"
 #include "app/path_helpers.h"
 #include "app/wait_cursor.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "mainwnd/dat_file.h"
-#include "mainwnd/feature_hooks.h"
+#include "device/dat_file.h"
 #include "mainwnd/file_flow_host.h"
 #include "mainwnd/main_item_dlg.h"
-#include "mainwnd/tree_page.h"
-#include "model/page_types.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/win_types.h"
 
@@ -40,32 +36,6 @@ void TakeFileAsCurrent(FileFlowHost& host, const QString& path)
     theApp.m_registry.WriteString(host.DatName(), kDatNameValue, RegistryValueType::String);
     host.SetCaption(StringByKey(QStringLiteral("STR_CAPTION")) + QLatin1Char(' ') + host.DatName());
     theApp.m_dwState |= STATE_DAT_DATA;
-}
-
-// After the file's settings and lists went in: every page loaded again and the window rebuilt
-// around them, the tree's root selected.
-void ShowOpenedData(FileFlowHost& host)
-{
-    CMainItemDlg& pages = host.PageHost();
-    pages.LoadAllPages();
-    theApp.m_dwState |= STATE_DAT_DATA;
-    host.ResetCurrentPageScroll();
-    theApp.m_nCurPageType = 0;
-    theApp.m_nLastTreeItem = 0;
-    host.ClearTreeSelection();
-    host.ShowCurrentPage();
-    if (QTreeWidget* groups = host.GroupList())
-        FillGroupCheckList(groups);
-    pages.ShowCurrentPage();
-    host.RebuildTree();
-    host.UpdateControlVisibility();
-    host.RecalcLayout();
-    host.UpdateMenuAndToolbar();
-    host.RepaintWindow();
-    // Its paper-size rows depend on the fax country the file has just brought.
-    if (CTreePage* paper = pages.PageOfType(PAGE_TYPE_PAPER))
-        paper->Relayout();
-    host.SelectTreeRoot();
 }
 
 // False (and the report posted) when the current page holds a value it cannot store.
@@ -134,7 +104,7 @@ QnkResult OpenDatFileFlow(FileFlowHost& host)
     // The file carries this build's model code, one of the known models when the build is.
     if (theApp.m_wModelCode == 0x3A51 || theApp.m_wModelCode == 0x3A62 || theApp.m_wModelCode == 0x3A73)
         theApp.m_bKnownModel = 1;
-    ShowOpenedData(host);
+    host.ShowReplacedData(ReplacedData::DatOpen);
     TakeFileAsCurrent(host, path);
     return QNK_OK;
 }
@@ -164,14 +134,4 @@ QnkResult WriteWindowDatFile(FileFlowHost& host, const QString& path)
 {
     host.PageHost().StoreAllPages();
     return SaveDatFile(path, theApp.m_wModelCode, host.Dials(), host.TrayFlags());
-}
-
-void RegisterSettingsFileFlows()
-{
-    SettingsFileHooks hooks;
-    hooks.openFlow = OpenDatFileFlow;
-    hooks.saveFlow = SaveDatFileFlow;
-    hooks.saveAsFlow = SaveDatFileAsFlow;
-    hooks.writeDatFile = WriteWindowDatFile;
-    RegisterSettingsFileHooks(std::move(hooks));
 }

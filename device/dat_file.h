@@ -1,7 +1,7 @@
 #pragma once
 // The settings file (.DAT) on disk: a 36-byte header naming the file kind and the model, then the
 // record stream of every device setting and dial registration. Reading and writing here know no
-// window; the flows of the main window (mainwnd/settings_file.h) run them.
+// window; the main window's .DAT commands run them.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
