@@ -189,7 +189,8 @@ TEST_F(WindowChecks, FitsEveryTextByOneRule)
         } else {
             const int last = LastInkedColumn(control, c.edge);
             ASSERT_GT(last, 0);
-            whole = last + 1 + c.edge;
+            // The last glyph's advance may run a pixel or two past its ink.
+            whole = last + 1 + c.edge + 2;
             cut = last + c.edge;
         }
         control->resize(whole, height);

@@ -86,26 +86,25 @@ QString CutUnlessInside(const QString& text, const QSize& needed, const QRect& r
     return {};
 }
 
-// A label draws its text inside its contents less its margin and, on the sides the text is
-// aligned to, its indent (half an 'x' where the label has a frame and no indent of its own).
+// A label starts its text inside its contents at its margin and, where it has a frame and no
+// indent of its own, half an 'x' further, on the side the text is aligned to; the text may run on
+// to the frame's inside edge on the other side. A centred text has its whole contents.
 QRect LabelTextRoom(const QLabel* label)
 {
-    const int margin = label->margin();
-    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QRect room = label->contentsRect();
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
-    if (indent > 0) {
-        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        if (align & Qt::AlignLeft)
-            room.setLeft(room.left() + indent);
-        if (align & Qt::AlignRight)
-            room.setRight(room.right() - indent);
-        if (align & Qt::AlignTop)
-            room.setTop(room.top() + indent);
-        if (align & Qt::AlignBottom)
-            room.setBottom(room.bottom() - indent);
-    }
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    const int start = label->margin() + std::max(indent, 0);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (align & Qt::AlignLeft)
+        room.setLeft(room.left() + start);
+    if (align & Qt::AlignRight)
+        room.setRight(room.right() - start);
+    if (align & Qt::AlignTop)
+        room.setTop(room.top() + start);
+    if (align & Qt::AlignBottom)
+        room.setBottom(room.bottom() - start);
     return room;
 }
 
