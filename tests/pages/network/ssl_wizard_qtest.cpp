@@ -25,6 +25,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 #include "page_walk_rig.h"
+#include "support/page_screenshot.h"
 
 using namespace qnk::test;
 using namespace qnk::wizard;
