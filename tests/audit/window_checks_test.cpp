@@ -8,11 +8,18 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <functional>
+#include <vector>
 
 #include "support/gui_app.h"
 #include "support/window_checks.h"
@@ -85,6 +92,129 @@ TEST_F(WindowChecks, FindsATextItsControlCuts)
     ASSERT_EQ(cuts.size(), 6) << cuts.join(u'\n').toStdString();
     EXPECT_TRUE(cuts[4].contains(QLatin1String("shows the text key")));
     EXPECT_TRUE(cuts[5].contains(QLatin1String("GGGGGGGGGGGGGGGGGG01")));
+}
+
+// One fit rule for every kind of control, whichever way it draws its text (beside an indicator or
+// an icon, inside a frame's indent or a margin, a bevel or a list head's margins). What a user sees
+// decides: where a control draws its text from the left, the text is whole while the control
+// reaches past the last column its text inks (drawn wide, inside the frame it draws at its edge),
+// and cut once that column falls under the frame or off the control.
+struct FitCase {
+    const char* what;
+    std::function<QWidget*(QWidget&)> make;
+    int edge;                                        // the frame a control draws at its edge, in px
+    std::function<int(QWidget*)> wholeAt = nullptr;  // for a centred text: a width that shows it whole
+    std::function<int(QWidget*)> cutAt = nullptr;    // and one that cuts it
+};
+
+QPixmap Square(int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::darkBlue);
+    return picture;
+}
+
+// The last column the control's text inks (any pixel unlike the background inside its frame), the
+// control drawn far wider than its text.
+int LastInkedColumn(QWidget* control, int edge)
+{
+    control->resize(600, control->sizeHint().height());
+    const QImage image = control->grab().toImage();
+    const QRgb background = image.pixel(image.width() - edge - 2, image.height() / 2);
+    int last = -1;
+    for (int x = 0; x < image.width() - edge; ++x) {
+        for (int y = edge; y < image.height() - edge; ++y) {
+            if (image.pixel(x, y) != background)
+                last = x;
+        }
+    }
+    return last;
+}
+
+TEST_F(WindowChecks, FitsEveryTextByOneRule)
+{
+    const QString text = QStringLiteral("Receive mode settings");
+    const auto advance = [text](QWidget* c) { return c->fontMetrics().horizontalAdvance(text); };
+    const std::vector<FitCase> cases = {
+        {"label", [&](QWidget& w) { return Add<QLabel>(w, 1, {}, text); }, 0},
+        {"framed label (its indent)",
+         [&](QWidget& w) {
+             auto* label = Add<QLabel>(w, 1, {}, text);
+             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+             return label;
+         },
+         1},
+        {"label with a margin",
+         [&](QWidget& w) {
+             auto* label = Add<QLabel>(w, 1, {}, text);
+             label->setMargin(5);
+             return label;
+         },
+         0},
+        {"check box with an access key",
+         [](QWidget& w) { return Add<QCheckBox>(w, 1, {}, QStringLiteral("&Details of the receive mode")); }, 0},
+        {"radio", [&](QWidget& w) { return Add<QRadioButton>(w, 1, {}, text); }, 0},
+        {"push button", [&](QWidget& w) { return Add<QPushButton>(w, 1, {}, text); }, 0,
+         [](QWidget* c) { return c->sizeHint().width(); }, advance},
+        {"push button with an icon (as wide as its text and bevel alone)",
+         [&](QWidget& w) {
+             auto* button = Add<QPushButton>(w, 1, {}, text);
+             button->setIcon(QIcon(Square(16)));
+             button->setIconSize(QSize(16, 16));
+             return button;
+         },
+         0, [](QWidget* c) { return c->sizeHint().width(); }, [advance](QWidget* c) { return advance(c) + 10; }},
+        {"group box title",
+         [&](QWidget& w) {
+             auto* box = Add<QGroupBox>(w, 1, {});
+             box->setTitle(text);
+             box->setMinimumHeight(40);
+             return box;
+         },
+         0, [](QWidget* c) { return c->minimumSizeHint().width(); }, [](QWidget* c) { return c->minimumSizeHint().width() / 2; }},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDialog window;
+        QWidget* control = c.make(window);
+        window.resize(700, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        const int height = std::max(control->sizeHint().height(), control->minimumHeight());
+        int whole = 0;
+        int cut = 0;
+        if (c.wholeAt) {
+            whole = c.wholeAt(control);
+            cut = c.cutAt(control);
+        } else {
+            const int last = LastInkedColumn(control, c.edge);
+            ASSERT_GT(last, 0);
+            // The last glyph's advance may run a pixel or two past its ink.
+            whole = last + 1 + c.edge + 2;
+            cut = last + c.edge;
+        }
+        control->resize(whole, height);
+        EXPECT_EQ(ui::TextCut(control), QString()) << "at " << whole << "x" << height;
+        control->resize(cut, height);
+        EXPECT_NE(ui::TextCut(control), QString()) << "at " << cut << "x" << height;
+    }
+}
+
+// A list head draws its text inside the section less the style's margin on either side and
+// elides it past that.
+TEST_F(WindowChecks, FitsAListHeadInsideItsMargins)
+{
+    auto* list = Add<QTreeWidget>(window, 1, {10, 10, 300, 100});
+    list->setHeaderLabels({QStringLiteral("Destination name"), QStringLiteral("No.")});
+    QHeaderView* head = list->header();
+    head->setStretchLastSection(false);
+    Show();
+    const int margins = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+    const int needed = head->fontMetrics().horizontalAdvance(QStringLiteral("Destination name")) + margins;
+    head->resizeSection(0, needed);
+    EXPECT_EQ(ui::TextCut(list), QString()) << "at " << needed;
+    head->resizeSection(0, needed - 1);
+    EXPECT_NE(ui::TextCut(list), QString()) << "at " << needed - 1;
 }
 
 TEST_F(WindowChecks, FindsControlsLyingOverOneAnother)

@@ -1,7 +1,7 @@
 // The dial editors driven as a user drives them, without a modal loop: the fax and e-mail
 // speed-dial editor (its checks, what it keeps of speed and batch time, its group clicks tried on
 // a trial copy), the detail dialog's typing rules, the group name editor and the address-book
-// slot dialog; a screenshot of each goes to the build folder.
+// slot dialog; a screenshot of each, checked for what it shows, goes to the build folder.
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,6 +26,8 @@
 #include "model/dial_dialog_texts.h"
 #include "platform/win_types.h"
 #include "support/scratch_text_table.h"
+#include "support/page_screenshot.h"
+#include "support/readability.h"
 
 using namespace qnk::test;
 
@@ -91,10 +93,51 @@ QString BoxText(const qnk::MessageBoxScript& boxes, std::size_t i = 0)
 
 QString MessageOf(const char* key) { return StringByKey(QString::fromLatin1(key)); }
 
-void SaveShot(QWidget& widget, const char* name)
+// A control's text as the dialog shows it, by control id.
+struct ShownText {
+    int id;
+    QString text;
+};
+
+// The dialog shows each text, has each radio of checked checked, and shows none of hidden.
+void ExpectShows(const qnk::DialogCore& dlg, std::initializer_list<ShownText> texts, std::initializer_list<int> checked,
+                 std::initializer_list<int> hidden)
 {
-    const QString path = QStringLiteral(QNK_BINARY_DIR "/") + QString::fromLatin1(name);
-    QVERIFY(widget.grab().save(path));
+    for (const ShownText& row : texts) {
+        QVERIFY2(dlg.IsShown(row.id), qPrintable(QString::number(row.id)));
+        QCOMPARE(dlg.GetDlgItemText(row.id), row.text);
+    }
+    for (int id : checked)
+        QVERIFY2(dlg.IsShown(id) && dlg.IsDlgButtonChecked(id), qPrintable(QString::number(id)));
+    for (int id : hidden)
+        QVERIFY2(!dlg.IsShown(id), qPrintable(QString::number(id)));
+}
+
+// A list's rows as they read, "*" before the selected ones.
+QStringList ListRows(const QTreeWidget* list)
+{
+    QStringList rows;
+    for (int row = 0; list && row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells << item->text(column);
+        rows << (item->isSelected() ? QStringLiteral("* ") : QString()) + cells.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+// The group list of the speed-dial editor, "x" before a group the entry is in, "-" before one
+// it is not in; the rows past the groups there are (default texts) are left out.
+QStringList GroupRows(const CSdFaxMailRegistDlg& dlg)
+{
+    QStringList rows;
+    const auto* list = dlg.GetDlgItemAs<QTreeWidget>(IDC_RSDFE_GROUPS);
+    for (int row = 0; list && row < 2; ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        rows << (item->checkState(0) == Qt::Checked ? QStringLiteral("x ") : QStringLiteral("- ")) + item->text(0);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -285,12 +328,9 @@ private Q_SLOTS:
         CSdFaxMailRegistDlg dlg(nullptr, lists, 2);
         Open(dlg);
         auto* list = dlg.GetDlgItemAs<QTreeWidget>(IDC_RSDFE_GROUPS);
-        const QFontMetrics metrics(list->font());
-        for (int row : {0, 1})
-            QVERIFY2(metrics.horizontalAdvance(list->topLevelItem(row)->text(0)) + 20 <= list->columnWidth(0),
-                     qPrintable(list->topLevelItem(row)->text(0)));
+        QVERIFY2(ui::TextCut(list).isEmpty(), qPrintable(ui::TextCut(list)));
         QCOMPARE(list->topLevelItem(2)->text(0), DefaultGroupText(3));
-        SaveShot(dlg, "dial_editor_long_group_names.png");
+        SaveShot(dlg, QStringLiteral("dial_editor_long_group_names"));
     }
 
     void captionAndGroupTextsGoThroughTheSafeFormatter()
@@ -650,30 +690,47 @@ private Q_SLOTS:
 
     // ---- screenshots ----
 
+    // Each editor as a user first sees it, pictured: every text whole, nothing lying over another,
+    // and what it shows of the sample lists (speed dial 2 is the fax "Accounts" at 14.4k, batch time
+    // 22:30 in the detail dialog, in group 1; speed dial 5 holds favourite 1).
     void screenshotsOfEachEditor()
     {
         DialLists lists = SampleLists();
         {
             CSdFaxMailRegistDlg dlg(nullptr, lists, 2);
             Open(dlg);
-            SaveShot(dlg, "dial_editor_fax.png");
+            ExpectReadableAndSave(dlg, QStringLiteral("dial_editor_fax"));
+            ExpectShows(dlg, {{IDC_RSDFE_NAME, "Accounts"}, {IDC_RSDFE_NUMBER, "2125550178"},
+                              {IDC_RSDFE_KIND_FRAME, MessageOf("STR_DLG_RSDFE_TXT_FAX")}},
+                        {IDC_RSDFE_RADIO_FAX}, {IDC_RSDFE_ADDRESS_LABEL, IDC_RSDFE_ADDRESS});
+            QCOMPARE(GroupRows(dlg), QStringList({"x Branch Faxes", "- Team Mail"}));
             dlg.GetDlgItemAs<QRadioButton>(IDC_RSDFE_RADIO_EMAIL)->click();
-            SaveShot(dlg, "dial_editor_mail.png");
+            ExpectReadableAndSave(dlg, QStringLiteral("dial_editor_mail"));
+            ExpectShows(dlg, {{IDC_RSDFE_NAME, "Accounts"}, {IDC_RSDFE_ADDRESS, ""},
+                              {IDC_RSDFE_KIND_FRAME, MessageOf("STR_DLG_RSDFE_TXT_E_MAIL")}},
+                        {IDC_RSDFE_RADIO_EMAIL}, {IDC_RSDFE_NUMBER_LABEL, IDC_RSDFE_NUMBER, IDC_RSDFE_DETAILS});
+            QCOMPARE(GroupRows(dlg), QStringList({"- Branch Faxes", "- Team Mail"}));
         }
         {
             CSdFaxMailDetailDlg dlg(nullptr, 2, 22, 30);
             Open(dlg);
-            SaveShot(dlg, "dial_editor_detail.png");
+            ExpectReadableAndSave(dlg, QStringLiteral("dial_editor_detail"));
+            ExpectShows(dlg, {{IDC_DETAIL_HOUR, "22"}, {IDC_DETAIL_MINUTE, "30"}}, {IDC_DETAIL_SPEED_14_4K}, {});
         }
         {
             CGroupNameEditDlg dlg(nullptr, 1, QStringLiteral("Branch Faxes"));
             Open(dlg);
-            SaveShot(dlg, "dial_editor_group_name.png");
+            ExpectReadableAndSave(dlg, QStringLiteral("dial_editor_group_name"));
+            ExpectShows(dlg, {{IDC_EGN_NAME, "Branch Faxes"}}, {}, {});
         }
         {
             CAbDelDlg dlg(nullptr, lists, 2);
             Open(dlg);
-            SaveShot(dlg, "dial_editor_address_book.png");
+            ExpectReadableAndSave(dlg, QStringLiteral("dial_editor_address_book"));
+            ExpectShows(dlg, {}, {IDC_RAB_RADIO_SPEED_DIAL}, {});
+            // Every speed dial but the one a favourite already names, the first chosen.
+            QCOMPARE(ListRows(dlg.GetDlgItemAs<QTreeWidget>(IDC_RAB_LIST)),
+                     QStringList({"* 001 Sales", "002 Accounts", "003 Head Office", "006 Mary", "012 Warehouse"}));
         }
     }
 

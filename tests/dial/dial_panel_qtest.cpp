@@ -22,6 +22,7 @@
 #include "mainwnd/path_text.h"
 #include "mainwnd/tree_column_fit.h"
 #include "support/main_window_test.h"
+#include "support/readability.h"
 #include "model/dial_dialog_texts.h"
 #include "model/page_types.h"
 #include "platform/win_types.h"
@@ -519,31 +520,22 @@ private Q_SLOTS:
         Select(MemberItemData(1, 2));
         QTreeWidget* list = dlg.GroupList();
         QVERIFY(!list->isHidden());
-        const QFontMetrics metrics(list->font());
-        for (int row : {0, 1}) {
-            const QString text = list->topLevelItem(row)->text(0);
-            QCOMPARE(text.size(), 20);
-            // The whole text beside the check box fits the column.
-            QVERIFY2(metrics.horizontalAdvance(text) + 20 <= list->columnWidth(0), qPrintable(text));
-        }
+        for (int row : {0, 1})
+            QCOMPARE(list->topLevelItem(row)->text(0).size(), 20);
+        // The whole text beside the check box fits the column.
+        QVERIFY2(ui::TextCut(list).isEmpty(), qPrintable(ui::TextCut(list)));
         QVERIFY(list->columnWidth(0) > list->viewport()->width());  // it scrolls sideways
         // So does the tree, its group items whole, once its change is done.
         QCoreApplication::processEvents();
         QVERIFY(dlg.Tree()->columnWidth(0) >= qnk::TreeColumnWidthNeeded(dlg.Tree()));
-        for (int g : {1, 2}) {
-            QTreeWidgetItem* item = dlg.FindTreeItem(GroupItemData(g));
-            const QRect shown = dlg.Tree()->visualItemRect(item);
-            QVERIFY2(shown.width() >= dlg.Tree()->iconSize().width() +
-                                          QFontMetrics(dlg.Tree()->font()).horizontalAdvance(item->text(0)),
-                     qPrintable(item->text(0)));
-        }
+        QVERIFY2(ui::TextCut(dlg.Tree()).isEmpty(), qPrintable(ui::TextCut(dlg.Tree())));
         auto* path = dlg.GetDlgItemAs<QLabel>(qnk::kPathTextId);
         const QString whole = PathText();
         QVERIFY(whole.endsWith(QString(19, QLatin1Char('G')) + QLatin1Char('1')));
         QVERIFY(QFontMetrics(path->font()).horizontalAdvance(whole) > path->contentsRect().width());
         QVERIFY2(path->text().endsWith(QChar(0x2026)), qPrintable(path->text()));
         QVERIFY(path->text().startsWith(QStringLiteral("\\\\")));
-        QVERIFY(QFontMetrics(path->font()).horizontalAdvance(path->text()) <= path->contentsRect().width());
+        QVERIFY2(ui::TextCut(path).isEmpty(), qPrintable(ui::TextCut(path)));
         QVERIFY(dlg.grab().save(QStringLiteral(QNK_BINARY_DIR "/dial_panel_long_group_names.png")));
         // Room enough: the whole path shows.
         dlg.resize(dlg.width() + 600, dlg.height());
@@ -562,15 +554,7 @@ private Q_SLOTS:
         SetDialFieldText(entry->m_szAddress, kDialAddressSize, QString(54, QLatin1Char('m')) + QStringLiteral("@example.c"));
         Select(PAGE_TYPE_FAX_EMAIL);
         QTreeWidget* list = dlg.DialList();
-        for (int column = 0; column < list->columnCount(); ++column) {
-            const QString head = list->headerItem()->text(column);
-            QVERIFY2(list->header()->fontMetrics().horizontalAdvance(head) + 12 <= list->columnWidth(column), qPrintable(head));
-            for (int row = 0; row < list->topLevelItemCount(); ++row) {
-                const QModelIndex index = list->model()->index(row, column);
-                QVERIFY2(list->sizeHintForIndex(index).width() <= list->columnWidth(column),
-                         qPrintable(index.data().toString()));
-            }
-        }
+        QVERIFY2(ui::TextCut(list).isEmpty(), qPrintable(ui::TextCut(list)));
         QCOMPARE(list->columnWidth(0), 50);  // "No." and the numbers fit the table's width
         Select(PAGE_TYPE_SCAN_TO_SERVER);
         QCOMPARE(list->columnWidth(1), 100);  // the destinations' names fit the table's width

@@ -3,7 +3,6 @@
 // the tree, the routing of Enter, Esc, Tab, right clicks and accelerators, and what a change of
 // font, style, palette or screen resolution does to the columns, the buttons and the minimum size.
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "platform/widgets/posted_message.h"
 #include "platform/printers.h"
 #include "platform/win_types.h"
+#include "support/readability.h"
 
 using namespace qnk::test;
 
@@ -114,13 +114,6 @@ QFont Enlarged(const QFont& font)
     QFont big = font;
     big.setPixelSize(std::max(font.pixelSize(), 10) * 2);
     return big;
-}
-
-QString PlainCaption(const QPushButton* button)
-{
-    QString text = button->text();
-    text.remove(QLatin1Char('&'));
-    return text;
 }
 
 }  // namespace
@@ -598,8 +591,8 @@ private Q_SLOTS:
                 const auto* button = dlg.GetDlgItemAs<QPushButton>(id);
                 QVERIFY(button);
                 QVERIFY(!button->icon().isNull());
-                const int needed = QFontMetrics(button->font()).horizontalAdvance(PlainCaption(button)) + 22;
-                QVERIFY2(button->width() >= needed, qPrintable(button->text()));
+                const QString cut = qnk::test::ui::TextCut(button);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut));
             }
         }
     }

@@ -33,8 +33,7 @@ QRect CueRect(QWidget* control, QWidget& window)
 
 bool HoldsFocus(const QWidget* control)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == control || control->isAncestorOf(focus));
+    return QApplication::focusWidget() == control || FocusInside(*control);
 }
 
 // The widget that takes the focus for control: itself, or its first part that takes it.
@@ -59,9 +58,7 @@ QString Names(const std::set<QPushButton*>& buttons)
 {
     if (buttons.empty())
         return QStringLiteral("none");
-    QStringList names;
-    for (const QPushButton* button : buttons)
-        names << ControlName(button);
+    QStringList names = ControlNames(std::vector<QWidget*>(buttons.begin(), buttons.end()));
     names.sort();
     return names.join(QStringLiteral(", "));
 }

@@ -1,17 +1,21 @@
 #pragma once
-// What a look at a page or dialog would check, as a test: every shown control's text fits it,
-// shown controls other than group frames do not overlap, and a screenshot is saved to the build
-// folder for a person to look at.
+// A window as a test leaves it for a person to look at: first checked as a user would read it
+// (readability.h: every text whole, no control over another), then saved as a picture.
 class QString;
-
-namespace qnk {
-class DialogCore;
-}
+class QWidget;
 
 namespace qnk::test {
 
-// Fails the running Qt test on a text that does not fit or on two overlapping controls, then
-// saves the window's picture as <build>/<fileName>.
-void ExpectReadableAndSave(const qnk::DialogCore& window, const QString& fileName);
+// Whether the readability check takes in an edit's text: left out where the edits hold a user's
+// data, which scrolls in its field.
+enum class EditTexts { Checked, LeftOut };
+
+// Fails the running Qt test with every fault the readability check finds in window.
+void ExpectReadable(const QWidget& window, EditTexts edits = EditTexts::Checked);
+
+// Saves the window's picture as <build>/screenshots/<name>.png (name may hold a folder).
+void SaveShot(QWidget& window, const QString& name);
+
+void ExpectReadableAndSave(QWidget& window, const QString& name, EditTexts edits = EditTexts::Checked);
 
 }  // namespace qnk::test

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <QStyleOption>
 #include <QTreeView>
 #include <QtTest>
 #include <algorithm>
@@ -29,143 +29,12 @@ bool HasControlId(const QWidget* widget)
     return widget->property("ctrlId").isValid();
 }
 
-// Button texts mark their access key with '&', which is not drawn.
-QString DrawnText(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
-QString LabelCut(const QLabel* label)
-{
-    if (label->text().isEmpty() || !label->pixmap().isNull())
-        return {};
-    const QRect room = label->contentsRect();
-    const QFontMetrics metrics = label->fontMetrics();
-    if (label->wordWrap()) {
-        const int needed = label->heightForWidth(room.width());
-        if (needed > room.height())
-            return QStringLiteral("\"%1\" wraps to %2 px of height, has %3").arg(label->text()).arg(needed).arg(room.height());
-        return {};
-    }
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    const int height = metrics.height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing();
-    if (width > room.width() || height > room.height())
-        return QStringLiteral("\"%1\" needs %2x%3, has %4x%5").arg(label->text()).arg(width).arg(height).arg(room.width()).arg(room.height());
-    return {};
-}
-
-QString ButtonCut(const QAbstractButton* button)
-{
-    if (button->text().isEmpty())
-        return {};
-    const QFontMetrics metrics = button->fontMetrics();
-    int needed = 0;
-    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
-        needed = button->sizeHint().width();
-    else
-        needed = metrics.horizontalAdvance(DrawnText(button->text())) + 6;  // the bevel's inside
-    if (needed > button->width() || metrics.height() > button->height())
-        return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-            .arg(button->text()).arg(needed).arg(metrics.height()).arg(button->width()).arg(button->height());
-    return {};
-}
-
-QString GroupTitleCut(const QGroupBox* box)
-{
-    if (box->title().isEmpty())
-        return {};
-    // The title starts a little way in from the frame's corner and must end before the other one.
-    const int needed = box->fontMetrics().horizontalAdvance(DrawnText(box->title())) + 16;
-    if (needed > box->width())
-        return QStringLiteral("title \"%1\" needs %2, has %3").arg(box->title()).arg(needed).arg(box->width());
-    return {};
-}
-
-// The text shown must fit the edit's text area, inside its side margins and with room for the
-// caret. A password's echo is left out: how long it is tells nothing, and it scrolls.
-int EditTextRoom(const QLineEdit* edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins margins = edit->textMargins();
-    return area.width() - margins.left() - margins.right() - 2 * 2;
-}
-
-QString EditCut(const QLineEdit* edit)
-{
-    if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
-        return {};
-    const int room = EditTextRoom(edit);
-    const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText()) + 1;
-    if (needed > room)
-        return QStringLiteral("text \"%1\" needs %2, has %3").arg(edit->displayText()).arg(needed).arg(room);
-    return {};
-}
-
-void ListCutsUnder(const QTreeView* list, const QModelIndex& parent, int depth, QStringList& cuts)
-{
-    const QAbstractItemModel* model = list->model();
-    const int indent = list->indentation() * (depth + (list->rootIsDecorated() ? 1 : 0));
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        for (int column = 0; column < model->columnCount(parent); ++column) {
-            if (list->isColumnHidden(column))
-                continue;
-            const QModelIndex index = model->index(row, column, parent);
-            const int needed = list->sizeHintForIndex(index).width() + (column == 0 ? indent : 0);
-            if (needed > list->columnWidth(column)) {
-                cuts << QStringLiteral("column %1 cuts \"%2\" (needs %3, has %4)")
-                            .arg(column).arg(index.data().toString()).arg(needed).arg(list->columnWidth(column));
-            }
-        }
-        const QModelIndex first = model->index(row, 0, parent);
-        if (model->hasChildren(first))
-            ListCutsUnder(list, first, depth + 1, cuts);
-    }
-}
-
-QString ListCut(const QTreeView* list)
-{
-    QStringList cuts;
-    const QHeaderView* head = list->header();
-    if (head && !head->isHidden()) {
-        for (int column = 0; column < head->count(); ++column) {
-            if (head->isSectionHidden(column))
-                continue;
-            const QString text = list->model()->headerData(column, Qt::Horizontal).toString();
-            const int needed = head->fontMetrics().horizontalAdvance(text) + 12;  // the section's margins
-            if (!text.isEmpty() && needed > head->sectionSize(column))
-                cuts << QStringLiteral("head %1 \"%2\" needs %3, has %4").arg(column).arg(text).arg(needed).arg(head->sectionSize(column));
-        }
-    }
-    ListCutsUnder(list, QModelIndex(), 0, cuts);
-    // Many rows of one list cut the same way: the first few say enough.
-    if (cuts.size() > 3) {
-        const qsizetype more = cuts.size() - 3;
-        cuts = cuts.mid(0, 3);
-        cuts << QStringLiteral("and %1 more").arg(more);
-    }
-    return cuts.join(QStringLiteral("; "));
-}
-
 QWidget* StopOf(QWidget* widget, const QWidget& window)
 {
     if (auto* radio = qobject_cast<QRadioButton*>(widget); radio && radio->group())
         return radio->group()->buttons().isEmpty() ? widget : radio->group()->buttons().front();
     QWidget* control = ControlOf(widget, window);
     return control ? control : widget;
-}
-
-QRect RectIn(const QWidget* control, const QWidget& window)
-{
-    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
 }
 
 // Whether going from a to b keeps the reading order: down, right in the same row, or up into a
@@ -180,12 +49,6 @@ bool InReadingOrder(const QRect& a, const QRect& b)
     return b.left() >= a.right();
 }
 
-QWidget* FocusIn(const QWidget& window)
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus && window.isAncestorOf(focus) ? focus : nullptr;
-}
-
 // Tab (Shift+Tab when back) on the focus; where the focus is then in the window, or null.
 QWidget* PressTab(const QWidget& window, bool back)
 {
@@ -196,7 +59,7 @@ QWidget* PressTab(const QWidget& window, bool back)
         QTest::keyClick(from, Qt::Key_Tab);
     // Some controls move the focus on from the event loop.
     QCoreApplication::processEvents();
-    return FocusIn(window);
+    return FocusInside(window);
 }
 
 // The stops one walk reaches from start, each as the control (or radio group's first radio) that
@@ -247,6 +110,25 @@ std::vector<QWidget*> Walk(QWidget& window, QWidget* start, bool back, QStringLi
 
 }  // namespace
 
+QRect RectIn(const QWidget* widget, const QWidget& window)
+{
+    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+}
+
+QWidget* FocusInside(const QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && window.isAncestorOf(focus) ? focus : nullptr;
+}
+
+QStringList ControlNames(const std::vector<QWidget*>& controls)
+{
+    QStringList names;
+    for (const QWidget* control : controls)
+        names << ControlName(control);
+    return names;
+}
+
 QString ControlName(const QWidget* control)
 {
     if (!control)
@@ -283,69 +165,6 @@ std::vector<QWidget*> ShownControls(const QWidget& window)
     return shown;
 }
 
-// A text that was never looked up shows its key.
-QString ShownKey(const QWidget* control)
-{
-    const QString text = control->property("text").toString();
-    const QString title = control->property("title").toString();
-    for (const QString& shown : {text, title}) {
-        if (shown.startsWith(QLatin1String("STR_")))
-            return QStringLiteral("shows the text key %1").arg(shown);
-    }
-    return {};
-}
-
-QString TextCut(const QWidget* control, bool checkEdits)
-{
-    if (QString key = ShownKey(control); !key.isEmpty())
-        return key;
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return LabelCut(label);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        return ButtonCut(button);
-    if (const auto* box = qobject_cast<const QGroupBox*>(control))
-        return GroupTitleCut(box);
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return checkEdits ? EditCut(edit) : QString();
-    if (const auto* list = qobject_cast<const QTreeView*>(control))
-        return ListCut(list);
-    return {};
-}
-
-QStringList CutTexts(const QWidget& window, bool checkEdits)
-{
-    QStringList faults;
-    for (const QWidget* control : ShownControls(window)) {
-        const QString cut = TextCut(control, checkEdits);
-        if (!cut.isEmpty())
-            faults << ControlName(control) + QStringLiteral(": ") + cut;
-    }
-    return faults;
-}
-
-QStringList OverlappingControls(const QWidget& window)
-{
-    QStringList faults;
-    const std::vector<QWidget*> shown = ShownControls(window);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const QWidget* a = shown[i];
-        const QWidget* parent = a->parentWidget();
-        if (!parent->rect().contains(a->geometry()))
-            faults << ControlName(a) + QStringLiteral(": lies partly outside its window");
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            const QWidget* b = shown[j];
-            if (b->parentWidget() != parent || !a->geometry().intersects(b->geometry()))
-                continue;
-            const bool aFrames = qobject_cast<const QGroupBox*>(a) != nullptr;
-            const bool bFrames = qobject_cast<const QGroupBox*>(b) != nullptr;
-            if ((aFrames && a->geometry().contains(b->geometry())) || (bFrames && b->geometry().contains(a->geometry())))
-                continue;
-            faults << ControlName(a) + QStringLiteral(": overlaps ") + ControlName(b);
-        }
-    }
-    return faults;
-}
-
 QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited)
 {
     QStringList faults;
@@ -354,7 +173,7 @@ QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited)
         return faults;
     }
     first->setFocus(Qt::TabFocusReason);
-    QWidget* start = FocusIn(window);
+    QWidget* start = FocusInside(window);
     if (!start) {
         faults << ControlName(first) + QStringLiteral(": the first tab stop takes no focus");
         return faults;
@@ -374,10 +193,8 @@ QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited)
     }
     if (backSteps.size() > (ring ? 1 : 0))
         faults += backSteps;
-    if (visited) {
-        for (const QWidget* stop : forward)
-            *visited << ControlName(stop);
-    }
+    if (visited)
+        *visited << ControlNames(forward);
 
     // Every shown, enabled control that takes the focus from Tab is on the way.
     std::vector<QWidget*> expected;
@@ -397,18 +214,12 @@ QStringList TabFaults(QWidget& window, QWidget* first, QStringList* visited)
     // Shift+Tab from the last stop walks the same way back.
     if (forward.size() > 1 && last) {
         last->setFocus(Qt::BacktabFocusReason);
-        if (QWidget* from = FocusIn(window)) {
+        if (QWidget* from = FocusInside(window)) {
             std::vector<QWidget*> back = Walk(window, from, true, faults);
             std::reverse(back.begin(), back.end());
             if (back != forward) {
-                QStringList there;
-                QStringList again;
-                for (const QWidget* s : forward)
-                    there << ControlName(s);
-                for (const QWidget* s : back)
-                    again << ControlName(s);
                 faults << QStringLiteral("Shift+Tab does not walk Tab's way back: [%1] against [%2]")
-                              .arg(there.join(QStringLiteral(", ")), again.join(QStringLiteral(", ")));
+                              .arg(ControlNames(forward).join(QStringLiteral(", ")), ControlNames(back).join(QStringLiteral(", ")));
             }
         }
     }
@@ -424,11 +235,11 @@ QRect ViewAround(const QWidget* widget, const QWidget& window)
     QRect view;
     bool first = true;
     for (const QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
-        QRect area(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+        QRect area = RectIn(holder, window);
         for (const QScrollBar* bar : holder->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
             if (bar->isHidden() || bar == widget || bar->isAncestorOf(widget))
                 continue;
-            const QRect at(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+            const QRect at = RectIn(bar, window);
             if (bar->orientation() == Qt::Vertical)
                 area.setRight(std::min(area.right(), at.left() - 1));
             else
@@ -457,13 +268,13 @@ bool SeenInFull(const QRect& whole, const QRect& seen, const QRect& view)
 
 QRect VisibleRect(const QWidget* widget, const QWidget& window)
 {
-    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()) & ViewAround(widget, window);
+    return RectIn(widget, window) & ViewAround(widget, window);
 }
 
 QStringList FocusOutOfView(QWidget& window, bool back)
 {
     QStringList faults;
-    QWidget* start = FocusIn(window);
+    QWidget* start = FocusInside(window);
     if (!start)
         return faults;
     int returns = 0;
@@ -477,7 +288,7 @@ QStringList FocusOutOfView(QWidget& window, bool back)
         QWidget* control = ControlOf(focus, window);
         if (!control)
             control = focus;
-        const QRect whole(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const QRect whole = RectIn(control, window);
         const QRect seen = VisibleRect(control, window);
         if (!SeenInFull(whole, seen, ViewAround(control, window))) {
             QWidget* came = ControlOf(from, window);
@@ -559,7 +370,7 @@ int NeededListWidth(const QTreeView* list)
         return 0;
     const int head = list->header()->isHidden()
                          ? 0
-                         : list->header()->fontMetrics().horizontalAdvance(list->model()->headerData(last, Qt::Horizontal).toString()) + 12;
+                         : HeadWidthNeeded(list->header(), last, list->model()->headerData(last, Qt::Horizontal).toString());
     return width + std::max(head, WidestEntry(list, QModelIndex(), last, 0));
 }
 

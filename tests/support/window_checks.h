@@ -1,6 +1,7 @@
 #pragma once
 // What a user would see as broken in a window, measured rather than looked at: a control the
-// keyboard cannot reach, two controls lying over one another, a text its control cuts. Each check
+// keyboard cannot reach, a focused control out of view, a needless scroll bar, and (from
+// readability.h) two controls lying over one another and a text its control cuts. Each check
 // returns one line per fault ("<control>: <what>"), empty when the window is sound, so that a test
 // can list every fault at once and take out the ones it knows of.
 //
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "support/readability.h"
+
 class QAbstractItemView;
 class QWidget;
 
@@ -20,18 +23,17 @@ namespace qnk::test::ui {
 // "<id> <objectName>", the way the faults name a control.
 QString ControlName(const QWidget* control);
 
+// Each control as ControlName names it, in order.
+QStringList ControlNames(const std::vector<QWidget*>& controls);
+
+// A widget's rectangle in window coordinates.
+QRect RectIn(const QWidget* widget, const QWidget& window);
+
+// The focus widget where it lies inside window (not window itself), or null.
+QWidget* FocusInside(const QWidget& window);
+
 // The window's controls that a user sees, in the order the window holds them.
 std::vector<QWidget*> ShownControls(const QWidget& window);
-
-// Why the control's text does not fit its rectangle, or empty: labels, check boxes, radios, push
-// buttons, group-box titles, the text of a line edit, and each column (head and every entry) of a
-// list, which must hold its widest entry; a text key shown in place of its text is a fault too.
-// An edit's text is left out where checkEdits is false (a user's data, which scrolls).
-QString TextCut(const QWidget* control, bool checkEdits = true);
-QStringList CutTexts(const QWidget& window, bool checkEdits = true);
-
-// Pairs of shown controls of one parent whose rectangles intersect; a group box may hold controls.
-QStringList OverlappingControls(const QWidget& window);
 
 // Walks the window with Tab from first, then back with Shift+Tab, as a user would, and says what
 // is wrong: a shown, enabled control that takes the focus and is never reached (a radio group is

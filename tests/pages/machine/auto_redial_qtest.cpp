@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "comm_page_fixture.h"
+#include "mainwnd/main_window_rig.h"
+#include "support/page_probe.h"
 #include "pages/machine/auto_redial_dlg.h"
 #include "pages/machine/auto_redial_tables.h"
 #include "support/scratch_text_table.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QFETCH(int, maxTimes);
         QFETCH(int, minInterval);
         QFETCH(int, repaired);
-        SetSetting("USER_SET_DLG", "USER_FAX_PTT_SET", country);
+        Store("USER_SET_DLG", "USER_FAX_PTT_SET", country);
         theApp.m_abySwitch[kRedialSwitchByte] = static_cast<std::uint8_t>(byte);
         const std::uint8_t before29 = theApp.m_abySwitch[29];
         const std::uint8_t before31 = theApp.m_abySwitch[31];
@@ -126,8 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, interval);
         QFETCH(int, failing);
         theApp.m_abySwitch[kRedialSwitchByte] = 0x35;
-        SetSetting(kSection, "AUTO_REDIAL_NUMBER_OF_TIME", 4);
-        SetSetting(kSection, "AUTO_REDIAL_WAIT_TIME", 50);
+        Store(kSection, "AUTO_REDIAL_NUMBER_OF_TIME", 4);
+        Store(kSection, "AUTO_REDIAL_WAIT_TIME", 50);
         ShownPage<CAutoRedialDlg> page;
         SetEdit(*page, IDC_ARS_REDIAL_TIMES, times);
         SetEdit(*page, IDC_ARS_INTERVAL, interval);
@@ -137,12 +138,12 @@ private Q_SLOTS:
         QCOMPARE(page->m_nFailCtrlId, failing);
         if (failing == -1) {
             QCOMPARE(code, QNK_OK);
-            QCOMPARE(Setting(kSection, "AUTO_REDIAL_NUMBER_OF_TIME"), times.toInt());
-            QCOMPARE(Setting(kSection, "AUTO_REDIAL_WAIT_TIME"), interval.toInt());
+            QCOMPARE(Stored(kSection, "AUTO_REDIAL_NUMBER_OF_TIME"), times.toInt());
+            QCOMPARE(Stored(kSection, "AUTO_REDIAL_WAIT_TIME"), interval.toInt());
         } else {
             QCOMPARE(code, E_INVALID_RANGE_VALUE);
-            QCOMPARE(Setting(kSection, "AUTO_REDIAL_NUMBER_OF_TIME"), 4);
-            QCOMPARE(Setting(kSection, "AUTO_REDIAL_WAIT_TIME"), 50);
+            QCOMPARE(Stored(kSection, "AUTO_REDIAL_NUMBER_OF_TIME"), 4);
+            QCOMPARE(Stored(kSection, "AUTO_REDIAL_WAIT_TIME"), 50);
         }
     }
 
@@ -194,8 +195,8 @@ private Q_SLOTS:
         QFETCH(unsigned, mask);
         QFETCH(QString, radioRows);
         QVERIFY(StartPageCase({.variantMask = mask}));
-        SetSetting(kSection, "AUTO_REDIAL_CONF_FAX_NUM", 1);
-        SetSetting(kSection, "AUTO_REDIAL_DETECT_DIAL_TONE", 1);
+        Store(kSection, "AUTO_REDIAL_CONF_FAX_NUM", 1);
+        Store(kSection, "AUTO_REDIAL_DETECT_DIAL_TONE", 1);
         ShownPage<CAutoRedialDlg> page;
         QVERIFY(page.created);
         for (int id : {IDC_ARS_AUTO_REDIAL_FRAME, IDC_ARS_CONF_FAX_NUM_FRAME, IDC_ARS_CONF_FAX_NUM_ON,
@@ -206,8 +207,8 @@ private Q_SLOTS:
                        IDC_ARS_INTERVAL_LABEL, IDC_ARS_INTERVAL, IDC_ARS_INTERVAL_RANGE})
             QCOMPARE(ShowEnable(*page, id), QString("se"));
         QCOMPARE(page.Save(), QNK_OK);
-        QCOMPARE(Setting(kSection, "AUTO_REDIAL_CONF_FAX_NUM"), 1);
-        QCOMPARE(Setting(kSection, "AUTO_REDIAL_DETECT_DIAL_TONE"), 1);
+        QCOMPARE(Stored(kSection, "AUTO_REDIAL_CONF_FAX_NUM"), 1);
+        QCOMPARE(Stored(kSection, "AUTO_REDIAL_DETECT_DIAL_TONE"), 1);
     }
 
     // Each edit takes two digits by typing.
@@ -225,7 +226,7 @@ private Q_SLOTS:
     void screenshot()
     {
         ShownPage<CAutoRedialDlg> page;
-        ExpectReadableAndSave(*page, *page, QStringLiteral("auto_redial"));
+        ExpectReadableAndSave(*page, QStringLiteral("auto_redial"), EditTexts::LeftOut);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "model/camera_print_texts.h"
 #include "pages/machine/camera_direct_pri_set_dlg.h"
 #include "pages/machine/camera_print_bindings.h"
-#include "page_state_probe.h"
+#include "support/page_probe.h"
 
 using namespace qnk::test;
 using namespace qnk::camera;
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QFETCH(int, saved);
         ResetForVariant(mask);
         // A fresh program's image quality (0) is one the page reads as Normal (1).
-        SetStoredInt(kSection, "CAMERA_IMAGE_QUALITY", 1);
+        Store(kSection, "CAMERA_IMAGE_QUALITY", 1);
         VerifyLoadThenStore<CCameraDirectPriSetDlg>(kSection, kItems, item, stored, ctrl, state, saved);
     }
 
@@ -188,14 +188,14 @@ private Q_SLOTS:
         QVERIFY(rectOf(*page, IDC_CDP_TRAY2_FRAME).contains(rectOf(*page, IDC_CDP_TRAY2_SIZE_LABEL)));
         QVERIFY(page->rect().contains(rectOf(*page, IDC_CDP_TRAY3_FRAME)));
         page.window.show();
-        VerifyShownControlsReadable(*page);
+        ExpectReadable(*page);
     }
 
     void tray1SizesFollowTheMediaType()
     {
         ResetForVariant(0x100);
-        SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
-        SetStoredInt(kSection, "CAMERA_TRAY1_PAPER_SIZE", 2);
+        Store(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
+        Store(kSection, "CAMERA_TRAY1_PAPER_SIZE", 2);
         SetFaxCountry(0);
         ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         const QList<int> common{12, 2, 4, 24, 3};
@@ -205,24 +205,24 @@ private Q_SLOTS:
         // Glossy: the glossy sizes join, A4 stays chosen.
         page->GetDlgItemAs<QAbstractButton>(kGlossy)->click();
         QCOMPARE(Offered(*page, IDC_CDP_TRAY1_SIZE), (common + QList<int>{44, 51, 52, 53, 54}));
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), 2);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY1_SIZE), 2);
         ChooseTray1Size(*page, 44);
         QCOMPARE(page->Tray1PaperSize(), 44);
         // Glossy 2 is the same class: the 4x6 inch size stays.
         page->GetDlgItemAs<QAbstractButton>(kGlossy2)->click();
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), 44);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY1_SIZE), 44);
         // Plain drops the glossy sizes; outside the Letter countries A4 takes the place.
         page->GetDlgItemAs<QAbstractButton>(kPlain)->click();
         QCOMPARE(Offered(*page, IDC_CDP_TRAY1_SIZE), common);
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), 2);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY1_SIZE), 2);
         QCOMPARE(page->Tray1PaperSize(), 2);
         // Postcard: the common sizes and the Japanese postcard.
         page->GetDlgItemAs<QAbstractButton>(kPostcard)->click();
         QCOMPARE(Offered(*page, IDC_CDP_TRAY1_SIZE), common + QList<int>{36});
         ChooseTray1Size(*page, 36);
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE"), 5);
-        QCOMPARE(StoredInt(kSection, "CAMERA_TRAY1_PAPER_SIZE"), 36);
+        QCOMPARE(Stored(kSection, "CAMERA_TRAY1_MEDIA_TYPE"), 5);
+        QCOMPARE(Stored(kSection, "CAMERA_TRAY1_PAPER_SIZE"), 36);
     }
 
     void aDroppedSizeFallsBackByTheFaxCountry_data()
@@ -239,21 +239,21 @@ private Q_SLOTS:
         QFETCH(int, country);
         QFETCH(int, selected);
         ResetForVariant(0x200);
-        SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 2);
-        SetStoredInt(kSection, "CAMERA_TRAY1_PAPER_SIZE", 44);
+        Store(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 2);
+        Store(kSection, "CAMERA_TRAY1_PAPER_SIZE", 44);
         SetFaxCountry(country);
         ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), 44);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY1_SIZE), 44);
         page->GetDlgItemAs<QAbstractButton>(kThick)->click();
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY1_SIZE), selected);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY1_SIZE), selected);
         QCOMPARE(page->Tray1PaperSize(), selected);
     }
 
     void theUserPagesRefillKeepsTheListsOfTheOtherMedia()
     {
         ResetForVariant(0x100);
-        SetStoredInt(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
-        SetStoredInt(kSection, "CAMERA_TRAY2_PAPER_SIZE", 2);
+        Store(kSection, "CAMERA_TRAY1_MEDIA_TYPE", 0);
+        Store(kSection, "CAMERA_TRAY2_PAPER_SIZE", 2);
         ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         PresetZoomFollower& asFollower = *page;
         // The user's tray-2 choice, not yet stored.
@@ -261,12 +261,12 @@ private Q_SLOTS:
         tray2->setCurrentIndex(tray2->findData(12));
         // Plain paper is already listed: the refill changes nothing, tray 2 included.
         asFollower.RefillPaperSizeLists();
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY2_SIZE), 12);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY2_SIZE), 12);
         // For glossy paper both lists are filled again, tray 2 from the stored choice.
         page->GetDlgItemAs<QAbstractButton>(kGlossy)->click();
         tray2->setCurrentIndex(tray2->findData(12));
         asFollower.RefillPaperSizeLists();
-        QCOMPARE(StateOf(*page, IDC_CDP_TRAY2_SIZE), 2);
+        QCOMPARE(ControlState(*page, IDC_CDP_TRAY2_SIZE), 2);
         QCOMPARE(Offered(*page, IDC_CDP_TRAY1_SIZE).size(), 10);
     }
 
@@ -283,14 +283,14 @@ private Q_SLOTS:
     void theTray3SizeIsNeverWritten()
     {
         ResetForVariant(0x200);
-        SetStoredInt(kSection, "CAMERA_TRAY3_PAPER_SIZE", 49);
+        Store(kSection, "CAMERA_TRAY3_PAPER_SIZE", 49);
         ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
         auto* tray3 = page->GetDlgItemAs<QComboBox>(IDC_CDP_TRAY3_SIZE);
         QCOMPARE(Offered(*page, IDC_CDP_TRAY3_SIZE), (QList<int>{12, 2, 49}));
         tray3->setCurrentIndex(0);
         Q_EMIT tray3->activated(0);
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kSection, "CAMERA_TRAY3_PAPER_SIZE"), 49);
+        QCOMPARE(Stored(kSection, "CAMERA_TRAY3_PAPER_SIZE"), 49);
     }
 
     void screenshots()
@@ -300,10 +300,7 @@ private Q_SLOTS:
             ResetForVariant(mask);
             ShownPage<CCameraDirectPriSetDlg> page(kProbeWindow);
             page.window.show();
-            VerifyShownControlsReadable(*page);
-            const QString path = SavePageShot(*page, QString::fromLatin1(name));
-            QVERIFY(!path.isEmpty());
-            qInfo("%s: %s", name, qPrintable(path));
+            ExpectReadableAndSave(*page, QString::fromLatin1(name));
         }
     }
 };

@@ -4,7 +4,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "comm_page_fixture.h"
+#include "mainwnd/main_window_rig.h"
+#include "support/page_probe.h"
 #include "pages/machine/communicate_set_dlg.h"
 #include "pages/machine/communicate_set_tables.h"
 
@@ -100,8 +101,8 @@ private Q_SLOTS:
         QFETCH(int, storedTone);
         QFETCH(int, storedRate);
         theApp.m_nDialMode = dialMode;
-        SetSetting(kSection, "COMM_SET_TONE_PULSE", tone);
-        SetSetting(kSection, "COMM_SET_PULSE", rate);
+        Store(kSection, "COMM_SET_TONE_PULSE", tone);
+        Store(kSection, "COMM_SET_PULSE", rate);
         ShownPage<CCommunicateSetDlg> page;
         QVERIFY(page.created);
         if (click)
@@ -109,8 +110,8 @@ private Q_SLOTS:
         for (int id : {IDC_CS_TONE, IDC_CS_PULSE_10PPS, IDC_CS_PULSE_20PPS, IDC_CS_PULSE})
             QCOMPARE(ControlState(*page, id), id == checked ? 1 : 0);
         QCOMPARE(page.Save(), QNK_OK);
-        QCOMPARE(Setting(kSection, "COMM_SET_TONE_PULSE"), storedTone);
-        QCOMPARE(Setting(kSection, "COMM_SET_PULSE"), storedRate);
+        QCOMPARE(Stored(kSection, "COMM_SET_TONE_PULSE"), storedTone);
+        QCOMPARE(Stored(kSection, "COMM_SET_PULSE"), storedRate);
     }
 
     // Every other item: stored value -> control -> stored value, the out-of-range values included.
@@ -136,7 +137,7 @@ private Q_SLOTS:
     }
     void itemsLoadAndStore()
     {
-        SetSetting("USER_SET_DLG", "USER_FAX_PTT_SET", kTelFaxModeCountry);
+        Store("USER_SET_DLG", "USER_FAX_PTT_SET", kTelFaxModeCountry);
         RunLoadStoreRow<CCommunicateSetDlg>(kSection);
     }
 
@@ -166,24 +167,24 @@ private Q_SLOTS:
     {
         QFETCH(int, country);
         QFETCH(QString, state);
-        SetSetting("USER_SET_DLG", "USER_FAX_PTT_SET", country);
-        SetSetting(kSection, "COMM_SET_TEL_FAXMODE", 1);
-        SetSetting(kSection, "COMM_SET_ANSWER_MACHINE", 1);
-        SetSetting(kSection, "COMM_SET_RBT_SIGNAL_TIME", 5);
+        Store("USER_SET_DLG", "USER_FAX_PTT_SET", country);
+        Store(kSection, "COMM_SET_TEL_FAXMODE", 1);
+        Store(kSection, "COMM_SET_ANSWER_MACHINE", 1);
+        Store(kSection, "COMM_SET_RBT_SIGNAL_TIME", 5);
         ShownPage<CCommunicateSetDlg> page;
         QVERIFY(page.created);
         for (int id : {IDC_CS_TEL_FAX_MODE, IDC_CS_RBT_SIGNAL_TIME_LABEL, IDC_CS_RBT_SIGNAL_TIME, IDC_CS_ANSWER_MACHINE})
             QCOMPARE(ShowEnable(*page, id), state);
         QCOMPARE(page.Save(), QNK_OK);
-        QCOMPARE(Setting(kSection, "COMM_SET_TEL_FAXMODE"), 1);
-        QCOMPARE(Setting(kSection, "COMM_SET_ANSWER_MACHINE"), 1);
-        QCOMPARE(Setting(kSection, "COMM_SET_RBT_SIGNAL_TIME"), 5);
+        QCOMPARE(Stored(kSection, "COMM_SET_TEL_FAXMODE"), 1);
+        QCOMPARE(Stored(kSection, "COMM_SET_ANSWER_MACHINE"), 1);
+        QCOMPARE(Stored(kSection, "COMM_SET_RBT_SIGNAL_TIME"), 5);
     }
 
     // The prefix label and edit are enabled only while PBX is chosen, at load and by the user.
     void prefixEnabledOnlyForPbx()
     {
-        SetSetting(kSection, "COMM_SET_PSTN_PBX", 0);
+        Store(kSection, "COMM_SET_PSTN_PBX", 0);
         ShownPage<CCommunicateSetDlg> page;
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX_LABEL), QString("s-"));
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX), QString("s-"));
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX), QString("se"));
         page.Click(IDC_CS_PSTN);
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX), QString("s-"));
-        SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
+        Store(kSection, "COMM_SET_PSTN_PBX", 1);
         page->LoadSettings();
         QCOMPARE(ShowEnable(*page, IDC_CS_PBX_PREFIX), QString("se"));
     }
@@ -214,8 +215,8 @@ private Q_SLOTS:
         QFETCH(int, line);
         QFETCH(QString, prefix);
         QFETCH(int, code);
-        SetSetting(kSection, "COMM_SET_PSTN_PBX", line);
-        SetSetting(kSection, "COMM_SET_LINE_MONITOR", 0);
+        Store(kSection, "COMM_SET_PSTN_PBX", line);
+        Store(kSection, "COMM_SET_LINE_MONITOR", 0);
         SetPrefixSetting(prefix);
         ShownPage<CCommunicateSetDlg> page;
         QCOMPARE(Prefix(*page)->text(), prefix);
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(page.Save(&failing), QnkResult(code));
         QCOMPARE(failing, code ? IDC_CS_PBX_PREFIX : -1);
         // A refused page stores nothing; an accepted one everything.
-        QCOMPARE(Setting(kSection, "COMM_SET_LINE_MONITOR"), code ? 0 : 1);
+        QCOMPARE(Stored(kSection, "COMM_SET_LINE_MONITOR"), code ? 0 : 1);
         QCOMPARE(PrefixSetting(), prefix);
     }
 
@@ -243,7 +244,7 @@ private Q_SLOTS:
     {
         QFETCH(int, line);
         QFETCH(QString, typed);
-        SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
+        Store(kSection, "COMM_SET_PSTN_PBX", 1);
         SetPrefixSetting(QStringLiteral("81"));
         ShownPage<CCommunicateSetDlg> page;
         page->SetDlgItemText(IDC_CS_PBX_PREFIX, typed);
@@ -257,7 +258,7 @@ private Q_SLOTS:
     // Typing takes four digits; a longer prefix from the device is shown and stored whole.
     void prefixTypingIsLimitedButLoadedTextIsNot()
     {
-        SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
+        Store(kSection, "COMM_SET_PSTN_PBX", 1);
         SetPrefixSetting(QStringLiteral("123456"));
         ShownPage<CCommunicateSetDlg> page;
         QCOMPARE(Prefix(*page)->text(), QStringLiteral("123456"));
@@ -281,10 +282,10 @@ private Q_SLOTS:
     {
         QFETCH(int, dialMode);
         theApp.m_nDialMode = dialMode;
-        SetSetting("USER_SET_DLG", "USER_FAX_PTT_SET", kTelFaxModeCountry);
-        SetSetting(kSection, "COMM_SET_PSTN_PBX", 1);
+        Store("USER_SET_DLG", "USER_FAX_PTT_SET", kTelFaxModeCountry);
+        Store(kSection, "COMM_SET_PSTN_PBX", 1);
         ShownPage<CCommunicateSetDlg> page;
-        ExpectReadableAndSave(*page, *page, QStringLiteral("communication_dial_mode_%1").arg(dialMode));
+        ExpectReadableAndSave(*page, QStringLiteral("communication_dial_mode_%1").arg(dialMode), EditTexts::LeftOut);
     }
 };
 

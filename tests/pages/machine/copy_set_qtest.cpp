@@ -6,7 +6,7 @@
 #include "pages/machine/copy_set_bindings.h"
 #include "pages/machine/copy_set_dlg.h"
 #include "model/copy_set_texts.h"
-#include "page_state_probe.h"
+#include "support/page_probe.h"
 #include "settings_page_rig.h"
 
 using namespace qnk::test;
@@ -166,21 +166,21 @@ private Q_SLOTS:
         ShownPage<CCopySetDlg> page(kProbeWindow);
         const int gap = WidestEmptyBand(page->TemplateControls(), page->SavedWindowRect().height()).height;
         QVERIFY2(gap <= kRowSpacing, qPrintable(QString::number(gap)));
-        VerifyShownControlsReadable(*page);
+        ExpectReadable(*page);
         QCOMPARE(page->Scroller().Content().height(), page->SavedWindowRect().height());
     }
 
     void aDownloadThatFindsTray3ShowsItsChoiceAtTheNextLoad()
     {
         ResetForVariant(0x400, 0);
-        SetStoredInt(kSection, "COPY1_PAPER_PRIORITY", 2);
+        Store(kSection, "COPY1_PAPER_PRIORITY", 2);
         ShownPage<CCopySetDlg> page(kProbeWindow);
         QVERIFY(!page->IsShown(IDC_CS_PAPER_PRIORITY_TRAY3));
-        QCOMPARE(StateOf(*page, 1151), 1);
+        QCOMPARE(ControlState(*page, 1151), 1);
         theApp.m_bHasTray3 = 1;
         page->LoadSettings();
         QVERIFY(page->IsShown(IDC_CS_PAPER_PRIORITY_TRAY3));
-        QCOMPARE(StateOf(*page, IDC_CS_PAPER_PRIORITY_TRAY3), 1);
+        QCOMPARE(ControlState(*page, IDC_CS_PAPER_PRIORITY_TRAY3), 1);
     }
 
     void qualityChoicesFollowTheVariant_data()
@@ -208,7 +208,7 @@ private Q_SLOTS:
     void theDensityModeEnablesItsSlider()
     {
         ResetForVariant(0x400);
-        SetStoredInt(kSection, "COPY1_DENSITY_PRIORITY", 0);
+        Store(kSection, "COPY1_DENSITY_PRIORITY", 0);
         ShownPage<CCopySetDlg> page(kProbeWindow);
         auto enabled = [&](int id) { return page->IsItemEnabled(id); };
         QVERIFY(enabled(IDC_CS_DENSITY_AUTO_LEVEL) && enabled(IDC_CS_DENSITY_AUTO_VALUE));
@@ -218,13 +218,13 @@ private Q_SLOTS:
         QVERIFY(!enabled(IDC_CS_DENSITY_AUTO_LEVEL) && !enabled(IDC_CS_DENSITY_AUTO_VALUE));
         QVERIFY(enabled(IDC_CS_DENSITY_MANUAL_LEVEL) && enabled(IDC_CS_DENSITY_MANUAL_VALUE));
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kSection, "COPY1_DENSITY_PRIORITY"), 1);
+        QCOMPARE(Stored(kSection, "COPY1_DENSITY_PRIORITY"), 1);
 
         page->GetDlgItemAs<QAbstractButton>(IDC_CS_DENSITY_AUTO)->click();
         QVERIFY(enabled(IDC_CS_DENSITY_AUTO_LEVEL) && !enabled(IDC_CS_DENSITY_MANUAL_LEVEL));
 
         // A load sets the enabling from the stored mode again.
-        SetStoredInt(kSection, "COPY1_DENSITY_PRIORITY", 1);
+        Store(kSection, "COPY1_DENSITY_PRIORITY", 1);
         page->LoadSettings();
         QVERIFY(!enabled(IDC_CS_DENSITY_AUTO_LEVEL) && enabled(IDC_CS_DENSITY_MANUAL_LEVEL));
     }
@@ -232,10 +232,10 @@ private Q_SLOTS:
     void theValueLabelsShowTheSliderPositions()
     {
         ResetForVariant(0x400);
-        SetStoredInt(kSection, "COPY1_DENSITY_LEVEL_AUTO", 0);
-        SetStoredInt(kSection, "COPY1_DENSITY_LEVEL_MANUAL", 6);
-        SetStoredInt(kSection, "COPY1_SHARPNESS_LEVEL", 1);
-        SetStoredInt(kSection, "COPY1_DENSITY_PRIORITY", 1);
+        Store(kSection, "COPY1_DENSITY_LEVEL_AUTO", 0);
+        Store(kSection, "COPY1_DENSITY_LEVEL_MANUAL", 6);
+        Store(kSection, "COPY1_SHARPNESS_LEVEL", 1);
+        Store(kSection, "COPY1_DENSITY_PRIORITY", 1);
         ShownPage<CCopySetDlg> page(kProbeWindow);
         page.window.show();
         QCOMPARE(page->GetDlgItemText(IDC_CS_DENSITY_AUTO_VALUE), QStringLiteral("-1"));
@@ -253,13 +253,13 @@ private Q_SLOTS:
         QTest::keyClick(sharpness, Qt::Key_End);
         QCOMPARE(page->GetDlgItemText(IDC_CS_SHARPNESS_VALUE), QStringLiteral("2"));
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kSection, "COPY1_DENSITY_LEVEL_MANUAL"), 5);
-        QCOMPARE(StoredInt(kSection, "COPY1_SHARPNESS_LEVEL"), 4);
+        QCOMPARE(Stored(kSection, "COPY1_DENSITY_LEVEL_MANUAL"), 5);
+        QCOMPARE(Stored(kSection, "COPY1_SHARPNESS_LEVEL"), 4);
 
         // A load shows the stored positions again.
         page->LoadSettings();
         QCOMPARE(page->GetDlgItemText(IDC_CS_DENSITY_MANUAL_VALUE), QStringLiteral("2"));
-        SetStoredInt(kSection, "COPY1_SHARPNESS_LEVEL", 0);
+        Store(kSection, "COPY1_SHARPNESS_LEVEL", 0);
         page->LoadSettings();
         QCOMPARE(page->GetDlgItemText(IDC_CS_SHARPNESS_VALUE), QStringLiteral("-2"));
     }
@@ -269,10 +269,7 @@ private Q_SLOTS:
         ResetForVariant(0x400);
         ShownPage<CCopySetDlg> page(kProbeWindow);
         page.window.show();
-        VerifyShownControlsReadable(*page);
-        const QString path = SavePageShot(*page, QStringLiteral("copy_settings_page"));
-        QVERIFY(!path.isEmpty());
-        qInfo("copy settings page: %s", qPrintable(path));
+        ExpectReadableAndSave(*page, QStringLiteral("copy_settings_page"));
     }
 };
 

@@ -27,7 +27,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 #include "support/scratch_text_table.h"
-#include "page_state_probe.h"
+#include "support/page_probe.h"
 #include "settings_page_rig.h"
 
 namespace {
@@ -133,11 +133,6 @@ void ScriptAnyModal(bool& asked)
         asked = true;
         d.EndDialog(IDCANCEL);
     });
-}
-
-QString ScreenshotPath(const char* name)
-{
-    return QString::fromUtf8(QNK_BINARY_DIR) + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 }  // namespace
@@ -412,7 +407,7 @@ private Q_SLOTS:
                 QCOMPARE(w[frame]->geometry().top() - above->geometry().bottom() - 1, 2);
                 above = w[frame];
             }
-            qnk::test::VerifyShownControlsReadable(w.page);
+            qnk::test::ExpectReadable(w.page);
             if (load == 1) {
                 QCOMPARE(height, fullHeight);
                 QCOMPARE(w[IDC_FRO_TRAY_FRAME]->geometry().height(), fullTrayFrame.height());
@@ -557,7 +552,7 @@ private Q_SLOTS:
             QVERIFY(!w.page.IsItemEnabled(id));
         for (const int id : {IDC_FRO_PASSWORD_LABEL, IDC_FRO_ON_TIME_LABEL, IDC_FRO_OFF_TIME_COLON})
             QVERIFY(w.page.IsItemEnabled(id));
-        QVERIFY(w.page.grab().save(ScreenshotPath("fax_rx_set_dlg_locked.png")));
+        qnk::test::SaveShot(w.page, QStringLiteral("fax_rx_set_dlg_locked"));
     }
 
     void switchingOffAsksForThePassword_data()
@@ -825,9 +820,9 @@ private Q_SLOTS:
                  StringByKey(fax ? QStringLiteral("STR_DLG_FA_TXT_FAX_FRAM") : QStringLiteral("STR_DLG_FA_TXT_EMAIL_FRAM")));
         QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_DLG_FORWARD_ADDRESS")));
         // Both kinds share one place: the one shown is whole and lies under nothing.
-        qnk::test::VerifyShownControlsReadable(dlg);
+        qnk::test::ExpectReadable(dlg);
         if (fax)
-            QVERIFY(dlg.grab().save(ScreenshotPath("forward_location_dlg.png")));
+            qnk::test::SaveShot(dlg, QStringLiteral("forward_location_dlg"));
     }
 
     void destinationRowsFollowTheChosenKind_data()
@@ -961,24 +956,7 @@ private Q_SLOTS:
         SetItems(QStringLiteral("FAX_RX_OPE_MEMORY_RX_MODE=1;FAX_RX_OPE_MEMORY_RX_MODD_PASS=-1;"
                                 "FAX_RX_OPE_MEMORY_RX_MODD_ON_H_TIME=8;FAX_RX_OPE_CALL_TRANSFER=1"));
         PageWindow w(kActivePageWindow);
-        std::vector<QWidget*> shown;
-        for (QWidget* control : w.page.TemplateControls()) {
-            if (qnk::DialogCore::IsShown(control) && !qobject_cast<QGroupBox*>(control))
-                shown.push_back(control);
-        }
-        for (QWidget* control : shown) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(control))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(control))
-                text = button->text();
-            const int needed = control->fontMetrics().horizontalAdvance(text) + (qobject_cast<QLabel*>(control) ? 0 : 20);
-            QVERIFY2(needed <= control->width(), qPrintable(text));
-            for (QWidget* other : shown)
-                QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
-                         qPrintable(control->objectName() + QStringLiteral(" / ") + other->objectName()));
-        }
-        QVERIFY(w.page.grab().save(ScreenshotPath("fax_rx_set_dlg.png")));
+        qnk::test::ExpectReadableAndSave(w.page, QStringLiteral("fax_rx_set_dlg"));
     }
 };
 

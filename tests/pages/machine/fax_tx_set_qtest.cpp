@@ -5,7 +5,8 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "comm_page_fixture.h"
+#include "mainwnd/main_window_rig.h"
+#include "support/page_probe.h"
 #include "pages/machine/fax_tx_set_dlg.h"
 #include "pages/machine/fax_tx_set_tables.h"
 
@@ -78,8 +79,8 @@ private Q_SLOTS:
         slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         page.Click(IDC_FTO_MEMORY_TX);
         QCOMPARE(page.Save(), QNK_OK);
-        QCOMPARE(Setting(kSection, "FAX_TX_OPERATION_DENSITY_LEVEL"), 2);
-        QCOMPARE(Setting(kSection, "FAX_TX_OPE_DEFAULT_TX"), 0);
+        QCOMPARE(Stored(kSection, "FAX_TX_OPERATION_DENSITY_LEVEL"), 2);
+        QCOMPARE(Stored(kSection, "FAX_TX_OPE_DEFAULT_TX"), 0);
     }
 
     // Without the header option the box is hidden and disabled; what was loaded goes back
@@ -101,12 +102,12 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, storedBack);
         SetHeaderOption(option);
-        SetSetting(kSection, "FAX_TX_OPE_HEADER", stored);
+        Store(kSection, "FAX_TX_OPE_HEADER", stored);
         ShownPage<CFaxTxSetDlg> page;
         QVERIFY(page.created);
         QCOMPARE(ShowEnable(*page, IDC_FTO_HEADER), state);
         QCOMPARE(page.Save(), QNK_OK);
-        QCOMPARE(Setting(kSection, "FAX_TX_OPE_HEADER"), storedBack);
+        QCOMPARE(Stored(kSection, "FAX_TX_OPE_HEADER"), storedBack);
         SetHeaderOption(!option);
         page->LoadSettings();
         QCOMPARE(ShowEnable(*page, IDC_FTO_HEADER), QString(option ? "--" : "se"));
@@ -115,7 +116,7 @@ private Q_SLOTS:
     void screenshot()
     {
         ShownPage<CFaxTxSetDlg> page;
-        ExpectReadableAndSave(*page, *page, QStringLiteral("fax_transmit"));
+        ExpectReadableAndSave(*page, QStringLiteral("fax_transmit"), EditTexts::LeftOut);
     }
 };
 

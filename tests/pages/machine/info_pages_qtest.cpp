@@ -14,6 +14,7 @@
 #include "pages/machine/total_count_dlg.h"
 #include "platform/widgets/dlg_item.h"
 #include "platform/usb/sim_image.h"
+#include "support/page_screenshot.h"
 
 using namespace qnk::test;
 
@@ -38,24 +39,15 @@ void SetTrays(qnk::usb::SimFirmware& firmware, std::uint8_t trays)
     firmware.SetRecord(0x21002, info);
 }
 
-// Every shown control's text fits its width, and no two shown controls overlap.
-void ExpectReadable(const CStackedInfoPage* page)
+// Every shown control of an information page is a label, its text whole, and no two shown
+// controls overlap.
+void ExpectInfoPageReadable(const CStackedInfoPage* page)
 {
-    std::vector<const QLabel*> shown;
     for (const QWidget* control : page->TemplateControls()) {
         if (qnk::DialogCore::IsShown(control))
-            shown.push_back(qobject_cast<const QLabel*>(control));
+            QVERIFY2(qobject_cast<const QLabel*>(control), qPrintable(control->objectName()));
     }
-    for (const QLabel* label : shown) {
-        QVERIFY(label);
-        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(textWidth <= label->width(), qPrintable(label->text() + QStringLiteral(" needs %1 of %2").arg(textWidth).arg(label->width())));
-        QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->text()));
-        for (const QLabel* other : shown) {
-            QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
-                     qPrintable(label->text() + QStringLiteral(" / ") + other->text()));
-        }
-    }
+    qnk::test::ExpectReadable(*page);
 }
 
 int TopOf(const CStackedInfoPage* page, int id)
@@ -265,8 +257,8 @@ private Q_SLOTS:
         m_rig->ConnectAndDownload();
         QCOMPARE(Config()->ScaleRatio(), ReadScaleFactor(QStringLiteral("STR_RATIO_DLG_CONFIGURATION")));
         QCOMPARE(Counter()->ScaleRatio(), ReadScaleFactor(QStringLiteral("STR_RATIO_DLG_TOTAL_COUNTER")));
-        ExpectReadable(Config());
-        ExpectReadable(Counter());
+        ExpectInfoPageReadable(Config());
+        ExpectInfoPageReadable(Counter());
     }
 
     void bothPagesStillReadCleanlyWhenTheTableScalesThem()
@@ -289,7 +281,7 @@ private Q_SLOTS:
             QCOMPARE(page->ScaleRatio(), 1.5);
             QCOMPARE(page->ContentExtent().width(), 750);
             QCOMPARE(page->GetDlgItem(page == Config() ? 2500 : 2250)->geometry().top(), 12);  // the margin scales too
-            ExpectReadable(page);
+            ExpectInfoPageReadable(page);
         }
     }
 
@@ -306,8 +298,8 @@ private Q_SLOTS:
             QVERIFY2(Counter()->IsLineShown(shown), qPrintable(QString::number(shown)));
         for (int hidden : {2286, 2264, 2303, 2348, 2381, 2408})
             QVERIFY2(!Counter()->IsLineShown(hidden), qPrintable(QString::number(hidden)));
-        ExpectReadable(Config());
-        ExpectReadable(Counter());
+        ExpectInfoPageReadable(Config());
+        ExpectInfoPageReadable(Counter());
     }
 
     void loadingThePagesAgainShowsTheNewSettingsAtOnce()

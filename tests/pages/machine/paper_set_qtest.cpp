@@ -480,12 +480,12 @@ private Q_SLOTS:
         QVERIFY(page.Create(nullptr));
         page.resize(page.SavedWindowRect().size());
         page.show();
-        qnk::test::ExpectReadableAndSave(page, QStringLiteral("paper_set_%1.png").arg(mask, 0, 16));
+        qnk::test::ExpectReadableAndSave(page, QStringLiteral("paper_set_%1").arg(mask, 0, 16));
         CCustomPaperSizeDlg dialog;
         dialog.m_nTray = 2;
         QVERIFY(dialog.Initialise());
         dialog.show();
-        qnk::test::ExpectReadableAndSave(dialog, QStringLiteral("custom_paper_size_%1.png").arg(mask, 0, 16));
+        qnk::test::ExpectReadableAndSave(dialog, QStringLiteral("custom_paper_size_%1").arg(mask, 0, 16));
     }
 
     // Outside service-man mode the layout is left alone.

@@ -19,6 +19,7 @@
 #include "pages/machine/radio_pair_tables.h"
 #include "platform/widgets/message_box.h"
 #include "support/scratch_text_table.h"
+#include "support/readability.h"
 
 namespace {
 
@@ -166,8 +167,8 @@ private Q_SLOTS:
             QVERIFY(page->IsShown(id));
         }
         if (texts) {
-            const auto* label = page->GetDlgItemAs<QLabel>(pair.label);
-            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+            const QString cut = qnk::test::ui::TextCut(page->GetDlgItem(pair.label));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
         }
     }
 

@@ -7,7 +7,7 @@
 #include "pages/machine/report_set_dlg.h"
 #include "pages/machine/scan_set_bindings.h"
 #include "pages/machine/scan_set_dlg.h"
-#include "page_state_probe.h"
+#include "support/page_probe.h"
 
 using namespace qnk::test;
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
         tx->setFocus();
         QTest::keyClick(tx, Qt::Key_End);
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kReport, "REPORTING_TX_RESULT_REPORT"), 2);
+        QCOMPARE(Stored(kReport, "REPORTING_TX_RESULT_REPORT"), 2);
     }
 
     // ---- scan page --------------------------------------------------------------------------
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void scanSharpnessLabelShowsThePosition()
     {
         ResetForVariant(0x400);
-        SetStoredInt(kScan, "SCANNER_SHARPNESS_LEVEL", 0);
+        Store(kScan, "SCANNER_SHARPNESS_LEVEL", 0);
         ShownPage<CScanSetDlg> page(kProbeWindow);
         page.window.show();
         QCOMPARE(page->GetDlgItemText(IDC_SS_SHARPNESS_VALUE), QStringLiteral("-2"));
@@ -211,8 +211,8 @@ private Q_SLOTS:
         QCOMPARE(slider->value(), 0);
         QCOMPARE(page->GetDlgItemText(IDC_SS_SHARPNESS_VALUE), QStringLiteral("0"));
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kScan, "SCANNER_SHARPNESS_LEVEL"), 2);
-        SetStoredInt(kScan, "SCANNER_SHARPNESS_LEVEL", 4);
+        QCOMPARE(Stored(kScan, "SCANNER_SHARPNESS_LEVEL"), 2);
+        Store(kScan, "SCANNER_SHARPNESS_LEVEL", 4);
         page->LoadSettings();
         QCOMPARE(page->GetDlgItemText(IDC_SS_SHARPNESS_VALUE), QStringLiteral("2"));
     }
@@ -220,21 +220,21 @@ private Q_SLOTS:
     void scanFileSizeWorksOnlyWhileSplit()
     {
         ResetForVariant(0x400);
-        SetStoredInt(kScan, "SCANNER_FILE_SIZE_SPLIT", 0);
-        SetStoredInt(kScan, "SCANNER_FILE_SIZE", 4);
+        Store(kScan, "SCANNER_FILE_SIZE_SPLIT", 0);
+        Store(kScan, "SCANNER_FILE_SIZE", 4);
         ShownPage<CScanSetDlg> page(kProbeWindow);
         // Disabled, the list keeps its selection, and it is still stored.
         QVERIFY(!page->IsItemEnabled(IDC_SS_FILE_SIZE));
-        QCOMPARE(StateOf(*page, IDC_SS_FILE_SIZE), 4);
+        QCOMPARE(ControlState(*page, IDC_SS_FILE_SIZE), 4);
         page->GetDlgItemAs<QAbstractButton>(IDC_SS_FILE_SPLIT)->click();
         QVERIFY(page->IsItemEnabled(IDC_SS_FILE_SIZE));
         page->GetDlgItemAs<QAbstractButton>(IDC_SS_FILE_NO_SPLIT)->click();
         QVERIFY(!page->IsItemEnabled(IDC_SS_FILE_SIZE));
-        SetStoredInt(kScan, "SCANNER_FILE_SIZE", 1);
+        Store(kScan, "SCANNER_FILE_SIZE", 1);
         QCOMPARE(page->SaveSettings(nullptr), QNK_OK);
-        QCOMPARE(StoredInt(kScan, "SCANNER_FILE_SIZE"), 4);
-        QCOMPARE(StoredInt(kScan, "SCANNER_FILE_SIZE_SPLIT"), 0);
-        SetStoredInt(kScan, "SCANNER_FILE_SIZE_SPLIT", 1);
+        QCOMPARE(Stored(kScan, "SCANNER_FILE_SIZE"), 4);
+        QCOMPARE(Stored(kScan, "SCANNER_FILE_SIZE_SPLIT"), 0);
+        Store(kScan, "SCANNER_FILE_SIZE_SPLIT", 1);
         page->LoadSettings();
         QVERIFY(page->IsItemEnabled(IDC_SS_FILE_SIZE));
     }
@@ -244,16 +244,10 @@ private Q_SLOTS:
         ResetForVariant(0x400);
         ShownPage<CReportSetDlg> report(kProbeWindow);
         report.window.show();
-        VerifyShownControlsReadable(*report);
+        ExpectReadableAndSave(*report, QStringLiteral("report_settings_page"));
         ShownPage<CScanSetDlg> scan(kProbeWindow);
         scan.window.show();
-        VerifyShownControlsReadable(*scan);
-        for (const auto& [page, name] : {std::pair<QWidget*, const char*>{&report.page, "report_settings_page"},
-                                         std::pair<QWidget*, const char*>{&scan.page, "scan_settings_page"}}) {
-            const QString path = SavePageShot(*page, QString::fromLatin1(name));
-            QVERIFY(!path.isEmpty());
-            qInfo("%s: %s", name, qPrintable(path));
-        }
+        ExpectReadableAndSave(*scan, QStringLiteral("scan_settings_page"));
     }
 };
 

@@ -17,7 +17,8 @@
 #include <QtTest>
 #include <map>
 
-#include "comm_page_fixture.h"
+#include "mainwnd/main_window_rig.h"
+#include "support/page_probe.h"
 #include "mainwnd/settings_snapshot.h"
 #include "mainwnd/page_descriptors.h"
 #include "mainwnd/pass_dlg.h"
@@ -312,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_USE_PC_DATA"))});
         std::map<std::uint32_t, SimBytes> expected;
         for (const PageRow* row : present) {
-            QCOMPARE(Setting(row->section, row->item), row->value);
+            QCOMPARE(Stored(row->section, row->item), row->value);
             if (row->recordId == 0)
                 continue;
             const SimBytes* before = served.Find(row->recordId);

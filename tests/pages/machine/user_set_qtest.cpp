@@ -378,7 +378,7 @@ private Q_SLOTS:
         CUserSetDlg page;
         QVERIFY(page.Create(nullptr));
         page.show();
-        qnk::test::ExpectReadableAndSave(page, QStringLiteral("user_set_%1.png").arg(mask, 0, 16));
+        qnk::test::ExpectReadableAndSave(page, QStringLiteral("user_set_%1").arg(mask, 0, 16));
     }
 
     void userFieldChecks_data()

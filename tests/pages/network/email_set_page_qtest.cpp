@@ -452,7 +452,7 @@ private Q_SLOTS:
             QVERIFY(frame->geometry().bottom() > password->geometry().bottom());
             QVERIFY(frame->geometry().bottom() - password->geometry().bottom() <= 12);
             SaveShot(rig.page, QStringLiteral("email_page_0x%1").arg(mask, 0, 16));
-            ExpectTidy(rig.page, rig.page.TemplateControls());
+            ExpectReadable(rig.page, EditTexts::LeftOut);
         }
     }
 

@@ -283,20 +283,8 @@ private Q_SLOTS:
             for (const IpsecListShape* shape : {&IpsecIkeListShape(), &IpsecSaListShape(), &IpsecPeerListShape()}) {
                 QTreeWidget* list = ListOf(*dialog, shape->ctrlId);
                 QVERIFY(list);
-                const int cellMargin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-                const int headMargin = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
-                QStringList cut;
-                for (int c = 0; c < list->columnCount(); ++c) {
-                    const QString heading = list->headerItem()->text(c);
-                    if (list->header()->fontMetrics().horizontalAdvance(heading) + headMargin > list->columnWidth(c))
-                        cut << heading;
-                    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-                        const QString text = list->topLevelItem(r)->text(c);
-                        if (list->fontMetrics().horizontalAdvance(text) + cellMargin > list->columnWidth(c))
-                            cut << text;
-                    }
-                }
-                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("list %1: ").arg(shape->ctrlId) + cut.join(QStringLiteral(" | "))));
+                const QString cut = ui::TextCut(list);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("list %1: ").arg(shape->ctrlId) + cut));
             }
             if (!empty)
                 SaveShot(*dialog, QStringLiteral("ipsec_settings_long_texts"));
@@ -449,7 +437,7 @@ private Q_SLOTS:
                 QCOMPARE(dialog->GetDlgItemText(labels[i]), StringByKey(QString::fromLatin1(c.rows[i].first)));
                 QCOMPARE(dialog->GetDlgItemText(values[i]), c.rows[i].second);
             }
-            ExpectTidy(*dialog, dialog->TemplateControls());
+            ExpectReadable(*dialog, EditTexts::LeftOut);
             SaveShot(*dialog, QStringLiteral("ipsec_delete_") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         }
     }
@@ -858,23 +846,23 @@ private Q_SLOTS:
         IpsecLists lists = SampleLists();
         lists.m_vecIpsecPeer.push_back(Peer(10, "2001:db8:85a3:0:0:8a2e:370:7334", "0123456789012345678901234567890123456789"));
         auto set = OpenSet(&lists);
-        ExpectTidy(*set, set->TemplateControls());
+        ExpectReadable(*set, EditTexts::LeftOut);
         SaveShot(*set, QStringLiteral("ipsec_settings"));
         CIpsecGenSetDlg general(nullptr, IpsecGeneral{0, 604800, 0, 120});
         Open(general);
-        ExpectTidy(general, general.TemplateControls());
+        ExpectReadable(general, EditTexts::LeftOut);
         SaveShot(general, QStringLiteral("ipsec_general"));
         CIpsecIKESetDlg ike(nullptr, 4, IpsecIkeEntry{4, 1, 1});
         Open(ike);
-        ExpectTidy(ike, ike.TemplateControls());
+        ExpectReadable(ike, EditTexts::LeftOut);
         SaveShot(ike, QStringLiteral("ipsec_ike"));
         CIpsecSASetDlg sa(nullptr, 8, IpsecSaEntry{8, 2, 4, 2, 1});
         Open(sa);
-        ExpectTidy(sa, sa.TemplateControls());
+        ExpectReadable(sa, EditTexts::LeftOut);
         SaveShot(sa, QStringLiteral("ipsec_sa"));
         CIpsecPeerSetDlg peer(nullptr, 10, lists.m_vecIpsecPeer.back());
         Open(peer);
-        ExpectTidy(peer, peer.TemplateControls());
+        ExpectReadable(peer, EditTexts::LeftOut);
         SaveShot(peer, QStringLiteral("ipsec_peer"));
     }
 

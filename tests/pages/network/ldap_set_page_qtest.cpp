@@ -344,7 +344,7 @@ private Q_SLOTS:
             Store({kSection, "LDAP_SER_NAME", QStringLiteral("ldap.example.org")});
             PageRig rig;
             SaveShot(rig.page, QStringLiteral("ldap_page_0x%1").arg(mask, 0, 16));
-            ExpectTidy(rig.page, rig.page.TemplateControls());
+            ExpectReadable(rig.page, EditTexts::LeftOut);
         }
     }
 

@@ -764,7 +764,7 @@ private Q_SLOTS:
             const QWidget* ok = dialog->GetDlgItem(IDC_IPP_OK);
             QCOMPARE(dialog->GetDlgItem(IDC_IPP_CANCEL)->y(), ok->y());
             QCOMPARE(dialog->height(), ok->y() + ok->height() + 16);
-            ExpectTidy(*dialog, dialog->TemplateControls());
+            ExpectReadable(*dialog, EditTexts::LeftOut);
         }
         QVERIFY(StartCase(kGeneric, 0));
         auto dialog = Open(Kind::Ipp);
@@ -785,7 +785,7 @@ private Q_SLOTS:
         QCOMPARE(top(1762), top(1760) + dialog->GetDlgItem(1760)->height() + 2);
         QCOMPARE(top(IDC_SNMP_OK), top(1768) + dialog->GetDlgItem(1768)->height() + 6);
         QCOMPARE(dialog->height(), top(IDC_SNMP_OK) + dialog->GetDlgItem(IDC_SNMP_OK)->height() + 6);
-        ExpectTidy(*dialog, dialog->TemplateControls());
+        ExpectReadable(*dialog, EditTexts::LeftOut);
     }
 
     void wsdAndFilterCompactTheirShownRows()
@@ -797,7 +797,7 @@ private Q_SLOTS:
         QCOMPARE(wsd->GetDlgItem(IDC_WSD_DEVICE_NAME)->y(), wsd->GetDlgItem(IDC_WSD_SECURE_MODE)->y());
         QCOMPARE(wsd->GetDlgItemText(IDC_WSD_DEVICE_NAME), QStringLiteral("Lab"));
         QVERIFY(wsd->GetDlgItemAs<QLineEdit>(IDC_WSD_DEVICE_NAME)->isReadOnly());
-        ExpectTidy(*wsd, wsd->TemplateControls());
+        ExpectReadable(*wsd, EditTexts::LeftOut);
 
         auto filter = Open(Kind::Filter);
         for (int id = IDC_FILTER_PERMISSION_FIRST; id <= 1498; ++id) {
@@ -807,7 +807,7 @@ private Q_SLOTS:
         const QWidget* permission = filter->GetDlgItem(IDC_FILTER_PERMISSION);
         const QWidget* refusal = filter->GetDlgItem(IDC_FILTER_REFUSAL);
         QCOMPARE(refusal->y() - permission->y(), 2 * permission->height());
-        ExpectTidy(*filter, filter->TemplateControls());
+        ExpectReadable(*filter, EditTexts::LeftOut);
     }
 
     // No variant shows the ranges: the switches' rules must never enable one, whatever the
@@ -867,7 +867,7 @@ private Q_SLOTS:
                     if (!knownModel)
                         continue;  // only the texts an unknown model loads differ
                     SaveShot(*dialog, name);
-                    ExpectTidy(*dialog, dialog->TemplateControls());
+                    ExpectReadable(*dialog, EditTexts::LeftOut);
                     if (!placedByTheirRule.count(k.kind)) {
                         const EmptyBand band = WidestEmptyBand(dialog->TemplateControls());
                         QVERIFY2(band.height <= 20, qPrintable(name + QStringLiteral(": ") + EmptyBandText(band)));

@@ -30,6 +30,7 @@
 #include "platform/widgets/message_box.h"
 #include "support/shown_page.h"
 #include "support/empty_bands.h"
+#include "support/page_screenshot.h"
 #include "support/window_checks.h"
 
 namespace qnk::test::net {
@@ -91,21 +92,6 @@ inline QString MessageText(QnkResult code)
 {
     const CodedMessageRow* row = FindCodedMessageRow(code);
     return row ? StringByKey(QString::fromLatin1(row->messageKey)) : QString();
-}
-
-inline void SaveShot(QWidget& widget, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(QNK_BINARY_DIR "/screenshots/network"));
-    const QString path = QStringLiteral(QNK_BINARY_DIR "/screenshots/network/") + name + QStringLiteral(".png");
-    QVERIFY2(widget.grab().save(path), qPrintable(path));
-}
-
-// Every shown control lies inside the window and overlaps no other shown control (frames may
-// hold controls), and every text but an edit's fits. Lists every fault it finds.
-inline void ExpectTidy(const QWidget& window, const std::vector<QWidget*>& /*controls: the window's own*/)
-{
-    const QStringList faults = ui::CutTexts(window, false) + ui::OverlappingControls(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(window.objectName() + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
 }
 
 // ---- Checks over a whole window ------------------------------------------------------------------

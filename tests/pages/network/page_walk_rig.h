@@ -26,7 +26,7 @@ inline QStringList WindowFaults(QWidget& window, QWidget* first = nullptr)
     if (first)
         first->setFocus(Qt::TabFocusReason);
     QStringList faults = qnk::test::ui::TabFaults(window, QApplication::focusWidget());
-    faults << qnk::test::ui::OverlappingControls(window) << qnk::test::ui::CutTexts(window);
+    faults << qnk::test::ui::Unreadable(window);
     return faults;
 }
 
@@ -38,7 +38,7 @@ QStringList WalkFaults(ShownPage<Page>& shown)
     shown.before->setFocus(Qt::TabFocusReason);
     QTest::keyClick(&shown.page, Qt::Key_Tab);
     QStringList faults = qnk::test::ui::TabFaults(shown.page, QApplication::focusWidget());
-    faults << qnk::test::ui::OverlappingControls(shown.page) << qnk::test::ui::CutTexts(shown.page, false);
+    faults << qnk::test::ui::Unreadable(shown.page, false);
     return faults;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
 #include "page_walk_rig.h"
+#include "support/page_screenshot.h"
 
 using namespace qnk::test;
 using namespace qnk::wizard;
@@ -36,19 +37,6 @@ const QString kSsl = QStringLiteral("SSL_TLS_DLG");
 QString Text(const char* key)
 {
     return StringByKey(QString::fromLatin1(key));
-}
-
-void SaveShot(QWidget& widget, const QString& name)
-{
-    QVERIFY(widget.grab().save(QStringLiteral(QNK_BINARY_DIR "/") + name + QStringLiteral(".png")));
-}
-
-// Every shown control of the window and its shown pages lies inside its window, shows its whole
-// text, and no two shown controls overlap.
-void ExpectTidy(QWidget& window)
-{
-    const QStringList faults = qnk::test::ui::CutTexts(window, false) + qnk::test::ui::OverlappingControls(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 }  // namespace
@@ -156,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(wizard->GetDlgItemText(IDC_STI_SSL_TLS_VALUE), Text("STR_DLG_MUS_CMB_MODE_USING_SSL_ENA"));
         QVERIFY(!wizard->IsShown(IDC_STI_NOT_INSTALLED));
         ExpectButtons(*wizard, {IDC_ST_SETTING, IDC_ST_OK});
-        ExpectTidy(*wizard);
+        ExpectReadable(*wizard, EditTexts::LeftOut);
         SaveShot(*wizard, QStringLiteral("ssl_wizard_info_installed"));
         // OK on the information page ends the wizard.
         Press(*wizard, IDC_ST_OK);
@@ -198,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(wizard->windowTitle(), Text("STR_DLG_SSL_TLS_SETTING"));
         QVERIFY(wizard->MenuPage()->isVisible());
         ExpectButtons(*wizard, {IDC_ST_NEXT, IDC_ST_CANCEL});
-        ExpectTidy(*wizard);
+        ExpectReadable(*wizard, EditTexts::LeftOut);
         SaveShot(*wizard, QStringLiteral("ssl_wizard_menu_not_installed"));
         // The first choice of the group is preselected: the self-signed certificate.
         Press(*wizard, IDC_ST_NEXT);
@@ -211,7 +199,7 @@ private Q_SLOTS:
         for (const auto& [id, text] : typed)
             page->SetDlgItemText(id, QString::fromLatin1(text));
         page->SetDlgItemText(IDC_SSCS_PERIOD, QStringLiteral("30"));
-        ExpectTidy(*wizard);
+        ExpectReadable(*wizard, EditTexts::LeftOut);
         SaveShot(*wizard, QStringLiteral("ssl_wizard_self_signed"));
         const int sleepsBefore = m_clock.sleepCount();
         Press(*wizard, IDC_ST_CREATE);
@@ -273,7 +261,7 @@ private Q_SLOTS:
         QVERIFY(wizard->MenuPage()->IsDlgButtonChecked(radio));
         Press(*wizard, IDC_ST_NEXT);
         QVERIFY(wizard->Flow().CurrentPage() != WIZ_PAGE_MENU);
-        ExpectTidy(*wizard);
+        ExpectReadable(*wizard, EditTexts::LeftOut);
         ExpectNoUserFaults(*wizard, name);
         SaveShot(*wizard, name);
         if (radio == 2854) {
@@ -289,12 +277,12 @@ private Q_SLOTS:
             Press(*wizard, IDC_ST_NEXT);
             QCOMPARE(wizard->Flow().CurrentPage(), WIZ_PAGE_REQUEST_TEXT);
             QVERIFY(wizard->IsShown(IDC_ST_SAVE));
-            ExpectTidy(*wizard);
+            ExpectReadable(*wizard, EditTexts::LeftOut);
             SaveShot(*wizard, QStringLiteral("ssl_wizard_request_text"));
         }
         if (radio == 2853) {
             Press(*wizard, IDC_ST_OK);
-            ExpectTidy(*wizard);
+            ExpectReadable(*wizard, EditTexts::LeftOut);
             SaveShot(*wizard, QStringLiteral("ssl_wizard_remove_confirm"));
         }
     }

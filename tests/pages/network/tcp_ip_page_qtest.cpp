@@ -484,7 +484,7 @@ private Q_SLOTS:
             PageRig rig;
             const QString name = QStringLiteral("tcp_ip_page_0x%1").arg(mask, 0, 16);
             SaveShot(rig.page, name);
-            ExpectTidy(rig.page, rig.page.TemplateControls());
+            ExpectReadable(rig.page, EditTexts::LeftOut);
             const EmptyBand band = WidestEmptyBand(rig.page.TemplateControls());
             QVERIFY2(band.height <= 12, qPrintable(name + QStringLiteral(": ") + EmptyBandText(band)));
         }
