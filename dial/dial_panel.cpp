@@ -79,9 +79,6 @@ QString GroupDisplayText(int group, const CGroupDialEntry* entry)
     return name.isEmpty() ? DefaultGroupText(group) : name;
 }
 
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-QString ThreeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
-
 CDialPanel::CDialPanel(DialPanelHost& host) : QObject(&host.PanelWindow()), m_host(host)
 {
     setObjectName(QString::fromLatin1(kPanelObjectName));
