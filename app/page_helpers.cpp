@@ -1,6 +1,8 @@
 #include "app/page_helpers.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,32 +101,33 @@ void ClearDefaultButton(QWidget* window)
     button->update();
 }
 
-void FocusDialogControl(QWidget* window)
+void FocusWithTextSelected(QWidget* control)
 {
-    if (!window)
+    if (!control)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(window)) {
-        edit->setFocus(Qt::OtherFocusReason);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->selectAll();
-        return;
-    }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(window)) {
-        plain->setFocus(Qt::OtherFocusReason);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         plain->selectAll();
         plain->ensureCursorVisible();
-        return;
-    }
-    if (auto* rich = qobject_cast<QTextEdit*>(window)) {
-        rich->setFocus(Qt::OtherFocusReason);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
         rich->selectAll();
         rich->ensureCursorVisible();
-        return;
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        spin->selectAll();
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+        combo->lineEdit()->selectAll();
     }
+}
+
+void FocusDialogControl(QWidget* window)
+{
     if (auto* button = qobject_cast<QPushButton*>(window); button && !button->isCheckable()) {
         button->setDefault(true);
         button->repaint();
     }
-    window->setFocus(Qt::OtherFocusReason);
+    FocusWithTextSelected(window);
 }
 
 void FillGroupCheckList(QTreeWidget* list)

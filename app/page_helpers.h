@@ -43,8 +43,11 @@ void MoveToNextControl(QWidget* mainWnd, int direction);
 
 // A push button (not a toggle) loses the default-button look.
 void ClearDefaultButton(QWidget* window);
-// Edits: focus with the whole text selected; push buttons: made the default button and focused;
-// anything else: focused.
+// Focus with the whole text selected and the caret in view on every control text is typed into
+// (edits, text boxes, spin boxes, editable combo boxes), so that typing replaces it; any other
+// control is only focused.
+void FocusWithTextSelected(QWidget* control);
+// As FocusWithTextSelected; a push button (not a toggle) is made the default button first.
 void FocusDialogControl(QWidget* window);
 
 // The group check list of the dial panel: one column "STR_DR_LST_GROUP", 20 check-box rows of

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include "core/app.h"
+#include "dial/zero_filled.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ QString SpeedText(int speed)
     default:
         return QString();
     }
-}
-
-QString TwoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 QString OnOff(int value, const CsvLayout& layout)
@@ -158,7 +154,7 @@ GroupDialFieldTexts FormatGroupDialFields(const CGroupDialEntry& entry, const Cs
         if (layout.named)
             members << QString::number(entry.m_anMembers[i]);
         else
-            members << QStringLiteral("%1-SP").arg(entry.m_anMembers[i], 3, 10, QLatin1Char('0'));
+            members << ThreeDigits(entry.m_anMembers[i]) + QStringLiteral("-SP");
     }
     if (layout.named) {
         texts.type = entry.m_nKind == 0 ? QStringLiteral("Fax") : QStringLiteral("Mail");
@@ -250,7 +246,7 @@ bool AppendCsvText(QByteArray& out, const QString& text)
 
 QString CsvKey(const char* prefix, int number, int width)
 {
-    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+    return QString::fromLatin1(prefix) + ZeroFilled(number, width);
 }
 
 QString CsvField(const QStringList& fields, qsizetype index)

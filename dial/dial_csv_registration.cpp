@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/data_folder.h"
+#include "app/file_dialog_pause.h"
 #include "app/path_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
@@ -46,27 +47,6 @@ void RememberCsvPath(FileFlowHost& host, const QString& path)
     theApp.m_registry.WriteString(host.CsvPath(), kCsvPathValue, RegistryValueType::String);
     theApp.m_registry.WriteString(host.CsvName(), kCsvNameValue, RegistryValueType::String);
 }
-
-// While a file dialog is open the sense thread does not poll and F1 opens no help.
-class FileDialogPause {
-public:
-    FileDialogPause() : m_sensePaused(theApp.GetSensePaused()), m_helpEnabled(theApp.m_bHelpEnabled)
-    {
-        theApp.SetSensePaused(1);
-        theApp.m_bHelpEnabled = 0;
-    }
-    ~FileDialogPause()
-    {
-        theApp.SetSensePaused(m_sensePaused);
-        theApp.m_bHelpEnabled = m_helpEnabled;
-    }
-    FileDialogPause(const FileDialogPause&) = delete;
-    FileDialogPause& operator=(const FileDialogPause&) = delete;
-
-private:
-    int m_sensePaused;
-    int m_helpEnabled;
-};
 
 qnk::FileDialogRequest CsvFileRequest(FileFlowHost& host, const char* captionKey)
 {

@@ -14,6 +14,7 @@
 #include "core/app.h"
 #include "dial/print_number_list.h"
 #include "dial/select_pri_item_dlg.h"
+#include "dial/zero_filled.h"
 #include "model/setting_store.h"
 #include "platform/widgets/print_dialog.h"
 #include "platform/widgets/print_file.h"
@@ -43,11 +44,6 @@ constexpr const char* kGroupHeads[] = {"KEY-NO.", "NAME", "NO.", "DESTINATION ST
 
 constexpr const char* kMonthNames[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-QString Number(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
 
 QString SpeedText(int speed)
 {
@@ -133,11 +129,11 @@ QString FormatDialDate(std::uint16_t packedDate)
         month >= 1 && month <= 12 ? QString::fromLatin1(kMonthNames[month - 1]) : QStringLiteral("---");
     switch (GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_DATE_FORMAT_SET"))) {
     case 0:
-        return QStringLiteral("%1.%2.%3").arg(Number(year, 4), monthName, Number(day, 2));
+        return QStringLiteral("%1.%2.%3").arg(ZeroFilled(year, 4), monthName, TwoDigits(day));
     case 1:
-        return QStringLiteral("%1.%2.%3").arg(monthName, Number(day, 2), Number(year, 4));
+        return QStringLiteral("%1.%2.%3").arg(monthName, TwoDigits(day), ZeroFilled(year, 4));
     case 2:
-        return QStringLiteral("%1.%2.%3").arg(Number(day, 2), monthName, Number(year, 4));
+        return QStringLiteral("%1.%2.%3").arg(TwoDigits(day), monthName, ZeroFilled(year, 4));
     default:
         return {};
     }
@@ -408,14 +404,14 @@ int CDialListPrinter::PrintSpeedDialPage(QPainter& painter)
         for (int i = 0; i < 6; ++i)
             DrawCell(painter, i);
         ++m_nRowsDrawn;
-        DrawCellText(painter, 0, QStringLiteral("SD-") + Number(s, 3), Qt::AlignCenter, false);
+        DrawCellText(painter, 0, QStringLiteral("SD-") + ThreeDigits(s), Qt::AlignCenter, false);
         if (s <= kSpeedDialCount) {
             if (const CSpeedDialEntry* entry = FindNumber(m_lists.m_vecSpeedDial, s)) {
                 DrawCellText(painter, 1, NameOf(entry->m_szName), Qt::AlignLeft | Qt::AlignTop, true);
                 DrawCellText(painter, 2, AddressOf(*entry), Qt::AlignLeft | Qt::AlignTop, true);
                 if (entry->m_nKind == 0 && entry->m_nBatchHour >= 0 && entry->m_nBatchMinute >= 0) {
                     DrawCellText(painter, 3,
-                                 Number(entry->m_nBatchHour, 2) + QLatin1Char(':') + Number(entry->m_nBatchMinute, 2),
+                                 TwoDigits(entry->m_nBatchHour) + QLatin1Char(':') + TwoDigits(entry->m_nBatchMinute),
                                  Qt::AlignHCenter | Qt::AlignTop, true);
                 }
                 DrawCellText(painter, 4, SpeedText(entry->m_nSpeed), Qt::AlignHCenter | Qt::AlignTop, true);
@@ -441,7 +437,7 @@ int CDialListPrinter::PrintFavoritePage(QPainter& painter)
         for (int i = 0; i < 5; ++i)
             DrawCell(painter, i);
         ++m_nRowsDrawn;
-        DrawCellText(painter, 0, QStringLiteral("FA-") + Number(f, 2), Qt::AlignCenter, false);
+        DrawCellText(painter, 0, QStringLiteral("FA-") + TwoDigits(f), Qt::AlignCenter, false);
         const CFavoriteEntry* favorite = FindSlot(m_lists.m_vecFavorite, f);
         if (!favorite)
             continue;
@@ -479,7 +475,7 @@ int CDialListPrinter::PrintGroupDialPage(QPainter& painter)
     const int rowHeight = 2 * m_nBodyHeight;
     for (; m_nGroupResume < static_cast<int>(groups.size()); ++m_nGroupResume) {
         const int g = groups[static_cast<std::size_t>(m_nGroupResume)];
-        const QString label = m_nMemberResume == 0 ? QStringLiteral("GD-") + Number(g, 2) : QString();
+        const QString label = m_nMemberResume == 0 ? QStringLiteral("GD-") + TwoDigits(g) : QString();
         if (!MoveDown(0, 1))
             return kPrintPageFull;
         const CGroupDialEntry* group = FindNumber(m_lists.m_vecGroupDial, g);
@@ -509,13 +505,13 @@ int CDialListPrinter::PrintGroupDialPage(QPainter& painter)
             QString text;
             if (member <= kSpeedDialCount) {
                 if (const CSpeedDialEntry* entry = FindNumber(m_lists.m_vecSpeedDial, member))
-                    text = QStringLiteral("SD-%1 %2\n       %3").arg(Number(member, 3), NameOf(entry->m_szName),
+                    text = QStringLiteral("SD-%1 %2\n       %3").arg(ThreeDigits(member), NameOf(entry->m_szName),
                                                                      AddressOf(*entry));
             } else if (const CServerDestEntry* dest = FindNumber(m_lists.m_vecServerDest, member)) {
-                text = QStringLiteral("SD-%1 %2\n       %3").arg(Number(member, 3), NameOf(dest->m_szName),
+                text = QStringLiteral("SD-%1 %2\n       %3").arg(ThreeDigits(member), NameOf(dest->m_szName),
                                                                  dest->m_strAddress);
             }
-            DrawCellText(painter, 2, Number(index + 1, 2), Qt::AlignCenter, false);
+            DrawCellText(painter, 2, TwoDigits(index + 1), Qt::AlignCenter, false);
             DrawCellText(painter, 3, text, Qt::AlignLeft | Qt::AlignTop, false);
             lastMemberBottom = m_rcColumn[3].bottom;
         }

@@ -77,9 +77,6 @@ QString GroupDisplayText(int group, const CGroupDialEntry* entry)
     return name.isEmpty() ? DefaultGroupText(group) : name;
 }
 
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-QString ThreeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
-
 CDialPanel::CDialPanel(DialPanelHost& host) : m_host(host)
 {
     Connect();

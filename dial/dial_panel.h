@@ -15,6 +15,7 @@
 
 #include "core/result_codes.h"
 #include "dial/dial_list_rules.h"
+#include "dial/zero_filled.h"
 #include "mainwnd/dial_panel_host.h"
 
 class CGroupCheckList;
@@ -35,9 +36,6 @@ QString DefaultGroupText(int group);
 // What the tree and the lists show for a group: its name, or its default text when it is not
 // registered or has an empty name (a file may bring one), so that no group row is ever blank.
 QString GroupDisplayText(int group, const CGroupDialEntry* entry);
-// "%02i" / "%03i" texts of the tree and the lists.
-QString TwoDigits(int value);
-QString ThreeDigits(int value);
 
 class CDialPanel : public QObject, public DialPanel {
     Q_OBJECT

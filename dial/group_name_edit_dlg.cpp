@@ -2,6 +2,7 @@
 
 #include "app/input_check.h"
 #include "app/my_edit.h"
+#include "app/page_helpers.h"
 #include "dial/dial_dialog_helpers.h"
 #include "model/device_charset.h"
 #include "model/dial_dialog_texts.h"
@@ -37,8 +38,7 @@ bool CGroupNameEditDlg::OnInitDialog()
     SetEnterPostsOk(IDC_EGN_OK, IDC_EGN_CANCEL);
     if (edit) {
         SetDlgItemText(IDC_EGN_NAME, m_strName);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
+        FocusWithTextSelected(edit);
     }
     return false;  // the focus was set here
 }

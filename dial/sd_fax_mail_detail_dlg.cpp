@@ -2,7 +2,9 @@
 
 #include "app/input_check.h"
 #include "app/my_edit.h"
+#include "app/page_helpers.h"
 #include "dial/dial_dialog_helpers.h"
+#include "dial/zero_filled.h"
 #include "model/dial_dialog_texts.h"
 #include "platform/win_types.h"
 #include "ui_sd_fax_mail_detail_dlg.h"
@@ -67,10 +69,8 @@ void CSdFaxMailDetailDlg::LoadSettings()
     CheckRadioButton(IDC_DETAIL_SPEED_9_6K, IDC_DETAIL_SPEED_33_6K, radio);
     // Loading is no typing: a full hour does not move the focus on.
     m_bPadding = true;
-    SetDlgItemText(IDC_DETAIL_HOUR, m_nBatchHour >= 0 && m_nBatchHour <= 23 ? QStringLiteral("%1").arg(m_nBatchHour, 2, 10, QLatin1Char('0')) : QString());
-    SetDlgItemText(IDC_DETAIL_MINUTE,
-                   m_nBatchMinute >= 0 && m_nBatchMinute <= 59 ? QStringLiteral("%1").arg(m_nBatchMinute, 2, 10, QLatin1Char('0'))
-                                                               : QString());
+    SetDlgItemText(IDC_DETAIL_HOUR, m_nBatchHour >= 0 && m_nBatchHour <= 23 ? TwoDigits(m_nBatchHour) : QString());
+    SetDlgItemText(IDC_DETAIL_MINUTE, m_nBatchMinute >= 0 && m_nBatchMinute <= 59 ? TwoDigits(m_nBatchMinute) : QString());
     m_bPadding = false;
 }
 
@@ -93,10 +93,7 @@ void CSdFaxMailDetailDlg::OnEnUpdateHour()
         RestoreText(IDC_DETAIL_HOUR, m_strPrevHour);
     m_strPrevHour = GetDlgItemText(IDC_DETAIL_HOUR);
     if (m_strPrevHour.size() == 2 && !m_bPadding) {
-        if (auto* minute = GetDlgItemAs<CMyEdit>(IDC_DETAIL_MINUTE)) {
-            minute->setFocus(Qt::OtherFocusReason);
-            minute->selectAll();
-        }
+        FocusWithTextSelected(GetDlgItem(IDC_DETAIL_MINUTE));
     }
 }
 

@@ -213,6 +213,9 @@ private:
     // The layout table's controls as the geometry rules see them.
     std::vector<qnk::LayoutControl> LayoutRows() const;
     int ToolbarHeight() const;
+    // The toolbar and its two lines across the top of the client area; returns where the
+    // content below them starts.
+    int PlaceToolbarRow(const QRect& client);
     static int ScreenDpi();   // horizontal
     static int ScreenDpiY();
     // The column widths and minimum size from the layout controls' rectangles (rows in table order).

@@ -116,6 +116,17 @@ int CQNKDlg::ToolbarHeight() const
     return m_bToolbarCreated ? m_toolBar.sizeHint().height() : 0;
 }
 
+int CQNKDlg::PlaceToolbarRow(const QRect& client)
+{
+    const qnk::ToolbarPlacement bar = qnk::PlaceToolbar(client.top(), client.width(), ToolbarHeight());
+    if (QWidget* line = GetDlgItem(qnk::kToolbarUpperLineId))
+        line->setGeometry(bar.upperLine);
+    m_toolBar.setGeometry(bar.toolbar);
+    if (QWidget* line = GetDlgItem(qnk::kToolbarLowerLineId))
+        line->setGeometry(bar.lowerLine);
+    return bar.contentTop;
+}
+
 void CQNKDlg::UpdateControlVisibility()
 {
     int groupListCommand = SW_HIDE_CMD;
@@ -152,14 +163,9 @@ void CQNKDlg::RecalcLayout()
     const QRect client = ClientRect();
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, width(), client.top());
-    const qnk::ToolbarPlacement bar = qnk::PlaceToolbar(client.top(), client.width(), ToolbarHeight());
-    if (QWidget* line = GetDlgItem(qnk::kToolbarUpperLineId))
-        line->setGeometry(bar.upperLine);
-    m_toolBar.setGeometry(bar.toolbar);
-    if (QWidget* line = GetDlgItem(qnk::kToolbarLowerLineId))
-        line->setGeometry(bar.lowerLine);
-    const QRect content(client.left(), bar.contentTop, client.width(),
-                        std::max(0, client.top() + client.height() - bar.contentTop));
+    const int contentTop = PlaceToolbarRow(client);
+    const QRect content(client.left(), contentTop, client.width(),
+                        std::max(0, client.top() + client.height() - contentTop));
     const int dpi = ScreenDpi();
     for (const DialRegLayoutItem& row : DialRegLayoutRows()) {
         if (!row.control)

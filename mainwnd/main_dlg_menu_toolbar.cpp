@@ -147,13 +147,7 @@ void CQNKDlg::CreateToolBar()
     m_toolBar.show();
     m_toolBar.raise();
     m_bToolbarCreated = true;
-    const QRect client = ClientRect();
-    const qnk::ToolbarPlacement bar = qnk::PlaceToolbar(client.top(), client.width(), ToolbarHeight());
-    if (QWidget* line = GetDlgItem(qnk::kToolbarUpperLineId))
-        line->setGeometry(bar.upperLine);
-    m_toolBar.setGeometry(bar.toolbar);
-    if (QWidget* line = GetDlgItem(qnk::kToolbarLowerLineId))
-        line->setGeometry(bar.lowerLine);
+    PlaceToolbarRow(ClientRect());
 }
 
 void CQNKDlg::UpdateMenuAndToolbar()

@@ -1,17 +1,13 @@
 #include "mainwnd/main_item_dlg.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QRegion>
 #include <QResizeEvent>
-#include <QTextEdit>
 #include <QWheelEvent>
 
+#include "app/page_helpers.h"
 #include "app/page_scroll.h"
 #include "core/app.h"
 #include "core/text_table.h"
@@ -32,23 +28,6 @@ std::size_t Index(PageSlot slot)
 bool SharesGroupAndPage(int a, int b)
 {
     return (a & 0xFF000000) == (b & 0xFF000000) && (a & b & PAGE_BITS_MASK) != 0;
-}
-
-void SelectWholeText(QWidget* control)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->selectAll();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        plain->selectAll();
-        plain->ensureCursorVisible();
-    } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
-        text->selectAll();
-        text->ensureCursorVisible();
-    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
-        spin->selectAll();
-    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
-        combo->lineEdit()->selectAll();
-    }
 }
 
 }  // namespace
@@ -262,8 +241,7 @@ void CMainItemDlg::FocusErrorControl(QWidget* failingControl)
             page->setFocus(Qt::OtherFocusReason);
         return;
     }
-    failingControl->setFocus(Qt::OtherFocusReason);
-    SelectWholeText(failingControl);
+    FocusWithTextSelected(failingControl);
 }
 
 void CMainItemDlg::DestroyPages()

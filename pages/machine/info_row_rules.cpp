@@ -17,6 +17,13 @@ void AddFirstRowOfEachLabel(std::vector<InfoLabel>& labels, const Row& row)
     labels.push_back({static_cast<std::uint32_t>(row.variantMask), row.ctrlId, row.sectionCtrlId, row.textKey});
 }
 
+// Bare layout rows with the counter page's two row operations.
+struct CounterRows {
+    std::vector<LayoutRow>& rows;
+    void SetCounterRowVisible(int ctrlId, bool visible) { SetRowVisible(rows, ctrlId, visible); }
+    bool IsCounterSectionVisible(int sectionId) const { return IsSectionVisible(rows, sectionId); }
+};
+
 }  // namespace
 
 const CounterHeading g_CounterHeadings[7] = {
@@ -46,10 +53,8 @@ void ApplyConfigRowVisibility(std::vector<LayoutRow>& rows, bool hasTray3)
 
 void ApplyCounterRowVisibility(std::vector<LayoutRow>& rows, bool hasTray3)
 {
-    // The tray-3 line first, so that a heading is decided on the lines really shown.
-    SetRowVisible(rows, IDC_TC_TRAY3, hasTray3);
-    for (const CounterHeading& h : g_CounterHeadings)
-        SetRowVisible(rows, h.headingId, IsSectionVisible(rows, h.sectionId));
+    CounterRows counter{rows};
+    ApplyCounterRowVisibilityOn(counter, hasTray3);
 }
 
 QString CounterValueText(int labelId)

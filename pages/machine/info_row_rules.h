@@ -27,7 +27,17 @@ struct CounterHeading {
 extern const CounterHeading g_CounterHeadings[7];
 
 // The counter page: the tray-3 line follows the device, then each heading of g_CounterHeadings
-// is shown only while its section has a shown line.
+// is shown only while its section has a shown line. The page runs it through its own two row
+// operations, SetCounterRowVisible (control id, flag) and IsCounterSectionVisible (section id).
+template <class CounterPage>
+void ApplyCounterRowVisibilityOn(CounterPage& page, bool hasTray3)
+{
+    // The tray-3 line first, so that a heading is decided on the lines really shown.
+    page.SetCounterRowVisible(IDC_TC_TRAY3, hasTray3);
+    for (const CounterHeading& h : g_CounterHeadings)
+        page.SetCounterRowVisible(h.headingId, page.IsCounterSectionVisible(h.sectionId));
+}
+// The same over bare layout rows.
 void ApplyCounterRowVisibility(std::vector<LayoutRow>& rows, bool hasTray3);
 
 // The value of a counter line ("%i" of the stored count, which is never negative).

@@ -16,9 +16,9 @@ void CTotalCountDlg::SetCounterRowVisible(int ctrlId, bool visible)
     qnk::info::SetRowVisible(Rows(), ctrlId, visible);
 }
 
-bool CTotalCountDlg::IsCounterSectionVisible(int sectionId)
+bool CTotalCountDlg::IsCounterSectionVisible(int sectionId) const
 {
-    return qnk::info::IsSectionVisible(Rows(), sectionId);
+    return qnk::info::IsSectionVisible(LayoutRows(), sectionId);
 }
 
 std::vector<CStackedInfoPage::InfoLabel> CTotalCountDlg::Labels() const
@@ -26,9 +26,10 @@ std::vector<CStackedInfoPage::InfoLabel> CTotalCountDlg::Labels() const
     return qnk::info::CounterLabels();
 }
 
-void CTotalCountDlg::ApplyRowVisibility(std::vector<qnk::info::LayoutRow>& rows)
+// The rows handed in are the page's own, which its two row operations work on.
+void CTotalCountDlg::ApplyRowVisibility(std::vector<qnk::info::LayoutRow>&)
 {
-    qnk::info::ApplyCounterRowVisibility(rows, theApp.m_bHasTray3 == 1);
+    qnk::info::ApplyCounterRowVisibilityOn(*this, theApp.m_bHasTray3 == 1);
 }
 
 QStringList CTotalCountDlg::ValueTexts(int labelId, int /*valueCount*/) const

@@ -18,10 +18,10 @@ public:
     explicit CTotalCountDlg(QWidget* parent = nullptr);
     ~CTotalCountDlg() override;
 
-    // Sets the visible flag of the line of ctrlId for the next relayout.
+    // The two row operations the relayout decides the tray-3 line and the section headings with:
+    // the visible flag of the line of ctrlId, and whether a shown line has that section id.
     void SetCounterRowVisible(int ctrlId, bool visible);
-    // A shown line has that section id.
-    bool IsCounterSectionVisible(int sectionId);
+    bool IsCounterSectionVisible(int sectionId) const;
 
 protected:
     QString ScaleFactorKey() const override { return QStringLiteral("STR_RATIO_DLG_TOTAL_COUNTER"); }

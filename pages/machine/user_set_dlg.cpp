@@ -8,6 +8,7 @@
 #include "app/input_check.h"
 #include "app/my_combo_box.h"
 #include "app/my_edit.h"
+#include "app/page_helpers.h"
 #include "core/app.h"
 #include "model/page_types.h"
 #include "model/setting_store.h"
@@ -207,10 +208,7 @@ void CUserSetDlg::OnDateTimeChanged(Field which)
     // A field that is full hands the focus on, except while the page loads or pads it itself.
     Field next{};
     if (text->size() == 2 && !field.padded && !IsLoading() && qnk::datetime::NextField(which, next)) {
-        if (QLineEdit* nextEdit = GetDlgItemAs<QLineEdit>(FieldOf(next).ctrlId)) {
-            nextEdit->setFocus(Qt::OtherFocusReason);
-            nextEdit->selectAll();
-        }
+        FocusWithTextSelected(GetDlgItemAs<QLineEdit>(FieldOf(next).ctrlId));
     }
 }
 

@@ -230,9 +230,9 @@ bool CSslTlsInfoDlg::ValidatePage(std::uint32_t page)
     }
 }
 
-void CSslTlsInfoDlg::SetProgressText(const QString& key)
+void CSslTlsInfoDlg::SetProgressText(std::uint32_t page)
 {
-    m_progress->SetDlgItemText(IDC_CCP_TEXT, StringByKey(key));
+    m_progress->SetResultText(page);
 }
 
 void CSslTlsInfoDlg::PostCreatingStep(int step)

@@ -57,7 +57,7 @@ private:
     void ReloadPage(std::uint32_t page) override;
     void SavePage(std::uint32_t page) override;
     bool ValidatePage(std::uint32_t page) override;
-    void SetProgressText(const QString& key) override;
+    void SetProgressText(std::uint32_t page) override;
     void PostCreatingStep(int step) override;
     void ResetSslSettings() override;
     void ClearModeUsingSsl() override;

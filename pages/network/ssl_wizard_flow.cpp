@@ -311,13 +311,6 @@ void WizardFlow::ReloadCurrentPage()
     }
 }
 
-void WizardFlow::SetProgressTextFor(std::uint32_t page)
-{
-    const QString key = ProgressTextKey(page);
-    if (!key.isEmpty())
-        m_host.SetProgressText(key);
-}
-
 void WizardFlow::Press(int ctrlId)
 {
     if (!m_view.IsShown(ctrlId))
@@ -367,14 +360,14 @@ void WizardFlow::OnNext()
         if (PagePart(next) == 0)
             return;
         if (next == WIZ_PAGE_REMOVE)
-            SetProgressTextFor(WIZ_PAGE_REMOVE);
+            m_host.SetProgressText(WIZ_PAGE_REMOVE);
         break;
     case WIZ_PAGE_REQUEST_NEW:
         next = WIZ_PAGE_REQUEST_TEXT;
         break;
     case WIZ_PAGE_REQUEST:
         next = WIZ_PAGE_CREATING;
-        SetProgressTextFor(WIZ_PAGE_CREATING);
+        m_host.SetProgressText(WIZ_PAGE_CREATING);
         break;
     case WIZ_PAGE_INSTALL:
         if (m_nMode == kWizardModeSslTls) {
@@ -415,7 +408,7 @@ void WizardFlow::OnCreate()
     if (m_nMode == kWizardModeSslTls)
         m_host.SavePage(m_nCurPage);
     if (m_nCurPage == WIZ_PAGE_SELF_SIGNED) {
-        SetProgressTextFor(WIZ_PAGE_CREATING);
+        m_host.SetProgressText(WIZ_PAGE_CREATING);
         GoTo(WIZ_PAGE_CREATING, 0);
     } else if (m_nCurPage == WIZ_PAGE_STRENGTH) {
         UpdateInfoView();
@@ -436,7 +429,7 @@ void WizardFlow::OnOk()
         m_host.EndWizard();
         return;
     case WIZ_PAGE_REMOVE:
-        SetProgressTextFor(WIZ_PAGE_REMOVE_CONFIRM);
+        m_host.SetProgressText(WIZ_PAGE_REMOVE_CONFIRM);
         GoTo(WIZ_PAGE_REMOVE_CONFIRM);
         return;
     case WIZ_PAGE_REMOVE_CONFIRM:
@@ -471,7 +464,7 @@ void WizardFlow::ProgressStep(int step)
     if (m_nCurPage != WIZ_PAGE_CREATING)
         return;
     const std::uint32_t next = step == 1 ? WIZ_PAGE_REQUEST_TEXT : WIZ_PAGE_CREATED;
-    SetProgressTextFor(next);
+    m_host.SetProgressText(next);
     GoTo(next);
     if (m_nMode == kWizardModeCaCertificate)
         UpdateInfoView();

@@ -130,7 +130,8 @@ public:
     virtual void ReloadPage(std::uint32_t page) = 0;      // a page's controls from the store
     virtual void SavePage(std::uint32_t page) = 0;        // a page's controls into the store
     virtual bool ValidatePage(std::uint32_t page) = 0;    // false: the page has shown its message
-    virtual void SetProgressText(const QString& key) = 0;
+    // The progress page's text for that page code; a code without one leaves it as it is.
+    virtual void SetProgressText(std::uint32_t page) = 0;
     virtual void PostCreatingStep(int step) = 0;          // queue the progress page's step
     virtual void ResetSslSettings() = 0;
     virtual void ClearModeUsingSsl() = 0;
@@ -165,7 +166,6 @@ private:
     void GoTo(std::uint32_t page, int step = 0);
     void ReloadCurrentPage();
     void UpdateInfoView();
-    void SetProgressTextFor(std::uint32_t page);
 
     void OnSetting();
     void OnNext();

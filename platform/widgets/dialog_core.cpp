@@ -438,13 +438,6 @@ void DialogCore::PostCommand(int id)
     QCoreApplication::postEvent(m_self, new PostedCommand(id));
 }
 
-bool DialogCore::Notify(Notification kind, int id)
-{
-    if (kind == Notification::Command)
-        return SendCommand(id);
-    return m_map.Dispatch(kind, id);
-}
-
 bool DialogCore::Initialise()
 {
     if (m_initialised)

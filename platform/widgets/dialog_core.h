@@ -132,9 +132,6 @@ public:
     bool SendCommand(int id);
     // Queues the command of id for the event loop (PostMessage WM_COMMAND).
     void PostCommand(int id);
-    // Runs the notification's handler as the control would (for custom controls built of several
-    // widgets that raise EN_CHANGE or EN_KILLFOCUS themselves).
-    bool Notify(Notification kind, int id);
 
     // ---- Enter and the default button ------------------------------------------------------
     // The push button Enter presses while focus (a widget of this window or page, or null for

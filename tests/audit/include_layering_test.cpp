@@ -1,6 +1,7 @@
 // Each folder of the program includes and links only the folders it builds on: a widget header or
 // library in the device code or the setting tables would tie them to a display, and a folder
-// reaching up would make the libraries depend on each other in a circle.
+// reaching up would make the libraries depend on each other in a circle. A folder links no
+// library it includes nothing of.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,8 +11,10 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -355,15 +358,33 @@ QString LinkViolation(const LayerRule& rule, const QString& dependency, const st
     return rule.folders.contains(folder->second) ? QString() : folder->second + QStringLiteral("/");
 }
 
-TEST(LinkLayering, EveryFolderLinksOnlyWhatItMayUse)
+// A program folder's CMakeLists with the libraries it defines and the dependencies it gives them.
+struct FolderLinks {
+    const LayerRule* rule;
+    QString cmake;
+    QStringList defined;
+    std::vector<LinkDependency> links;
+};
+
+std::vector<FolderLinks> ProgramFolderLinks()
 {
-    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    std::vector<FolderLinks> folders;
     for (const LayerRule& rule : Rules()) {
         const QString cmake = CMakeListsOf(rule);
         if (!QFileInfo::exists(SourceDir().filePath(cmake)))
             continue;
-        QStringList defined;
-        const std::vector<LinkDependency> links = LinkDependenciesIn(ReadText(cmake), &defined);
+        FolderLinks folder{&rule, cmake, {}, {}};
+        folder.links = LinkDependenciesIn(ReadText(cmake), &folder.defined);
+        folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+TEST(LinkLayering, EveryFolderLinksOnlyWhatItMayUse)
+{
+    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    for (const auto& [rulePointer, cmake, defined, links] : ProgramFolderLinks()) {
+        const LayerRule& rule = *rulePointer;
         // A folder whose library was not found would pass without a look.
         EXPECT_EQ(defined.size(), 1) << qPrintable(cmake) << " defines no library the check can read";
         EXPECT_FALSE(links.empty()) << qPrintable(cmake) << " gives its library no dependency the check can read";
@@ -433,6 +454,114 @@ TEST(LinkLayering, ChecksUpwardLinksModulesAndLibraries)
         ASSERT_NE(rule, nullptr) << c.folder;
         EXPECT_EQ(LinkViolation(*rule, QString::fromLatin1(c.dependency), folderOfLibrary).toStdString(), c.wrong)
             << c.folder << " -> " << c.dependency;
+    }
+}
+
+// ---- link dependencies that nothing includes -----------------------------------------------
+
+// Whether an include belongs to a dependency: a header of its project library's folder, of its
+// Qt module, of libusb or of libcups. None for a dependency the check cannot tell by its headers
+// (threads, libsodium, libraries from outside the project).
+std::function<bool(const Include&)> IncludeOfDependency(const QString& dependency,
+                                                        const std::map<QString, QString>& folderOfLibrary)
+{
+    if (dependency.startsWith(QStringLiteral("Qt6::"))) {
+        const QString module = QStringLiteral("Qt") + dependency.mid(5);
+        return [module](const Include& include) { return include.system && QtModuleOf(include.name) == module; };
+    }
+    if (dependency == QStringLiteral("PkgConfig::LIBUSB"))
+        return [](const Include& include) { return include.system && include.name.startsWith(QStringLiteral("libusb")); };
+    if (dependency.startsWith(QStringLiteral("Cups::")))
+        return [](const Include& include) { return include.system && include.name.startsWith(QStringLiteral("cups/")); };
+    const auto folder = folderOfLibrary.find(dependency);
+    if (folder == folderOfLibrary.end())
+        return {};
+    const QString path = folder->second;
+    return [path](const Include& include) { return !include.system && FolderOfInclude(include.name) == path; };
+}
+
+// The dependencies of the libraries a folder defines (other targets of its CMakeLists, such as
+// a build tool, are left out) that none of the folder's includes belongs to, as "library
+// dependency". Such a link ties the library to one it does not build on.
+QStringList UnincludedDependencies(const std::vector<LinkDependency>& links, const QStringList& definedLibraries,
+                                   const std::vector<Include>& includes, const std::map<QString, QString>& folderOfLibrary)
+{
+    QStringList unincluded;
+    for (const LinkDependency& link : links) {
+        if (!definedLibraries.contains(link.library))
+            continue;
+        const std::function<bool(const Include&)> belongs = IncludeOfDependency(link.dependency, folderOfLibrary);
+        if (belongs && std::none_of(includes.begin(), includes.end(), belongs))
+            unincluded.push_back(link.library + QLatin1Char(' ') + link.dependency);
+    }
+    return unincluded;
+}
+
+TEST(LinkLayering, EveryFolderIncludesSomethingOfEachLibraryItLinks)
+{
+    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    const QStringList files = ProgramSources();
+    for (const auto& [rule, cmake, defined, links] : ProgramFolderLinks()) {
+        std::vector<Include> includes;
+        for (const QString& file : files) {
+            if (RuleFor(file) == rule) {
+                const std::vector<Include> ofFile = IncludesOf(file);
+                includes.insert(includes.end(), ofFile.begin(), ofFile.end());
+            }
+        }
+        const QStringList unincluded = UnincludedDependencies(links, defined, includes, folderOfLibrary);
+        EXPECT_TRUE(unincluded.isEmpty()) << qPrintable(cmake) << " links what no source of " << qPrintable(rule->path)
+                                          << " includes anything of: " << qPrintable(unincluded.join(QStringLiteral(", ")));
+    }
+}
+
+// The check on made-up folders: a library linked but never included, a Qt module or system
+// library without one of its headers, is caught; another target's links and a dependency known
+// by no header are not checked.
+TEST(LinkLayering, ChecksForLinksNothingIncludes)
+{
+    struct Case {
+        const char* name;
+        const char* cmake;
+        std::vector<Include> includes;
+        QStringList unincluded;
+    };
+    const QString machine = QStringLiteral("pages/machine/x.cpp");
+    const QString platform = QStringLiteral("platform/x.cpp");
+    const Case cases[] = {
+        {"a page library linking the dial panel",
+         "qnk_add_library(qnk_pages_machine DEPS qnk_pages_binding qnk_dial qnk_mainwnd Qt6::Widgets PkgConfig::SODIUM "
+         "Threads::Threads)\n",
+         {{machine, 1, QStringLiteral("pages/binding/bound_page.h"), false},
+          {machine, 2, QStringLiteral("mainwnd/tree_page.h"), false},
+          {machine, 3, QStringLiteral("dial_panel.h"), false},
+          {machine, 4, QStringLiteral("QComboBox"), true}},
+         {QStringLiteral("qnk_pages_machine qnk_dial")}},
+        {"a header of the dial panel's folder is one of its library",
+         "qnk_add_library(qnk_pages_machine DEPS qnk_dial)\n",
+         {{machine, 1, QStringLiteral("dial/dial_panel.h"), false}},
+         {}},
+        {"the widgets layer is not the platform",
+         "qnk_add_library(qnk_app DEPS qnk_platform_widgets qnk_platform Qt6::Gui)\n",
+         {{QStringLiteral("app/x.cpp"), 1, QStringLiteral("platform/widgets/dlg_item.h"), false},
+          {QStringLiteral("app/x.cpp"), 2, QStringLiteral("QWidget"), true}},
+         {QStringLiteral("qnk_app qnk_platform"), QStringLiteral("qnk_app Qt6::Gui")}},
+        {"system libraries by their headers",
+         "qnk_add_library(qnk_platform DEPS Qt6::Core PkgConfig::LIBUSB)\n"
+         "target_link_libraries(qnk_platform PUBLIC Cups::Cups)\n",
+         {{platform, 1, QStringLiteral("libusb-1.0/libusb.h"), true}, {platform, 2, QStringLiteral("QString"), true}},
+         {QStringLiteral("qnk_platform Cups::Cups")}},
+        {"another target of the folder",
+         "qnk_add_library(qnk_mainwnd DEPS qnk_app)\n"
+         "target_link_libraries(qnk_pack_images PRIVATE Qt6::Gui qnk_device)\n",
+         {{QStringLiteral("mainwnd/x.cpp"), 1, QStringLiteral("app/page_helpers.h"), false}},
+         {}},
+    };
+    const std::map<QString, QString> folderOfLibrary = FolderOfEachLibrary();
+    for (const Case& c : cases) {
+        QStringList defined;
+        const std::vector<LinkDependency> links = LinkDependenciesIn(QString::fromLatin1(c.cmake), &defined);
+        EXPECT_EQ(UnincludedDependencies(links, defined, c.includes, folderOfLibrary), c.unincluded) << c.name;
     }
 }
 

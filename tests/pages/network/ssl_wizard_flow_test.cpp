@@ -29,7 +29,12 @@ public:
         log.push_back("check " + Name(page));
         return pageValid;
     }
-    void SetProgressText(const QString& key) override { progressText = key; }
+    // As the progress page: the key of the page's text, kept for a page without one.
+    void SetProgressText(std::uint32_t page) override
+    {
+        if (const QString key = ProgressTextKey(page); !key.isEmpty())
+            progressText = key;
+    }
     void PostCreatingStep(int step) override { postedSteps.push_back(step); }
     void ResetSslSettings() override { log.push_back("reset"); }
     void ClearModeUsingSsl() override { log.push_back("clear mode"); }

@@ -472,6 +472,34 @@ private Q_SLOTS:
         QCOMPARE(GetSettingString(kSsl, QStringLiteral("SSL_TLS_DOMAIN_NAME")), QStringLiteral("example.org"));
     }
 
+    // The progress page's text by page code: each of the four progress codes shows its own text,
+    // and every other code leaves the text that was there, as a step to a page without one must.
+    void progressTextChangesOnlyForTheProgressCodes()
+    {
+        auto wizard = Open(0, 1);
+        CSTProgress* progress = wizard->ProgressPage();
+        const struct {
+            std::uint32_t page;
+            const char* key;  // null: the text stays
+        } cases[] = {
+            {WIZ_PAGE_REMOVE, "STR_DLG_RC_TXT_OK_REMOVE"},
+            {WIZ_PAGE_INFO, nullptr},
+            {WIZ_PAGE_REMOVE_CONFIRM, "STR_DLG_RC_TXT_ARE_YOU_SURE"},
+            {WIZ_PAGE_REQUEST_TEXT, nullptr},
+            {WIZ_PAGE_CREATING, "STR_DLG_CCP_TXT_CERTIF_WILL_BE_CREATED"},
+            {WIZ_PAGE_MENU, nullptr},
+            {WIZ_PAGE_CREATED, "STR_DLG_CSC_TXT_CERTIF_IS_CREATED"},
+            {0, nullptr},
+        };
+        QString expected = progress->GetDlgItemText(IDC_CCP_TEXT);
+        for (const auto& c : cases) {
+            progress->SetResultText(c.page);
+            if (c.key)
+                expected = Text(c.key);
+            QCOMPARE(progress->GetDlgItemText(IDC_CCP_TEXT), expected);
+        }
+    }
+
     void openerWritesTheInstalledStateBack_data()
     {
         QTest::addColumn<int>("mode");

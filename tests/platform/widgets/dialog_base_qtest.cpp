@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTextEdit>
@@ -238,6 +241,56 @@ QWidget* MakeEdit(EditKind kind)
     return nullptr;
 }
 
+// The controls the focus helpers tell apart, each with the text it shows.
+enum class FocusKind { Line, Plain, Rich, Spin, EditableCombo, Combo, Button, ToggleButton, CheckBox };
+
+QWidget* MakeFocusControl(FocusKind kind, QWidget* parent)
+{
+    switch (kind) {
+    case FocusKind::Line: return new QLineEdit(QStringLiteral("line"), parent);
+    case FocusKind::Plain: return new QPlainTextEdit(QStringLiteral("plain"), parent);
+    case FocusKind::Rich: return new QTextEdit(QStringLiteral("rich"), parent);
+    case FocusKind::Spin: {
+        auto* spin = new QSpinBox(parent);
+        spin->setValue(42);
+        return spin;
+    }
+    case FocusKind::EditableCombo:
+    case FocusKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems({QStringLiteral("first"), QStringLiteral("second")});
+        combo->setEditable(kind == FocusKind::EditableCombo);
+        combo->setCurrentIndex(1);
+        return combo;
+    }
+    case FocusKind::Button:
+    case FocusKind::ToggleButton: {
+        auto* button = new QPushButton(QStringLiteral("button"), parent);
+        button->setCheckable(kind == FocusKind::ToggleButton);
+        // A dialog's auto-default button becomes the default on any focus by itself: without it
+        // the default look shows only what the helper did.
+        button->setAutoDefault(false);
+        return button;
+    }
+    case FocusKind::CheckBox: return new QCheckBox(QStringLiteral("check"), parent);
+    }
+    return nullptr;
+}
+
+// The selected text, wherever the control keeps it (a spin box and an editable combo box type
+// into a line edit of their own).
+QString SelectedTextOf(QWidget* control)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        return plain->textCursor().selectedText();
+    if (auto* rich = qobject_cast<QTextEdit*>(control))
+        return rich->textCursor().selectedText();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->selectedText();
+    const auto* inner = control->findChild<QLineEdit*>();
+    return inner ? inner->selectedText() : QString();
+}
+
 // How the focus leaves the name edit.
 enum class FocusLoss { Tab, Click, SetFocus, Hide, Disable, OtherWindow, ContextMenu };
 
@@ -282,6 +335,7 @@ QWheelEvent WheelDown(QWidget* target)
 }  // namespace
 
 Q_DECLARE_METATYPE(EditKind)
+Q_DECLARE_METATYPE(FocusKind)
 Q_DECLARE_METATYPE(FocusLoss)
 
 class DialogBaseTest : public QObject {
@@ -989,6 +1043,48 @@ private Q_SLOTS:
         QVERIFY(dlg.ui.buttonCancel->isDefault());
         ClearDefaultButton(dlg.ui.buttonCancel);
         QVERIFY(!dlg.ui.buttonCancel->isDefault());
+    }
+
+    // Both focus helpers, on every kind of control: the focus, the whole text selected where text
+    // is typed, and the default-button look only from the dialog helper and only on a push button.
+    void focusHelpersSelectTheTextOfEveryTypedControl_data()
+    {
+        QTest::addColumn<FocusKind>("kind");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("becomesDefault");
+        QTest::newRow("line edit") << FocusKind::Line << QStringLiteral("line") << false;
+        QTest::newRow("plain text") << FocusKind::Plain << QStringLiteral("plain") << false;
+        QTest::newRow("rich text") << FocusKind::Rich << QStringLiteral("rich") << false;
+        QTest::newRow("spin box") << FocusKind::Spin << QStringLiteral("42") << false;
+        QTest::newRow("editable combo") << FocusKind::EditableCombo << QStringLiteral("second") << false;
+        QTest::newRow("combo") << FocusKind::Combo << QString() << false;
+        QTest::newRow("push button") << FocusKind::Button << QString() << true;
+        QTest::newRow("toggle button") << FocusKind::ToggleButton << QString() << false;
+        QTest::newRow("check box") << FocusKind::CheckBox << QString() << false;
+    }
+
+    void focusHelpersSelectTheTextOfEveryTypedControl()
+    {
+        QFETCH(FocusKind, kind);
+        QFETCH(QString, selected);
+        QFETCH(bool, becomesDefault);
+        for (const bool dialogHelper : {true, false}) {
+            QDialog dlg;
+            QWidget* control = MakeFocusControl(kind, &dlg);
+            auto* other = new QLineEdit(QStringLiteral("other"), &dlg);
+            other->move(0, 60);
+            dlg.show();
+            QApplication::setActiveWindow(&dlg);
+            other->setFocus();
+            if (dialogHelper)
+                FocusDialogControl(control);
+            else
+                FocusWithTextSelected(control);
+            QVERIFY2(control->hasFocus(), dialogHelper ? "FocusDialogControl" : "FocusWithTextSelected");
+            QCOMPARE(SelectedTextOf(control), selected);
+            auto* button = qobject_cast<QPushButton*>(control);
+            QCOMPARE(button && button->isDefault(), dialogHelper && becomesDefault);
+        }
     }
 };
 
