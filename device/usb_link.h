@@ -142,7 +142,8 @@ public:
     void SetSenseThreadStartFailsForTest(bool fails) { m_senseThreadStartFailsForTest = fails; }
     // True while a sense thread of this link has been started and not yet joined (tests).
     bool HasSenseThread() const { return m_hSenseThread.joinable(); }
-    // The threads waiting in BeginTransfer for another exchange to end (tests).
+    // The threads waiting in BeginTransfer for another exchange to end (tests; defined in the
+    // test-support library).
     int TransferWaitersForTest();
 
     // One transfer on a pipe. 0, LINK_E_NOT_OPEN, LINK_E_TRANSFER (bad arguments), LINK_E_IO

@@ -34,8 +34,3 @@ const DialPrintHooks& RegisteredDialPrintHooks() { return Hooks().dialPrint; }
 const SettingsFileHooks& RegisteredSettingsFileHooks() { return Hooks().settingsFile; }
 const PasswordHooks& RegisteredPasswordHooks() { return Hooks().passwords; }
 const AboutHooks& RegisteredAboutHooks() { return Hooks().about; }
-
-void ClearFeatureHooksForTest()
-{
-    Hooks() = FeatureHooks{};
-}

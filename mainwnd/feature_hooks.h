@@ -72,5 +72,5 @@ const SettingsFileHooks& RegisteredSettingsFileHooks();
 const PasswordHooks& RegisteredPasswordHooks();
 const AboutHooks& RegisteredAboutHooks();
 
-// Every group back to empty.
+// Every group back to empty (tests; defined in the test-support library).
 void ClearFeatureHooksForTest();

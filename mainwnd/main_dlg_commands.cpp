@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "core/variant_names.h"
 #include "mainwnd/main_dlg.h"
+#include "mainwnd/main_dlg_overrides.h"
 #include "mainwnd/tree_page.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
@@ -26,17 +27,12 @@ constexpr std::uint16_t kModelWithoutPrintCheck = 0x3A61;
 
 bool IsFatal(QnkResult code) { return (code & RESULT_FATAL_BIT) != 0; }
 
-CQNKDlg::HelpOpener& HelpOpenerForTest()
+}  // namespace
+
+CQNKDlg::HelpOpener& HelpOpenerOverride()
 {
     static CQNKDlg::HelpOpener opener;
     return opener;
-}
-
-}  // namespace
-
-void CQNKDlg::SetHelpOpenerForTest(HelpOpener opener)
-{
-    HelpOpenerForTest() = std::move(opener);
 }
 
 std::function<void()> CQNKDlg::UnlessCommandRunning(void (CQNKDlg::*handler)())
@@ -168,8 +164,8 @@ void CQNKDlg::OnHelpTopics()
     const QString path = theApp.m_strHelpFilePath;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;  // there is no help content to show
-    if (HelpOpenerForTest())
-        HelpOpenerForTest()(path);
+    if (HelpOpenerOverride())
+        HelpOpenerOverride()(path);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

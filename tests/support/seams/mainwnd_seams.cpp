@@ -1,0 +1,33 @@
+// The main window's test seams (mainwnd/main_dlg.h, feature_hooks.h, tree_page_registry.h); only
+// tests link this.
+#include "mainwnd/feature_hooks.h"
+#include "mainwnd/main_dlg.h"
+#include "mainwnd/main_dlg_overrides.h"
+#include "mainwnd/tree_page_registry.h"
+
+void CQNKDlg::SetHelpOpenerForTest(HelpOpener opener)
+{
+    HelpOpenerOverride() = std::move(opener);
+}
+
+void CQNKDlg::SetScreenDpiForTest(int dpiX, int dpiY)
+{
+    g_screenDpiXOverride = dpiX;
+    g_screenDpiYOverride = dpiY;
+}
+
+void ClearFeatureHooksForTest()
+{
+    RegisterDialPanelHooks({});
+    RegisterDialCsvHooks({});
+    RegisterDialPrintHooks({});
+    RegisterSettingsFileHooks({});
+    RegisterPasswordHooks({});
+    RegisterAboutHooks({});
+}
+
+void ClearTreePageFactoriesForTest()
+{
+    RegisteredTreePageFactories().clear();
+    RegisteredTreePageLinks().clear();
+}
