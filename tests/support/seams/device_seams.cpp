@@ -19,6 +19,11 @@ void ResetRecordStreamStateForTest()
     std::memset(g_abyDeviceInfo, 0, sizeof g_abyDeviceInfo);
 }
 
+void CUsbLink::SetSenseThreadStartFailsForTest(bool fails)
+{
+    m_senseThreadStartFailsForTest = fails;
+}
+
 int CUsbLink::TransferWaitersForTest()
 {
     std::lock_guard lock(m_csIdleEvent);

@@ -1,9 +1,11 @@
-// The main window's test seams (mainwnd/main_dlg.h, feature_hooks.h, tree_page_registry.h); only
-// tests link this.
+// The main window's test seams (mainwnd/main_dlg.h, feature_hooks.h, tree_page_registry.h,
+// pass_dlg.h, version_dlg.h); only tests link this.
 #include "mainwnd/feature_hooks.h"
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/main_dlg_overrides.h"
+#include "mainwnd/pass_dlg.h"
 #include "mainwnd/tree_page_registry.h"
+#include "mainwnd/version_dlg.h"
 
 void CQNKDlg::SetHelpOpenerForTest(HelpOpener opener)
 {
@@ -30,4 +32,14 @@ void ClearTreePageFactoriesForTest()
 {
     RegisteredTreePageFactories().clear();
     RegisteredTreePageLinks().clear();
+}
+
+double CPassDlg::RatioForTest() const
+{
+    return m_dRatio;
+}
+
+double CVersionDlg::RatioForTest() const
+{
+    return m_dRatio;
 }
