@@ -49,8 +49,11 @@ members_outside() {
         sed -e "s/^qnk::usb::$class:://" -e 's/($//' | grep -vxE "~?$class|$allowed"
 }
 
+# Of the helpers behind the host side (named ...Locked), the one that applies a scripted fault is
+# the test-support library's.
 firmware=$(members_outside SimFirmware \
-    'Write|Read|VendorRequest|PendingReplyBytes|TimeUntilNextPiece|PassTime|[A-Za-z]+Locked|HeldPiece')
+    'Write|Read|VendorRequest|PendingReplyBytes|TimeUntilNextPiece|PassTime|HeldPiece|[A-Za-z]+Locked'
+    printf '%s\n' "$symbols" | grep -oF 'qnk::usb::SimFirmware::ShapeReplyLocked(' | sort -u)
 [ -z "$firmware" ] || fail "test-only members of the simulated firmware in the program:
 $firmware"
 
