@@ -117,17 +117,3 @@ bool CQNKApp::TestAndSetSensePaused()
     return true;
 }
 
-void CQNKApp::SetIdentityForTest(std::uint16_t modelCode, std::uint32_t variantMask)
-{
-    m_wModelCode = modelCode;
-    m_dwVariantMask = variantMask;
-}
-
-void CQNKApp::ResetForTest()
-{
-    m_wModelCode = qnk::build::kModelCode;
-    m_dwVariantMask = qnk::build::kVariantMask;
-    m_registry.SetKey(RegistryRoot::CurrentUser, QString());
-    m_runMainDialog = nullptr;
-    SetStartValues();
-}

@@ -57,9 +57,9 @@ public:
     // Sets m_bSensePaused when it was clear, in one step under its lock; false when it was set.
     bool TestAndSetSensePaused();
 
-    // Tests set another variant's identity; the program never does.
+    // Tests set another variant's identity, and put every member back to its constructor value;
+    // both are defined in the test-support library, which the program does not link.
     void SetIdentityForTest(std::uint16_t modelCode, std::uint32_t variantMask);
-    // Every member back to its constructor value (tests).
     void ResetForTest();
 
     std::uint32_t m_dwHelpCookie = 0;

@@ -1,11 +1,11 @@
 #include "core/password_hash.h"
+#include "core/password_hash_cost.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
 #include <sodium.h>
 
 #include <array>
-#include <atomic>
 #include <cstring>
 
 #include "build_config.h"
@@ -13,11 +13,8 @@
 
 namespace {
 
-// What this program writes. Costs above the ceilings are damage, not a setting: they would make
-// a check take minutes or gigabytes of memory.
-constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
-std::atomic<bool> g_lowestCostForTest{false};
+// What this program writes is kServiceManPasswordCost. Costs above the ceilings are damage, not a
+// setting: they would make a check take minutes or gigabytes of memory.
 constexpr long long kMaxPasses = crypto_pwhash_OPSLIMIT_SENSITIVE;
 constexpr long long kMaxMemoryKiB = crypto_pwhash_MEMLIMIT_MODERATE / 1024;
 
@@ -56,16 +53,20 @@ bool CostIsSane(const QString& stored)
 
 }  // namespace
 
+__attribute__((weak)) PasswordHashCost ServiceManPasswordHashCost()
+{
+    return kServiceManPasswordCost;
+}
+
 QString HashServiceManPassword(const QString& password)
 {
     if (!SodiumReady())
         return QString();
     const QByteArray utf8 = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> out{};
-    const bool lowest = g_lowestCostForTest.load();
-    const unsigned long long ops = lowest ? crypto_pwhash_OPSLIMIT_MIN : kOpsLimit;
-    const std::size_t memory = lowest ? crypto_pwhash_MEMLIMIT_MIN : kMemLimit;
-    if (crypto_pwhash_str(out.data(), utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops, memory) != 0)
+    const PasswordHashCost cost = ServiceManPasswordHashCost();
+    if (crypto_pwhash_str(out.data(), utf8.constData(), static_cast<unsigned long long>(utf8.size()), cost.passes,
+                          cost.memoryBytes) != 0)
         return QString();
     return QString::fromLatin1(out.data());
 }
@@ -88,11 +89,6 @@ bool CheckServiceManPassword(const QString& stored, const QString& entered)
     std::memcpy(str.data(), text.constData(), static_cast<std::size_t>(text.size()));
     const QByteArray utf8 = entered.toUtf8();
     return crypto_pwhash_str_verify(str.data(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
-}
-
-void SetLowestServiceManPasswordCostForTest(bool lowest)
-{
-    g_lowestCostForTest.store(lowest);
 }
 
 QString DefaultServiceManPassword(bool knownModel)

@@ -19,7 +19,8 @@ bool CheckServiceManPassword(const QString& stored, const QString& entered);
 bool IsHashedServiceManPassword(const QString& stored);
 
 // Tests: HashServiceManPassword at libsodium's lowest cost instead (same code, same form), so
-// that a test hashing many passwords stays fast. The program never calls it.
+// that a test hashing many passwords stays fast. Defined in the test-support library only: the
+// program cannot lower the cost.
 void SetLowestServiceManPasswordCostForTest(bool lowest);
 
 // The password a fresh installation accepts until one is set: a build setting, one for the known

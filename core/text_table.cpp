@@ -1,8 +1,8 @@
 #include "core/text_table.h"
+#include "core/text_table_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <cstdio>
 #include <vector>
@@ -16,30 +16,6 @@
 
 namespace {
 
-// Filled once by LoadStringTable, read-only afterwards; a function-local static so that it is
-// built on first use and destroyed after everything that might still look a text up. Every window
-// looks up hundreds of keys while it is set up, so the first entry of each key is indexed.
-struct LoadedTable {
-    std::vector<TextTableEntry> entries;
-    QHash<QString, std::size_t> firstEntryOfKey;
-
-    void Reindex()
-    {
-        firstEntryOfKey.clear();
-        firstEntryOfKey.reserve(static_cast<qsizetype>(entries.size()));
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!firstEntryOfKey.contains(entries[i].key))
-                firstEntryOfKey.insert(entries[i].key, i);
-        }
-    }
-};
-
-LoadedTable& StringTable()
-{
-    static LoadedTable table;
-    return table;
-}
-
 QString FrameworkCaption()
 {
     return QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
@@ -51,7 +27,15 @@ void ShowFrameworkMessage(const QString& text)
     qnk::ShowNotice(text, FrameworkCaption(), MB_OK | MB_ICONWARNING);
 }
 
-int LoadFromPath(const QString& path, const QString& shortName)
+}  // namespace
+
+LoadedTable& StringTable()
+{
+    static LoadedTable table;
+    return table;
+}
+
+int LoadStringTableFile(const QString& path, const QString& shortName)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     const qnk::FileReadResult file = qnk::ReadRegularFile(path, kTextTableMaxFileBytes);
@@ -74,8 +58,6 @@ int LoadFromPath(const QString& path, const QString& shortName)
     return 0;
 }
 
-}  // namespace
-
 QString StringTableFileName(const QString& shortName, std::uint32_t variantMask)
 {
     return shortName + ((variantMask & 0x800) ? QStringLiteral("QNRSTR.tbl") : QStringLiteral("QNKSTR.tbl"));
@@ -84,18 +66,7 @@ QString StringTableFileName(const QString& shortName, std::uint32_t variantMask)
 int LoadStringTable(const QString& shortName, std::uint32_t variantMask)
 {
     const QString path = QDir(qnk::SystemDirectory()).filePath(StringTableFileName(shortName, variantMask));
-    return LoadFromPath(path, shortName);
-}
-
-int LoadStringTableFromFileForTest(const QString& path)
-{
-    return LoadFromPath(path, QFileInfo(path).completeBaseName());
-}
-
-void ClearStringTableForTest()
-{
-    StringTable().entries.clear();
-    StringTable().Reindex();
+    return LoadStringTableFile(path, shortName);
 }
 
 bool GetStringByKey(const QString& key, QString& out)

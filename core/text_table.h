@@ -20,6 +20,6 @@ bool GetStringByKey(const QString& key, QString& out);
 // Convenience for callers that want the text or empty.
 QString StringByKey(const QString& key);
 
-// Tests: empty the table, or load one from a path directly.
+// Tests: empty the table, or load one from a path directly (defined in the test-support library).
 void ClearStringTableForTest();
 int LoadStringTableFromFileForTest(const QString& path);

@@ -7,11 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
 std::uint16_t g_fixedPackedDate = 0;
-
-}  // namespace
 
 int CGroupDialEntry::MemberCount() const
 {
@@ -55,8 +51,6 @@ std::uint16_t GetPackedDate()
     const QDate today = QDate::currentDate();
     return PackDate(today.year(), today.month(), today.day());
 }
-
-void SetPackedDateForTest(std::uint16_t date) { g_fixedPackedDate = date; }
 
 std::size_t DialFieldLength(const char* field, std::size_t size)
 {

@@ -103,8 +103,10 @@ void SortDialLists(DialLists& lists);
 std::uint16_t PackDate(int year, int month, int day);
 // Today's local date, packed (or the date a test fixed).
 std::uint16_t GetPackedDate();
-// Tests fix "today"; 0 returns to the clock.
+// Tests fix "today"; 0 returns to the clock. Defined in the test-support library, which sets
+// g_fixedPackedDate, the date GetPackedDate gives instead of today's when not 0.
 void SetPackedDateForTest(std::uint16_t date);
+extern std::uint16_t g_fixedPackedDate;
 
 // Fixed device-text fields of the entries (at most size - 1 bytes, always 0-ended).
 QString DialFieldText(const char* field, std::size_t size);

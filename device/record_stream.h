@@ -57,5 +57,5 @@ QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std:
                               unsigned clearOnSuccess, DeviceReport& report);
 
 // Device item rows, the device information block, counters and machine information back to their
-// start (tests).
+// start (tests; defined in the test-support library).
 void ResetRecordStreamStateForTest();

@@ -180,10 +180,3 @@ QnkResult BuildSettingRecords(const DialLists& lists, const LinkTrayFlags& linkT
     }
     return QNK_OK;
 }
-
-void ResetRecordStreamStateForTest()
-{
-    ResetDeviceItemTable();
-    ResetMachineInfoAndCounters();
-    std::memset(g_abyDeviceInfo, 0, sizeof g_abyDeviceInfo);
-}

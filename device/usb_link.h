@@ -138,11 +138,13 @@ public:
     // waits of the commands (commandClock); nullptr for the system clock. Set while no session
     // runs; the clocks must outlive the link's use of them.
     void SetClocks(qnk::Clock* senseClock, qnk::Clock* commandClock);
-    // Makes the next Connect behave as if the sense thread could not be started (tests).
-    void SetSenseThreadStartFailsForTest(bool fails) { m_senseThreadStartFailsForTest = fails; }
+    // Makes the next Connect behave as if the sense thread could not be started (tests; defined in
+    // the test-support library).
+    void SetSenseThreadStartFailsForTest(bool fails);
     // True while a sense thread of this link has been started and not yet joined (tests).
     bool HasSenseThread() const { return m_hSenseThread.joinable(); }
-    // The threads waiting in BeginTransfer for another exchange to end (tests).
+    // The threads waiting in BeginTransfer for another exchange to end (tests; defined in the
+    // test-support library).
     int TransferWaitersForTest();
 
     // One transfer on a pipe. 0, LINK_E_NOT_OPEN, LINK_E_TRANSFER (bad arguments), LINK_E_IO

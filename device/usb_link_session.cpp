@@ -120,12 +120,6 @@ void CUsbLink::EndTransfer()
         m_hIdleEvent->Set();
 }
 
-int CUsbLink::TransferWaitersForTest()
-{
-    std::lock_guard lock(m_csIdleEvent);
-    return m_hIdleEvent ? m_hIdleEvent->Waiters() : 0;
-}
-
 // ---- session --------------------------------------------------------------------------------
 
 QnkResult CUsbLink::QueryStatus()

@@ -25,8 +25,3 @@ void RegisterDialPrintHooks(DialPrintHooks hooks) { Hooks().dialPrint = std::mov
 const DialPanelHooks& RegisteredDialPanelHooks() { return Hooks().dialPanel; }
 const DialCsvHooks& RegisteredDialCsvHooks() { return Hooks().dialCsv; }
 const DialPrintHooks& RegisteredDialPrintHooks() { return Hooks().dialPrint; }
-
-void ClearFeatureHooksForTest()
-{
-    Hooks() = FeatureHooks{};
-}

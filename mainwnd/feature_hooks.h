@@ -40,5 +40,5 @@ const DialPanelHooks& RegisteredDialPanelHooks();
 const DialCsvHooks& RegisteredDialCsvHooks();
 const DialPrintHooks& RegisteredDialPrintHooks();
 
-// Every group back to empty.
+// Every group back to empty (tests; defined in the test-support library).
 void ClearFeatureHooksForTest();

@@ -169,6 +169,7 @@ public:
     using HelpOpener = std::function<void(const QString& path)>;
     static void SetHelpOpenerForTest(HelpOpener opener);
     // The screen resolution the window measures with; 0, 0 goes back to the screen's own.
+    // Both are defined in the test-support library (main_dlg_overrides.h).
     static void SetScreenDpiForTest(int dpiX, int dpiY);
     int ButtonImageBuilds() const { return m_nButtonImageBuilds; }
 

@@ -16,7 +16,9 @@
 #include "mainwnd/change_pass_dlg.h"
 #include "mainwnd/dat_file_commands.h"
 #include "mainwnd/main_dlg.h"
+#include "mainwnd/main_dlg_overrides.h"
 #include "mainwnd/pass_dlg.h"
+#include "mainwnd/tree_page.h"
 #include "mainwnd/version_dlg.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
@@ -37,17 +39,12 @@ int RunDialogOver(QWidget& parent)
     return qnk::RunModal(dialog);
 }
 
-CQNKDlg::HelpOpener& HelpOpenerForTest()
+}  // namespace
+
+CQNKDlg::HelpOpener& HelpOpenerOverride()
 {
     static CQNKDlg::HelpOpener opener;
     return opener;
-}
-
-}  // namespace
-
-void CQNKDlg::SetHelpOpenerForTest(HelpOpener opener)
-{
-    HelpOpenerForTest() = std::move(opener);
 }
 
 std::function<void()> CQNKDlg::UnlessCommandRunning(void (CQNKDlg::*handler)())
@@ -152,8 +149,8 @@ void CQNKDlg::OnHelpTopics()
     const QString path = theApp.m_strHelpFilePath;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;  // there is no help content to show
-    if (HelpOpenerForTest())
-        HelpOpenerForTest()(path);
+    if (HelpOpenerOverride())
+        HelpOpenerOverride()(path);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

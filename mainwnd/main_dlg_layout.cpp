@@ -15,6 +15,7 @@
 #include "app/window_table_state.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
+#include "mainwnd/main_dlg_overrides.h"
 #include "model/page_types.h"
 #include "model/window_tables.h"
 #include "platform/widgets/list_refill.h"
@@ -29,32 +30,21 @@ bool IsDialPage(int pageType) { return pageType >= kFirstDialPage && pageType <=
 
 }  // namespace
 
-namespace {
-
-// The resolution tests measure with (0: the screen's own).
-int g_dpiXForTest = 0;
-int g_dpiYForTest = 0;
-
-}  // namespace
-
-void CQNKDlg::SetScreenDpiForTest(int dpiX, int dpiY)
-{
-    g_dpiXForTest = dpiX;
-    g_dpiYForTest = dpiY;
-}
+int g_screenDpiXOverride = 0;
+int g_screenDpiYOverride = 0;
 
 int CQNKDlg::ScreenDpi()
 {
-    if (g_dpiXForTest > 0)
-        return g_dpiXForTest;
+    if (g_screenDpiXOverride > 0)
+        return g_screenDpiXOverride;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInchX()) : 96;
 }
 
 int CQNKDlg::ScreenDpiY()
 {
-    if (g_dpiYForTest > 0)
-        return g_dpiYForTest;
+    if (g_screenDpiYOverride > 0)
+        return g_screenDpiYOverride;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
 }

@@ -29,7 +29,7 @@ public:
     void OnUpdatePassword();
 
     QString m_strExpected;  // empty: the service-man password; else the only code accepted
-    double RatioForTest() const { return m_dRatio; }
+    double RatioForTest() const;  // the text table's scale applied (test-support library)
 
 protected:
     void DeclareHandlers() override;

@@ -6,59 +6,49 @@
 
 #include "mainwnd/tree_page.h"
 
-namespace {
-
-std::map<int, TreePageFactory>& Factories()
+std::map<int, TreePageFactory>& RegisteredTreePageFactories()
 {
     static std::map<int, TreePageFactory> factories;
     return factories;
 }
 
-std::vector<TreePageLink>& Links()
+std::vector<TreePageLink>& RegisteredTreePageLinks()
 {
     static std::vector<TreePageLink> links;
     return links;
 }
 
-}  // namespace
-
 void RegisterTreePageFactory(int pageType, TreePageFactory factory)
 {
     if (factory)
-        Factories()[pageType] = std::move(factory);
+        RegisteredTreePageFactories()[pageType] = std::move(factory);
     else
-        Factories().erase(pageType);
+        RegisteredTreePageFactories().erase(pageType);
 }
 
 bool HasTreePageFactory(int pageType)
 {
-    return Factories().count(pageType) != 0;
+    return RegisteredTreePageFactories().count(pageType) != 0;
 }
 
 std::unique_ptr<CTreePage> MakeTreePage(int pageType)
 {
-    const auto it = Factories().find(pageType);
-    if (it == Factories().end())
+    const auto it = RegisteredTreePageFactories().find(pageType);
+    if (it == RegisteredTreePageFactories().end())
         return nullptr;
     return it->second();
 }
 
 void RegisterTreePageLink(TreePageLink link)
 {
-    if (link && std::find(Links().begin(), Links().end(), link) == Links().end())
-        Links().push_back(link);
+    if (link && std::find(RegisteredTreePageLinks().begin(), RegisteredTreePageLinks().end(), link) == RegisteredTreePageLinks().end())
+        RegisteredTreePageLinks().push_back(link);
 }
 
 void LinkTreePages(CTreePage& page, CTreePage& other)
 {
-    for (TreePageLink link : Links()) {
+    for (TreePageLink link : RegisteredTreePageLinks()) {
         link(page, other);
         link(other, page);
     }
-}
-
-void ClearTreePageFactoriesForTest()
-{
-    Factories().clear();
-    Links().clear();
 }

@@ -9,7 +9,9 @@
 // pages, both ways round, once both exist. A link connects what it knows and leaves other pages
 // alone, so no page walks the host's pages itself.
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class CTreePage;
 
@@ -27,5 +29,9 @@ void RegisterTreePageLink(TreePageLink link);
 // Every link with (page, other), then with (other, page).
 void LinkTreePages(CTreePage& page, CTreePage& other);
 
-// Every factory and every link.
+// What the registrations fill: the factories by page type and the links.
+std::map<int, TreePageFactory>& RegisteredTreePageFactories();
+std::vector<TreePageLink>& RegisteredTreePageLinks();
+
+// Every factory and every link (tests; defined in the test-support library).
 void ClearTreePageFactoriesForTest();

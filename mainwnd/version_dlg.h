@@ -23,7 +23,7 @@ public:
     explicit CVersionDlg(QWidget* parent = nullptr);
     ~CVersionDlg() override;
 
-    double RatioForTest() const { return m_dRatio; }
+    double RatioForTest() const;  // the text table's scale applied (test-support library)
 
 protected:
     bool OnInitDialog() override;

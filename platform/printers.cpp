@@ -8,9 +8,9 @@
 
 namespace qnk {
 
-namespace {
-
 std::atomic<PrinterEnumerator*> g_testEnumerator{nullptr};
+
+namespace {
 
 #ifdef QNK_HAVE_CUPS
 
@@ -94,10 +94,6 @@ std::unique_ptr<PrinterEnumerator> CreateSystemPrinterEnumerator() {
 }
 
 #endif
-
-void SetPrinterEnumeratorForTest(PrinterEnumerator* enumerator) {
-    g_testEnumerator.store(enumerator);
-}
 
 bool ListLocalPrinters(std::vector<LocalPrinter>* out) {
     if (PrinterEnumerator* test = g_testEnumerator.load())

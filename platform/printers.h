@@ -2,6 +2,7 @@
 // The local printer list with each printer's driver and port, as the print command needs it to
 // keep the user from printing the dial list on the very machine being configured over USB.
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
 std::unique_ptr<PrinterEnumerator> CreateSystemPrinterEnumerator();
 
 // Tests install a double here; nullptr restores the system list. The caller keeps ownership
-// and must clear the override before the double dies.
+// and must clear the override before the double dies. Defined in the test-support library,
+// which sets g_testEnumerator; the program never does.
 void SetPrinterEnumeratorForTest(PrinterEnumerator* enumerator);
+extern std::atomic<PrinterEnumerator*> g_testEnumerator;
 
 // Lists through the test double when one is installed, else through the system.
 bool ListLocalPrinters(std::vector<LocalPrinter>* out);

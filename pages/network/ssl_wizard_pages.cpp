@@ -26,10 +26,14 @@
 
 using namespace qnk::wizard;
 
-namespace {
+namespace qnk::wizard {
 
-qnk::Clock* g_testClock = nullptr;
+Clock* g_testClock = nullptr;
 std::function<QDateTime()> g_testNow;
+
+}  // namespace qnk::wizard
+
+namespace {
 
 qnk::Clock& WizardClock()
 {
@@ -56,20 +60,6 @@ void SetUpSubjectEdits(qnk::DialogCore& page, bool selfSigned)
 constexpr int kMaxVisibleWaits = 300;
 
 }  // namespace
-
-namespace qnk::wizard {
-
-void SetWizardClockForTest(Clock* clock)
-{
-    g_testClock = clock;
-}
-
-void SetWizardNowForTest(std::function<QDateTime()> now)
-{
-    g_testNow = std::move(now);
-}
-
-}  // namespace qnk::wizard
 
 // ---- every page ---------------------------------------------------------------------------------
 

@@ -29,9 +29,12 @@ class STProgress;
 
 namespace qnk::wizard {
 // Tests: the clock of the progress page's pauses and the wall clock of the self-signed page's
-// start date (null / empty: the system's).
+// start date (null / empty: the system's). Defined in the test-support library, which sets
+// g_testClock and g_testNow; the program never does.
 void SetWizardClockForTest(Clock* clock);
 void SetWizardNowForTest(std::function<QDateTime()> now);
+extern Clock* g_testClock;
+extern std::function<QDateTime()> g_testNow;
 }  // namespace qnk::wizard
 
 class CSslWizardPage : public qnk::PageBase {

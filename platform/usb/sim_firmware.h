@@ -36,6 +36,10 @@
 // queued ahead of the next one, as bytes in a device's IN buffer would.
 //
 // Thread-safe (one mutex): the program's sense thread and user-interface thread may both use it.
+//
+// The program drives only the host side, so only that ships: everything below it (device state,
+// fault script, inspection) and the way a scripted fault changes a reply are defined in the
+// test-support library (tests/support/seams/sim_firmware_script.cpp), which only tests link.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -186,6 +190,8 @@ private:
     void HandleReadLocked(const SimBytes& payload);
     void HandleWriteLocked(const SimBytes& payload);
     void QueueReplyLocked(SimReplyKind kind, std::uint32_t command, const SimBytes& body);
+    // A whole reply through the next fault of its kind's script (test-support library).
+    void ShapeReplyLocked(SimReplyKind kind, SimBytes reply);
     // Bytes for the IN pipe: queued at once, or behind the pieces still held back.
     void SendLocked(const SimBytes& bytes);
     void ReleaseDuePiecesLocked();
@@ -208,6 +214,8 @@ private:
     bool m_storeWrites = true;
     bool m_sessionActive = false;
 
+    // Set by QueueFault: until a fault is queued, replies go out as they are.
+    void (SimFirmware::*m_shapeReply)(SimReplyKind, SimBytes) = nullptr;
     std::deque<SimFaultStep> m_statusFaults;
     std::deque<SimFaultStep> m_readFaults;
     std::size_t m_readPieceSize = 0;

@@ -102,24 +102,6 @@ std::size_t SimHost::AddDevice(std::shared_ptr<SimFirmware> firmware, SimDeviceC
     return m_devices.size() - 1;
 }
 
-std::shared_ptr<SimFirmware> SimHost::Firmware(std::size_t index) const {
-    return index < m_devices.size() ? m_devices[index]->firmware : nullptr;
-}
-
-SimDeviceConfig& SimHost::Config(std::size_t index) { return m_devices.at(index)->config; }
-
-std::size_t SimHost::OpenCount(std::size_t index) const {
-    return index < m_devices.size() ? m_devices[index]->opens.load() : 0;
-}
-
-std::size_t SimHost::OpenDevices(std::size_t index) const {
-    return index < m_devices.size() ? m_devices[index]->liveDevices.load() : 0;
-}
-
-std::size_t SimHost::OpenPipes(std::size_t index) const {
-    return index < m_devices.size() ? m_devices[index]->livePipes.load() : 0;
-}
-
 bool SimHost::Enumerate(std::vector<DeviceInfo>* devices) {
     if (!devices || m_enumerationFails) return false;
     devices->clear();

@@ -54,6 +54,8 @@ public:
 
     // Adds a device at the end of the enumeration order; returns its index.
     std::size_t AddDevice(std::shared_ptr<SimFirmware> firmware, SimDeviceConfig config = {});
+    // Firmware, Config and the three counts below are defined in the test-support library: the
+    // program only enumerates and opens.
     std::shared_ptr<SimFirmware> Firmware(std::size_t index) const;
     // Change before the host is used (not synchronised with transfers).
     SimDeviceConfig& Config(std::size_t index);

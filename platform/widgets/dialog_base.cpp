@@ -21,21 +21,6 @@ std::deque<DialogBase::ModalScript>& DialogBase::ModalScripts()
     return scripts;
 }
 
-void DialogBase::ScriptNextModalForTest(ModalScript script)
-{
-    ModalScripts().push_back(std::move(script));
-}
-
-void DialogBase::ClearModalScriptsForTest()
-{
-    ModalScripts().clear();
-}
-
-std::size_t DialogBase::PendingModalScriptsForTest()
-{
-    return ModalScripts().size();
-}
-
 int DialogBase::DoModal()
 {
     m_ended = false;

@@ -47,7 +47,7 @@ public:
 
     // Tests: the next DoModal runs script(dialog) instead of a modal loop (after OnInitDialog,
     // with the dialog shown); the script clicks and types and ends the dialog, or DoModal returns
-    // IDCANCEL. Scripts are taken in order.
+    // IDCANCEL. Scripts are taken in order. The three are defined in the test-support library.
     using ModalScript = std::function<void(DialogBase&)>;
     static void ScriptNextModalForTest(ModalScript script);
     static void ClearModalScriptsForTest();

@@ -79,12 +79,6 @@ private:
     std::function<void()> m_notify;
 };
 
-std::vector<int>*& CommandSink()
-{
-    static std::vector<int>* sink = nullptr;
-    return sink;
-}
-
 void ConnectChangedSignal(QWidget* control, QObject* context, std::function<void()> notify)
 {
     const QMetaMethod signal = control->metaObject()->method(control->metaObject()->indexOfSignal(kChangedSignal));
@@ -94,6 +88,12 @@ void ConnectChangedSignal(QWidget* control, QObject* context, std::function<void
 }
 
 }  // namespace
+
+std::vector<int>*& CommandSink()
+{
+    static std::vector<int>* sink = nullptr;
+    return sink;
+}
 
 // Hands every key press of the dialog's controls to PreTranslateKey before the control sees it,
 // and reports every focus loss of a control.
@@ -466,11 +466,6 @@ QPushButton* DialogCore::EnterButton(QWidget*) const
 QPushButton* DialogCore::TemplateDefaultButton() const
 {
     return m_templateDefault.data();
-}
-
-void DialogCore::RecordCommandsForTest(std::vector<int>* sink)
-{
-    CommandSink() = sink;
 }
 
 bool DialogCore::DispatchEvent(QEvent* e)

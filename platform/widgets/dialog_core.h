@@ -142,7 +142,8 @@ public:
     QPushButton* TemplateDefaultButton() const;
 
     // Tests: while a sink is set, SendCommand adds the id to it and runs nothing (null ends it),
-    // so that a test can see which command a key gives without its effects.
+    // so that a test can see which command a key gives without its effects. Defined in the
+    // test-support library, which sets CommandSink(); the program never does.
     static void RecordCommandsForTest(std::vector<int>* sink);
 
     // ---- life cycle ------------------------------------------------------------------------
@@ -199,5 +200,8 @@ private:
     bool m_initialised = false;
     bool m_initResult = false;
 };
+
+// Where SendCommand records command ids instead of running them (null: it runs them).
+std::vector<int>*& CommandSink();
 
 }  // namespace qnk
