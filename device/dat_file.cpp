@@ -62,7 +62,7 @@ QnkResult LoadDatFile(const QString& path, std::uint16_t modelCode, DialLists& l
     }
     DeviceReport report;
     const QnkResult parsed =
-        ParseSettingRecords(reinterpret_cast<const std::uint8_t*>(stream.constData()), lists,
+        LoadSettingRecords(reinterpret_cast<const std::uint8_t*>(stream.constData()), lists,
                             static_cast<std::size_t>(stream.size()), DIAL_LIST_ALL, report);
     if (parsed != QNK_OK)
         return E_INVALID_FORMAT_OPEN_FILE;

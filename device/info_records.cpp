@@ -27,6 +27,12 @@ bool IsMachineInfoRecord(std::uint32_t id)
     return id == MAC_ADDRESS_RECORD || (id >= 0x20700 && id <= 0x209FF && id != 0x20713 && id != 0x20714);
 }
 
+bool IsMachineInfoReadable(std::uint32_t id, std::span<const std::uint8_t> data)
+{
+    const bool numeric = id == 0x20907 || (id >= 0x20916 && id <= 0x2091B);
+    return !numeric || data.size() <= 4;
+}
+
 bool RecordNumber(std::span<const std::uint8_t> data, std::uint32_t& value)
 {
     if (data.size() > 4)
@@ -40,6 +46,8 @@ bool RecordNumber(std::span<const std::uint8_t> data, std::uint32_t& value)
 bool MachineInfoText(std::uint32_t id, std::span<const std::uint8_t> data, QString& text)
 {
     text.clear();
+    if (!IsMachineInfoReadable(id, data))
+        return false;
     std::uint32_t number = 0;
     if (id == MAC_ADDRESS_RECORD) {
         QStringList parts;
@@ -49,8 +57,7 @@ bool MachineInfoText(std::uint32_t id, std::span<const std::uint8_t> data, QStri
         return true;
     }
     if (id == 0x20907) {
-        if (!RecordNumber(data, number))
-            return false;
+        RecordNumber(data, number);
         text = QString::number(number) + QLatin1Char(' ') + StringByKey(QStringLiteral("STR_MIC_TXT_MB"));
         return true;
     }
@@ -61,8 +68,7 @@ bool MachineInfoText(std::uint32_t id, std::span<const std::uint8_t> data, QStri
         return true;  // another tray code shows nothing
     }
     if (id >= 0x20916 && id <= 0x2091B) {
-        if (!RecordNumber(data, number))
-            return false;
+        RecordNumber(data, number);
         text = QString::number(number);
         return true;
     }

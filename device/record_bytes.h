@@ -1,6 +1,6 @@
 #pragma once
-// Little-endian helpers for record data: a bounded view that reads missing bytes as 0, and
-// appenders for the stream being built.
+// Little-endian helpers for record data: the walk over a stream's records, a bounded view that
+// reads missing bytes as 0, and appenders for the stream being built.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -78,4 +78,29 @@ inline std::uint32_t LittleEndianValue(const std::uint8_t* bytes, std::size_t le
     for (std::size_t i = 0; i < length && i < 4; ++i)
         value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
     return value;
+}
+
+// A record's header: {u32 id, u32 length}, then length bytes.
+inline constexpr std::size_t RECORD_HEADER_SIZE = 8;
+
+// Walks the records of a stream in order, handing each id and its bytes to visit, which returns
+// false to stop. The one reader of the framing: false when a header or a record runs past the end
+// of the stream or visit refused a record; true for a whole stream, the empty one included.
+template <typename Visit>
+bool ForEachRecord(std::span<const std::uint8_t> stream, Visit&& visit)
+{
+    std::size_t offset = 0;
+    while (offset < stream.size()) {
+        if (stream.size() - offset < RECORD_HEADER_SIZE)
+            return false;
+        const std::uint32_t id = LittleEndianValue(stream.data() + offset, 4);
+        const std::uint32_t length = LittleEndianValue(stream.data() + offset + 4, 4);
+        offset += RECORD_HEADER_SIZE;
+        if (length > stream.size() - offset)
+            return false;
+        if (!visit(id, stream.subspan(offset, length)))
+            return false;
+        offset += length;
+    }
+    return true;
 }

@@ -42,22 +42,20 @@ struct TrayPresence {
 };
 
 // A tray counts as present only when the device just said so and the last download agreed.
-TrayPresence JudgeTrays(const LinkTrayFlags& link)
+TrayPresence JudgeTrays(const LinkTrayFlags& link, const LinkTrayFlags& app)
 {
     const auto present = [](int linkFlag, int appFlag) { return !(linkFlag == 0 || (appFlag == 0 && linkFlag == 1)); };
-    return {present(link.m_bHasTray2, theApp.m_bHasTray2), present(link.m_bHasTray3, theApp.m_bHasTray3)};
+    return {present(link.m_bHasTray2, app.m_bHasTray2), present(link.m_bHasTray3, app.m_bHasTray3)};
 }
 
-bool LeftOutOfUpload(const DeviceItem& row, const TrayPresence& trays)
+bool LeftOutOfUpload(UploadOmit omit, const TrayPresence& trays, bool copyPriorityNeedsTray3)
 {
-    switch (row.omit) {
+    switch (omit) {
     case UploadOmit::Never: return false;
     case UploadOmit::Always: return true;
     case UploadOmit::NoTray2: return !trays.tray2;
     case UploadOmit::NoTray2OrNoTray3: return !trays.tray2 || !trays.tray3;
-    case UploadOmit::NoTray2OrCopyPriorityNeedsTray3:
-        return !trays.tray2
-               || (!trays.tray3 && GetSettingInt(QStringLiteral("COPY_SET_DLG"), QStringLiteral("COPY1_PAPER_PRIORITY")) == 2);
+    case UploadOmit::NoTray2OrCopyPriorityNeedsTray3: return !trays.tray2 || (!trays.tray3 && copyPriorityNeedsTray3);
     }
     return false;
 }
@@ -133,7 +131,10 @@ void AppendRow(std::vector<std::uint8_t>& out, std::size_t index)
     }
 }
 
-void BuildInto(const DialLists& lists, const LinkTrayFlags& linkTrays, int mode, std::vector<std::uint8_t>& out)
+// Builds the stream of the mode into out. An upload leaves out the rows it never sends, and notes
+// in trayRows where the rows stand that the trays may rule out.
+void BuildInto(const DialLists& lists, int mode, std::vector<std::uint8_t>& out,
+               std::vector<UploadRecords::TrayRow>& trayRows)
 {
     out.reserve(INITIAL_STREAM_CAPACITY);
     AppendDialRecords(out, lists);
@@ -142,11 +143,14 @@ void BuildInto(const DialLists& lists, const LinkTrayFlags& linkTrays, int mode,
         AppendRecord(out, END_OF_UPLOAD_RECORD, kEndOfUpload, sizeof kEndOfUpload);
         return;
     }
-    const TrayPresence trays = JudgeTrays(linkTrays);
     for (std::size_t index = 0; index < kDeviceItemCount; ++index) {
-        if (upload && LeftOutOfUpload(g_DeviceItemTable[index], trays))
+        const UploadOmit omit = upload ? g_DeviceItemTable[index].omit : UploadOmit::Never;
+        if (omit == UploadOmit::Always)
             continue;
+        const std::size_t offset = out.size();
         AppendRow(out, index);
+        if (omit != UploadOmit::Never)
+            trayRows.push_back({offset, out.size() - offset, omit});
     }
     if (!upload) {
         std::uint8_t info[DEVICE_INFO_SIZE];
@@ -164,19 +168,68 @@ void BuildInto(const DialLists& lists, const LinkTrayFlags& linkTrays, int mode,
         AppendRecord(out, END_OF_UPLOAD_RECORD, kEndOfUpload, sizeof kEndOfUpload);
 }
 
+// Builds into stream; the one place allocation can fail is the stream's buffer: then nothing is
+// to be sent or written.
+QnkResult BuildStream(const DialLists& lists, int mode, std::vector<std::uint8_t>& stream,
+                      std::vector<UploadRecords::TrayRow>& trayRows)
+{
+    stream.clear();
+    trayRows.clear();
+    try {
+        BuildInto(lists, mode, stream, trayRows);
+    } catch (const std::bad_alloc&) {
+        stream.clear();
+        stream.shrink_to_fit();
+        trayRows.clear();
+        return E_NO_MEMORY;
+    }
+    return QNK_OK;
+}
+
 }  // namespace
+
+QnkResult BuildUploadRecords(const DialLists& lists, UploadRecords& upload)
+{
+    upload = UploadRecords{};
+    if (theApp.m_dwState & STATE_SERVICE_MAN)
+        upload.heldFaxCountry = static_cast<std::uint32_t>(
+            GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")));
+    upload.appTrays = {theApp.m_bHasTray2, theApp.m_bHasTray3};
+    upload.copyPriorityNeedsTray3 = GetSettingInt(QStringLiteral("COPY_SET_DLG"), QStringLiteral("COPY1_PAPER_PRIORITY")) == 2;
+    return BuildStream(lists, RECORD_STREAM_UPLOAD, upload.bytes, upload.trayRows);
+}
+
+std::vector<std::uint8_t> UploadBytes(const UploadRecords& upload, const LinkTrayFlags& linkTrays)
+{
+    const TrayPresence trays = JudgeTrays(linkTrays, upload.appTrays);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(upload.bytes.size());
+    std::size_t from = 0;
+    for (const UploadRecords::TrayRow& row : upload.trayRows) {
+        if (!LeftOutOfUpload(row.omit, trays, upload.copyPriorityNeedsTray3))
+            continue;
+        bytes.insert(bytes.end(), upload.bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                     upload.bytes.begin() + static_cast<std::ptrdiff_t>(row.offset));
+        from = row.offset + row.length;
+    }
+    bytes.insert(bytes.end(), upload.bytes.begin() + static_cast<std::ptrdiff_t>(from), upload.bytes.end());
+    return bytes;
+}
 
 QnkResult BuildSettingRecords(const DialLists& lists, const LinkTrayFlags& linkTrays, int mode,
                               std::vector<std::uint8_t>& stream)
 {
-    stream.clear();
+    if (mode != RECORD_STREAM_UPLOAD) {
+        std::vector<UploadRecords::TrayRow> none;
+        return BuildStream(lists, mode, stream, none);
+    }
+    UploadRecords upload;
+    const QnkResult built = BuildUploadRecords(lists, upload);
     try {
-        BuildInto(lists, linkTrays, mode, stream);
+        stream = built == QNK_OK ? UploadBytes(upload, linkTrays) : std::vector<std::uint8_t>{};
     } catch (const std::bad_alloc&) {
-        // The one place allocation can fail is the stream's buffer: report it, send nothing.
         stream.clear();
-        stream.shrink_to_fit();
         return E_NO_MEMORY;
     }
-    return QNK_OK;
+    return built;
 }

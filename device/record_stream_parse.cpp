@@ -1,5 +1,6 @@
 // Parsing a record stream. Nothing is trusted: every header and count is checked against what
-// was received, and the changes are staged and applied only when the whole stream has been read.
+// was received. The parse only stages what the records say; the commit takes it over, on the
+// thread that owns the tables, once the whole stream has been read.
 #include "device/ansi_text.h"
 #include "device/device_item_table.h"
 #include "device/dial_records.h"
@@ -20,29 +21,8 @@ namespace {
 constexpr std::uint32_t kSettingRangeFirst = 0x10000;
 constexpr std::uint32_t kSettingRangeLast = 0x13FFF;
 
-struct StagedRow {
-    std::uint32_t width;
-    std::int32_t value;
-    std::vector<std::uint8_t> data;
-};
-
-// Everything a stream changes, held until the stream has been read to its end.
-struct StagedParse {
-    StagedSettings settings;
-    std::array<StagedRow, kDeviceItemCount> rows;
-    DialLists entries;
-    DeviceReport report;
-
-    StagedParse()
-    {
-        // Rows the stream does not carry keep their widths and values; the data buffers of the
-        // last parse go (they are freed when this one is applied).
-        for (std::size_t i = 0; i < kDeviceItemCount; ++i)
-            rows[i] = StagedRow{g_DeviceItemTable[i].width, g_DeviceItemTable[i].value, {}};
-    }
-};
-
-bool ParseSettingRow(const DeviceItem& row, StagedRow& staged, std::span<const std::uint8_t> data, StagedParse& parse)
+bool ParseSettingRow(const DeviceItem& row, StagedRecords::Row& staged, std::span<const std::uint8_t> data,
+                     StagedRecords& parse)
 {
     const RecordView view(data);
     staged.width = static_cast<std::uint32_t>(data.size());
@@ -53,7 +33,7 @@ bool ParseSettingRow(const DeviceItem& row, StagedRow& staged, std::span<const s
             return false;  // no integer row is wider than 4 bytes
         staged.value = static_cast<std::int32_t>(value);
         if (!IsBufferLengthRow(row))
-            parse.settings.SetInt(row.section, row.key, staged.value);
+            parse.settings.SetInt(row.section, row.key, static_cast<std::int32_t>(value));
         return true;
     }
     case DEVICE_ITEM_TEXT: {
@@ -121,18 +101,18 @@ bool ParseDialRecord(DialRecordKind kind, std::uint32_t id, std::span<const std:
     return result != RecordDecode::Malformed;
 }
 
-bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedParse& parse)
+bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedRecords& parse)
 {
     const DialRecordKind dialKind = DialRecordKindOf(id);
     if (dialKind != DialRecordKind::None)
         return ParseDialRecord(dialKind, id, data, parse.entries);
     if (IsMachineInfoRecord(id)) {
-        QString text;
-        if (!MachineInfoText(id, data, text))
+        if (!IsMachineInfoReadable(id, data))
             return false;
         for (std::size_t row = 0; row < g_MachineInfoCount; ++row) {
             if (g_MachineInfoTable[row].infoCode == id) {
-                parse.report.infoTexts.emplace_back(row, text);
+                const std::span<const std::uint8_t> kept = RecordTextBytes(data);
+                parse.infoRecords.push_back({row, id, std::vector<std::uint8_t>(kept.begin(), kept.end())});
                 break;
             }
         }
@@ -140,8 +120,12 @@ bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedPar
     }
     if (id >= kSettingRangeFirst && id <= kSettingRangeLast) {
         for (std::size_t i = 0; i < kDeviceItemCount; ++i) {
-            if (g_DeviceItemTable[i].id == id)
-                return ParseSettingRow(g_DeviceItemTable[i], parse.rows[i], data, parse);
+            if (g_DeviceItemTable[i].id == id) {
+                std::optional<StagedRecords::Row>& staged = parse.rows[i];
+                if (!staged)
+                    staged.emplace();
+                return ParseSettingRow(g_DeviceItemTable[i], *staged, data, parse);
+            }
         }
         return true;  // no row knows it
     }
@@ -191,55 +175,77 @@ void AppendAll(std::vector<T>& target, std::vector<T>& source)
     target.insert(target.end(), std::make_move_iterator(source.begin()), std::make_move_iterator(source.end()));
 }
 
-void Commit(StagedParse& parse, DialLists& lists, unsigned clearOnSuccess)
+// The rows the streams carried take their widths, values and data; the others keep their widths and
+// values, and the data buffers of the last parse go.
+void CommitRows(std::array<std::optional<StagedRecords::Row>, kDeviceItemCount>& rows)
 {
     for (std::size_t i = 0; i < kDeviceItemCount; ++i) {
         DeviceItem& row = g_DeviceItemTable[i];
-        row.width = parse.rows[i].width;
-        row.value = parse.rows[i].value;
-        row.data = std::move(parse.rows[i].data);
+        if (!rows[i]) {
+            row.data = {};
+            continue;
+        }
+        row.width = rows[i]->width;
+        if (rows[i]->value)
+            row.value = *rows[i]->value;
+        row.data = std::move(rows[i]->data);
     }
-    parse.settings.Commit();
-
-    // A group's kind is that of the speed dial its first member names: one from this stream, or
-    // one the lists keep.
-    const bool keepsSpeedDials = (clearOnSuccess & DIAL_LIST_SPEED_DIAL) == 0;
-    for (CGroupDialEntry& group : parse.entries.m_vecGroupDial)
-        group.m_nKind = GroupKindFromMembers(group, {&parse.entries.m_vecSpeedDial,
-                                                     keepsSpeedDials ? &lists.m_vecSpeedDial : nullptr});
-    ClearKinds(lists, clearOnSuccess);
-    AppendAll(lists.m_vecFavorite, parse.entries.m_vecFavorite);
-    AppendAll(lists.m_vecSpeedDial, parse.entries.m_vecSpeedDial);
-    AppendAll(lists.m_vecGroupDial, parse.entries.m_vecGroupDial);
-    AppendAll(lists.m_vecServerDest, parse.entries.m_vecServerDest);
-    SortDialLists(lists);
 }
 
 }  // namespace
 
-QnkResult ParseSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length, unsigned clearOnSuccess,
-                              DeviceReport& report)
+QnkResult ParseSettingRecords(const std::uint8_t* stream, std::size_t length, StagedRecords& staged)
 {
-    report = DeviceReport{};
     if (stream == nullptr)
         return LINK_E_TRANSFER;
     if (length == 0)
         return QNK_OK;  // no records: nothing to replace
-    StagedParse parse;
-    std::size_t offset = 0;
-    while (offset < length) {
-        if (length - offset < RECORD_HEADER_SIZE)
-            return LINK_E_TRANSFER;  // a header cut off by the end of the stream
-        const std::uint32_t id = static_cast<std::uint32_t>(LittleEndianValue(stream + offset, 4));
-        const std::uint32_t recordLength = LittleEndianValue(stream + offset + 4, 4);
-        offset += RECORD_HEADER_SIZE;
-        if (recordLength > length - offset)
-            return LINK_E_TRANSFER;  // a record that runs past the end of the stream
-        if (!ParseRecord(id, std::span<const std::uint8_t>(stream + offset, recordLength), parse))
-            return LINK_E_TRANSFER;
-        offset += recordLength;
+    staged.holdsRecords = true;
+    const bool whole = ForEachRecord(std::span<const std::uint8_t>(stream, length),
+                                     [&](std::uint32_t id, std::span<const std::uint8_t> data) {
+                                         return ParseRecord(id, data, staged);
+                                     });
+    return whole ? QNK_OK : LINK_E_TRANSFER;
+}
+
+DeviceReport CommitSettingRecords(StagedRecords& staged, DialLists& lists, unsigned clearOnSuccess)
+{
+    if (!staged.holdsRecords)
+        return DeviceReport{};
+    CommitRows(staged.rows);
+    staged.settings.Commit();
+
+    // A group's kind is that of the speed dial its first member names: one from the streams, or
+    // one the lists keep.
+    DialLists& entries = staged.entries;
+    const bool keepsSpeedDials = (clearOnSuccess & DIAL_LIST_SPEED_DIAL) == 0;
+    for (CGroupDialEntry& group : entries.m_vecGroupDial)
+        group.m_nKind = GroupKindFromMembers(group, {&entries.m_vecSpeedDial, keepsSpeedDials ? &lists.m_vecSpeedDial : nullptr});
+    ClearKinds(lists, clearOnSuccess);
+    AppendAll(lists.m_vecFavorite, entries.m_vecFavorite);
+    AppendAll(lists.m_vecSpeedDial, entries.m_vecSpeedDial);
+    AppendAll(lists.m_vecGroupDial, entries.m_vecGroupDial);
+    AppendAll(lists.m_vecServerDest, entries.m_vecServerDest);
+    SortDialLists(lists);
+
+    // The texts come from the UI text table, which belongs to this thread.
+    DeviceReport report = std::move(staged.report);
+    for (const StagedRecords::InfoRecord& info : staged.infoRecords) {
+        QString text;
+        MachineInfoText(info.id, info.data, text);
+        report.infoTexts.emplace_back(info.row, std::move(text));
     }
-    Commit(parse, lists, clearOnSuccess);
-    report = std::move(parse.report);
+    return report;
+}
+
+QnkResult LoadSettingRecords(const std::uint8_t* stream, DialLists& lists, std::size_t length, unsigned clearOnSuccess,
+                             DeviceReport& report)
+{
+    report = DeviceReport{};
+    StagedRecords staged;
+    const QnkResult parsed = ParseSettingRecords(stream, length, staged);
+    if (parsed != QNK_OK)
+        return parsed;
+    report = CommitSettingRecords(staged, lists, clearOnSuccess);
     return QNK_OK;
 }

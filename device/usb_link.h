@@ -8,14 +8,17 @@
 //   usb_link_pipes.cpp  WritePipe, ReadPipe and the framing of messages and replies
 //   usb_link_session.cpp  the session: connect, disconnect, status poll, the transfer bracket,
 //                       the sense thread and command dispatch
-//   usb_link_data.cpp   download, upload and the fax-country check
+//   usb_link_data.cpp   download, upload and the fax-country check, and what is built before
+//                       and taken over after them
 //
 // The link owns the four dial lists (Dials) and the three IPsec lists (Ipsec). They belong to the
 // user-interface thread and keep their contents across connections.
 //
-// Threads: the user-interface thread runs every public call; the sense thread (one per session)
-// polls the device status. Exchanges of the two never overlap: each runs between BeginTransfer
-// and EndTransfer.
+// Threads: the user-interface thread makes every public call, the window's commands (ExecuteCommand,
+// Disconnect) through a worker while it waits; the sense thread (one per session) polls the device
+// status. Exchanges of the two never overlap: each runs between BeginTransfer and EndTransfer. A
+// command reads and writes no program data: what it sends is built before it (PrepareCommand) and
+// what it read is taken over after it (CommitCommand), both on the user-interface thread.
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -26,10 +29,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/device_report.h"
 #include "core/result_codes.h"
 #include "device/dial_entries.h"
 #include "device/link_protocol.h"
+#include "device/record_stream.h"
 #include "model/ipsec_entries.h"
 #include "platform/manual_reset_event.h"
 #include "platform/usb/usb_host.h"
@@ -45,6 +48,19 @@ enum class LinkOperation : int {
     Disconnect,
     Upload,
     Download,
+};
+
+// What a download read, staged: the dial entries, settings, device item rows and device report of
+// both replies, and the lists they replace.
+struct DownloadResult {
+    StagedRecords records;
+    unsigned replacedLists = DIAL_LIST_NONE;
+};
+
+// What one command takes in and gives back.
+struct LinkCommandData {
+    UploadRecords upload;     // Upload: built before the command
+    DownloadResult download;  // Download: filled when the command returns 0
 };
 
 class CUsbLink {
@@ -100,12 +116,27 @@ public:
     void SetCommandBusy(int value);
     // The session has been started and not ended.
     int IsConnected();
-    // Runs one link operation: Connect, Disconnect, Upload (in service-man mode the fax-country
-    // check first), Download; None, and any value outside the enumeration, does nothing and
-    // gives 0. LINK_E_IO, LINK_E_TIMEOUT and LINK_E_MACHINE end the session: the code is handed
-    // to the command error report (once, before the session is dropped), and the result is
-    // LINK_E_REPORTED; every other failure is returned for the caller to show.
-    QnkResult ExecuteCommand(LinkOperation operation);
+    // Runs one link operation: Connect, Disconnect, Upload of data.upload (first the fax-country
+    // check when the upload asks for it), Download into data.download; None, and any value
+    // outside the enumeration, does nothing and gives 0. LINK_E_IO, LINK_E_TIMEOUT and
+    // LINK_E_MACHINE end the session: the code is handed to the command error report (once,
+    // before the session is dropped), and the result is LINK_E_REPORTED; every other failure is
+    // returned for the caller to show. Touches no program data but the link's own.
+    QnkResult ExecuteCommand(LinkOperation operation, LinkCommandData& data);
+    // The same with no data: an upload has nothing to send, what a download reads is dropped.
+    QnkResult ExecuteCommand(LinkOperation operation)
+    {
+        LinkCommandData none;
+        return ExecuteCommand(operation, none);
+    }
+    // Before a command, on the user-interface thread: an upload's records, built from the lists,
+    // the setting tables and the application state (in service-man mode with the fax country to
+    // check); nothing for the other operations.
+    LinkCommandData PrepareCommand(LinkOperation operation) const;
+    // After a command that returned 0, on the user-interface thread: a download's records taken
+    // over by the lists, the setting tables and the application state (the device report
+    // applied). 0, or LINK_E_TRANSFER when memory ran out on the way.
+    QnkResult CommitCommand(LinkOperation operation, LinkCommandData& data);
     // Where the link tells its user what went wrong; nothing is told without one. The command
     // error report runs on the thread of ExecuteCommand and returns once the code has been shown;
     // the link-lost report runs on the sense thread, after a status poll that did not answer
@@ -113,26 +144,22 @@ public:
     using LinkReport = std::function<void(QnkResult code)>;
     void SetCommandErrorReport(LinkReport report) { m_commandErrorReport = std::move(report); }
     void SetLinkLostReport(LinkReport report) { m_linkLostReport = std::move(report); }
-    // Where a download hands what it read about the device (core/device_report.h): on the
-    // user-interface thread, right after the lists and settings have been taken over; without
-    // one it is dropped.
-    using DeviceReportSink = std::function<void(DeviceReport& report)>;
-    void SetDeviceReport(DeviceReportSink sink) { m_deviceReport = std::move(sink); }
 
     // ---- data commands (run by ExecuteCommand) ----
     // Reads the dial lists, every device setting, the counters, the machine information and the
-    // device blocks in two requests, and applies them (the device report through its sink) only
-    // when both replies were read and understood: on any failure nothing in the program changes.
-    // 0, LINK_E_IO (not connected), the status of a device that is not ready, LINK_E_MACHINE (a
-    // reply longer than its request can bring: the device is at fault) or LINK_E_TRANSFER.
-    QnkResult Download();
-    // Writes the upload stream. 0 (also when no stream could be built: nothing is sent) or
-    // LINK_E_TRANSFER.
-    QnkResult Upload();
-    // Compares the device's fax country with the one held in the setting tables and reads the
-    // device's trays. 0, LINK_E_IO, a status code, LINK_E_MACHINE (as for Download),
+    // device blocks in two requests, each reply parsed as it comes, into result, which holds them
+    // when both replies were read and understood (and is empty otherwise): the program's data
+    // changes only when the caller commits it. 0, LINK_E_IO (not connected), the status of a
+    // device that is not ready, LINK_E_MACHINE (a reply longer than its request can bring: the
+    // device is at fault) or LINK_E_TRANSFER.
+    QnkResult Download(DownloadResult& result);
+    // Writes the upload's bytes, leaving out the rows the trays the fax-country check read rule
+    // out. 0 (also when there are no bytes: nothing is sent) or LINK_E_TRANSFER.
+    QnkResult Upload(const UploadRecords& upload);
+    // Compares the device's fax country with heldFaxCountry (the one the setting tables hold) and
+    // reads the device's trays. 0, LINK_E_IO, a status code, LINK_E_MACHINE (as for Download),
     // LINK_E_TRANSFER, or E_PTT_MISMATCH.
-    QnkResult CheckPtt();
+    QnkResult CheckPtt(std::uint32_t heldFaxCountry);
 
     // The time source of the sense thread's poll period (senseClock) and of the pauses and
     // waits of the commands (commandClock); nullptr for the system clock. Set while no session
@@ -199,7 +226,8 @@ public:
     std::unique_ptr<qnk::usb::UsbPipe> m_hWritePipe;
     std::unique_ptr<qnk::usb::UsbPipe> m_hReadPipe;
 
-    // Tray presence that the fax-country check read from the device; the upload stream uses it.
+    // Tray presence that the fax-country check read from the device; Upload leaves out the tray
+    // rows by it.
     int m_bHasTray2 = 0;
     int m_bHasTray3 = 0;
 
@@ -249,7 +277,7 @@ private:
     void WaitForIdle();
     int GetCommandBusy();
     int GetTransferCount();
-    QnkResult RunCommand(LinkOperation operation);
+    QnkResult RunCommand(LinkOperation operation, LinkCommandData& data);
     // Sends a read request for these record ids and reads its reply, refusing one longer than
     // the request can bring (ReadLinkReply).
     QnkResult ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply);
@@ -258,7 +286,6 @@ private:
     IpsecLists m_ipsec;
     LinkReport m_commandErrorReport;
     LinkReport m_linkLostReport;
-    DeviceReportSink m_deviceReport;
     std::unique_ptr<qnk::usb::UsbHost> m_host;
     QString m_strWritePipePath;
     QString m_strReadPipePath;

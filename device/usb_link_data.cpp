@@ -1,5 +1,6 @@
 // The data commands of the link: the download in two read requests, the upload of the record
-// stream, and the fax-country check made before an upload in service-man mode.
+// stream, and the fax-country check made before an upload in service-man mode; and, on the
+// user-interface thread, what is built before them and taken over after them.
 #include <chrono>
 #include <new>
 #include <span>
@@ -12,9 +13,7 @@
 #include "device/record_stream.h"
 #include "device/usb_link.h"
 #include "model/machine_info_tables.h"
-#include "model/setting_store.h"
 #include "platform/clock.h"
-#include "platform/worker_wait.h"
 
 namespace {
 
@@ -58,38 +57,11 @@ std::vector<std::uint32_t> SecondRequestIds()
     return ids;
 }
 
-// Walks the records of a reply; false when a header or a record runs past its end.
-template <typename Visit>
-bool ForEachRecord(const std::vector<std::uint8_t>& reply, Visit visit)
-{
-    std::size_t offset = 0;
-    while (offset < reply.size()) {
-        if (reply.size() - offset < RECORD_HEADER_SIZE)
-            return false;
-        const std::uint32_t id = GetLinkWord(reply.data() + offset);
-        const std::uint32_t length = GetLinkWord(reply.data() + offset + 4);
-        offset += RECORD_HEADER_SIZE;
-        if (length > reply.size() - offset)
-            return false;
-        if (!visit(id, std::span<const std::uint8_t>(reply.data() + offset, length)))
-            return false;
-        offset += length;
-    }
-    return true;
-}
-
 // A failed read request ends its command with LINK_E_TRANSFER; a reply the request cannot bring
 // is the device's fault and is passed on as that, so the command's report ends the session.
 QnkResult ReadFailure(QnkResult result)
 {
     return result == LINK_E_MACHINE ? result : LINK_E_TRANSFER;
-}
-
-// A download reply must be a whole record stream of its own: one whose last record is cut off is
-// a failed transfer. An empty reply is a stream of no records.
-bool IsWholeRecordStream(const std::vector<std::uint8_t>& reply)
-{
-    return ForEachRecord(reply, [](std::uint32_t, std::span<const std::uint8_t>) { return true; });
 }
 
 }  // namespace
@@ -106,8 +78,9 @@ QnkResult CUsbLink::ReadRecords(const std::vector<std::uint32_t>& ids, std::vect
     return result;
 }
 
-QnkResult CUsbLink::Download()
+QnkResult CUsbLink::Download(DownloadResult& result)
 {
+    result = DownloadResult{};
     if (!IsConnected())
         return LINK_E_IO;
     const QnkResult status = QueryStatus();
@@ -117,53 +90,37 @@ QnkResult CUsbLink::Download()
     // The bracket spans both requests and both pauses, so no status poll falls between them.
     TransferScope transfer(*this);
     try {
-        // Both replies are read and checked before anything is applied, and applied as one
-        // stream, so a download that fails at any step leaves the program's data as it was.
-        std::vector<std::uint8_t> stream;
-        QnkResult read = ReadRecords(FirstRequestIds(), &stream);
-        if (read != QNK_OK)
-            return ReadFailure(read);
-        if (!IsWholeRecordStream(stream))
-            return LINK_E_TRANSFER;
-        CommandClock().sleepFor(kReplyPause);
-
-        std::vector<std::uint8_t> second;
-        read = ReadRecords(SecondRequestIds(), &second);
-        if (read != QNK_OK)
-            return ReadFailure(read);
-        if (!IsWholeRecordStream(second))
-            return LINK_E_TRANSFER;
-        // Each request replaces the lists it asks for; an empty reply replaces nothing.
-        const unsigned replaced = (stream.empty() ? 0u : DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP)
-                                  | (second.empty() ? 0u : DIAL_LIST_SERVER_DEST);
-        stream.insert(stream.end(), second.begin(), second.end());
-        second = {};
-
-        // The records go into data the windows show, so they are applied on the windows' thread,
-        // and what they tell about the device is handed on there at once.
-        QnkResult parsed = QNK_OK;
-        if (!stream.empty()) {
-            qnk::RunOnUiThread([&] {
-                try {
-                    DeviceReport report;
-                    parsed = ParseSettingRecords(stream.data(), m_dials, stream.size(), replaced, report);
-                    if (parsed == QNK_OK && m_deviceReport)
-                        m_deviceReport(report);
-                } catch (const std::bad_alloc&) {
-                    parsed = LINK_E_TRANSFER;
-                }
-            });
+        // Each reply is parsed as it comes; nothing is taken over here, so a download that fails
+        // at any step leaves the program's data as it was.
+        DownloadResult read;
+        std::vector<std::uint8_t> reply;
+        // Each request replaces the lists it asks for.
+        const struct {
+            std::vector<std::uint32_t> ids;
+            unsigned lists;
+        } requests[] = {
+            {FirstRequestIds(), DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP},
+            {SecondRequestIds(), DIAL_LIST_SERVER_DEST},
+        };
+        for (const auto& request : requests) {
+            const QnkResult got = ReadRecords(request.ids, &reply);
+            if (got != QNK_OK)
+                return ReadFailure(got);
+            if (!reply.empty()) {  // a reply of no records replaces nothing
+                if (ParseSettingRecords(reply.data(), reply.size(), read.records) != QNK_OK)
+                    return LINK_E_TRANSFER;
+                read.replacedLists |= request.lists;
+            }
+            CommandClock().sleepFor(kReplyPause);
         }
-        if (parsed != QNK_OK)
-            return LINK_E_TRANSFER;
-        CommandClock().sleepFor(kReplyPause);
+        result = std::move(read);
     } catch (const std::bad_alloc&) {
         return LINK_E_TRANSFER;
     }
     return QNK_OK;
 }
 
-QnkResult CUsbLink::CheckPtt()
+QnkResult CUsbLink::CheckPtt(std::uint32_t heldFaxCountry)
 {
     if (!IsConnected())
         return LINK_E_IO;
@@ -181,8 +138,6 @@ QnkResult CUsbLink::CheckPtt()
         return LINK_E_TRANSFER;
     }
 
-    const auto heldCountry = static_cast<std::uint32_t>(
-        GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")));
     bool mismatch = false;
     bool traysSeen = false;
     int hasTray2 = 0;
@@ -192,7 +147,7 @@ QnkResult CUsbLink::CheckPtt()
             std::uint32_t country = 0;
             if (!RecordNumber(data, country))
                 return false;  // wider than any country code
-            if (country != heldCountry)
+            if (country != heldFaxCountry)
                 mismatch = true;
         } else if (id == DEVICE_INFO_RECORD && data.size() == DEVICE_INFO_SIZE) {
             traysSeen = true;
@@ -213,20 +168,43 @@ QnkResult CUsbLink::CheckPtt()
     return QNK_OK;
 }
 
-QnkResult CUsbLink::Upload()
+QnkResult CUsbLink::Upload(const UploadRecords& upload)
 {
     TransferScope transfer(*this);
     std::vector<std::uint8_t> stream;
     try {
-        if (BuildSettingRecords(m_dials, LinkTrayFlags{m_bHasTray2, m_bHasTray3}, RECORD_STREAM_UPLOAD, stream) != QNK_OK
-            || stream.empty())
-            return QNK_OK;  // nothing could be built: nothing is sent
+        stream = UploadBytes(upload, LinkTrayFlags{m_bHasTray2, m_bHasTray3});
     } catch (const std::bad_alloc&) {
-        return QNK_OK;
+        return QNK_OK;  // as when no stream could be built: nothing is sent
     }
+    if (stream.empty())
+        return QNK_OK;
     BeginExchange(LINK_DATA_START_TIME);  // each transfer then takes the time its bytes need
     if (SendLinkMessage(LINK_CMD_WRITE, stream.data(), static_cast<std::uint32_t>(stream.size())) != QNK_OK)
         return LINK_E_TRANSFER;
     CommandClock().sleepFor(kUploadPause);
+    return QNK_OK;
+}
+
+LinkCommandData CUsbLink::PrepareCommand(LinkOperation operation) const
+{
+    LinkCommandData data;
+    if (operation == LinkOperation::Upload)
+        BuildUploadRecords(m_dials, data.upload);  // no bytes when out of memory: nothing is sent
+    return data;
+}
+
+QnkResult CUsbLink::CommitCommand(LinkOperation operation, LinkCommandData& data)
+{
+    if (operation != LinkOperation::Download)
+        return QNK_OK;
+    try {
+        DownloadResult& download = data.download;
+        DeviceReport report = CommitSettingRecords(download.records, m_dials, download.replacedLists);
+        ApplyDeviceReport(report);
+    } catch (const std::bad_alloc&) {
+        return LINK_E_TRANSFER;
+    }
+    data.download = DownloadResult{};
     return QNK_OK;
 }

@@ -273,7 +273,7 @@ void CUsbLink::EndSenseThreadAfterFailedPoll(QnkResult result)
 
 // ---- command dispatch -----------------------------------------------------------------------
 
-QnkResult CUsbLink::RunCommand(LinkOperation operation)
+QnkResult CUsbLink::RunCommand(LinkOperation operation, LinkCommandData& data)
 {
     switch (operation) {
     case LinkOperation::Connect:
@@ -281,28 +281,28 @@ QnkResult CUsbLink::RunCommand(LinkOperation operation)
     case LinkOperation::Disconnect:
         return Disconnect();
     case LinkOperation::Upload:
-        if (theApp.m_dwState & STATE_SERVICE_MAN) {
-            const QnkResult result = CheckPtt();
+        if (data.upload.heldFaxCountry) {
+            const QnkResult result = CheckPtt(*data.upload.heldFaxCountry);
             if (result != QNK_OK)
                 return result;
         }
-        return Upload();
+        return Upload(data.upload);
     case LinkOperation::Download:
-        return Download();
+        return Download(data.download);
     case LinkOperation::None:
         break;
     }
     return QNK_OK;  // None, or a value no operation has
 }
 
-QnkResult CUsbLink::ExecuteCommand(LinkOperation operation)
+QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, LinkCommandData& data)
 {
     SetCommandBusy(1);
     // A status poll that has begun is let finish.
     while (theApp.GetSensePolling() != 0)
         CommandClock().sleepFor(kPollEndCheck);
 
-    QnkResult result = RunCommand(operation);
+    QnkResult result = RunCommand(operation, data);
     if (result == LINK_E_TRANSFER && IsConnected()) {
         // A transfer that failed because the device went away or stopped answering ends the
         // session, and is reported as that, once (else the next status poll reports it again);

@@ -1,9 +1,10 @@
 // The link's work (its exchanges, and the pauses the device needs between them, up to 5 s after
 // an upload and a whole transfer time limit when the device stops answering) runs on a worker
 // thread while the window waits in an event loop that repaints and takes posted messages but no
-// user input. What must happen on this thread in the middle of a command (showing the error that
-// ends the session, applying a download) is handed over (qnk::RunOnUiThread). The window changes
-// its own state only after the worker has been joined.
+// user input. The worker touches no program data: an upload's bytes are built on this thread
+// before it starts, and what a download read is taken over here after it has been joined. Only the
+// error that ends the session is shown in the middle of a command, handed over to this thread
+// (qnk::RunOnUiThread). The window changes its own state only after the worker has been joined.
 #include "mainwnd/link_command_runner.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 #include "core/app.h"
-#include "core/device_report.h"
 #include "platform/widgets/posted_message.h"
 #include "platform/win_types.h"
 #include "platform/worker_wait.h"
@@ -26,7 +26,6 @@ CLinkCommandRunner::CLinkCommandRunner(CUsbLink& link, LinkCommandWindow& window
         // Posting is safe from the sense thread; the main window shows the code when it takes it.
         qnk::PostMessage(qnk::MessageTarget(theApp.m_pMainWnd), WM_LINK_ERROR, static_cast<quintptr>(code), 0);
     });
-    m_link.SetDeviceReport([](DeviceReport& report) { ApplyDeviceReport(report); });
 }
 
 CLinkCommandRunner::LinkCommandScope::LinkCommandScope(CLinkCommandRunner& runner) : m_runner(runner)
@@ -44,8 +43,11 @@ CLinkCommandRunner::LinkCommandScope::~LinkCommandScope()
 
 QnkResult CLinkCommandRunner::RunLinkCommand(LinkOperation operation)
 {
+    LinkCommandData data = m_link.PrepareCommand(operation);
     QnkResult result = QNK_OK;
-    qnk::RunWhileUiWaits([this, operation, &result] { result = m_link.ExecuteCommand(operation); });
+    qnk::RunWhileUiWaits([this, operation, &data, &result] { result = m_link.ExecuteCommand(operation, data); });
+    if (result == QNK_OK)
+        result = m_link.CommitCommand(operation, data);
     return result;
 }
 

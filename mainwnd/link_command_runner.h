@@ -34,8 +34,7 @@ protected:
 class CLinkCommandRunner {
 public:
     // Installs the link's reports: a session-ending error of a command is shown as a message box
-    // (on the user-interface thread), a lost link is posted to the main window (WM_LINK_ERROR),
-    // and what a download tells about the device is applied.
+    // (on the user-interface thread), and a lost link is posted to the main window (WM_LINK_ERROR).
     CLinkCommandRunner(CUsbLink& link, LinkCommandWindow& window);
     CLinkCommandRunner(const CLinkCommandRunner&) = delete;
     CLinkCommandRunner& operator=(const CLinkCommandRunner&) = delete;
@@ -75,7 +74,8 @@ private:
         CLinkCommandRunner& m_runner;
     };
     // Runs the link's work off the user-interface thread while the window waits, repainting;
-    // only inside a LinkCommandScope.
+    // only inside a LinkCommandScope. What an upload sends is built before the work starts, and
+    // what a download read is taken over once it has ended and returned 0.
     QnkResult RunLinkCommand(LinkOperation operation);
     QnkResult RunLinkDisconnect();
     // The state change after a successful link command (Connect, Disconnect, Download; any other

@@ -4,9 +4,10 @@
 // events arrive, but no user input is handled. Input that comes meanwhile is dropped, not handed
 // on when the work is over, so a click made during a transfer never starts a command afterwards.
 //
-// The work must not touch a widget. What has to run on the user-interface thread in the middle
-// of it (a message box, a change to data that the windows show) goes through RunOnUiThread,
-// which hands it to the waiting thread and returns when it has run.
+// The work must not touch a widget, nor data that the windows show: it is given what it needs
+// before it starts and returns what it made. What has to run on the user-interface thread in the
+// middle of it (a message box) goes through RunOnUiThread, which hands it to the waiting thread
+// and returns when it has run.
 //
 //   QnkResult result = QNK_OK;
 //   qnk::RunWhileUiWaits([&] { result = link.ExecuteCommand(id); });

@@ -1,5 +1,6 @@
-// A full download parsed (both replies, every record, full dial lists) and the upload and
-// settings-file streams built from it.
+// A full download parsed (both replies, every record, full dial lists), apart as the link's worker
+// parses it and the user-interface thread commits it, and the upload and settings-file streams
+// built from it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -132,28 +133,77 @@ Bytes SecondReply()
     return out;
 }
 
-void ParseFullDownload(benchmark::State& state)
-{
-    qnk::MessageBoxScript boxes;  // no UI text table here: its look-ups must not show boxes
-    ResetSettingTablesToDefaults();
+// Both replies of a full download, with the setting tables at their defaults and no UI text table:
+// its look-ups are recorded, not shown.
+struct FullDownload {
+    FullDownload() { ResetSettingTablesToDefaults(); }
+    // Both replies into one staged result, as the link's worker reads them.
+    bool Stage(StagedRecords& staged) const
+    {
+        return ParseSettingRecords(first.data(), first.size(), staged) == QNK_OK
+               && ParseSettingRecords(second.data(), second.size(), staged) == QNK_OK;
+    }
+    std::int64_t Size() const { return static_cast<std::int64_t>(first.size() + second.size()); }
+
+    qnk::MessageBoxScript boxes;
     const Bytes first = FirstReply();
     const Bytes second = SecondReply();
+};
+
+void ParseFullDownload(benchmark::State& state)
+{
+    FullDownload download;
     DialLists lists;
     DeviceReport report;
     for (auto _ : state) {
-        if (ParseSettingRecords(first.data(), lists, first.size(), DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP, report) != QNK_OK
-            || ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_SERVER_DEST, report) != QNK_OK)
+        if (LoadSettingRecords(download.first.data(), lists, download.first.size(),
+                               DIAL_LIST_FAVORITE | DIAL_LIST_SPEED_DIAL | DIAL_LIST_GROUP, report) != QNK_OK
+            || LoadSettingRecords(download.second.data(), lists, download.second.size(), DIAL_LIST_SERVER_DEST, report) != QNK_OK)
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(lists.m_vecSpeedDial.data());
-        boxes.clear();
+        download.boxes.clear();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (first.size() + second.size())));
+    state.SetBytesProcessed(state.iterations() * download.Size());
     state.counters["speed_dials"] = static_cast<double>(lists.m_vecSpeedDial.size());
     state.counters["groups"] = static_cast<double>(lists.m_vecGroupDial.size());
     state.counters["destinations"] = static_cast<double>(lists.m_vecServerDest.size());
     state.counters["favorites"] = static_cast<double>(lists.m_vecFavorite.size());
 }
 BENCHMARK(ParseFullDownload)->Unit(benchmark::kMicrosecond);
+
+// The two halves of a download: what the link's worker does (both replies parsed into one staged
+// result) and what the user-interface thread does once the worker is over (the commit).
+void ParseDownloadReplies(benchmark::State& state)
+{
+    const FullDownload download;
+    for (auto _ : state) {
+        StagedRecords staged;
+        if (!download.Stage(staged))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(staged.entries.m_vecSpeedDial.data());
+    }
+    state.SetBytesProcessed(state.iterations() * download.Size());
+}
+BENCHMARK(ParseDownloadReplies)->Unit(benchmark::kMicrosecond);
+
+void CommitDownload(benchmark::State& state)
+{
+    FullDownload download;
+    DialLists lists;
+    for (auto _ : state) {
+        state.PauseTiming();
+        download.boxes.clear();
+        StagedRecords staged;
+        if (!download.Stage(staged))
+            state.SkipWithError("parse failed");
+        state.ResumeTiming();
+        DeviceReport report = CommitSettingRecords(staged, lists, DIAL_LIST_ALL);
+        ApplyDeviceReport(report);
+        benchmark::DoNotOptimize(lists.m_vecSpeedDial.data());
+    }
+    state.counters["speed_dials"] = static_cast<double>(lists.m_vecSpeedDial.size());
+}
+BENCHMARK(CommitDownload)->Unit(benchmark::kMicrosecond);
 
 void TimeBuilds(benchmark::State& state, const DialLists& lists, int mode)
 {
@@ -175,9 +225,9 @@ void BuildStream(benchmark::State& state, int mode)
     const Bytes second = SecondReply();
     DialLists lists;
     DeviceReport report;
-    if (ParseSettingRecords(first.data(), lists, first.size(), DIAL_LIST_NONE, report) == QNK_OK)
+    if (LoadSettingRecords(first.data(), lists, first.size(), DIAL_LIST_NONE, report) == QNK_OK)
         ApplyDeviceReport(report);
-    if (ParseSettingRecords(second.data(), lists, second.size(), DIAL_LIST_NONE, report) == QNK_OK)
+    if (LoadSettingRecords(second.data(), lists, second.size(), DIAL_LIST_NONE, report) == QNK_OK)
         ApplyDeviceReport(report);
     TimeBuilds(state, lists, mode);
     theApp.m_dwState &= ~STATE_SERVICE_MAN;

@@ -33,7 +33,7 @@ protected:
     void ExpectAWorkingDownload()
     {
         Link().Dials().m_vecSpeedDial.clear();
-        EXPECT_EQ(Link().Download(), QNK_OK);
+        EXPECT_EQ(DownloadAndCommit(), QNK_OK);
         EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
         EXPECT_EQ(m_firmware->PendingReplyBytes(), 0u);
     }

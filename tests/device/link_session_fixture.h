@@ -34,6 +34,7 @@
 #include "platform/worker_wait.h"
 #include "record_test_util.h"
 #include "support/gui_app.h"
+#include "support/link_commands.h"
 #include "support/wait_until.h"
 
 namespace linktest {
@@ -112,8 +113,6 @@ protected:
         m_link->SetCommandErrorReport([](QnkResult code) {
             qnk::RunOnUiThread([code] { theApp.ShowCodedMessage(code, nullptr, MB_OK); });
         });
-        // And it takes over what a download tells about the device.
-        m_link->SetDeviceReport([](DeviceReport& report) { ApplyDeviceReport(report); });
     }
 
     void TearDown() override
@@ -149,6 +148,17 @@ protected:
     }
 
     CUsbLink& Link() { return *m_link; }
+
+    QnkResult RunCommand(LinkOperation operation) { return qnk::test::RunLinkCommand(Link(), operation); }
+    QnkResult DownloadAndCommit() { return qnk::test::DownloadAndCommit(Link()); }
+    // The link's upload alone, of what the program holds now.
+    QnkResult UploadNow() { return Link().Upload(Link().PrepareCommand(LinkOperation::Upload).upload); }
+    // The fax-country check against the country the setting tables hold.
+    QnkResult CheckHeldFaxCountry()
+    {
+        return Link().CheckPtt(
+            static_cast<std::uint32_t>(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"))));
+    }
 
     // Waits until the sense thread is in its pause (its first poll, made at once, is over).
     void WaitForSenseThreadPause()

@@ -136,7 +136,7 @@ TEST_F(RecordStreamParseTest, WhatTheStreamTellsAboutTheDeviceWaitsForTheCaller)
     const std::vector<std::uint32_t> before = deviceState();
     DialLists lists;
     DeviceReport report;
-    ASSERT_EQ(ParseSettingRecords(stream.data(), lists, stream.size(), DIAL_LIST_NONE, report), QNK_OK);
+    ASSERT_EQ(LoadSettingRecords(stream.data(), lists, stream.size(), DIAL_LIST_NONE, report), QNK_OK);
     EXPECT_EQ(deviceState(), before);
     EXPECT_TRUE(report.switchBlock.has_value());
     EXPECT_TRUE(report.deviceInfo.has_value());
@@ -151,7 +151,7 @@ TEST_F(RecordStreamParseTest, WhatTheStreamTellsAboutTheDeviceWaitsForTheCaller)
 
     // A failed parse hands back nothing to apply.
     const std::uint8_t cut[4] = {0x00, 0x10, 0x01, 0x00};
-    EXPECT_EQ(ParseSettingRecords(cut, lists, sizeof cut, DIAL_LIST_NONE, report), LINK_E_TRANSFER);
+    EXPECT_EQ(LoadSettingRecords(cut, lists, sizeof cut, DIAL_LIST_NONE, report), LINK_E_TRANSFER);
     EXPECT_FALSE(report.switchBlock.has_value());
     EXPECT_TRUE(report.counters.empty());
 }

@@ -24,13 +24,13 @@ namespace rectest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Parses a stream as the program's readers do: the parse takes over the lists and rows, and what
-// the stream told about the device is applied right after a parse that succeeded.
+// Reads a stream as the program's readers do: a stream parsed whole is taken over by the lists and
+// rows, and what it told about the device is applied right after.
 inline QnkResult ParseAndApply(const std::uint8_t* stream, DialLists& lists, std::size_t length,
                                unsigned clearOnSuccess = DIAL_LIST_NONE)
 {
     DeviceReport report;
-    const QnkResult result = ParseSettingRecords(stream, lists, length, clearOnSuccess, report);
+    const QnkResult result = LoadSettingRecords(stream, lists, length, clearOnSuccess, report);
     if (result == QNK_OK)
         ApplyDeviceReport(report);
     return result;

@@ -54,6 +54,32 @@ std::vector<SimRecord> ImageRecords(const SimImage& image, const std::vector<std
 
 const SimRecord kEndOfUpload{0x21001, {1, 0}};
 
+// What a service-man upload of the sample device's own data sends (tray 2, no tray 3): the dial
+// records, then the rows but the fax country, the clock and tray 3's paper size (always left out)
+// and the rows of tray 3, then the energy-save flag and the end.
+std::vector<SimRecord> ServiceManUploadOfTheImage(const SimImage& image)
+{
+    const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
+    std::vector<std::uint32_t> ids = DialUploadIds();
+    for (std::uint32_t id : kDeviceSettingRowIds) {
+        if (std::find(std::begin(leftOut), std::end(leftOut), id) == std::end(leftOut))
+            ids.push_back(id);
+    }
+    std::vector<SimRecord> expected = ImageRecords(image, ids);
+    expected.push_back({0x20014, {0}});
+    expected.push_back(kEndOfUpload);
+    return expected;
+}
+
+// The device item rows as text.
+std::string DeviceRowsText()
+{
+    std::ostringstream out;
+    for (const DeviceItem& row : g_DeviceItemTable)
+        out << row.id << ':' << row.width << ',' << row.value << ',' << row.data.size() << ' ';
+    return out.str();
+}
+
 // ---- download -------------------------------------------------------------------------------
 
 using LinkDownloadTest = LinkFixture;
@@ -61,7 +87,7 @@ using LinkDownloadTest = LinkFixture;
 TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
 {
     ConnectedLink();
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    EXPECT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
 
     const auto requests = m_firmware->ReadRequests();
     ASSERT_EQ(requests.size(), 2u);
@@ -105,14 +131,14 @@ TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
 TEST_F(LinkDownloadTest, RepliesSplitOverManyReadsGiveTheSameData)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().Download(), QNK_OK);
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
     const std::string whole = linktest::LinkDataText(Link());
     const std::string settings = linktest::SettingTablesText();
 
     Link().Dials().m_vecSpeedDial.clear();
     ResetSettingTablesToDefaults();
     m_firmware->SetReadPieceSize(7);
-    ASSERT_EQ(Link().Download(), QNK_OK);
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
     EXPECT_EQ(linktest::LinkDataText(Link()), whole);
     EXPECT_EQ(linktest::SettingTablesText(), settings);
 }
@@ -120,14 +146,47 @@ TEST_F(LinkDownloadTest, RepliesSplitOverManyReadsGiveTheSameData)
 TEST_F(LinkDownloadTest, ADeviceWithoutRegistrationsEmptiesAllFourLists)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().Download(), QNK_OK);
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
     ASSERT_FALSE(Link().Dials().m_vecServerDest.empty());
     m_firmware->SetImage(qnk::usb::EmptyDialsDeviceImage());
-    ASSERT_EQ(Link().Download(), QNK_OK);
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
     EXPECT_TRUE(Link().Dials().m_vecSpeedDial.empty());
     EXPECT_TRUE(Link().Dials().m_vecGroupDial.empty());
     EXPECT_TRUE(Link().Dials().m_vecFavorite.empty());
     EXPECT_TRUE(Link().Dials().m_vecServerDest.empty());
+}
+
+// The command reads and changes nothing of the program's: the user-interface thread takes over
+// what it read once it is over, and makes the information texts from its text table then.
+TEST_F(LinkDownloadTest, WhatItReadReachesTheProgramOnlyWhenCommitted)
+{
+    ConnectedLink();
+    const std::string data = linktest::LinkDataText(Link());
+    const std::string settings = linktest::SettingTablesText();
+    const std::string rows = DeviceRowsText();
+    ClearStringTableForTest();  // each information text looked up is then a box
+
+    LinkCommandData command;
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download, command), QNK_OK);
+    EXPECT_EQ(linktest::LinkDataText(Link()), data);
+    EXPECT_EQ(linktest::SettingTablesText(), settings);
+    EXPECT_EQ(DeviceRowsText(), rows);
+    EXPECT_TRUE(m_boxes.records().empty());
+
+    ASSERT_EQ(Link().CommitCommand(LinkOperation::Download, command), QNK_OK);
+    EXPECT_FALSE(m_boxes.records().empty());
+    EXPECT_NE(DeviceRowsText(), rows);
+    EXPECT_NE(linktest::SettingTablesText(), settings);
+    EXPECT_NE(linktest::LinkDataText(Link()), data);
+    EXPECT_EQ(Link().Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
+    EXPECT_EQ(Link().Dials().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
+    EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
+    EXPECT_EQ(theApp.m_bHasTray2, 1);
+    // A result is taken over once.
+    const std::string committed = linktest::LinkDataText(Link());
+    Link().Dials().m_vecSpeedDial.clear();
+    ASSERT_EQ(Link().CommitCommand(LinkOperation::Download, command), QNK_OK);
+    EXPECT_TRUE(Link().Dials().m_vecSpeedDial.empty());
 }
 
 // ---- bad replies ----------------------------------------------------------------------------
@@ -166,9 +225,6 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
     struct Case {
         const char* what;
         SimFaultStep fault;
-        // A reply whose framing is broken ends the download at once; one whose records are well
-        // framed but not understood is found out when both replies are parsed together.
-        bool framingBroken = true;
         // A reply longer than its request can bring is the device's fault: told, and the session
         // ends.
         bool deviceFault = false;
@@ -176,14 +232,14 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
     const Case cases[] = {
         {"half a reply header", {SimFault::Truncate, 4, {}}},
         {"body cut short", {SimFault::Truncate, 8 + 100, {}}},
-        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, true, true},
-        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, true, true},
+        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, true},
+        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, true},
         {"length past the body", {SimFault::Replace, 0, qnk::test::LeWords({0x202, 100})}},
         {"length ending inside a record", {SimFault::AnnounceLength, 13, {}}},
         // Noise whose length word announces far more than the request can bring.
-        {"garbage", {SimFault::Garbage, 64, {}}, true, true},
-        {"more garbage", {SimFault::Garbage, 3000, {}}, true, true},
-        {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}, false},
+        {"garbage", {SimFault::Garbage, 64, {}}, true},
+        {"more garbage", {SimFault::Garbage, 3000, {}}, true},
+        {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}},
         {"record past the end", {SimFault::Replace, 0, Reply(overrun)}},
         {"record header cut off", {SimFault::Replace, 0, Reply(cutHeader)}},
         {"no reply at all", {SimFault::Silence, 0, {}}},
@@ -200,7 +256,7 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
                 m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
             m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-            EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), c.deviceFault ? LINK_E_REPORTED : LINK_E_TRANSFER);
+            EXPECT_EQ(RunCommand(LinkOperation::Download), c.deviceFault ? LINK_E_REPORTED : LINK_E_TRANSFER);
 
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             EXPECT_EQ(linktest::SettingTablesText(), settings);
@@ -208,7 +264,8 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
             EXPECT_EQ(Link().IsConnected(), !c.deviceFault);
             EXPECT_EQ(BoxTexts(), c.deviceFault ? std::vector<QString>{QStringLiteral("Machine problem")} : std::vector<QString>{});
             m_boxes.clear();
-            EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 && c.framingBroken ? 1u : 2u);
+            // Each reply is read as it comes: a bad first one ends the download at once.
+            EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 ? 1u : 2u);
         }
     }
 }
@@ -226,7 +283,7 @@ TEST_F(LinkBadReplyTest, AnEmptyReplyChangesNothingAndTheOtherIsApplied)
         m_firmware->QueueFault(SimReplyKind::Read, emptyRequest == 1 ? SimFaultStep{} : empty);
         m_firmware->QueueFault(SimReplyKind::Read, emptyRequest == 0 ? SimFaultStep{} : empty);
 
-        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+        EXPECT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
 
         const bool firstApplied = emptyRequest == 1;
         const bool secondApplied = emptyRequest == 0;
@@ -267,7 +324,7 @@ TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
         Link().m_bHasTray3 = 1;
         m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), c.result);
+        EXPECT_EQ(RunCommand(LinkOperation::Upload), c.result);
 
         EXPECT_EQ(m_firmware->Counters().writes, 0u);
         EXPECT_EQ(Link().m_bHasTray2, 1);
@@ -283,10 +340,10 @@ TEST_F(LinkUploadTest, RoundTripSendsBackTheDialRecordsAndTheEndRecord)
 {
     const SimImage image = m_firmware->ImageCopy();
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     m_firmware->ClearRecordings();
 
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
 
     std::vector<SimRecord> expected = ImageRecords(image, DialUploadIds());
     expected.push_back(kEndOfUpload);
@@ -305,25 +362,16 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
 {
     const SimImage image = m_firmware->ImageCopy();
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     m_firmware->ClearRecordings();
 
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
 
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     EXPECT_EQ(Link().m_bHasTray2, 1);  // the sample device has tray 2 and no tray 3
     EXPECT_EQ(Link().m_bHasTray3, 0);
-    // Left out: the fax country, the clock and tray 3's paper size always; the rows of tray 3.
-    const std::uint32_t leftOut[] = {0x10600, 0x10608, 0x10107, 0x1090B, 0x1010B};
-    std::vector<std::uint32_t> ids = DialUploadIds();
-    for (std::uint32_t id : kDeviceSettingRowIds) {
-        if (std::find(std::begin(leftOut), std::end(leftOut), id) == std::end(leftOut))
-            ids.push_back(id);
-    }
-    std::vector<SimRecord> expected = ImageRecords(image, ids);
-    expected.push_back({0x20014, {0}});
-    expected.push_back(kEndOfUpload);
+    const std::vector<SimRecord> expected = ServiceManUploadOfTheImage(image);
 
     const auto payloads = m_firmware->WritePayloads();
     ASSERT_EQ(payloads.size(), 1u);
@@ -337,15 +385,39 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(2000 + 1000 + 5000));
 }
 
+// The upload is built before the command: what changes in the program after that reaches
+// neither the fax-country check nor the stream.
+TEST_F(LinkUploadTest, SendsWhatWasBuiltBeforeTheCommand)
+{
+    const SimImage image = m_firmware->ImageCopy();
+    ConnectedLink();
+    ASSERT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    LinkCommandData command = Link().PrepareCommand(LinkOperation::Upload);
+
+    theApp.m_dwState &= ~STATE_SERVICE_MAN;
+    theApp.m_bHasTray2 = 0;
+    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
+    SetSettingString(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAXNAME"), QStringLiteral("Changed"));
+    Link().Dials().m_vecSpeedDial.clear();
+    m_firmware->ClearRecordings();
+
+    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload, command), QNK_OK);
+    EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
+    const auto payloads = m_firmware->WritePayloads();
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(payloads[0], qnk::test::RecordStream(ServiceManUploadOfTheImage(image)));
+}
+
 TEST_F(LinkUploadTest, ServiceManUploadIsRefusedWhenTheFaxCountryDiffers)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
     SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
     m_firmware->ClearRecordings();
 
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), E_PTT_MISMATCH);
+    EXPECT_EQ(RunCommand(LinkOperation::Upload), E_PTT_MISMATCH);
 
     EXPECT_EQ(m_firmware->Counters().writes, 0u);
     EXPECT_TRUE(Link().IsConnected());
@@ -359,12 +431,12 @@ TEST_F(LinkUploadTest, FaxCountryCheckPassesWithoutACountryRecordAndReadsTheTray
     SimBytes info(65, 0);
     info[1] = 3;  // trays 2 and 3
     m_firmware->SetRecord(0x21002, info);
-    EXPECT_EQ(Link().CheckPtt(), QNK_OK);
+    EXPECT_EQ(CheckHeldFaxCountry(), QNK_OK);
     EXPECT_EQ(Link().m_bHasTray2, 1);
     EXPECT_EQ(Link().m_bHasTray3, 1);
     info[1] = 1;  // tray 1 only
     m_firmware->SetRecord(0x21002, info);
-    EXPECT_EQ(Link().CheckPtt(), QNK_OK);
+    EXPECT_EQ(CheckHeldFaxCountry(), QNK_OK);
     EXPECT_EQ(Link().m_bHasTray2, 0);
     EXPECT_EQ(Link().m_bHasTray3, 0);
 }
@@ -374,7 +446,7 @@ TEST_F(LinkUploadTest, AnUploadWriteFailedByALostDeviceEndsTheSession)
     ConnectedLink();
     m_firmware->DropConnectionAfter(3, qnk::usb::UsbStatus::IoError);
     // The status exchange that follows the failed write finds the device gone.
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Upload), LINK_E_REPORTED);
+    EXPECT_EQ(RunCommand(LinkOperation::Upload), LINK_E_REPORTED);
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(0));  // no pause after a failure
 }
@@ -386,14 +458,14 @@ using TransferCountTest = LinkFixture;
 TEST_F(TransferCountTest, FullDownloadAndUploadAgainstTheSimulatedDevice)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().Download(), QNK_OK);
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
     const qnk::usb::SimCounters download = m_firmware->Counters();
     m_firmware->ClearRecordings();
-    ASSERT_EQ(Link().Upload(), QNK_OK);
+    ASSERT_EQ(UploadNow(), QNK_OK);
     const qnk::usb::SimCounters upload = m_firmware->Counters();
     m_firmware->ClearRecordings();
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
     const qnk::usb::SimCounters serviceUpload = m_firmware->Counters();
 
     const auto line = [](const char* what, const qnk::usb::SimCounters& c) {

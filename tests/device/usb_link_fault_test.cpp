@@ -78,7 +78,7 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
          LINK_E_TIMEOUT, LINK_STATUS_TIME_LIMIT},
         // A reply that never starts waits only for the device to start on it.
         {"download reply", [](SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::Silence, 0, {}}); },
-         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE)},
+         [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE)},
         // One that stops part-way waits out the time of the whole reply, counted from its start.
         {"download reply stopping in its body",
          [](SimFirmware& f) {
@@ -86,10 +86,10 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
              cut.resize(8 + 100, 0);
              f.QueueFault(SimReplyKind::Read, {SimFault::Replace, 0, cut});
          },
-         [](CUsbLink& l) { return l.Download(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE + 1000)},
+         [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE + 1000)},
         {"upload the device takes nothing of",
          [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
-         [](CUsbLink& l) { return l.Upload(); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_HEADER_SIZE)},
+         [](CUsbLink& l) { return l.Upload(l.PrepareCommand(LinkOperation::Upload).upload); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_HEADER_SIZE)},
         {"command on a silent device",
          [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(LinkOperation::Download); },
          LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},
@@ -187,7 +187,7 @@ TEST_F(LinkFaultTest, StrayBytesNeverOutliveTheExchangeThatFindsThem)
         SCOPED_TRACE(c.what);
         c.fault(Link(), *m_firmware);
         ASSERT_TRUE(Link().IsConnected());
-        EXPECT_EQ(Link().Download(), c.firstDownload);
+        EXPECT_EQ(DownloadAndCommit(), c.firstDownload);
         ExpectAWorkingDownload();
         ExpectAWorkingDownload();
     }

@@ -50,7 +50,7 @@ protected:
     std::vector<std::uint32_t> IdsOf(const Request& request)
     {
         ConnectedLink();
-        Link().ExecuteCommand(request.operation);  // an upload may be refused: the ids came
+        RunCommand(request.operation);  // an upload may be refused: the ids came
         const std::vector<std::vector<std::uint32_t>> requests = m_firmware->ReadRequests();
         Link().Disconnect();
         m_boxes.clear();
@@ -97,7 +97,7 @@ TEST_F(LinkReplyLimitTest, AReplyLongerThanItsRequestCanBringIsRefusedAtOnce)
             FaultTheReply(request, {SimFault::Replace, 0, HeaderOnly(announced)});
             const std::string data = linktest::LinkDataText(Link());
 
-            EXPECT_EQ(Link().ExecuteCommand(request.operation), LINK_E_REPORTED);
+            EXPECT_EQ(RunCommand(request.operation), LINK_E_REPORTED);
 
             EXPECT_EQ(WaitedSinceLastLook(), Millis(0));
             EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Machine problem")});
@@ -130,7 +130,7 @@ TEST_F(LinkReplyLimitTest, ADeviceSilentAfterTheHeaderIsToldWithinTenSeconds)
             // The header at once, the rest an hour later: silence, for the replies behind it too.
             FaultTheReply(request, {SimFault::Trickle, LINK_REPLY_HEADER_SIZE, reply, kHour});
 
-            EXPECT_EQ(Link().ExecuteCommand(request.operation), LINK_E_REPORTED);
+            EXPECT_EQ(RunCommand(request.operation), LINK_E_REPORTED);
 
             const Millis waited = WaitedSinceLastLook();
             EXPECT_GE(waited, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE + announced));
@@ -172,7 +172,7 @@ TEST_F(LinkReplyLimitTest, AReplyHasOneTimeLimitHoweverItsPiecesArePaced)
             const bool inTime = allPieces <= limit;
             FaultTheReply(request, {SimFault::Trickle, static_cast<std::uint32_t>(piece), {}, c.interval});
 
-            const QnkResult result = Link().ExecuteCommand(request.operation);
+            const QnkResult result = RunCommand(request.operation);
 
             const Millis waited = WaitedSinceLastLook();
             if (inTime) {
@@ -200,7 +200,7 @@ TEST_F(LinkReplyLimitTest, ATrickleFailsAtTheLimitOfTheWholeReply)
     for (const Millis interval : {Millis(1500), Millis(1999), kHour}) {
         SCOPED_TRACE(interval.count());
         FaultTheReply(request, {SimFault::Trickle, 64, {}, interval});
-        EXPECT_EQ(Link().Download(), LINK_E_TRANSFER);
+        EXPECT_EQ(DownloadAndCommit(), LINK_E_TRANSFER);
         EXPECT_EQ(WaitedSinceLastLook(), LinkDataTimeLimit(length));
         EXPECT_TRUE(Link().LastExchangeFailed());
         Link().Disconnect();
@@ -272,7 +272,7 @@ TEST(LinkUpload, AnUploadTakenSlowlyGetsTheTimeOfTheWholeMessage)
         bus->writeTakes = perPacket;
         const qnk::Clock::TimePoint start = device.now();
 
-        const QnkResult result = link.Upload();
+        const QnkResult result = link.Upload(link.PrepareCommand(LinkOperation::Upload).upload);
 
         ASSERT_FALSE(bus->writes.empty());
         const std::uint32_t length = GetLinkWord(bus->writes[0].data() + 4);

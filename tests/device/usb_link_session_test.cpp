@@ -151,7 +151,7 @@ TEST_F(LinkSessionTest, WithoutASenseThreadTheSessionStillServesCommands)
     EXPECT_EQ(Link().Connect(), QNK_OK);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_FALSE(Link().HasSenseThread());
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    EXPECT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
     EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
     EXPECT_FALSE(Link().IsConnected());
@@ -197,7 +197,7 @@ TEST_F(LinkCommandTest, ConnectAndDisconnectCommands)
 TEST_F(LinkCommandTest, CommandWithoutActionTouchesNothing)
 {
     ConnectedLink();
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download), QNK_OK);
+    ASSERT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     m_firmware->ClearRecordings();
     const std::string data = linktest::LinkDataText(Link());
     const std::string settings = linktest::SettingTablesText();
@@ -257,8 +257,8 @@ TEST_F(LinkCommandTest, SessionEndingErrorsAreShownOnceAndDropTheLink)
 
 TEST_F(LinkCommandTest, DownloadWithoutASessionIsReportedAsACutConnection)
 {
-    EXPECT_EQ(Link().Download(), LINK_E_IO);
-    EXPECT_EQ(Link().CheckPtt(), LINK_E_IO);
+    EXPECT_EQ(DownloadAndCommit(), LINK_E_IO);
+    EXPECT_EQ(CheckHeldFaxCountry(), LINK_E_IO);
     EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Connection cut")});
 }
@@ -304,13 +304,15 @@ TEST_F(LinkCommandTest, ACommandWaitsForAStatusPollThatHasBegun)
     ConnectedLink();
     theApp.SetSensePolling(1);  // as the sense thread does while its poll runs
     const int checksBefore = m_commandClock.sleepCount();
-    auto command = std::async(std::launch::async, [&] { return Link().ExecuteCommand(LinkOperation::Download); });
+    LinkCommandData data;
+    auto command = std::async(std::launch::async, [&] { return Link().ExecuteCommand(LinkOperation::Download, data); });
     // The command has looked at the flag a few times, pausing between the looks, and waits on.
     EXPECT_TRUE(WaitUntil([&] { return m_commandClock.sleepCount() >= checksBefore + 3; }));
     EXPECT_EQ(command.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     EXPECT_EQ(m_firmware->Counters().messages, 0u);
     theApp.SetSensePolling(0);
     EXPECT_EQ(command.get(), QNK_OK);
+    EXPECT_EQ(Link().CommitCommand(LinkOperation::Download, data), QNK_OK);
     EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
 }
 
@@ -499,7 +501,7 @@ TEST_F(SenseThreadTest, PollsAndCommandsNeverOverlap)
         }
     });
     for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(Link().ExecuteCommand(i % 2 ? LinkOperation::Download : LinkOperation::Upload), QNK_OK) << i;
+        ASSERT_EQ(RunCommand(i % 2 ? LinkOperation::Download : LinkOperation::Upload), QNK_OK) << i;
     }
     stop = true;
     ticker.join();

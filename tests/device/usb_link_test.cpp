@@ -546,7 +546,7 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     link.SetClocks(nullptr, &pauses);
     m_bus->writes.clear();
     m_bus->writeLimits.clear();
-    EXPECT_EQ(link.Upload(), QNK_OK);
+    EXPECT_EQ(link.Upload(link.PrepareCommand(LinkOperation::Upload).upload), QNK_OK);
     ASSERT_FALSE(m_bus->writes.empty());
     ASSERT_EQ(m_bus->writeLimits.size(), m_bus->writes.size());
     std::size_t messageBytes = 0;

@@ -1,5 +1,6 @@
 // The record stream parser over arbitrary bytes: it must return a code for every input, never
-// read past it, and leave everything as it was when it fails.
+// read past it, and change nothing of the program's by itself (the download runs it on a worker);
+// only a stream it read whole is committed.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,21 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A copy of exactly size bytes on the heap, so that any read past the input is caught.
     const std::vector<std::uint8_t> copy(data, data + size);
-    DeviceReport report;
-    const QnkResult result = ParseSettingRecords(copy.data(), lists, copy.size(), DIAL_LIST_ALL, report);
-    if (result == QNK_OK)
-        ApplyDeviceReport(report);
+    StagedRecords staged;
+    const QnkResult result = ParseSettingRecords(copy.data(), copy.size(), staged);
 
     if (result != QNK_OK && result != LINK_E_TRANSFER)
         __builtin_trap();
-    if (result != QNK_OK) {
-        if (lists.m_vecSpeedDial.size() != 1 || lists.m_vecSpeedDial[0].m_nNumber != 200)
-            __builtin_trap();
-        if (std::memcmp(switchBefore, theApp.m_abySwitch, sizeof switchBefore) != 0)
-            __builtin_trap();
-        if (GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE")) != contrastBefore)
-            __builtin_trap();
-    } else {
+    if (lists.m_vecSpeedDial.size() != 1 || lists.m_vecSpeedDial[0].m_nNumber != 200)
+        __builtin_trap();
+    if (std::memcmp(switchBefore, theApp.m_abySwitch, sizeof switchBefore) != 0)
+        __builtin_trap();
+    if (GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE")) != contrastBefore)
+        __builtin_trap();
+    if (result == QNK_OK) {
+        DeviceReport report = CommitSettingRecords(staged, lists, DIAL_LIST_ALL);
+        ApplyDeviceReport(report);
         const auto& dials = lists.m_vecSpeedDial;
         for (std::size_t i = 1; i < dials.size(); ++i) {
             if (dials[i].m_nNumber < dials[i - 1].m_nNumber)

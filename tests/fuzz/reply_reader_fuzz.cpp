@@ -168,18 +168,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(switchBefore, theApp.m_abySwitch, sizeof switchBefore);
 
     if (mode == 2) {
-        const QnkResult result = link.Download();
+        // The download takes nothing over itself: whatever the device sent, the program's data
+        // stays as it was until the result is committed, which only a whole download gives.
+        LinkCommandData data;
+        const QnkResult result = link.Download(data.download);
         Check(IsLinkResult(result) && result != LINK_E_REPORTED);
-        if (result != QNK_OK) {
-            Check(link.Dials().m_vecSpeedDial.size() == 1 && link.Dials().m_vecSpeedDial[0].m_nNumber == 200);
-            Check(std::memcmp(switchBefore, theApp.m_abySwitch, sizeof switchBefore) == 0);
-            Check(GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE")) ==
-                  contrastBefore);
-        }
+        Check(link.Dials().m_vecSpeedDial.size() == 1 && link.Dials().m_vecSpeedDial[0].m_nNumber == 200);
+        Check(std::memcmp(switchBefore, theApp.m_abySwitch, sizeof switchBefore) == 0);
+        Check(GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE")) == contrastBefore);
+        if (result == QNK_OK)
+            Check(link.CommitCommand(LinkOperation::Download, data) == QNK_OK);
     } else {
         const int tray2 = link.m_bHasTray2;
         const int tray3 = link.m_bHasTray3;
-        const QnkResult result = link.CheckPtt();
+        const QnkResult result = link.CheckPtt(
+            static_cast<std::uint32_t>(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"))));
         Check(IsLinkResult(result) || result == E_PTT_MISMATCH);
         if (result == LINK_E_TRANSFER)
             Check(link.m_bHasTray2 == tray2 && link.m_bHasTray3 == tray3);

@@ -15,6 +15,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/usb/libusb_host.h"
 #include "platform/usb/sim_firmware.h"
+#include "support/link_commands.h"
 #include "support/sim_device_fixture.h"
 #include "support/umockdev/mock_usb_bed.h"
 
@@ -90,21 +91,21 @@ TEST_F(LibusbSessionTest, ConnectDownloadUploadDisconnect)
     Connect();
     EXPECT_TRUE(m_firmware->SessionActive());
 
-    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Download), QNK_OK);
+    ASSERT_EQ(qnk::test::RunLinkCommand(*m_link, LinkOperation::Download), QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests().size(), 2u);
     EXPECT_EQ(m_link->Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
     EXPECT_EQ(m_link->Dials().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
     EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
 
     m_firmware->ClearRecordings();
-    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(qnk::test::RunLinkCommand(*m_link, LinkOperation::Upload), QNK_OK);
     ASSERT_EQ(m_firmware->WritePayloads().size(), 1u);
     EXPECT_EQ(m_firmware->WritePayloads()[0], ExpectedDialUpload(image));
 
     // In service-man mode the fax-country check comes first, then the longer stream.
     theApp.m_dwState |= STATE_SERVICE_MAN;
     m_firmware->ClearRecordings();
-    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(qnk::test::RunLinkCommand(*m_link, LinkOperation::Upload), QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     ASSERT_EQ(m_firmware->WritePayloads().size(), 1u);
     EXPECT_GT(m_firmware->WritePayloads()[0].size(), ExpectedDialUpload(image).size());
