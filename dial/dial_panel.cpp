@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <array>
 
 #include "core/app.h"
 #include "core/text_format.h"
@@ -79,8 +80,28 @@ QString GroupDisplayText(int group, const CGroupDialEntry* entry)
     return name.isEmpty() ? DefaultGroupText(group) : name;
 }
 
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-QString ThreeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
+namespace {
+
+QString ZeroPadded(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+
+// The texts of the numbers below count, made once: every rebuild of the tree and every fill of
+// list 308 shows the same numbers (some 1,300 of them), and the items then share their texts.
+template <int count, int width>
+QString SharedNumberText(int value)
+{
+    static const std::array<QString, count> texts = [] {
+        std::array<QString, count> made;
+        for (int n = 0; n < count; ++n)
+            made[static_cast<std::size_t>(n)] = ZeroPadded(n, width);
+        return made;
+    }();
+    return value >= 0 && value < count ? texts[static_cast<std::size_t>(value)] : ZeroPadded(value, width);
+}
+
+}  // namespace
+
+QString TwoDigits(int value) { return SharedNumberText<100, 2>(value); }
+QString ThreeDigits(int value) { return SharedNumberText<256, 3>(value); }
 
 CDialPanel::CDialPanel(DialPanelHost& host) : QObject(&host.PanelWindow()), m_host(host)
 {
