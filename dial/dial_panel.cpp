@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <array>
 
 #include "core/app.h"
 #include "core/text_format.h"

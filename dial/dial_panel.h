@@ -9,6 +9,7 @@
 //   dial_panel_list.cpp      list 308 and the panel state
 //   dial_panel_commands.cpp  New, Edit, Delete
 //   dial_panel_groups.cpp    list 313
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -81,9 +82,8 @@ private:
     int SelectedItemData() const;
     void FillDialRows();
     void FitDialListColumns();
-    void AddSpeedDialRow(int row, const CSpeedDialEntry* entry, bool texts);
-    void AddServerDestRow(int row, const CServerDestEntry* entry, bool texts);
-    void AddRow(int row, const QString& number, const QString& name, const QString& address);
+    // List 308's rows for a tree item (a favourite whose entry went is pruned on the way).
+    QList<QTreeWidgetItem*> DialRowsOf(int itemData);
     void DeleteTreeItem(int itemData);
     void SelectTreeItem(int itemData);
     void MoveFocusAfter(int pressedId);

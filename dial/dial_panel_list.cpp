@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/page_helpers.h"
 #include "core/app.h"
@@ -14,6 +15,7 @@
 #include "model/page_types.h"
 #include "model/setting_store.h"
 #include "model/window_tables.h"
+#include "platform/widgets/list_column_fit.h"
 #include "platform/widgets/list_refill.h"
 
 namespace {
@@ -51,6 +53,28 @@ ButtonStates ButtonStatesFor(int itemData, int rows)
     if (itemData == PAGE_TYPE_ADDRESS_BOOK || itemData == PAGE_TYPE_FAX_EMAIL || itemData == PAGE_TYPE_SCAN_TO_SERVER)
         return {true, false, false};
     return {};
+}
+
+QTreeWidgetItem* RowItem(const QString& number, const QString& name, const QString& address)
+{
+    return new QTreeWidgetItem(QStringList{number, name, address});
+}
+
+// A number's row: its entry's texts, or the number alone for a free number.
+QTreeWidgetItem* SpeedDialRow(int number, const CSpeedDialEntry* entry)
+{
+    if (!entry)
+        return RowItem(ThreeDigits(number), {}, {});
+    return RowItem(ThreeDigits(entry->m_nNumber), DialFieldText(entry->m_szName, kDialNameSize),
+                   DialFieldText(entry->m_szAddress, kDialAddressSize));
+}
+
+QTreeWidgetItem* ServerDestRow(int number, const CServerDestEntry* entry)
+{
+    if (!entry)
+        return RowItem(ThreeDigits(number), {}, {});
+    return RowItem(ThreeDigits(entry->m_nNumber), DialFieldText(entry->m_szName, kDialNameSize),
+                   AsDeviceText(entry->m_strAddress));
 }
 
 bool IsDialPageType(int pageType)
@@ -91,39 +115,8 @@ void CDialPanel::FitDialListColumns()
     for (int column = 0; list && column < list->columnCount(); ++column) {
         const auto index = static_cast<std::size_t>(column);
         const int table = index < m_tableColumnWidths.size() ? m_tableColumnWidths[index] : 0;
-        list->resizeColumnToContents(column);
-        if (list->columnWidth(column) < table)
-            list->setColumnWidth(column, table);
+        list->setColumnWidth(column, std::max(qnk::ListColumnContentsWidth(list, column), table));
     }
-}
-
-void CDialPanel::AddRow(int row, const QString& number, const QString& name, const QString& address)
-{
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, number);
-    item->setText(1, name);
-    item->setText(2, address);
-    m_host.DialList()->insertTopLevelItem(row, item);
-}
-
-void CDialPanel::AddSpeedDialRow(int row, const CSpeedDialEntry* entry, bool texts)
-{
-    const int number = entry ? entry->m_nNumber : row + 1;
-    if (entry && texts) {
-        AddRow(row, ThreeDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
-               DialFieldText(entry->m_szAddress, kDialAddressSize));
-    } else {
-        AddRow(row, ThreeDigits(number), {}, {});
-    }
-}
-
-void CDialPanel::AddServerDestRow(int row, const CServerDestEntry* entry, bool texts)
-{
-    const int number = entry ? entry->m_nNumber : row + kServerDestFirstNumber;
-    if (entry && texts)
-        AddRow(row, ThreeDigits(number), DialFieldText(entry->m_szName, kDialNameSize), AsDeviceText(entry->m_strAddress));
-    else
-        AddRow(row, ThreeDigits(number), {}, {});
 }
 
 void CDialPanel::FillDialList()
@@ -138,56 +131,62 @@ void CDialPanel::FillDialRows()
     if (!list)
         return;
     qnk::ClearListForRefill(list);
-    const int data = SelectedItemData();
+    // The rows go in at once: each insertion on its own would be a change of the list's model.
+    QList<QTreeWidgetItem*> rows = DialRowsOf(SelectedItemData());
+    list->addTopLevelItems(rows);
+}
+
+QList<QTreeWidgetItem*> CDialPanel::DialRowsOf(int data)
+{
+    QList<QTreeWidgetItem*> rows;
     DialListRules rules = Rules();
     const int number = DialItemNumber(data);
     switch (DialItemKind(data)) {
     case DIAL_ITEM_FAVORITE: {
         const CFavoriteEntry* favorite = rules.FindFavorite(number);
         if (!favorite)
-            return;
+            return rows;
         if (!rules.FavoriteTargetExists(*favorite)) {
             rules.PruneDanglingFavorite(number);
-            return;
+            return rows;
         }
         if (favorite->m_nKind == kFavoriteKindGroup) {
             const CGroupDialEntry* group = rules.FindGroup(favorite->m_nNumber);
-            AddRow(0, TwoDigits(number), GroupDisplayText(group->m_nNumber, group), {});
+            rows << RowItem(TwoDigits(number), GroupDisplayText(group->m_nNumber, group), {});
         } else if (favorite->m_nNumber <= kSpeedDialCount) {
             const CSpeedDialEntry* entry = rules.FindSpeedDial(favorite->m_nNumber);
-            AddRow(0, TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
-                   DialFieldText(entry->m_szAddress, kDialAddressSize));
+            rows << RowItem(TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
+                            DialFieldText(entry->m_szAddress, kDialAddressSize));
         } else {
             const CServerDestEntry* entry = rules.FindServerDest(favorite->m_nNumber);
-            AddRow(0, TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
-                   AsDeviceText(entry->m_strAddress));
+            rows << RowItem(TwoDigits(number), DialFieldText(entry->m_szName, kDialNameSize),
+                            AsDeviceText(entry->m_strAddress));
         }
-        return;
+        return rows;
     }
     case DIAL_ITEM_SPEED_DIAL:
         if (number <= kSpeedDialCount) {
             if (const CSpeedDialEntry* entry = rules.FindSpeedDial(number))
-                AddSpeedDialRow(0, entry, true);
+                rows << SpeedDialRow(number, entry);
         } else if (const CServerDestEntry* entry = rules.FindServerDest(number)) {
-            AddServerDestRow(0, entry, true);
+            rows << ServerDestRow(number, entry);
         }
-        return;
+        return rows;
     case DIAL_ITEM_GROUP: {
         const CGroupDialEntry* group = rules.FindGroup(DialItemGroup(data));
         if (!group)
-            return;
+            return rows;
         std::vector<int> members = GroupMembers(*group);
         std::sort(members.begin(), members.end());
-        int row = 0;
         for (int member : members) {
             if (number != 0 && member != number)
                 continue;
             if (const CSpeedDialEntry* entry = rules.FindSpeedDial(member))
-                AddSpeedDialRow(row++, entry, true);
+                rows << SpeedDialRow(member, entry);
             else if (const CServerDestEntry* dest = rules.FindServerDest(member))
-                AddServerDestRow(row++, dest, true);
+                rows << ServerDestRow(member, dest);
         }
-        return;
+        return rows;
     }
     default:
         break;
@@ -199,7 +198,7 @@ void CDialPanel::FillDialRows()
         for (int n = 1; n <= kSpeedDialCount; ++n) {
             while (next != end && next->m_nNumber < n)
                 ++next;
-            AddSpeedDialRow(n - 1, next != end && next->m_nNumber == n ? &*next : nullptr, true);
+            rows << SpeedDialRow(n, next != end && next->m_nNumber == n ? &*next : nullptr);
         }
     } else if (data == PAGE_TYPE_SCAN_TO_SERVER) {
         auto next = rules.Lists().m_vecServerDest.cbegin();
@@ -207,9 +206,10 @@ void CDialPanel::FillDialRows()
         for (int n = kServerDestFirstNumber; n <= kServerDestLastNumber; ++n) {
             while (next != end && next->m_nNumber < n)
                 ++next;
-            AddServerDestRow(n - kServerDestFirstNumber, next != end && next->m_nNumber == n ? &*next : nullptr, true);
+            rows << ServerDestRow(n, next != end && next->m_nNumber == n ? &*next : nullptr);
         }
     }
+    return rows;
 }
 
 void CDialPanel::UpdateDialPanel(int itemData)

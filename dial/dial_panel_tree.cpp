@@ -1,6 +1,7 @@
 // The dial sub-items of the settings tree: every slot, number and group always has its item; only
 // group member items come and go with the records.
 #include <QTreeWidget>
+#include <array>
 #include <vector>
 
 #include "dial/dial_panel.h"
@@ -42,10 +43,38 @@ QTreeWidgetItem* NewItem(const QString& text, const QIcon& icon, int itemData)
     return item;
 }
 
-QTreeWidgetItem* NewMemberItem(const DialPanelHost& host, int group, int member)
+// Every member item shows the same image: one icon made for a whole rebuild of them.
+QIcon MemberIcon(const DialPanelHost& host) { return TreeIcon(host, kFaxEmailImage, kFaxEmailSelectedImage); }
+
+QTreeWidgetItem* NewMemberItem(const QIcon& icon, int group, int member)
 {
-    return NewItem(ThreeDigits(member), TreeIcon(host, kFaxEmailImage, kFaxEmailSelectedImage),
-                   MemberItemData(group, member));
+    return NewItem(ThreeDigits(member), icon, MemberItemData(group, member));
+}
+
+// The group items 1-20 by group, from one walk of the group node's children (null where a group
+// has no item).
+std::array<QTreeWidgetItem*, kGroupDialCount> GroupTreeItems(const DialPanelHost& host)
+{
+    std::array<QTreeWidgetItem*, kGroupDialCount> items{};
+    QTreeWidgetItem* node = host.FindTreeItem(PAGE_TYPE_GROUP_DIAL);
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        QTreeWidgetItem* child = node->child(i);
+        const int data = host.TreeItemData(child);
+        const int group = DialItemGroup(data);
+        if (group >= 1 && group <= kGroupDialCount && data == GroupItemData(group) && !items[static_cast<std::size_t>(group - 1)])
+            items[static_cast<std::size_t>(group - 1)] = child;
+    }
+    return items;
+}
+
+// The icon the member items show already (a new one shares it), or a new one for the first.
+QIcon ShownMemberIcon(const DialPanelHost& host, const std::array<QTreeWidgetItem*, kGroupDialCount>& groupItems)
+{
+    for (const QTreeWidgetItem* group : groupItems) {
+        if (group && group->childCount() > 0)
+            return group->child(0)->icon(0);
+    }
+    return MemberIcon(host);
 }
 
 }  // namespace
@@ -58,6 +87,7 @@ void CDialPanel::AddDialTreeItems(int nodeType)
     if (!node || node->childCount() > 0)
         return;
     QList<QTreeWidgetItem*> items;
+    items.reserve(kSpeedDialCount);
     switch (nodeType) {
     case PAGE_TYPE_ADDRESS_BOOK: {
         const QIcon icon = TreeIcon(m_host, kSlotImage, kSlotImage);
@@ -79,14 +109,20 @@ void CDialPanel::AddDialTreeItems(int nodeType)
     }
     case PAGE_TYPE_GROUP_DIAL: {
         const QIcon icon = TreeIcon(m_host, kGroupImage, kGroupImage);
+        const QIcon memberIcon = MemberIcon(m_host);
         const DialListRules rules = Rules();
         for (int group = 1; group <= kGroupDialCount; ++group) {
-            QTreeWidgetItem* item = NewItem(DefaultGroupText(group), icon, GroupItemData(group));
-            if (const CGroupDialEntry* entry = rules.FindGroup(group)) {
+            const CGroupDialEntry* entry = rules.FindGroup(group);
+            // Named now, so that the names set below change nothing in the tree.
+            QTreeWidgetItem* item = NewItem(GroupDisplayText(group, entry), icon, GroupItemData(group));
+            if (entry) {
                 std::vector<int> members = GroupMembers(*entry);
                 std::sort(members.begin(), members.end());
+                QList<QTreeWidgetItem*> memberItems;
+                memberItems.reserve(static_cast<qsizetype>(members.size()));
                 for (int member : members)
-                    item->addChild(NewMemberItem(m_host, group, member));
+                    memberItems << NewMemberItem(memberIcon, group, member);
+                item->addChildren(memberItems);
             }
             items << item;
         }
@@ -103,9 +139,11 @@ void CDialPanel::AddDialTreeItems(int nodeType)
 void CDialPanel::AddGroupMemberTreeItems()
 {
     const DialListRules rules = Rules();
+    const auto groupItems = GroupTreeItems(m_host);
+    QIcon memberIcon;
     for (int group = 1; group <= kGroupDialCount; ++group) {
         const CGroupDialEntry* entry = rules.FindGroup(group);
-        QTreeWidgetItem* groupItem = entry ? m_host.FindTreeItem(GroupItemData(group)) : nullptr;
+        QTreeWidgetItem* groupItem = entry ? groupItems[static_cast<std::size_t>(group - 1)] : nullptr;
         if (!groupItem)
             continue;
         for (int member : GroupMembers(*entry)) {
@@ -115,7 +153,9 @@ void CDialPanel::AddGroupMemberTreeItems()
             int at = 0;
             while (at < groupItem->childCount() && m_host.TreeItemData(groupItem->child(at)) < data)
                 ++at;
-            groupItem->insertChild(at, NewMemberItem(m_host, group, member));
+            if (memberIcon.isNull())
+                memberIcon = ShownMemberIcon(m_host, groupItems);
+            groupItem->insertChild(at, NewMemberItem(memberIcon, group, member));
         }
     }
     if (m_host.Tree())
@@ -126,8 +166,9 @@ void CDialPanel::RemoveStaleMemberTreeItems()
 {
     const DialListRules rules = Rules();
     std::vector<int> stale;
+    const auto groupItems = GroupTreeItems(m_host);
     for (int group = 1; group <= kGroupDialCount; ++group) {
-        const QTreeWidgetItem* groupItem = m_host.FindTreeItem(GroupItemData(group));
+        const QTreeWidgetItem* groupItem = groupItems[static_cast<std::size_t>(group - 1)];
         if (!groupItem)
             continue;
         const CGroupDialEntry* entry = rules.FindGroup(group);
@@ -184,13 +225,13 @@ void CDialPanel::RefreshGroupNames(bool tree, CGroupCheckList* list)
         if (entry.m_nNumber >= 1 && entry.m_nNumber <= kGroupDialCount)
             texts[static_cast<std::size_t>(entry.m_nNumber - 1)] = GroupDisplayText(entry.m_nNumber, &entry);
     }
-    for (int group = 1; group <= kGroupDialCount; ++group) {
-        const QString& text = texts[static_cast<std::size_t>(group - 1)];
-        if (tree) {
-            if (QTreeWidgetItem* item = m_host.FindTreeItem(GroupItemData(group)))
-                item->setText(0, text);
+    if (tree) {
+        const auto items = GroupTreeItems(m_host);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i])
+                items[i]->setText(0, texts[i]);
         }
-        if (list)
-            list->SetRowText(group - 1, text);
     }
+    if (list)
+        list->SetRowTexts(texts);
 }

@@ -3,6 +3,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "platform/widgets/list_column_fit.h"
+
 
 CGroupCheckList::CGroupCheckList(QTreeWidget* list) : QObject(list), m_list(list)
 {
@@ -63,6 +65,13 @@ void CGroupCheckList::SetRowText(int row, const QString& text)
     FitNameColumn();
 }
 
+void CGroupCheckList::SetRowTexts(const std::array<QString, kGroupDialCount>& texts)
+{
+    for (int row = 0; row < RowCount(); ++row)
+        m_list->topLevelItem(row)->setText(0, texts[static_cast<std::size_t>(row)]);
+    FitNameColumn();
+}
+
 void CGroupCheckList::FitNameColumn()
 {
     // As wide as the widest name shown, narrower again when long names give way to short ones
@@ -70,9 +79,7 @@ void CGroupCheckList::FitNameColumn()
     // was filled with.
     if (m_filledWidth < 0)
         m_filledWidth = m_list->columnWidth(0);
-    int needed = m_filledWidth;
-    for (int row = 0; row < RowCount(); ++row)
-        needed = std::max(needed, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
+    const int needed = std::max(m_filledWidth, qnk::ListColumnWidestCell(m_list, 0));
     if (needed != m_list->columnWidth(0))
         m_list->setColumnWidth(0, needed);
 }

@@ -29,6 +29,8 @@ public:
     // Sets a row's text; the column widens to the widest row, so that names that differ only
     // towards their end never show as the same cut text (the list scrolls sideways instead).
     void SetRowText(int row, const QString& text);
+    // Sets every row's text (row r the text at r) and fits the column once for all of them.
+    void SetRowTexts(const std::array<QString, kGroupDialCount>& texts);
 
     // The program marks a number's groups: nothing is reported.
     void SetChecksQuietly(const GroupChecks& checks);

@@ -63,10 +63,10 @@ bool CSdFaxMailRegistDlg::OnInitDialog()
     ShowKindRows();
     m_trial = m_lists;
     if (m_groupList) {
-        for (int group = 1; group <= kGroupDialCount; ++group) {
-            const CGroupDialEntry* entry = DialListRules(m_trial).FindGroup(group);
-            m_groupList->SetRowText(group - 1, GroupDisplayText(group, entry));
-        }
+        std::array<QString, kGroupDialCount> names;
+        for (int group = 1; group <= kGroupDialCount; ++group)
+            names[static_cast<std::size_t>(group - 1)] = GroupDisplayText(group, DialListRules(m_trial).FindGroup(group));
+        m_groupList->SetRowTexts(names);
         m_bSyncingList = true;
         m_groupList->SelectRow(0);
         m_bSyncingList = false;

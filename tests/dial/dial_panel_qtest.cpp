@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 #include <set>
 
 #include "app/page_helpers.h"
@@ -96,6 +98,37 @@ bool SameSpeedDial(const CSpeedDialEntry& a, const CSpeedDialEntry& b)
            a.m_nBatchMinute == b.m_nBatchMinute && a.m_wDate == b.m_wDate &&
            std::memcmp(a.m_szName, b.m_szName, kDialNameSize) == 0 &&
            std::memcmp(a.m_szAddress, b.m_szAddress, kDialAddressSize) == 0;
+}
+
+// Counts the size hints a list asks its items for: the list's cost.
+class CountingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++hints;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int hints = 0;
+};
+
+CountingDelegate& CountHints(QTreeWidget* list)
+{
+    auto* delegate = new CountingDelegate(list);
+    list->setItemDelegate(delegate);
+    return *delegate;
+}
+
+// The cache keys of the icons of items under node, by depth below it (1: its children).
+std::map<int, std::set<qint64>> IconKeysUnder(const QTreeWidgetItem* node, int depth = 1)
+{
+    std::map<int, std::set<qint64>> keys;
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        keys[depth].insert(node->child(i)->icon(0).cacheKey());
+        for (const auto& [below, more] : IconKeysUnder(node->child(i), depth + 1))
+            keys[below].insert(more.begin(), more.end());
+    }
+    return keys;
 }
 
 }  // namespace
@@ -558,6 +591,38 @@ private Q_SLOTS:
         QCOMPARE(list->columnWidth(0), 50);  // "No." and the numbers fit the table's width
         Select(PAGE_TYPE_SCAN_TO_SERVER);
         QCOMPARE(list->columnWidth(1), 100);  // the destinations' names fit the table's width
+    }
+
+    // Filling list 308 measures a few of its cells for the columns' widths, not every cell;
+    // renaming list 313's groups after a download measures each row once, not once per name.
+    void refillsMeasureAFewCellsNotEveryCell()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        CountingDelegate& dialHints = CountHints(dlg.DialList());
+        Select(PAGE_TYPE_FAX_EMAIL);
+        const int rows = dlg.DialList()->topLevelItemCount();
+        QCOMPARE(rows, kSpeedDialCount);
+        QVERIFY2(dialHints.hints < rows, qPrintable(QString::number(dialHints.hints)));
+        CountingDelegate& groupHints = CountHints(dlg.GroupList());
+        dlg.RebuildTree();
+        QVERIFY2(groupHints.hints <= kGroupDialCount, qPrintable(QString::number(groupHints.hints)));
+        QCOMPARE(GroupList().Names()[0], QStringLiteral("Branch Faxes"));
+    }
+
+    // The dial items of one node show one image: one icon, made once for all of them (the
+    // member items of every group too, those a group click adds included).
+    void theDialItemsOfANodeShareOneIcon()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        Select(DIAL_ITEM_SPEED_DIAL + 1);
+        m_dlg->GroupList()->topLevelItem(4)->setCheckState(0, Qt::Checked);
+        QCOMPARE(ChildTexts(dlg.FindTreeItem(GroupItemData(5))), QStringList{"001"});
+        for (int node : {PAGE_TYPE_ADDRESS_BOOK, PAGE_TYPE_FAX_EMAIL, PAGE_TYPE_SCAN_TO_SERVER, PAGE_TYPE_GROUP_DIAL}) {
+            const auto keys = IconKeysUnder(dlg.FindTreeItem(node));
+            QVERIFY(!keys.empty());
+            for (const auto& [depth, icons] : keys)
+                QVERIFY2(icons.size() == 1, qPrintable(QStringLiteral("node %1, depth %2: %3 icons").arg(node, 0, 16).arg(depth).arg(icons.size())));
+        }
     }
 
     // Neither a selection nor the focused row's frame: after a click, the arrow keys and the
