@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
-#include <array>
 
 #include "core/app.h"
 #include "core/text_format.h"
