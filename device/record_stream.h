@@ -73,12 +73,17 @@ enum DialListKinds : unsigned {
 };
 
 // What streams hold, read and checked, not yet taken over by the program.
+// One device item row a stream carries. Outside StagedRecords: a nested class with member
+// initialisers is not yet default-constructible where the enclosing class declares its array
+// of them, and clang keeps that answer.
+struct StagedRow {
+    std::uint32_t width = 0;
+    std::optional<std::int32_t> value;  // integer rows; the others keep the value they have
+    std::vector<std::uint8_t> data;     // a text row's bytes
+};
+
 struct StagedRecords {
-    struct Row {
-        std::uint32_t width = 0;
-        std::optional<std::int32_t> value;  // integer rows; the others keep the value they have
-        std::vector<std::uint8_t> data;     // a text row's bytes
-    };
+    using Row = StagedRow;
     // A machine-information record; its text is made when it is taken over, from the UI text table.
     struct InfoRecord {
         std::size_t row;  // of g_MachineInfoTable
