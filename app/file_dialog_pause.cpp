@@ -2,14 +2,43 @@
 
 #include "core/app.h"
 
-FileDialogPause::FileDialogPause() : m_wasPaused(theApp.GetSensePaused()), m_helpWasEnabled(theApp.m_bHelpEnabled)
+namespace {
+
+class FileDialogPause {
+public:
+    FileDialogPause() : m_wasPaused(theApp.GetSensePaused()), m_helpWasEnabled(theApp.m_bHelpEnabled)
+    {
+        theApp.SetSensePaused(1);
+        theApp.m_bHelpEnabled = 0;
+    }
+    ~FileDialogPause()
+    {
+        theApp.SetSensePaused(m_wasPaused);
+        theApp.m_bHelpEnabled = m_helpWasEnabled;
+    }
+    FileDialogPause(const FileDialogPause&) = delete;
+    FileDialogPause& operator=(const FileDialogPause&) = delete;
+
+private:
+    int m_wasPaused;
+    int m_helpWasEnabled;
+};
+
+}  // namespace
+
+QString PausedOpenFilePath(const qnk::FileDialogRequest& request)
 {
-    theApp.SetSensePaused(1);
-    theApp.m_bHelpEnabled = 0;
+    FileDialogPause pause;
+    return qnk::GetOpenFilePath(request);
 }
 
-FileDialogPause::~FileDialogPause()
+QString PausedSaveFilePath(const qnk::FileDialogRequest& request)
 {
-    theApp.SetSensePaused(m_wasPaused);
-    theApp.m_bHelpEnabled = m_helpWasEnabled;
+    return PausedSaveFileChoice(request).path;
+}
+
+qnk::FileDialogChoice PausedSaveFileChoice(const qnk::FileDialogRequest& request)
+{
+    FileDialogPause pause;
+    return qnk::ChooseSaveFile(request);
 }

@@ -69,11 +69,7 @@ QnkResult ImportFlow(FileFlowHost& host)
     if ((theApp.m_dwState & STATE_ANY_DATA) && theApp.ShowCodedMessage(Q_USE_FILE_DATA, &host.FlowWindow(), MB_OKCANCEL) != IDOK)
         return QNK_OK;
     SetUpCsvPath(host);
-    QString path;
-    {
-        FileDialogPause pause;
-        path = qnk::GetOpenFilePath(CsvFileRequest(host, "STR_DLG_DIALIMPORT"));
-    }
+    const QString path = PausedOpenFilePath(CsvFileRequest(host, "STR_DLG_DIALIMPORT"));
     if (path.isEmpty())
         return QNK_OK;
     CDialCsvFile job(host.Dials(), theApp.m_dwVariantMask);
@@ -90,11 +86,7 @@ QnkResult ExportFlow(FileFlowHost& host)
     SetUpCsvPath(host);
     qnk::FileDialogRequest request = CsvFileRequest(host, "STR_DLG_DIALEXPORT");
     request.defaultSuffix = QStringLiteral("csv");
-    QString path;
-    {
-        FileDialogPause pause;
-        path = qnk::GetSaveFilePath(request);
-    }
+    const QString path = PausedSaveFilePath(request);
     if (path.isEmpty())
         return QNK_OK;
     CDialCsvFile job(host.Dials(), theApp.m_dwVariantMask);

@@ -53,11 +53,7 @@ QnkResult SaveThroughDialog(FileFlowHost& host)
 {
     qnk::FileDialogRequest request = DatDialogRequest(host);
     request.defaultSuffix = QStringLiteral("Dat");
-    QString chosen;
-    {
-        FileDialogPause pause;
-        chosen = qnk::GetSaveFilePath(request);
-    }
+    const QString chosen = PausedSaveFilePath(request);
     if (chosen.isEmpty())
         return QNK_OK;
     // The dialog added ".Dat" to a name typed without a suffix before it asked about replacing:
@@ -90,11 +86,7 @@ QnkResult OpenDatFileFlow(FileFlowHost& host)
     if ((theApp.m_dwState & STATE_ANY_DATA) &&
         theApp.ShowCodedMessage(Q_OPEN_USE_FILE_DATA, &host.FlowWindow(), MB_OKCANCEL) != IDOK)
         return QNK_OK;
-    QString path;
-    {
-        FileDialogPause pause;
-        path = qnk::GetOpenFilePath(DatDialogRequest(host));
-    }
+    const QString path = PausedOpenFilePath(DatDialogRequest(host));
     if (path.isEmpty())
         return QNK_OK;
     WaitCursor wait;

@@ -285,11 +285,7 @@ void CSslTlsInfoDlg::ChooseCertificatePath()
     const QString textFilter = qnk::FileDialogFilter(QStringLiteral("*.txt"), QStringLiteral("*.txt"));
     request.filter = textFilter + QStringLiteral(";;") + qnk::FileDialogFilter(QStringLiteral("*.*"), QStringLiteral("*.*"));
     request.defaultSuffix = QStringLiteral("txt");
-    qnk::FileDialogChoice choice;
-    {
-        FileDialogPause pause;
-        choice = qnk::ChooseSaveFile(request);
-    }
+    const qnk::FileDialogChoice choice = PausedSaveFileChoice(request);
     if (choice.path.isEmpty())
         return;
     QString chosen = choice.path;

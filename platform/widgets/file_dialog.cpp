@@ -84,6 +84,8 @@ FileDialogChoice ChooseSaveFile(const FileDialogRequest& request)
 FileDialogChoice FileDialogScript::answer(FileDialogKind kind, const FileDialogRequest& request)
 {
     m_records.push_back({kind, request});
+    if (m_whileOpen)
+        m_whileOpen();
     if (m_answers.empty())
         return {};
     const Answer next = m_answers.front();

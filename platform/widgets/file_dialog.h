@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/widgets/script_stack.h"
@@ -61,6 +62,8 @@ public:
     // The path chosen after the user selected this filter.
     void pushPath(const QString& path, const QString& filter) { m_answers.push_back({path, filter, true}); }
     void pushCancel() { m_answers.push_back({}); }
+    // Called as each dialog would be open, before it is answered: what the program holds then.
+    void whileOpen(std::function<void()> look) { m_whileOpen = std::move(look); }
     const std::vector<FileDialogRecord>& records() const { return m_records; }
     void clear() { m_answers.clear(); m_records.clear(); }
 
@@ -75,6 +78,7 @@ private:
     };
     std::deque<Answer> m_answers;
     std::vector<FileDialogRecord> m_records;
+    std::function<void()> m_whileOpen;
 };
 
 // The name with ".suffix" added when its file name has no suffix of its own (an empty suffix
