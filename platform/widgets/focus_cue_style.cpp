@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/widgets/deferred_icon.h"
+
 namespace qnk {
 namespace {
 
@@ -100,6 +102,11 @@ public:
         // The platform style marks a focused slider by the colour of its groove alone.
         if (control == CC_Slider && HasFocus(option))
             DrawDottedRing(option, painter, 1);
+    }
+
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return DeferredStandardIcon(baseStyle(), pixmap, option, widget);
     }
 
 private:
