@@ -57,7 +57,9 @@ bool CMainItemDlg::OnInitDialog()
         placeholder->hide();
         m_rcStateText = placeholder->geometry();
     }
-    m_nInitResult = CreatePages(PageCreation::AtSetUp) ? QNK_OK : E_WINDOW_SETUP;
+    // The information pages are made when first shown or loaded: most starts show neither
+    // before a download, and making them costs a good part of the window's start.
+    m_nInitResult = AddDuePages(PageCreation::AtSetUp) ? QNK_OK : E_WINDOW_SETUP;
     m_pFrame = GetDlgItem(IDC_HOST_FRAME);
     if (!m_pFrame)
         m_nInitResult = E_WINDOW_SETUP;

@@ -330,21 +330,25 @@ private Q_SLOTS:
             w.host.FocusErrorControl(nullptr);
             QVERIFY2(page->hasFocus() == d.focusOnError, name);
         }
-        QCOMPARE(createdAtSetUp, atSetUp);
+        QVERIFY2(createdAtSetUp.isEmpty(), "the information pages are made when first asked for");
+        QCOMPARE(atSetUp, Hexes({PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG}));
         QCOMPARE(createdInServiceMan, inServiceMan);
         QCOMPARE(loaded.size(), loadSteps);
         QCOMPARE(stored.size(), storeSteps);
     }
 
-    // The information pages exist from the set-up, the settings pages come later: each page is
-    // linked with every page created before it, so every two pages are linked once each way round.
+    // The settings pages come with service-man mode, the information pages when first asked for,
+    // here the first of them before and the other after: each page is linked with every page made
+    // before it, so every two pages are linked once each way round.
     void everyTwoCreatedPagesAreLinkedOnceEachWayRound()
     {
         RegisterAllTestPages();
         RegisterTreePageLink(&RecordLink);
         RegisterTreePageLink(&RecordLink);  // registered again: still run once
         HostWindow w;
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_COUNTER));
         w.host.CreateSettingsPages();
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_MACHINE_CONFIG));
         QStringList created;
         for (const PageEntry& row : g_PageTable) {
             if (row.page)
@@ -362,6 +366,32 @@ private Q_SLOTS:
         links.sort();
         expected.sort();
         QCOMPARE(links, expected);
+    }
+
+    // Most starts show neither information page before a download: each is made when it is first
+    // shown, loaded or asked for, and only then.
+    void informationPagesAreMadeWhenFirstShownOrLoaded()
+    {
+        RegisterAllTestPages();
+        HostWindow w;
+        QVERIFY2(Filter(Log(), QStringLiteral("create ")).isEmpty(), "the set-up makes no page");
+        QCOMPARE(w.host.InitResult(), QNK_OK);
+        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::Counter)].page);
+        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::MachineConfig)].page);
+
+        theApp.m_nCurPageType = PAGE_TYPE_COUNTER;
+        w.host.ShowCurrentPage();
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_COUNTER}));
+        QCOMPARE(w.host.m_pCurPage, g_PageTable[PageTableRowOfSlot(PageSlot::Counter)].page);
+        QVERIFY(w.host.m_pCurPage && !w.host.m_pCurPage->isHidden());
+
+        Log().clear();
+        w.host.LoadAllPages();
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_MACHINE_CONFIG}));
+        Log().clear();
+        w.host.LoadAllPages();
+        w.host.ShowCurrentPage();
+        QVERIFY2(Filter(Log(), QStringLiteral("create ")).isEmpty(), "a page is made once");
     }
 
     void initResultWhenInformationPagesAreMissing_data()
@@ -481,10 +511,11 @@ private Q_SLOTS:
         QVERIFY(Log().isEmpty());
         QCOMPARE(w.host.PageOfType(PAGE_TYPE_SOUND), sound);
 
-        // A load of all pages reaches every page, in the same order as pages made at once.
+        // A load of all pages reaches every page, in the same order as pages made at once; it makes
+        // the configuration page too (the counter page is not loaded).
         Log().clear();
         w.host.LoadAllPages();
-        QCOMPARE(Filter(Log(), QStringLiteral("create ")).size(), qsizetype(std::size(kSettingsTypes)) - 2);
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")).size(), qsizetype(std::size(kSettingsTypes)) - 2 + 1);
         QCOMPARE(Filter(Log(), QStringLiteral("load ")), loadsMadeAtOnce);
         for (int t : kSettingsTypes) {
             CTreePage* page = g_PageTable[PageTableRowOfSlot(DescriptorOfType(t)->slot)].page;

@@ -99,7 +99,7 @@ private Q_SLOTS:
         ResetProgramState();
     }
 
-    void bothPagesAreCreatedAtSetUpWithTheirLabels()
+    void bothPagesShowTheirLabels()
     {
         m_rig->Open();
         QVERIFY(Config());
