@@ -234,7 +234,9 @@ LastPassedContent& LastPassed()
 // LooksLikeIniFile with its scratch folder tried in each of the folders in turn.
 bool LooksLikeIniFileIn(const QByteArray& content, const QStringList& scratchFolders)
 {
-    if (LastPassed().Is(content))
+    // An empty file (as every first start makes it) holds no value, and what Qt writes into one
+    // is what it was given: no trip through Qt can find otherwise.
+    if (content.isEmpty() || LastPassed().Is(content))
         return true;
     const std::optional<qsizetype> values = CountIniValues(content);
     if (!values || !SurvivesRewriteByQt(content, *values, scratchFolders))

@@ -94,6 +94,8 @@ TEST(LooksLikeIniFile, RemembersTheLastContentThatPassed)
     EXPECT_TRUE(qnk::LooksLikeIniFile(second, dir.path()));
     EXPECT_FALSE(qnk::LooksLikeIniFile("A=1\r2\n", dir.path()));
     EXPECT_TRUE(qnk::LooksLikeIniFile(second, noFolder));
+    // An empty file needs no trip through Qt: it passes wherever the scratch folder is.
+    EXPECT_TRUE(qnk::LooksLikeIniFile(QByteArray(), noFolder));
 }
 
 TEST(LooksLikeIniFile, TakesExactlyWhatQtReadsAndWritesBackTheSame)
