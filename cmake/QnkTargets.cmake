@@ -78,6 +78,14 @@ function(qnk_precompile target family)
     target_precompile_headers(${owner} PRIVATE ${QNK_PCH_${family}})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    # A test's moc output is included by its own source, so the file AUTOMOC compiles beside it
+    # is empty: loading the header into it cost more than the rest of the file (seconds for each
+    # of some seventy test binaries).
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # The program's libraries that must stay free of widgets.
