@@ -16,22 +16,21 @@ seconds="${QNK_FUZZ_SECONDS:-20}"
 # folder, to be added to the seeds with the fix.
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
-status=0
-for f in "$build"/bin/*_fuzz; do
-  [ -x "$f" ] || continue
+# Each target replays and fuzzes on its own, as many at once as there are cores; each one's
+# report is printed in turn when all are done.
+fuzz_one() {
+  local f="$1" name corpus_src work
   name="$(basename "$f")"
   corpus_src="$here/tests/fuzz/corpus/${name%_fuzz}"
   if [ ! -d "$corpus_src" ] || [ -z "$(ls -A "$corpus_src")" ]; then
-    echo "-- $name has no seeds in $corpus_src" >&2
-    status=1
-    continue
+    echo "-- $name has no seeds in $corpus_src"
+    return 1
   fi
   echo "-- $name: replaying $(ls -A "$corpus_src" | wc -l) seeds"
   if ! "$f" -rss_limit_mb=2048 -artifact_prefix="$artifacts/$name-" "$corpus_src"/* >"$artifacts/$name-replay.log" 2>&1; then
     tail -n 40 "$artifacts/$name-replay.log"
-    echo "-- $name failed on a seed (log: $artifacts/$name-replay.log)" >&2
-    status=1
-    continue
+    echo "-- $name failed on a seed (log: $artifacts/$name-replay.log)"
+    return 1
   fi
   work="$(mktemp -d)"
   cp -r "$corpus_src"/. "$work"/
@@ -39,11 +38,31 @@ for f in "$build"/bin/*_fuzz; do
   if ! "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
       "$work" >"$artifacts/$name-fuzz.log" 2>&1; then
     tail -n 40 "$artifacts/$name-fuzz.log"
-    echo "-- $name failed; the input is in $artifacts (add it to $corpus_src as failed-<what>)" >&2
-    status=1
-  else
-    tail -n 4 "$artifacts/$name-fuzz.log"
+    echo "-- $name failed; the input is in $artifacts (add it to $corpus_src as failed-<what>)"
+    rm -rf "$work"
+    return 1
   fi
+  tail -n 4 "$artifacts/$name-fuzz.log"
   rm -rf "$work"
+}
+
+status=0
+targets=()
+for f in "$build"/bin/*_fuzz; do
+  [ -x "$f" ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  name="$(basename "$f")"
+  rm -f "$artifacts/$name-status"
+  { fuzz_one "$f"; echo "$?" >"$artifacts/$name-status"; } >"$artifacts/$name-report.txt" 2>&1 &
+  targets+=("$name")
+done
+wait
+for name in "${targets[@]}"; do
+  cat "$artifacts/$name-report.txt"
+  if [ "$(cat "$artifacts/$name-status" 2>/dev/null)" != 0 ]; then
+    status=1
+  fi
 done
 exit "$status"
