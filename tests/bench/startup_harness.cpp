@@ -4,7 +4,10 @@
 // ratios against the references of the same run. Every one of them carries the same probe,
 // preloaded (startup_probe_preload.cpp), so the program is timed as it is shipped.
 //
-//   startup_harness [--runs N] [--program PATH]
+//   startup_harness [--runs N] [--program PATH] [--baseline PATH]
+//
+// A baseline is another build of the program (the one before a change), started in the same
+// turns, so that both are measured against the same references in the same conditions.
 //
 // The references are an empty dialog of the main window's size linked with Qt Widgets only
 // (startup_reference), the same linked with every shared library the program links
@@ -304,7 +307,7 @@ void PrintRow(const char* measure, const std::vector<double>& ours, const std::v
     std::printf("\n");
 }
 
-int Parent(int runs, std::string program)
+int Parent(int runs, std::string program, const std::string& baseline)
 {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -335,9 +338,11 @@ int Parent(int runs, std::string program)
     RunChild({alone, w, h}, referenceEnv);
     RunChild({withLibs, w, h}, referenceEnv);
 
-    Figures ours, qtOnly, sameLibs, withText, inHarness, serviceMan, pages;
+    Figures ours, before, qtOnly, sameLibs, withText, inHarness, serviceMan, pages;
     for (int i = 0; i < runs; ++i) {
         Collect(RunChild({program}, programEnv), ours);
+        if (!baseline.empty())
+            Collect(RunChild({baseline}, programEnv), before);
         Collect(RunChild({alone, w, h}, referenceEnv), qtOnly);
         Collect(RunChild({withLibs, w, h}, referenceEnv), sameLibs);
         Collect(RunChild({withLibs, w, h, font, pixels}, referenceEnv), withText);
@@ -359,6 +364,16 @@ int Parent(int runs, std::string program)
     PrintRow("processor time", ours.cpuMs, references, &Figures::cpuMs, "ms");
     PrintRow("resident memory at idle", ours.rssMiB, references, &Figures::rssMiB, "MiB");
     PrintRow("anonymous resident memory", ours.anonMiB, references, &Figures::anonMiB, "MiB");
+    if (!baseline.empty()) {
+        std::printf("\nthe baseline %s, in the same turns\n", baseline.c_str());
+        PrintRow("start-up to first idle paint", before.firstIdleMs, references, &Figures::firstIdleMs, "ms");
+        PrintRow("after QApplication", before.afterQAppMs, references, &Figures::afterQAppMs, "ms");
+        PrintRow("processor time", before.cpuMs, references, &Figures::cpuMs, "ms");
+        PrintRow("resident memory at idle", before.rssMiB, references, &Figures::rssMiB, "MiB");
+        std::printf("program / baseline: start-up %.2fx, after QApplication %.2fx\n",
+                    Median(ours.firstIdleMs) / std::max(1e-9, Median(before.firstIdleMs)),
+                    Median(ours.afterQAppMs) / std::max(1e-9, Median(before.afterQAppMs)));
+    }
     std::printf("\nthe program's set-up after QApplication, by phase (ms), timed inside this harness (%.2f ms "
                 "to the first idle paint there)\n",
                 Median(inHarness.firstIdleMs));
@@ -395,19 +410,22 @@ int main(int argc, char* argv[])
         return ChildProgram(argc, argv, true, &EnterWithDataThenShowSettingsPages);
     int runs = 20;
     std::string program;
+    std::string baseline;
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 == argc) {
-            std::fprintf(stderr, "usage: startup_harness [--runs N] [--program PATH]\n");
+            std::fprintf(stderr, "usage: startup_harness [--runs N] [--program PATH] [--baseline PATH]\n");
             return 2;
         }
         if (std::strcmp(argv[i], "--runs") == 0) {
             runs = std::max(1, std::atoi(argv[i + 1]));
         } else if (std::strcmp(argv[i], "--program") == 0) {
             program = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--baseline") == 0) {
+            baseline = argv[i + 1];
         } else {
-            std::fprintf(stderr, "usage: startup_harness [--runs N] [--program PATH]\n");
+            std::fprintf(stderr, "usage: startup_harness [--runs N] [--program PATH] [--baseline PATH]\n");
             return 2;
         }
     }
-    return Parent(runs, program);
+    return Parent(runs, program, baseline);
 }
