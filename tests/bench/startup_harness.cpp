@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -339,16 +340,22 @@ int Parent(int runs, std::string program, const std::string& baseline)
     RunChild({withLibs, w, h}, referenceEnv);
 
     Figures ours, before, qtOnly, sameLibs, withText, inHarness, serviceMan, pages;
+    // Each round starts one later in the list: whichever process follows the heaviest one (the
+    // child that makes every page) starts slower, and no program may always be the one.
+    std::vector<std::function<void()>> turns = {
+        [&] { Collect(RunChild({program}, programEnv), ours); },
+        [&] { Collect(RunChild({alone, w, h}, referenceEnv), qtOnly); },
+        [&] { Collect(RunChild({withLibs, w, h}, referenceEnv), sameLibs); },
+        [&] { Collect(RunChild({withLibs, w, h, font, pixels}, referenceEnv), withText); },
+        [&] { Collect(RunChild({harness, "--child-program"}), inHarness); },
+        [&] { Collect(RunChild({harness, "--child-service-man"}), serviceMan); },
+        [&] { Collect(RunChild({harness, "--child-service-man-pages"}), pages); },
+    };
+    if (!baseline.empty())
+        turns.insert(turns.begin() + 1, [&] { Collect(RunChild({baseline}, programEnv), before); });
     for (int i = 0; i < runs; ++i) {
-        Collect(RunChild({program}, programEnv), ours);
-        if (!baseline.empty())
-            Collect(RunChild({baseline}, programEnv), before);
-        Collect(RunChild({alone, w, h}, referenceEnv), qtOnly);
-        Collect(RunChild({withLibs, w, h}, referenceEnv), sameLibs);
-        Collect(RunChild({withLibs, w, h, font, pixels}, referenceEnv), withText);
-        Collect(RunChild({harness, "--child-program"}), inHarness);
-        Collect(RunChild({harness, "--child-service-man"}), serviceMan);
-        Collect(RunChild({harness, "--child-service-man-pages"}), pages);
+        for (std::size_t k = 0; k < turns.size(); ++k)
+            turns[(static_cast<std::size_t>(i) + k) % turns.size()]();
     }
 
     std::printf("%s against: an empty dialog with Qt Widgets only, the same with the program's shared "
