@@ -57,7 +57,7 @@ QIcon Icon(int kind)
 }
 
 // One item of a tree in pre-order: its depth, text, icon (-1 for none), and whether it has a
-// check box, is hidden, or is expanded.
+// check box, is hidden, is expanded, or is drawn in a bold font of its own.
 struct Node {
     int depth;
     QString text;
@@ -65,6 +65,7 @@ struct Node {
     bool check = false;
     bool hidden = false;
     bool expanded = false;
+    bool bold = false;
 };
 using Nodes = QList<Node>;
 
@@ -81,6 +82,11 @@ void Build(QTreeWidget& tree, const Nodes& nodes)
             item->setCheckState(0, node.text.size() % 2 ? Qt::Checked : Qt::Unchecked);
         item->setHidden(node.hidden);
         item->setExpanded(node.expanded);
+        if (node.bold) {
+            QFont font = tree.font();
+            font.setBold(true);
+            item->setFont(0, font);
+        }
         path.push_back(item);
     }
 }
@@ -155,6 +161,7 @@ private Q_SLOTS:
                                {0, "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"}, {0, "abc"}}},
             {"line breaks, tabs and controls", {{0, "short\nmuch longer second line"}, {1, "tab\tin"}, {1, "co\u00adoperate"},
                                                 {1, "a\u00a0\u00a0b"}, {2, "\u009cvariant"}, {2, "plain"}}},
+            {"a font of its own", {{0, "Bold and wide", 0, false, false, false, true}, {0, "Bold and wide.", 0}}},
             {"empty texts", {{0, ""}, {1, "", -1}, {2, "", 1, true}}},
             {"no items", {}},
         };
