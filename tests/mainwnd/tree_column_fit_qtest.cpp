@@ -11,25 +11,11 @@
 #include <cmath>
 
 #include "mainwnd/tree_column_fit.h"
+#include "support/views_widest_item.h"
+
+using qnk::test::ViewsWidestItem;
 
 namespace {
-
-// The view asked for every item, at every depth, whether shown or not.
-int WidestUnder(const QTreeWidget& tree, const QModelIndex& parent, int depth)
-{
-    const QAbstractItemModel* model = tree.model();
-    const int indent = tree.indentation() * (depth + (tree.rootIsDecorated() ? 1 : 0));
-    int widest = 0;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        widest = std::max(widest, tree.sizeHintForIndex(index).width() + indent);
-        if (model->hasChildren(index))
-            widest = std::max(widest, WidestUnder(tree, index, depth + 1));
-    }
-    return widest;
-}
-
-int ViewsWidest(const QTreeWidget& tree) { return WidestUnder(tree, QModelIndex(), 0); }
 
 QFont Font(const char* family, int pixels, bool italic, bool bold)
 {
@@ -183,7 +169,7 @@ private Q_SLOTS:
         tree.setIconSize(QSize(16, 16));
         tree.setRootIsDecorated(decorated);
         Build(tree, nodes);
-        QCOMPARE(qnk::TreeColumnWidthNeeded(&tree), ViewsWidest(tree));
+        QCOMPARE(qnk::TreeColumnWidthNeeded(&tree), ViewsWidestItem(tree));
     }
 
     // In a slanted font a text whose last glyph reaches past its advance is wider as laid out
@@ -225,7 +211,7 @@ private Q_SLOTS:
         QTreeWidget tree;
         tree.setFont(font);
         Build(tree, {{0, rival}, {0, overhanging}});
-        QCOMPARE(qnk::TreeColumnWidthNeeded(&tree), ViewsWidest(tree));
+        QCOMPARE(qnk::TreeColumnWidthNeeded(&tree), ViewsWidestItem(tree));
     }
 };
 
