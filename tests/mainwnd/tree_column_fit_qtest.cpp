@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
@@ -112,6 +113,18 @@ QList<std::pair<const char*, QFont>> Fonts()
             {"mono", Font("DejaVu Sans Mono", 13, false, false)}};
 }
 
+// Counts the view's measures of its items (its delegate asks the style for each).
+class MeasureCountingStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        if (type == CT_ItemViewItem)
+            ++measures;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    mutable int measures = 0;
+};
+
 }  // namespace
 
 class TreeColumnFitTest : public QObject {
@@ -170,6 +183,29 @@ private Q_SLOTS:
         tree.setRootIsDecorated(decorated);
         Build(tree, nodes);
         QCOMPARE(qnk::TreeColumnWidthNeeded(&tree), ViewsWidestItem(tree));
+    }
+
+    // The settings tree is built again after every download and import: its fit asks the view
+    // to measure only the few items whose texts are widest for their icon and depth, not each
+    // of its 1,300 items.
+    void theFitMeasuresOnlyTheWidestItems()
+    {
+        for (const auto& [fontName, font] : Fonts()) {
+            MeasureCountingStyle style;
+            QTreeWidget tree;
+            tree.setStyle(&style);
+            tree.setFont(font);
+            tree.setIconSize(QSize(16, 16));
+            const Nodes nodes = SettingsTreeShape();
+            Build(tree, nodes);
+            style.measures = 0;
+            const int width = qnk::TreeColumnWidthNeeded(&tree);
+            // Its items show four icons: a text or two of each can be the widest.
+            const int kinds = 4;
+            QVERIFY2(style.measures <= 2 * kinds,
+                     qPrintable(QStringLiteral("%1: %2 of %3 items measured").arg(QLatin1String(fontName)).arg(style.measures).arg(nodes.size())));
+            QCOMPARE(width, ViewsWidestItem(tree));
+        }
     }
 
     // In a slanted font a text whose last glyph reaches past its advance is wider as laid out
