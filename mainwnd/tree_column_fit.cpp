@@ -1,29 +1,17 @@
 #include "mainwnd/tree_column_fit.h"
 
-#include <QHeaderView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <vector>
+
+#include "platform/widgets/list_column_fit.h"
 
 namespace qnk {
 
 namespace {
 
 const char* const kFitterName = "qnkTreeColumnFitter";
-
-int WidestUnder(const QTreeWidget* tree, const QModelIndex& parent, int depth)
-{
-    const QAbstractItemModel* model = tree->model();
-    const int indent = tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
-    int widest = 0;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        widest = std::max(widest, tree->sizeHintForIndex(index).width() + indent);
-        if (model->hasChildren(index))
-            widest = std::max(widest, WidestUnder(tree, index, depth + 1));
-    }
-    return widest;
-}
 
 class TreeColumnFitter : public QObject {
 public:
@@ -66,7 +54,26 @@ void KeepTreeColumnFitted(QTreeWidget* tree)
 
 int TreeColumnWidthNeeded(const QTreeWidget* tree)
 {
-    return tree ? WidestUnder(tree, QModelIndex(), 0) : 0;
+    if (!tree)
+        return 0;
+    WidestCellFinder finder(tree, 0);
+    // Each level is indented once more; decorated roots are indented too.
+    struct Pending {
+        const QTreeWidgetItem* item;
+        int depth;
+    };
+    std::vector<Pending> pending{{tree->invisibleRootItem(), tree->rootIsDecorated() ? 0 : -1}};
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < next.item->childCount(); ++i) {
+            const QTreeWidgetItem* child = next.item->child(i);
+            finder.Add(child, tree->indentation() * (next.depth + 1));
+            if (child->childCount() > 0)
+                pending.push_back({child, next.depth + 1});
+        }
+    }
+    return std::max(0, finder.Widest());
 }
 
 }  // namespace qnk

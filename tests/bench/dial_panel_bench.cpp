@@ -1,7 +1,8 @@
 // The dial panel with every list full: the tree's dial items built again (as after a download)
 // and list 308 filled for the fax and e-mail node (220 rows) and for a full group. The *VsPlain
 // benchmarks time the panel's step and a plain QTreeWidget doing the same work in pairs, in
-// alternating order within one run, and give the medians and their ratio.
+// alternating order within one run, and give the medians and their ratio; the tree's column fit
+// is timed with the shown rebuild it follows and on its own against one QFontMetrics pass.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "dial/dial_panel.h"
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/main_dlg_ids.h"
+#include "mainwnd/tree_column_fit.h"
 #include "model/page_types.h"
 #include "platform/widgets/message_box.h"
 
@@ -217,7 +219,26 @@ void BuildPlainTree(QTreeWidget& tree, const std::vector<PlainTreeItem>& plan)
     tree.addTopLevelItems(top);
 }
 
-void TreeRebuildVsPlain(benchmark::State& state, bool shown)
+// The plain tree built as above and its column made as wide as its widest item from one
+// QFontMetrics pass over the texts, as a plain program fits it: text, margins, icon, indent.
+void BuildFittedPlainTree(QTreeWidget& tree, const std::vector<PlainTreeItem>& plan)
+{
+    BuildPlainTree(tree, plan);
+    const QFontMetrics metrics(tree.font());
+    const int margin = 2 * (tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree) + 1);
+    const int icon = tree.iconSize().width() + margin;
+    std::vector<int> depth(plan.size(), 1);
+    int widest = 0;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (plan[i].parent >= 0)
+            depth[i] = depth[static_cast<std::size_t>(plan[i].parent)] + 1;
+        widest = std::max(widest, metrics.horizontalAdvance(plan[i].text) + margin + icon + depth[i] * tree.indentation());
+    }
+    tree.setColumnWidth(0, widest);
+}
+
+// The plain tree is built, or built and fitted.
+void TreeRebuildVsPlain(benchmark::State& state, bool shown, bool plainFitted)
 {
     Window w;
     w.dlg->setVisible(shown);
@@ -230,13 +251,40 @@ void TreeRebuildVsPlain(benchmark::State& state, bool shown)
     plain.resize(w.dlg->Tree()->size());
     plain.setVisible(shown);
     RunPairs(
-        state, shown, [&w] { w.dlg->RebuildTree(); }, [&] { BuildPlainTree(plain, plan); });
+        state, shown, [&w] { w.dlg->RebuildTree(); },
+        [&] { plainFitted ? BuildFittedPlainTree(plain, plan) : BuildPlainTree(plain, plan); });
     state.counters["items"] = static_cast<double>(plan.size());
 }
 
-void BM_TreeRebuildVsPlain(benchmark::State& state) { TreeRebuildVsPlain(state, false); }
+// Shown, as after a download: the window's rebuild and the fit it leaves for later, against the
+// plain tree fitted as it is built.
+void BM_TreeRebuildFittedVsPlainShown(benchmark::State& state) { TreeRebuildVsPlain(state, true, true); }
+BENCHMARK(BM_TreeRebuildFittedVsPlainShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The window's fit of its built tree alone, against one QFontMetrics pass over the same texts.
+void BM_TreeFitVsFontMetricsPass(benchmark::State& state)
+{
+    Window w;
+    w.dlg->RebuildTree();
+    const QTreeWidget& tree = *w.dlg->Tree();
+    const std::vector<PlainTreeItem> plan = PlainTreeOf(tree);
+    int sink = 0;
+    RunPairs(
+        state, false, [&] { sink += qnk::TreeColumnWidthNeeded(&tree); },
+        [&] {
+            const QFontMetrics metrics(tree.font());
+            int widest = 0;
+            for (const PlainTreeItem& item : plan)
+                widest = std::max(widest, metrics.horizontalAdvance(item.text));
+            sink += widest;
+        });
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(BM_TreeFitVsFontMetricsPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TreeRebuildVsPlain(benchmark::State& state) { TreeRebuildVsPlain(state, false, false); }
 BENCHMARK(BM_TreeRebuildVsPlain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-void BM_TreeRebuildVsPlainShown(benchmark::State& state) { TreeRebuildVsPlain(state, true); }
+void BM_TreeRebuildVsPlainShown(benchmark::State& state) { TreeRebuildVsPlain(state, true, false); }
 BENCHMARK(BM_TreeRebuildVsPlainShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The rows of list 308 as texts, and a plain list with the same heads filled with them, its
@@ -278,7 +326,7 @@ void ListFillVsPlain(benchmark::State& state, int itemData, bool shown)
     w.dlg->RebuildTree();
     w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(itemData));
     QCoreApplication::processEvents();
-    CDialPanel& panel = CDialPanel::Of(*w.dlg);
+    DialPanel& panel = *w.dlg->Panel();
     panel.FillDialList();
     QTreeWidget* list = w.dlg->DialList();
     const std::vector<QStringList> rows = RowsOf(*list);

@@ -25,6 +25,7 @@
 #include "mainwnd/tree_column_fit.h"
 #include "support/main_window_test.h"
 #include "support/readability.h"
+#include "support/views_widest_item.h"
 #include "model/dial_dialog_texts.h"
 #include "model/page_types.h"
 #include "platform/win_types.h"
@@ -573,6 +574,33 @@ private Q_SLOTS:
         // Room enough: the whole path shows.
         dlg.resize(dlg.width() + 600, dlg.height());
         QCOMPARE(path->text(), whole);
+    }
+
+    // The window's own tree, with the sample's names and with long group names, all of it
+    // collapsed or open: its column fit gives the width the view's measure of every item gives.
+    void theTreeColumnFitIsTheViewsWidestItem()
+    {
+        CQNKDlg& dlg = *m_dlg;
+        for (bool longNames : {false, true}) {
+            if (longNames) {
+                DialListRules rules(dlg.Dials());
+                for (int g : {1, 2}) {
+                    CGroupDialEntry* group = rules.FindGroup(g);
+                    QVERIFY(group);
+                    SetDialFieldText(group->m_szName, kDialNameSize, QString(20 - g, QLatin1Char('W')) + QString::number(g));
+                }
+                FillGroupCheckList(dlg.GroupList());
+            }
+            dlg.RebuildTree();
+            QTreeWidget* tree = dlg.Tree();
+            for (bool open : {false, true}) {
+                if (open)
+                    tree->expandAll();
+                QCoreApplication::processEvents();
+                QCOMPARE(qnk::TreeColumnWidthNeeded(tree), ViewsWidestItem(*tree));
+                QVERIFY(tree->columnWidth(0) >= ViewsWidestItem(*tree));
+            }
+        }
     }
 
     // List 308's columns hold their heads and their widest entries: a 20-character name and a
