@@ -2,7 +2,8 @@
 # CI: the tests that run the program's code on more than one thread, under ThreadSanitizer.
 # Only their binaries and the libraries below them are built (tests/CMakeLists.txt lists them).
 # CTest runs them with TSAN_OPTIONS from tests/CMakeLists.txt, which load
-# tests/tsan_suppressions.txt (frames of Qt's own libraries only; the file says why).
+# tests/tsan_suppressions.txt (frames of Qt's own libraries only; the file says why), and with
+# GLib's slice allocator on plain malloc (G_SLICE; the same file says why).
 # QNK_TSAN_REPEAT=n runs every test up to n times, stopping at the first failure (flake hunting);
 # QNK_TSAN_JOBS limits the build and test jobs (default: every core).
 set -euo pipefail
