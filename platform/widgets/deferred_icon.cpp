@@ -17,8 +17,7 @@ class StandardIconSource {
 public:
     StandardIconSource(const QStyle* style, QStyle::StandardPixmap pixmap, const QStyleOption* option,
                        const QWidget* widget)
-        : m_style(const_cast<QStyle*>(style)), m_pixmap(pixmap), m_widget(const_cast<QWidget*>(widget)),
-          m_hadWidget(widget != nullptr)
+        : m_style(const_cast<QStyle*>(style)), m_pixmap(pixmap), m_widget(const_cast<QWidget*>(widget))
     {
         if (option)
             m_option = *option;
@@ -30,12 +29,10 @@ public:
     {
         if (!m_read) {
             m_read = true;
-            // A style or widget gone since the icon was asked for gives what it would give now.
+            // A style gone since the icon was asked for gives none; a widget gone counts as none.
             const QStyleOption* option = m_option ? &*m_option : nullptr;
-            if (m_style && (m_widget || !m_hadWidget))
+            if (m_style)
                 m_icon = m_style->standardIcon(m_pixmap, option, m_widget);
-            else if (m_style)
-                m_icon = m_style->standardIcon(m_pixmap, option, nullptr);
         }
         return m_icon;
     }
@@ -45,7 +42,6 @@ private:
     QStyle::StandardPixmap m_pixmap;
     std::optional<QStyleOption> m_option;
     QPointer<QWidget> m_widget;
-    bool m_hadWidget;
     bool m_read = false;
     QIcon m_icon;
 };
