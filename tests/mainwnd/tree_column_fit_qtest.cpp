@@ -14,18 +14,11 @@
 #include "mainwnd/tree_column_fit.h"
 #include "support/views_widest_item.h"
 
+using qnk::test::FitFont;
+using qnk::test::FitFonts;
 using qnk::test::ViewsWidestItem;
 
 namespace {
-
-QFont Font(const char* family, int pixels, bool italic, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setItalic(italic);
-    f.setBold(bold);
-    return f;
-}
 
 // Icons of the tree's size, two of them alike in size but not the same icon, one smaller and
 // one larger than the view draws them.
@@ -103,16 +96,6 @@ Nodes SettingsTreeShape()
     return nodes;
 }
 
-// The fonts the cases run in: the program's, slanted ones whose last glyph reaches past its
-// advance, a bold large one and a fixed-pitch one.
-QList<std::pair<const char*, QFont>> Fonts()
-{
-    return {{"sans", Font("DejaVu Sans", 11, false, false)},
-            {"sans oblique", Font("DejaVu Sans", 11, true, false)},
-            {"serif bold italic", Font("DejaVu Serif", 17, true, true)},
-            {"mono", Font("DejaVu Sans Mono", 13, false, false)}};
-}
-
 // Counts the view's measures of its items (its delegate asks the style for each).
 class MeasureCountingStyle : public QProxyStyle {
 public:
@@ -164,7 +147,7 @@ private Q_SLOTS:
             {"empty texts", {{0, ""}, {1, "", -1}, {2, "", 1, true}}},
             {"no items", {}},
         };
-        for (const auto& [fontName, font] : Fonts()) {
+        for (const auto& [fontName, font] : FitFonts()) {
             for (const auto& [shapeName, nodes] : shapes) {
                 for (bool decorated : {true, false})
                     QTest::addRow("%s, %s, %s", fontName, shapeName, decorated ? "decorated" : "plain roots") << font << decorated << nodes;
@@ -190,7 +173,7 @@ private Q_SLOTS:
     // of its 1,300 items.
     void theFitMeasuresOnlyTheWidestItems()
     {
-        for (const auto& [fontName, font] : Fonts()) {
+        for (const auto& [fontName, font] : FitFonts()) {
             MeasureCountingStyle style;
             QTreeWidget tree;
             tree.setStyle(&style);
@@ -215,9 +198,9 @@ private Q_SLOTS:
         QTest::addColumn<QFont>("font");
         // Sizes at which the texts below hold such a pair.
         for (int pixels : {13, 15})
-            QTest::addRow("sans oblique %d", pixels) << Font("DejaVu Sans", pixels, true, false);
+            QTest::addRow("sans oblique %d", pixels) << FitFont("DejaVu Sans", pixels, true, false);
         for (int pixels : {11, 17})
-            QTest::addRow("serif bold italic %d", pixels) << Font("DejaVu Serif", pixels, true, true);
+            QTest::addRow("serif bold italic %d", pixels) << FitFont("DejaVu Serif", pixels, true, true);
     }
 
     void anOverhangingTextOutwidthsAWiderAdvance()

@@ -6,25 +6,11 @@
 #include <QtTest>
 
 #include "platform/widgets/list_column_fit.h"
+#include "support/views_widest_item.h"
+
+using qnk::test::FitFonts;
 
 namespace {
-
-// The fonts the cases run in: the program's, slanted ones whose last glyph reaches past its
-// advance, a bold large one and a fixed-pitch one.
-QList<std::pair<const char*, QFont>> Fonts()
-{
-    auto font = [](const char* family, int pixels, bool italic, bool bold) {
-        QFont f(QString::fromLatin1(family));
-        f.setPixelSize(pixels);
-        f.setItalic(italic);
-        f.setBold(bold);
-        return f;
-    };
-    return {{"sans", font("DejaVu Sans", 11, false, false)},
-            {"sans oblique", font("DejaVu Sans", 11, true, false)},
-            {"serif bold italic", font("DejaVu Serif", 17, true, true)},
-            {"mono", font("DejaVu Sans Mono", 13, false, false)}};
-}
 
 QStringList Numbered(const QString& pattern, int first, int last)
 {
@@ -80,7 +66,7 @@ private Q_SLOTS:
             {"no rows", "Address", {}},
             {"a head wider than its cells", "A head much wider than the cells", {"1", "22"}},
         };
-        for (const auto& [fontName, font] : Fonts()) {
+        for (const auto& [fontName, font] : FitFonts()) {
             for (const Case& c : cases) {
                 QTest::addRow("%s, %s", fontName, c.name) << font << QString::fromUtf8(c.head) << c.cells;
             }
