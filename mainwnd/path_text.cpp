@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVariant>
 
+#include "platform/widgets/control_names.h"
+
 namespace qnk {
 
 namespace {
@@ -15,6 +17,7 @@ const char* const kFitterName = "qnkPathTextFitter";
 void ShowFitted(QLabel* label)
 {
     label->setText(FittedPathText(label, WholePathText(label)));
+    NameFollowsText(label);
 }
 
 class PathTextFitter : public QObject {

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QtDebug>
 
+#include "platform/widgets/control_names.h"
 #include "platform/widgets/default_button.h"
 #include "platform/widgets/dlg_item.h"
 #include "platform/widgets/limit_text.h"
@@ -87,6 +88,18 @@ void ConnectChangedSignal(QWidget* control, QObject* context, std::function<void
     QObject::connect(control, signal, relay, slot);
 }
 
+// The widgets of a template that carry an id, in template order.
+std::vector<QWidget*> ControlsOf(const QWidget* self)
+{
+    std::vector<QWidget*> controls;
+    for (QObject* child : self->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !control->isWindow() && CtrlId(control) != 0)
+            controls.push_back(control);
+    }
+    return controls;
+}
+
 }  // namespace
 
 std::vector<int>*& CommandSink()
@@ -110,8 +123,21 @@ protected:
             return m_core->PreTranslateKey(watched, static_cast<QKeyEvent*>(event));
         case QEvent::Show:
             // A window shown with its focus set before it was active had no focus change yet.
-            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
                 UpdateDefaultButton(static_cast<QWidget*>(watched));
+                NameFollowsText(static_cast<QWidget*>(watched));  // its pages may have come after its title
+            }
+            return false;
+        case QEvent::Move:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            // Which frame holds a control, and which label comes before it on the screen.
+            if (watched != m_core->m_self)
+                m_core->RenameControlsLater();
+            return false;
+        case QEvent::WindowTitleChange:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                NameFollowsText(static_cast<QWidget*>(watched));
             return false;
         case QEvent::FocusOut:
             if (watched->isWidgetType())
@@ -146,14 +172,9 @@ void DialogCore::AdoptTemplate()
         m_controlFilter = new ControlEventFilter(this, m_self);
         m_self->installEventFilter(m_controlFilter);
     }
-    for (QObject* child : m_self->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow())
-            continue;
+    m_controls = ControlsOf(m_self);
+    for (QWidget* control : m_controls) {
         const int id = CtrlId(control);
-        if (id == 0)
-            continue;
-        m_controls.push_back(control);
         if (!m_byId.emplace(id, control).second) {
             m_duplicateIds.push_back(id);
             Warn("template repeats control id", id);
@@ -175,9 +196,26 @@ void DialogCore::AdoptTemplate()
         control->installEventFilter(m_controlFilter);
     }
     m_radioGroups = BuildRadioGroups(m_controls, m_self);
+    NameTemplateControls(m_controls);
     // The first control of each id is the one that notifies.
     for (const auto& [id, control] : m_byId)
         ConnectNotifications(control, id);
+}
+
+void DialogCore::RenameControlsLater()
+{
+    if (m_renamePending)
+        return;
+    m_renamePending = true;
+    // Once for all the moves of a layout pass; dropped with the filter when the dialog goes.
+    QMetaObject::invokeMethod(
+        m_controlFilter,
+        [this] {
+            m_renamePending = false;
+            // As they are now: the program may have deleted some.
+            NameTemplateControls(ControlsOf(m_self));
+        },
+        Qt::QueuedConnection);
 }
 
 void DialogCore::ConnectNotifications(QWidget* control, int id)

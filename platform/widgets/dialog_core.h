@@ -186,6 +186,8 @@ private:
     bool AddHandler(Notification kind, int id, Handler handler, const char* noControl);
     void ConnectNotifications(QWidget* control, int id);
     void ControlLostFocus(QWidget* control, Qt::FocusReason reason);
+    // Names the controls again from where they now lie, once the event loop runs.
+    void RenameControlsLater();
     void Warn(const char* what, int id) const;
 
     QWidget* m_self;
@@ -197,6 +199,7 @@ private:
     QPointer<QPushButton> m_templateDefault;
     MessageMap m_map;
     QObject* m_controlFilter = nullptr;  // key preview and focus loss of every control
+    bool m_renamePending = false;
     bool m_initialised = false;
     bool m_initResult = false;
 };

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/widgets/control_names.h"
 #include "platform/widgets/dialog_core.h"
 
 namespace qnk {
@@ -61,10 +62,12 @@ bool SetWindowText(QWidget* widget, const QString& text)
         // Texts come from the device, files and the text table: never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(text);
+        NameFollowsText(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
+        NameFollowsText(group);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // A Win32 edit reports every text set into it, also one equal to its text; QLineEdit
         // reports changes only. The caret and selection are reset either way: the caret goes to

@@ -56,6 +56,7 @@
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
+#include "support/accessible_checks.h"
 #include "support/focus_checks.h"
 #include "support/program_case.h"
 #include "support/shown_page.h"
@@ -453,9 +454,24 @@ struct KnownFault {
     const char* fault;
     const char* reason;
 };
+// The admin number page gives the user number's and the restrictions' rows their texts only in
+// the variants that have them, and hides none of them: a reader hears nothing there, nor does a
+// sighted user read anything.
+constexpr const char* kTextsOfUserNumbersOnly = "the rows have no text in this variant";
 const std::vector<KnownFault> kKnownFaults = {
     {"main window, TCP/IP", "2083 label2083: lies partly outside its window", "the page scrolls in the page host"},
     {"main window, TCP/IP", "2084 combo2084: lies partly outside its window", "the page scrolls in the page host"},
+    {"page 2000008", "2196 edit_2196: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2200 radio_2200: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2201 radio_2201: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2203 radio_2203: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2204 radio_2204: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2206 radio_2206: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2207 radio_2207: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2209 radio_2209: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2210 radio_2210: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2212 radio_2212: has no accessible name", kTextsOfUserNumbersOnly},
+    {"page 2000008", "2213 radio_2213: has no accessible name", kTextsOfUserNumbersOnly},
 };
 
 bool IsKnown(const QString& window, const QString& fault)
@@ -554,7 +570,7 @@ void WriteFocusSheets()
     WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
 }
 
-enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart };
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named };
 
 }  // namespace
 
@@ -624,6 +640,7 @@ private:
         QStringList editStart;
         QStringList needlessBar;
         QStringList listStart;
+        QStringList unnamed;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -649,6 +666,7 @@ private:
             findings.cut += open.extraCuts();
         findings.editStart = qnk::test::ui::EditsShowingTheirEnd(window);
         findings.needlessBar = qnk::test::ui::NeedlessScrollBars(window);
+        findings.unnamed = qnk::test::ui::UnnamedControls(window);
         for (const QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) {
             if (!list->isVisibleTo(&window))
                 continue;
@@ -692,6 +710,7 @@ private:
             {Check::EditStart, &findings.editStart},
             {Check::NeedlessBar, &findings.needlessBar},
             {Check::ListStart, &findings.listStart},
+            {Check::Named, &findings.unnamed},
         };
         const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
@@ -747,6 +766,10 @@ private Q_SLOTS:
     // A window opens with its lists at their first row.
     void listsOpenAtTheirStart_data() { Rows(); }
     void listsOpenAtTheirStart() { Run(Check::ListStart); }
+
+    // A screen reader names every control that takes the focus as a sighted user reads it.
+    void everyControlHasAName_data() { Rows(); }
+    void everyControlHasAName() { Run(Check::Named); }
 
     // The main window with every page its tree shows, as a user reaches it: the node chosen, the
     // focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page from

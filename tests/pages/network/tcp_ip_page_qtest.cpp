@@ -4,10 +4,12 @@
 // buttons and check boxes open (and what their OK and Cancel do), the Tab order, the texts, and
 // screenshots under every variant.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QTreeWidget>
 #include <memory>
 
+#include "app/ip_address_ctrl.h"
 #include "network_test_support.h"
 #include "pages/network/dns_bonjour_tables.h"
 #include "pages/network/ipsec_dialog_tables.h"
@@ -462,6 +464,24 @@ private Q_SLOTS:
                 ExpectTabReachesEveryControl(rig.page.TemplateControls(),
                                              QStringLiteral("0x%1, %2").arg(mask, 0, 16).arg(QString::fromLatin1(state.name)));
             }
+        }
+    }
+
+    // A screen reader names each address control, and each of its four fields, by the label
+    // before it.
+    void addressControlsAreNamedByTheirLabels()
+    {
+        const auto name = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+        QVERIFY(StartCase(kEveryMask[0]));
+        PageRig rig;
+        for (const auto& [label, address] : {std::pair{2056, 2057}, {2058, 2059}, {2060, 2061}}) {
+            const QString text = rig.page.GetDlgItemText(label);
+            QVERIFY(!text.isEmpty());
+            auto* control = rig.page.GetDlgItemAs<CMyIPAddressCtrl>(address);
+            QVERIFY(control);
+            QCOMPARE(name(control), text);
+            for (int field = 0; field < CMyIPAddressCtrl::kFields; ++field)
+                QCOMPARE(name(control->Field(field)), QStringLiteral("%1 %2").arg(text).arg(field + 1));
         }
     }
 

@@ -2,6 +2,7 @@
 // template order, "shown", radio groups with none checked, which notifications the program's own
 // changes raise, the edit limit, the wheel guard, posted messages, the modal flow with
 // theApp.m_pModalWnd, scaling by the text table, plain-text labels and the page variant.
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -229,6 +230,75 @@ protected:
     void DeclareHandlers() override { OnChange(kEditId, [this] { texts << GetDlgItemText(kEditId); }); }
 };
 
+// A template of a label, the control it names and a group box framing a radio and a check box, in
+// that order, with no texts yet: the program gives them their texts after the template is made.
+// Without the label, the control lies in the group box.
+enum class NamedKind { Edit, Password, Combo, Slider, List, Spin, Fields };
+
+class LabelledControlDialog : public qnk::DialogBase {
+public:
+    enum { kLabel = 1050, kControl, kGroup, kRadio, kCheck };
+
+    explicit LabelledControlDialog(NamedKind kind, bool labelled = true)
+    {
+        auto add = [this](QWidget* widget, int id, QRect where) {
+            qnk::SetCtrlId(widget, id);
+            widget->setGeometry(where);
+            return widget;
+        };
+        if (labelled)
+            add(new QLabel(this), kLabel, {8, 8, 60, 20});
+        control = add(Make(kind), kControl, labelled ? QRect(72, 8, 160, 24) : QRect(120, 60, 100, 24));
+        add(new QGroupBox(this), kGroup, {8, 40, 220, 70});
+        add(new QRadioButton(QStringLiteral("O&n"), this), kRadio, {16, 60, 100, 20});
+        add(new QCheckBox(QStringLiteral("Print"), this), kCheck, {16, 84, 100, 20});
+        AdoptTemplate();
+    }
+
+    QWidget* control;
+
+private:
+    QWidget* Make(NamedKind kind)
+    {
+        switch (kind) {
+        case NamedKind::Edit:
+            return new QLineEdit(QStringLiteral("lp.example"), this);
+        case NamedKind::Password: {
+            auto* edit = new QLineEdit(QStringLiteral("secret"), this);
+            edit->setEchoMode(QLineEdit::Password);
+            return edit;
+        }
+        case NamedKind::Combo: {
+            auto* combo = new QComboBox(this);
+            combo->addItems({QStringLiteral("Low"), QStringLiteral("High")});
+            return combo;
+        }
+        case NamedKind::Slider:
+            return new QSlider(Qt::Horizontal, this);
+        case NamedKind::List: {
+            auto* list = new QTreeWidget(this);
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Branch Faxes")}));
+            return list;
+        }
+        case NamedKind::Spin:
+            return new QSpinBox(this);
+        case NamedKind::Fields: {
+            auto* fields = new FieldGroup(this);
+            for (int i = 0; i < 4; ++i)
+                new QLineEdit(QStringLiteral("192"), fields);
+            return fields;
+        }
+        }
+        return nullptr;
+    }
+};
+
+QString Heard(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(text) : QStringLiteral("(no interface)");
+}
+
 enum class EditKind { Line, Plain, Rich };
 
 QWidget* MakeEdit(EditKind kind)
@@ -335,6 +405,7 @@ QWheelEvent WheelDown(QWidget* target)
 }  // namespace
 
 Q_DECLARE_METATYPE(EditKind)
+Q_DECLARE_METATYPE(NamedKind)
 Q_DECLARE_METATYPE(FocusKind)
 Q_DECLARE_METATYPE(FocusLoss)
 
@@ -349,6 +420,55 @@ private Q_SLOTS:
         qnk::DialogBase::ClearModalScriptsForTest();
         g_nPageScrollX = 0;
         g_nPageScrollY = 0;
+    }
+
+    // A screen reader names a control by the label before it, as the program words that label
+    // at the time (not by the control's value), and a radio or check box by its own text,
+    // described by its group's title.
+    void controlsAreNamedByTheLabelBeforeThem_data()
+    {
+        QTest::addColumn<NamedKind>("kind");
+        QTest::newRow("edit") << NamedKind::Edit;
+        QTest::newRow("password") << NamedKind::Password;
+        QTest::newRow("combo box") << NamedKind::Combo;
+        QTest::newRow("slider") << NamedKind::Slider;
+        QTest::newRow("list") << NamedKind::List;
+        QTest::newRow("spin box") << NamedKind::Spin;
+        QTest::newRow("control of fields") << NamedKind::Fields;
+    }
+    void controlsAreNamedByTheLabelBeforeThem()
+    {
+        QFETCH(NamedKind, kind);
+        LabelledControlDialog dlg(kind);
+        auto* label = dlg.GetDlgItemAs<QLabel>(LabelledControlDialog::kLabel);
+        dlg.SetDlgItemText(LabelledControlDialog::kLabel, QStringLiteral("&Quality:"));
+        dlg.SetDlgItemText(LabelledControlDialog::kGroup, QStringLiteral("&Forwarding"));
+        QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Quality:"));
+        QCOMPARE(label->buddy(), dlg.control);  // Alt+Q takes the focus there
+
+        // Worded again later (another text table, a device's text): the name follows.
+        dlg.SetDlgItemText(LabelledControlDialog::kLabel, QStringLiteral("Resolution && size"));
+        QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Resolution & size"));
+        QCOMPARE(label->buddy(), nullptr);  // no mnemonic: the text shows as it is
+        if (kind == NamedKind::Combo)
+            QCOMPARE(Heard(dlg.control, QAccessible::Value), QStringLiteral("Low"));
+        const QList<QLineEdit*> fields = dlg.control->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        if (kind == NamedKind::Fields) {
+            for (int i = 0; i < fields.size(); ++i)
+                QCOMPARE(Heard(fields[i], QAccessible::Name), QStringLiteral("Resolution & size %1").arg(i + 1));
+        }
+
+        for (int id : {LabelledControlDialog::kRadio, LabelledControlDialog::kCheck})
+            QCOMPARE(Heard(dlg.GetDlgItem(id), QAccessible::Description), QStringLiteral("Forwarding"));
+        QCOMPARE(Heard(dlg.GetDlgItem(LabelledControlDialog::kRadio), QAccessible::Name), QStringLiteral("On"));
+    }
+
+    // A control with no label before it is named by the group box that frames it.
+    void aControlWithoutALabelIsNamedByItsFrame()
+    {
+        LabelledControlDialog dlg(NamedKind::Combo, false);
+        dlg.SetDlgItemText(LabelledControlDialog::kGroup, QStringLiteral("Forwarding"));
+        QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Forwarding"));
     }
 
     void templateGivesControlsByIdInFileOrder()
