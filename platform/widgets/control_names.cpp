@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QVariant>
 
 #include "platform/widgets/combo_accessible.h"
@@ -63,11 +64,19 @@ bool IsTextLabel(const QWidget* widget)
     return label && label->pixmap().isNull();
 }
 
-// Buttons and group boxes show their own text, which is their name.
+// Buttons and group boxes show their own text, which is their name; a tool bar's buttons carry
+// names of their own.
 bool ShowsOwnText(const QWidget* control)
 {
     return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QGroupBox*>(control) ||
-           qobject_cast<const QLabel*>(control);
+           qobject_cast<const QLabel*>(control) || qobject_cast<const QToolBar*>(control);
+}
+
+// A control of the template (not a part the program added, such as a page's scroll bar).
+QWidget* TemplateControl(QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && !widget->isWindow() && CtrlId(widget) != 0 ? widget : nullptr;
 }
 
 // The innermost group box among the control's siblings whose frame holds the whole control.
@@ -123,7 +132,7 @@ QLabel* LabelInReadingOrder(const QWidget* control)
     const QRect area = control->geometry();
     QLabel* nearest = nullptr;
     for (QObject* child : control->parentWidget()->children()) {
-        auto* label = qobject_cast<QLabel*>(child);
+        auto* label = qobject_cast<QLabel*>(TemplateControl(child));
         if (!label || label->isHidden() || !IsTextLabel(label) || label->text().isEmpty())
             continue;
         const QRect at = label->geometry();
@@ -179,8 +188,8 @@ void FollowSiblingText(QWidget* labelOrGroup)
         return;
     auto* group = qobject_cast<QGroupBox*>(labelOrGroup);
     for (QObject* child : parent->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow() || control == labelOrGroup)
+        QWidget* control = TemplateControl(child);
+        if (!control || control == labelOrGroup)
             continue;
         if (group && IsChoice(control) && FramingGroup(control) == group)
             Describe(control);

@@ -463,12 +463,27 @@ private Q_SLOTS:
         QCOMPARE(Heard(dlg.GetDlgItem(LabelledControlDialog::kRadio), QAccessible::Name), QStringLiteral("On"));
     }
 
-    // A control with no label before it is named by the group box that frames it.
-    void aControlWithoutALabelIsNamedByItsFrame()
+    // A control with no label before it is named by the group box that frames it, else by its
+    // window's title, whenever the program words them.
+    void aControlWithoutALabelIsNamedByItsFrameOrItsWindow()
     {
         LabelledControlDialog dlg(NamedKind::Combo, false);
+        dlg.setWindowTitle(QStringLiteral("Transfer"));
+        QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Transfer"));
         dlg.SetDlgItemText(LabelledControlDialog::kGroup, QStringLiteral("Forwarding"));
         QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Forwarding"));
+        dlg.SetDlgItemText(LabelledControlDialog::kGroup, QString());
+        dlg.setWindowTitle(QStringLiteral("Transfer settings"));
+        QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Transfer settings"));
+
+        // Moved out of its frame (a page closing up the rows of another variant): once the moves
+        // are done, the name is what the control's new place gives.
+        dlg.SetDlgItemText(LabelledControlDialog::kGroup, QStringLiteral("Forwarding"));
+        dlg.control->move(120, 150);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCoreApplication::processEvents();
+        QCOMPARE(Heard(dlg.control, QAccessible::Name), QStringLiteral("Transfer settings"));
     }
 
     void templateGivesControlsByIdInFileOrder()
