@@ -19,14 +19,27 @@
 namespace qnk {
 namespace {
 
-// The label just before a control in template order, on the control.
+// The label just before a control in template order, on the control, and the control on the label.
 constexpr const char* kNamingLabel = "qnkNamingLabel";
-// Set on a control that nothing but its window's title names.
+constexpr const char* kNamedControl = "qnkNamedControl";
+// On a control that its label does not name, and on its parent: other texts may give its name.
+constexpr const char* kNamedOtherwise = "qnkNamedOtherwise";
+// On a control that nothing but its window's title names.
 constexpr const char* kNamedByTitle = "qnkNamedByTitle";
+
+QWidget* Linked(const QWidget* widget, const char* property)
+{
+    return widget->property(property).value<QPointer<QWidget>>().data();
+}
+
+void Link(QWidget* from, const char* property, QWidget* to)
+{
+    from->setProperty(property, QVariant::fromValue(QPointer<QWidget>(to)));
+}
 
 QLabel* LabelBefore(const QWidget* control)
 {
-    return qobject_cast<QLabel*>(control->property(kNamingLabel).value<QPointer<QWidget>>().data());
+    return qobject_cast<QLabel*>(Linked(control, kNamingLabel));
 }
 
 // The text as read out: each '&' that marks a mnemonic dropped, "&&" read as one '&'.
@@ -120,23 +133,26 @@ void SetName(QWidget* control, const QString& name)
         fields[i]->setAccessibleName(name.isEmpty() ? name : QStringLiteral("%1 %2").arg(name).arg(i + 1));
 }
 
-bool FramedAlike(const QWidget* a, const QWidget* b)
+// Whether a label lies before a control in reading order: on its row to its left, or above it.
+bool ReadsBefore(const QWidget* label, const QWidget* control)
 {
-    return FramingGroup(a) == FramingGroup(b);
+    const QRect at = label->geometry();
+    const QRect area = control->geometry();
+    return at.left() < area.left() && at.top() <= area.top() + area.height() / 2;
 }
 
 // Where no label lies just before it: the label nearest before it in reading order (on its row
 // to its left, else on the nearest row above, left of it), within the same frame.
 QLabel* LabelInReadingOrder(const QWidget* control)
 {
-    const QRect area = control->geometry();
+    const QGroupBox* frame = FramingGroup(control);
     QLabel* nearest = nullptr;
     for (QObject* child : control->parentWidget()->children()) {
         auto* label = qobject_cast<QLabel*>(TemplateControl(child));
-        if (!label || label->isHidden() || !IsTextLabel(label) || label->text().isEmpty())
+        if (!label || label->isHidden() || !IsTextLabel(label) || label->text().isEmpty() || !ReadsBefore(label, control))
             continue;
         const QRect at = label->geometry();
-        if (at.left() >= area.left() || at.top() > area.top() + area.height() / 2 || !FramedAlike(label, control))
+        if (FramingGroup(label) != frame)
             continue;
         if (!nearest || at.top() > nearest->geometry().top() ||
             (at.top() == nearest->geometry().top() && at.right() > nearest->geometry().right()))
@@ -155,7 +171,7 @@ void Rename(QWidget* control)
         // The label's mnemonic takes the focus to the control it names.
         label->setBuddy(HasMnemonic(label->text()) ? control : nullptr);
     }
-    if (name.isEmpty() && control->parentWidget()) {
+    if (name.isEmpty()) {
         if (const QLabel* label = LabelInReadingOrder(control))
             name = WithoutMnemonics(label->text());
     }
@@ -163,6 +179,10 @@ void Rename(QWidget* control)
         if (const QGroupBox* group = FramingGroup(control))
             name = WithoutMnemonics(group->title());
     }
+    const bool otherwise = !LabelBefore(control) || LabelBefore(control)->text().isEmpty();
+    control->setProperty(kNamedOtherwise, otherwise);
+    if (otherwise)
+        control->parentWidget()->setProperty(kNamedOtherwise, true);
     control->setProperty(kNamedByTitle, name.isEmpty());
     if (name.isEmpty())
         name = WithoutMnemonics(control->window()->windowTitle());
@@ -180,21 +200,36 @@ bool IsChoice(const QWidget* control)
     return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
 }
 
+// Whether the text of a label or group box may give control its name: the label before it, or,
+// where that has no text, a label before it in reading order or the frame round it.
+bool NamedBy(const QWidget* control, const QWidget* labelOrGroup)
+{
+    if (!control->property(kNamedOtherwise).toBool())
+        return false;
+    if (qobject_cast<const QGroupBox*>(labelOrGroup))
+        return labelOrGroup->geometry().contains(control->geometry());
+    return ReadsBefore(labelOrGroup, control);
+}
+
 // Every sibling of a label or group box whose name or description its text may give.
 void FollowSiblingText(QWidget* labelOrGroup)
 {
     const QWidget* parent = labelOrGroup->parentWidget();
     if (!parent)
         return;
+    if (QWidget* named = Linked(labelOrGroup, kNamedControl))
+        Rename(named);
     auto* group = qobject_cast<QGroupBox*>(labelOrGroup);
+    // Most templates name every control by the label before it: nothing else to follow.
+    if (!group && !parent->property(kNamedOtherwise).toBool())
+        return;
     for (QObject* child : parent->children()) {
         QWidget* control = TemplateControl(child);
         if (!control || control == labelOrGroup)
             continue;
-        if (group && IsChoice(control) && FramingGroup(control) == group)
+        if (group && IsChoice(control) && group->geometry().contains(control->geometry()) && FramingGroup(control) == group)
             Describe(control);
-        else if (!ShowsOwnText(control) && (LabelBefore(control) == labelOrGroup || !LabelBefore(control) ||
-                                             LabelBefore(control)->text().isEmpty()))
+        else if (!ShowsOwnText(control) && NamedBy(control, labelOrGroup))
             Rename(control);
     }
 }
@@ -210,8 +245,10 @@ void NameTemplateControls(const std::vector<QWidget*>& controls)
             before = static_cast<QLabel*>(control);
             continue;
         }
-        if (before && !ShowsOwnText(control))
-            control->setProperty(kNamingLabel, QVariant::fromValue(QPointer<QWidget>(before)));
+        if (before && !ShowsOwnText(control)) {
+            Link(control, kNamingLabel, before);
+            Link(before, kNamedControl, control);
+        }
         before = nullptr;
     }
     for (QWidget* control : controls) {
