@@ -150,32 +150,23 @@ void CQNKDlg::CreateToolBar()
 void CQNKDlg::PutToolbarFirstInTabOrder()
 {
     // The toolbar lies first in the window's Z order, so it is the first stop of its Tab order:
-    // every control that came before it in the focus chain moves behind it, in its own order.
-    std::vector<QWidget*> buttons;
+    // its buttons go right after the window itself in the focus chain. Qt orders only widgets
+    // that take the focus, and moves none in front of the window's first child, so the window
+    // and the buttons take it for the moment; the toolbar keeps its own stop afterwards.
+    std::vector<QWidget*> chain{this};
     for (QAction* action : m_toolBar.RowActions()) {
         if (auto* button = qobject_cast<QToolButton*>(m_toolBar.widgetForAction(action)))
-            buttons.push_back(button);
+            chain.push_back(button);
     }
-    std::vector<QWidget*> before;
-    for (QWidget* w = nextInFocusChain(); w && w != this && !m_toolBar.isAncestorOf(w); w = w->nextInFocusChain()) {
-        if (w->focusPolicy() != Qt::NoFocus)
-            before.push_back(w);
-    }
-    if (buttons.empty() || before.empty())
-        return;
-    // Qt orders only widgets that take the focus; the toolbar keeps its own stop afterwards.
     std::vector<Qt::FocusPolicy> policies;
-    for (QWidget* button : buttons) {
-        policies.push_back(button->focusPolicy());
-        button->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* w : chain) {
+        policies.push_back(w->focusPolicy());
+        w->setFocusPolicy(Qt::TabFocus);
     }
-    QWidget* previous = buttons.back();
-    for (QWidget* control : before) {
-        QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setFocusPolicy(policies[i]);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        chain[i]->setFocusPolicy(policies[i]);
 }
 
 void CQNKDlg::UpdateMenuAndToolbar()

@@ -99,9 +99,12 @@ public:
     {
         CuesOn cues(option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
-        // The platform style marks a focused slider by the colour of its groove alone.
+        // The platform style marks a focused slider by the colour of its groove alone, and a
+        // focused toolbar button as it marks the one under the mouse.
         if (control == CC_Slider && HasFocus(option))
             DrawDottedRing(option, painter, 1);
+        if (control == CC_ToolButton && HasFocus(option))
+            DrawDottedRing(option, painter, 3);
     }
 
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override

@@ -177,6 +177,11 @@ private Q_SLOTS:
         QFETCH(bool, serviceMan);
         QFETCH(int, key);
         CQNKDlg& dlg = OpenActive(mask, serviceMan);
+        // The toolbar lies first in the window, so it is the first stop of its Tab order.
+        QWidget* firstStop = dlg.nextInFocusChain();
+        while (firstStop != &dlg && !(firstStop->isVisible() && firstStop->isEnabled() && (firstStop->focusPolicy() & Qt::TabFocus)))
+            firstStop = firstStop->nextInFocusChain();
+        QCOMPARE(firstStop, static_cast<QWidget*>(dlg.ToolBar().TabStop()));
         QToolButton* first = TabToTheToolbar(dlg);
         QVERIFY2(first, "Tab never reaches the toolbar");
         // One stop: Tab never goes from one toolbar button to another (without data the toolbar

@@ -1,5 +1,6 @@
 #include "support/accessible_focus_reports.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QWidget>
 
@@ -72,11 +73,9 @@ void AccessibleFocusReports::Record(QAccessibleEvent* event)
     Report report;
     report.what = widget ? QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
                          : QStringLiteral("(no widget)");
-    if (event->child() >= 0) {
-        QAccessibleInterface* face = event->accessibleInterface();
-        QAccessibleInterface* row = face ? face->child(event->child()) : nullptr;
-        report.what += QStringLiteral(" row \"%1\"").arg(row ? row->text(QAccessible::Name) : QString());
-    }
+    // A list reports the row it made current.
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && event->child() >= 0)
+        report.what += QStringLiteral(" row \"%1\"").arg(view->currentIndex().data().toString());
     report.shown = widget && widget->isVisible();
     self->m_reports.push_back(report);
 }
