@@ -337,6 +337,14 @@ private Q_SLOTS:
         QVERIFY(dlg.Tree()->isVisible());
         const QString drawn = RootDrawnUnfocused(dlg);
         QVERIFY2(drawn.isEmpty(), qPrintable(drawn));
+        // The list that has the focus still reports the row the keys move to.
+        reports.Clear();
+        QTest::keyClick(dlg.Tree(), Qt::Key_Down);
+        QVERIFY(dlg.Tree()->currentItem() != dlg.Tree()->topLevelItem(0));
+        bool rowReported = false;
+        for (const AccessibleFocusReports::Report& report : reports.Reports())
+            rowReported = rowReported || report.what.endsWith(QStringLiteral("row \"%1\"").arg(dlg.Tree()->currentItem()->text(0)));
+        QVERIFY2(rowReported, "Down in the focused tree reports no row");
     }
 };
 
