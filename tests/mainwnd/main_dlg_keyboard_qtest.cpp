@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/startup.h"
 #include "app/window_table_state.h"
 #include "model/page_types.h"
 #include "platform/widgets/file_dialog.h"
@@ -168,6 +169,9 @@ class MainDlgKeyboardTest : public MainWindowTest {
     }
 
 private Q_SLOTS:
+    // The program's font and focus look, which what the tests see on screen depends on.
+    void initTestCase() { qnk::ApplyApplicationLook(*qApp); }
+
     // A user without a mouse: Tab to the toolbar, the arrows to Connect, a key; then the arrows to
     // Download and the key again.
     void theKeyboardAloneConnectsAndDownloads_data() { MaskRows(true); }
