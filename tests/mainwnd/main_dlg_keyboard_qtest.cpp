@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
-#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -19,7 +18,6 @@
 #include "support/accessible_focus_reports.h"
 #include "support/main_window_test.h"
 #include "support/variant_masks.h"
-#include "support/window_checks.h"
 
 using namespace qnk::test;
 
@@ -102,8 +100,8 @@ QImage OnScreen(QWidget& window)
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-// Whether the root row of the tree is drawn, on screen, in the selection colour of the list that
-// has the focus (for the window's state now), and what it is drawn in.
+// Empty when the tree's selected root is drawn, on screen, in the selection colour of the list that
+// has the focus (for the window's state now); else what it is drawn in.
 QString RootDrawnUnfocused(CQNKDlg& dlg)
 {
     QTreeWidgetItem* root = dlg.Tree()->topLevelItem(0);
