@@ -207,6 +207,7 @@ private:
     void ApplyMenuTexts();
     void CreateAccelerators();
     void CreateToolBar();
+    void PutToolbarFirstInTabOrder();
     void CreatePageHost();
     void MeasureColumns();
     void LoadImages();
@@ -225,7 +226,6 @@ private:
     // Runs a command from the menu, toolbar or an accelerator (the accelerator only while its
     // menu item, when present, is enabled).
     void RunMenuCommand(int commandId);
-    bool AcceleratorAllowed(int commandId) const;
 
     // Tree helpers: changes made by the program itself do not run the selection rules.
     void OnCurrentTreeItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);

@@ -116,7 +116,7 @@ bool CQNKDlg::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    if (watched == &m_toolBar && event->type() == QEvent::KeyPress) {
+    if (watched->isWidgetType() && IsWithin(static_cast<QWidget*>(watched), &m_toolBar) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsTabKey(key))
             return RouteTab(watched, key);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QToolButton>
 
 #include "app/window_table_state.h"
 #include "core/app.h"
@@ -86,15 +87,16 @@ void CQNKDlg::ApplyMenuTexts()
 
 void CQNKDlg::CreateAccelerators()
 {
+    // Each key is its menu item's own shortcut, so that the menu shows it beside the item and one
+    // press runs the command once. The window holds the items as well: a service-man item's key
+    // works while the item is out of the menu, and a greyed item takes no key.
     for (const Accelerator& a : kAccelerators) {
-        auto* shortcut = new QShortcut(QKeySequence(a.keys), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const int id = a.commandId;
-        connect(shortcut, &QShortcut::activated, this, [this, id] {
-            if (AcceleratorAllowed(id))
-                RunMenuCommand(id);
-        });
-        m_accelerators.push_back(shortcut);
+        QAction* item = MenuAction(a.commandId);
+        if (!item)
+            continue;
+        item->setShortcut(QKeySequence(a.keys));
+        item->setShortcutContext(Qt::WindowShortcut);
+        addAction(item);
     }
     // F1: the help file's default topic, unless help is switched off for the moment.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -104,17 +106,6 @@ void CQNKDlg::CreateAccelerators()
             OnHelpTopics();
     });
     m_accelerators.push_back(help);
-}
-
-bool CQNKDlg::AcceleratorAllowed(int commandId) const
-{
-    // An accelerator does nothing while its menu item is in the menu and greyed.
-    const auto rows = MenuTableRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].commandId == commandId && rows[i].presence == MENU_PRESENT && m_menuActions[i])
-            return m_menuActions[i]->isEnabled();
-    }
-    return true;
 }
 
 void CQNKDlg::RunMenuCommand(int commandId)
@@ -143,11 +134,39 @@ void CQNKDlg::CreateToolBar()
         return;
     }
     connect(&m_toolBar, &CMyToolBar::commandTriggered, this, [this](int id) { SendCommand(id); });
+    // Tab from the toolbar is the window's own routing, as from every other control.
     m_toolBar.installEventFilter(this);
+    for (QAction* action : m_toolBar.RowActions()) {
+        if (QWidget* button = m_toolBar.widgetForAction(action))
+            button->installEventFilter(this);
+    }
+    PutToolbarFirstInTabOrder();
     m_toolBar.show();
     m_toolBar.raise();
     m_bToolbarCreated = true;
     PlaceToolbarRow(ClientRect());
+}
+
+void CQNKDlg::PutToolbarFirstInTabOrder()
+{
+    // The toolbar lies first in the window's Z order, so it is the first stop of its Tab order:
+    // its buttons go right after the window itself in the focus chain. Qt orders only widgets
+    // that take the focus, and moves none in front of the window's first child, so the window
+    // and the buttons take it for the moment; the toolbar keeps its own stop afterwards.
+    std::vector<QWidget*> chain{this};
+    for (QAction* action : m_toolBar.RowActions()) {
+        if (auto* button = qobject_cast<QToolButton*>(m_toolBar.widgetForAction(action)))
+            chain.push_back(button);
+    }
+    std::vector<Qt::FocusPolicy> policies;
+    for (QWidget* w : chain) {
+        policies.push_back(w->focusPolicy());
+        w->setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        chain[i]->setFocusPolicy(policies[i]);
 }
 
 void CQNKDlg::UpdateMenuAndToolbar()
@@ -166,6 +185,7 @@ void CQNKDlg::UpdateMenuAndToolbar()
                 row.presence = MENU_PRESENT;
             } else if (wanted == MENU_ABSENT && row.presence == MENU_PRESENT) {
                 m_fileMenu->removeAction(action);
+                action->setEnabled(true);  // only an item in the menu and greyed stops its key
                 row.presence = MENU_ABSENT;
             }
         }
@@ -175,10 +195,12 @@ void CQNKDlg::UpdateMenuAndToolbar()
         }
     }
     if (m_bToolbarCreated) {
+        std::vector<CMyToolBar::CommandState> states;
         for (const ToolbarButtonItem& button : ToolbarButtonRows()) {
             if (button.kind == TB_KIND_BUTTON)
-                m_toolBar.SetButtonState(ToolbarButtonState(button.commandId), button.commandId);
+                states.push_back({button.commandId, ToolbarButtonState(button.commandId)});
         }
+        m_toolBar.SetButtonStates(states);
         m_toolBar.HideEmptySeparators();
     }
     update();

@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QWidget>
 #include <QtDebug>
 
 #include "platform/widgets/control_names.h"
+#include "platform/widgets/current_row_reports.h"
 #include "platform/widgets/default_button.h"
 #include "platform/widgets/dlg_item.h"
 #include "platform/widgets/limit_text.h"
@@ -187,6 +189,8 @@ void DialogCore::AdoptTemplate()
             group->setAttribute(Qt::WA_TransparentForMouseEvents);  // as HTTRANSPARENT: clicks reach the controls it frames
         if (NeedsWheelGuard(control))
             GuardWheel(control);
+        if (auto* view = qobject_cast<QTreeView*>(control))
+            ReportCurrentRowOnlyWithFocus(view);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             if (button->isDefault() && !m_templateDefault)
                 m_templateDefault = button;

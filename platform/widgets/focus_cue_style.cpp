@@ -52,7 +52,9 @@ std::optional<QStyleOptionViewItem> QuietSelection(const QStyleOption* option, c
 {
     const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
     const auto* view = qobject_cast<const QAbstractItemView*>(widget);
-    if (!row || !view || !(row->state & QStyle::State_Selected) || view->hasFocus())
+    // The list that holds its window's focus keeps the strong colour, also while the window
+    // waits to be activated again (after a dialog closed) and already takes the keys.
+    if (!row || !view || !(row->state & QStyle::State_Selected) || view->window()->focusWidget() == view)
         return std::nullopt;
     QStyleOptionViewItem quiet(*row);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -99,9 +101,12 @@ public:
     {
         CuesOn cues(option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
-        // The platform style marks a focused slider by the colour of its groove alone.
+        // The platform style marks a focused slider by the colour of its groove alone, and a
+        // focused toolbar button as it marks the one under the mouse.
         if (control == CC_Slider && HasFocus(option))
             DrawDottedRing(option, painter, 1);
+        if (control == CC_ToolButton && HasFocus(option))
+            DrawDottedRing(option, painter, 3);
     }
 
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override

@@ -60,13 +60,14 @@
 #include "support/focus_checks.h"
 #include "support/program_case.h"
 #include "support/shown_page.h"
+#include "support/variant_masks.h"
 #include "support/window_checks.h"
 
 using namespace qnk::test;
 
 namespace {
 
-constexpr std::uint32_t kMasks[] = {0x800, 0x400, 0x401, 0x200, 0x100, 0x1};
+constexpr auto& kMasks = kCheckedVariantMasks;
 
 bool AllowsServiceMan(std::uint32_t mask) { return (mask & 0x700) != 0; }
 
