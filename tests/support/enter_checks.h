@@ -7,6 +7,8 @@
 // end or change the dialog, so the click must not see what Enter left. What counts: the dialog
 // open or ended and its result, every message box (answered by its default button), every
 // dialog, file box and print box it opened (answered by a cancel), and every stored setting.
+// A click on a button is made once for all the stops whose Enter ends as it did; a stop whose
+// Enter ends otherwise gets a click of its own, which the fault is then measured against.
 #include <QStringList>
 #include <functional>
 #include <memory>
