@@ -56,7 +56,6 @@ void DialogBase::SetOkButton(int okId)
 
 void DialogBase::SetEnterPostsOk(int okId, int cancelId)
 {
-    m_okId = okId;
     m_enterOkId = okId;
     m_enterCancelId = cancelId;
 }
