@@ -26,6 +26,7 @@ void CAbDelDlg::DeclareHandlers()
 {
     OnCommand(IDC_RAB_RADIO_SPEED_DIAL, &CAbDelDlg::FillList);
     OnCommand(IDC_RAB_RADIO_GROUP_DIAL, &CAbDelDlg::FillList);
+    SetOkButton(IDC_RAB_OK);
     OnCommand(IDC_RAB_OK, &CAbDelDlg::OnBnClickedOk);
     OnCommand(IDC_RAB_CANCEL, [this] { EndDialog(IDCANCEL); });
 }

@@ -58,7 +58,6 @@ bool CSdFaxMailRegistDlg::OnInitDialog()
     qnk::ApplyEditRules(*this, {{IDC_RSDFE_NAME, kNameLimit, INPUT_TYPE_LOCAL_CHARS},
                                 {IDC_RSDFE_NUMBER, kFaxNumberLimit, INPUT_TYPE_DIAL_NUMBER, CHARMODE_ALLOW_PAUSE},
                                 {IDC_RSDFE_ADDRESS, kEmailLimit, INPUT_TYPE_MAIL_TEXT, CHARMODE_NO_TILDE_JAPANESE}});
-    SetEnterPostsOk(IDC_RSDFE_OK, IDC_RSDFE_CANCEL);
     LoadEntry();
     ShowKindRows();
     m_trial = m_lists;

@@ -30,6 +30,7 @@ const std::vector<qnk::ControlRule>& CNetworkDialog::ControlRules() const
 void CNetworkDialog::DeclareHandlers()
 {
     const DialogSetup setup = Setup();
+    SetOkButton(setup.okId);
     OnCommand(setup.okId, [this] { OnOk(); });
     OnCommand(setup.cancelId, [this] { EndDialog(IDCANCEL); });
     m_bound.DeclareControlRules([this]() -> const std::vector<qnk::ControlRule>& { return ControlRules(); });

@@ -49,6 +49,11 @@ void DialogBase::EndDialog(int result)
     done(result);
 }
 
+void DialogBase::SetOkButton(int okId)
+{
+    m_okId = okId;
+}
+
 void DialogBase::SetEnterPostsOk(int okId, int cancelId)
 {
     m_enterOkId = okId;
@@ -144,22 +149,18 @@ QPushButton* DialogBase::EnterButton(QWidget* focus) const
         return nullptr;
     if (QPushButton* button = Pressable(TemplateDefaultButton()))
         return button;
-    return Pressable(GetDlgItem(IDOK));
+    return Pressable(GetDlgItem(m_okId != 0 ? m_okId : IDOK));
 }
 
 void DialogBase::keyPressEvent(QKeyEvent* key)
 {
-    // Keys the focused control left alone. Enter: the button EnterButton names, else the OK
-    // command (DM_GETDEFID answers IDOK); Esc: the Cancel command. Both run through the message map.
+    // Keys the focused control left alone. Enter: the button EnterButton names, which is the one
+    // drawn as the default, or nothing (never the base's OnOK past the dialog's own OK button,
+    // which would end the dialog without its checks and store); Esc: the Cancel command.
     if (key->modifiers() == Qt::NoModifier || (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter)) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (QPushButton* button = Pressable(EnterButton(focusWidget()))) {
+            if (QPushButton* button = Pressable(EnterButton(focusWidget())))
                 button->click();
-                return;
-            }
-            QWidget* ok = GetDlgItem(IDOK);
-            if (!ok || ok->isEnabled())
-                SendCommand(IDOK);
             return;
         }
         if (key->key() == Qt::Key_Escape) {

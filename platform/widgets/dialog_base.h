@@ -16,6 +16,10 @@
 // Commands: a click on the button of IDOK or IDCANCEL, Enter (default button) and Esc or the
 // close box all go through the message map first (OnCommand(IDOK, ...) wins), then to the
 // virtual OnOK / OnCancel. A dialog that does not call EndDialog stays open.
+//
+// Enter presses a button, through its command as a click does, and never ends a dialog by
+// itself: a dialog whose OK button has an id of its own names it (SetOkButton), so that Enter
+// runs that button's checks and store rather than the base's end of the dialog.
 #include <QDialog>
 #include <deque>
 #include <functional>
@@ -40,6 +44,9 @@ public:
     bool IsEnded() const { return m_ended; }
     int ModalResult() const { return m_modalResult; }
 
+    // The dialog's own OK button, whose id is not IDOK: Enter presses it where it presses no
+    // focused push button and no template default.
+    void SetOkButton(int okId);
     // Enter goes to the OK command (posted, as PreTranslateMessage posts it), except while the
     // focus is on the Cancel button (cancelId 0: the dialog has none). Without this call Enter
     // presses the default button, as the Win32 dialog manager does.
@@ -71,7 +78,8 @@ protected:
 
     bool DefaultCommand(int id) override;
     // Enter presses the focused push button; else, unless a multi-line edit takes it, the
-    // template's default button, else OK. Under SetEnterPostsOk: OK, or Cancel while focused.
+    // template's default button, else the OK button (SetOkButton's, or IDOK's); else none.
+    // Under SetEnterPostsOk: OK, or Cancel while focused.
     QPushButton* EnterButton(QWidget* focus) const override;
     bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
     bool event(QEvent* e) override;
@@ -82,6 +90,7 @@ private:
 
     int m_modalResult = 0;
     bool m_ended = false;
+    int m_okId = 0;  // 0: the button of IDOK
     int m_enterOkId = 0;
     int m_enterCancelId = 0;
 };

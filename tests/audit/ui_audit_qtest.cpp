@@ -57,6 +57,7 @@
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
 #include "support/accessible_checks.h"
+#include "support/enter_checks.h"
 #include "support/focus_checks.h"
 #include "support/program_case.h"
 #include "support/shown_page.h"
@@ -571,7 +572,7 @@ void WriteFocusSheets()
     WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
 }
 
-enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named };
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named, EnterIsClick };
 
 }  // namespace
 
@@ -642,6 +643,7 @@ private:
         QStringList needlessBar;
         QStringList listStart;
         QStringList unnamed;
+        QStringList enterUnlikeClick;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -688,6 +690,15 @@ private:
             open.enter();
             findings.inView += qnk::test::ui::FocusOutOfView(window, back);
         }
+        // Each dialog again, up to twice a focus stop, at one dpi: what a key does does not depend
+        // on the screen. The main window's Enter presses only its own buttons
+        // (defaultButtonIsWhatEnterPresses), and each opening of it would cost a download.
+        if (!qobject_cast<CQNKDlg*>(&window) && window.devicePixelRatioF() == 1.0) {
+            findings.enterUnlikeClick = qnk::test::ui::EnterUnlikeClick(window, [&catalogueRow, mask] {
+                auto reopened = std::make_shared<OpenWindow>(catalogueRow.open(mask));
+                return qnk::test::ui::FreshWindow{reopened->window, reopened};
+            });
+        }
         ResetProgramState();
         return findings;
     }
@@ -712,6 +723,7 @@ private:
             {Check::NeedlessBar, &findings.needlessBar},
             {Check::ListStart, &findings.listStart},
             {Check::Named, &findings.unnamed},
+            {Check::EnterIsClick, &findings.enterUnlikeClick},
         };
         const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
@@ -751,6 +763,11 @@ private Q_SLOTS:
     // Wherever the focus is, the button drawn as the default is the one Enter presses, or none.
     void defaultButtonIsWhatEnterPresses_data() { Rows(); }
     void defaultButtonIsWhatEnterPresses() { Run(Check::DefaultIsEnter); }
+
+    // Wherever the focus is in a dialog, Enter ends as a click on the button drawn as the default
+    // there does, or does nothing where none is drawn.
+    void enterEndsAsAClickOnTheDefault_data() { Rows(); }
+    void enterEndsAsAClickOnTheDefault() { Run(Check::EnterIsClick); }
 
     // Wherever Tab or Shift+Tab puts the focus, the control is wholly in view.
     void focusLandsInView_data() { Rows(); }

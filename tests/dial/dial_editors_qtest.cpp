@@ -284,7 +284,6 @@ private Q_SLOTS:
         dlg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         auto* ok = dlg.GetDlgItemAs<QPushButton>(IDC_RSDFE_OK);
-        auto* cancel = dlg.GetDlgItemAs<QPushButton>(IDC_RSDFE_CANCEL);
         const auto defaults = [&dlg] {
             QList<QPushButton*> drawn;
             for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
@@ -294,25 +293,32 @@ private Q_SLOTS:
             return drawn;
         };
         QCOMPARE(defaults(), QList<QPushButton*>{ok});
-        // Every stop of the Tab chain once round.
+        // Every stop of the Tab chain once round: a focused push button is the default, else OK.
         QWidget* first = dlg.focusWidget();
         QVERIFY(first);
         int stops = 0;
         do {
-            const QList<QPushButton*> expected{dlg.focusWidget() == cancel ? cancel : ok};
+            auto* focusedButton = qobject_cast<QPushButton*>(dlg.focusWidget());
+            const QList<QPushButton*> expected{focusedButton ? focusedButton : ok};
             QVERIFY2(defaults() == expected, qPrintable(dlg.focusWidget()->objectName()));
             QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
             QCoreApplication::processEvents();  // a dialog edit posts its Tab
         } while (dlg.focusWidget() != first && ++stops < 30);
         QVERIFY(stops < 30);
         if (!mail) {
-            // Enter on the Details button runs OK.
+            // Enter on the Details button presses Details: the detail dialog opens over the
+            // editor, which stays open with nothing stored.
             dlg.SetDlgItemText(IDC_RSDFE_NUMBER, QStringLiteral("555"));
             auto* details = dlg.GetDlgItemAs<QPushButton>(IDC_RSDFE_DETAILS);
             details->setFocus();
+            QCOMPARE(defaults(), QList<QPushButton*>{details});
+            QString opened;
+            qnk::DialogBase::ScriptNextModalForTest([&opened](qnk::DialogBase& d) { opened = d.metaObject()->className(); });
             QTest::keyClick(details, Qt::Key_Return);
-            QTRY_VERIFY(dlg.IsEnded());
-            QCOMPARE(dlg.ModalResult(), int(IDOK));
+            QCoreApplication::processEvents();
+            QCOMPARE(opened, QStringLiteral("CSdFaxMailDetailDlg"));
+            QVERIFY(!dlg.IsEnded());
+            QCOMPARE(qnk::DialogBase::PendingModalScriptsForTest(), std::size_t(0));
             QVERIFY(m_boxes->records().empty());
         }
     }

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 #include <map>
 #include <set>
@@ -258,6 +259,47 @@ private Q_SLOTS:
         Click(IDC_BUTTON_NEW);
         QCOMPARE(opened, 9);
         QCOMPARE(m_dlg->Dials().m_vecSpeedDial.size(), std::size_t(8));  // cancelled: nothing stored
+    }
+
+    // A slot filled from the keyboard alone: New, Down to the second entry, then Return on the
+    // list or Tab on to OK and Space. Either way the slot names that entry.
+    void aSlotIsFilledByTheKeyboardAlone_data()
+    {
+        QTest::addColumn<bool>("returnOnTheList");
+        QTest::newRow("Return on the list") << true;
+        QTest::newRow("Tab to OK, Space") << false;
+    }
+    void aSlotIsFilledByTheKeyboardAlone()
+    {
+        QFETCH(bool, returnOnTheList);
+        CQNKDlg& dlg = *m_dlg;
+        const std::size_t before = dlg.Dials().m_vecFavorite.size();
+        Select(PAGE_TYPE_ADDRESS_BOOK);
+        QString chosen;
+        qnk::DialogBase::ScriptNextModalForTest([returnOnTheList, &chosen](qnk::DialogBase& d) {
+            auto* list = d.GetDlgItemAs<QTreeWidget>(IDC_RAB_LIST);
+            QApplication::setActiveWindow(&d);
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Down);
+            chosen = list->currentItem() ? list->currentItem()->text(0) : QString();
+            if (returnOnTheList) {
+                QTest::keyClick(list, Qt::Key_Return);
+            } else {
+                auto* ok = d.GetDlgItemAs<QPushButton>(IDC_RAB_OK);
+                while (QApplication::focusWidget() != ok && !d.IsEnded())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(ok, Qt::Key_Space);
+            }
+            QCoreApplication::processEvents();
+            QVERIFY2(d.IsEnded() && d.ModalResult() == IDOK, "the dialog is still open or was cancelled");
+        });
+        Click(IDC_BUTTON_NEW);
+        QVERIFY(!chosen.isEmpty());
+        QCOMPARE(dlg.Dials().m_vecFavorite.size(), before + 1);
+        const CFavoriteEntry& added = dlg.Dials().m_vecFavorite.back();
+        QCOMPARE(added.m_nSlot, static_cast<int>(before) + 1);
+        QCOMPARE(added.m_nNumber, chosen.toInt());
+        QVERIFY(m_rig->boxes.records().empty());
     }
 
     void newRefusesFullListsAndAnEmptyAddressBook()

@@ -75,6 +75,8 @@ std::set<QPushButton*> ButtonsOf(const QWidget& window, const std::vector<int>& 
     return pressed;
 }
 
+}  // namespace
+
 std::set<QPushButton*> DrawnDefaults(const QWidget& window)
 {
     std::set<QPushButton*> drawn;
@@ -85,6 +87,8 @@ std::set<QPushButton*> DrawnDefaults(const QWidget& window)
     }
     return drawn;
 }
+
+namespace {
 
 // Which buttons Enter presses with the focus where it is, without running their commands.
 std::set<QPushButton*> EnterPresses(const QWidget& window)
@@ -113,6 +117,12 @@ std::vector<FocusStop> FocusStops(const QWidget& window)
             stops.push_back({control, target});
     }
     return stops;
+}
+
+bool FocusOn(const FocusStop& stop)
+{
+    Focus(stop.target);
+    return HoldsFocus(stop.control);
 }
 
 QStringList UnseenFocus(QWidget& window, std::vector<std::pair<QString, QImage>>* pictures, const QString& windowName)

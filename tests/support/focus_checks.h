@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <utility>
 #include <vector>
 
+class QPushButton;
 class QWidget;
 
 namespace qnk::test::ui {
@@ -22,6 +24,10 @@ struct FocusStop {
     QWidget* target;
 };
 std::vector<FocusStop> FocusStops(const QWidget& window);
+// Gives the stop the focus (events settled); false when it passed the focus on elsewhere.
+bool FocusOn(const FocusStop& stop);
+// The shown, enabled push buttons of the window drawn as the default.
+std::set<QPushButton*> DrawnDefaults(const QWidget& window);
 
 // For every focus stop: the control's picture (and a few pixels round it, where a focus frame
 // may lie) with the focus on it against the picture with the focus on another control far from

@@ -431,6 +431,38 @@ std::vector<CheckCase> CheckCases()
     };
 }
 
+// A user types into a dialog and ends it from the keyboard.
+struct EnterCase {
+    const char* name;
+    Kind kind;
+    std::function<void(CNetworkDialog&)> type;
+    int field;                       // where Return is pressed
+    std::vector<StoredItem> stored;  // after an accepted OK
+    QnkResult code;                  // the refusal's message, 0 when accepted
+};
+
+std::vector<EnterCase> EnterCases()
+{
+    const auto dns = [](const char* domain) {
+        return [=](CNetworkDialog& d) {
+            Text(d, IDC_DNS_HOST_NAME, "lab");
+            d.CheckDlgButton(IDC_DNS_DOMAIN_AUTO, false);
+            Text(d, IDC_DNS_DOMAIN_NAME, domain);
+            Text(d, IDC_DNS_SERVER_TEXT[0], "192.168.0.53");
+        };
+    };
+    return {
+        {"dns", Kind::Dns, dns("lab.example"), IDC_DNS_SERVER_TEXT[0],
+         {{kDnsSection, "DNS_DOMAIN_NAME", QStringLiteral("lab.example")},
+          {kDnsSection, kDnsServerTextItems[0], QStringLiteral("192.168.0.53")}}, 0},
+        {"dns refused", Kind::Dns, dns("-bad.example"), IDC_DNS_DOMAIN_NAME, {}, E_DOMAIN_NAME_INVALID},
+        {"snmp", Kind::Snmp, [](CNetworkDialog& d) { Text(d, IDC_SNMP_UDP_PORT, "1161"); }, IDC_SNMP_UDP_PORT,
+         {{kSnmpSection, kSnmpPortItem, 1161}}, 0},
+        {"bonjour", Kind::Bonjour, [](CNetworkDialog& d) { Text(d, IDC_BONJOUR_NAME, "Lab printer"); }, IDC_BONJOUR_NAME,
+         {{"BONJOUR_SET_DLG", "BONJOUR_NAME", QStringLiteral("Lab printer")}}, 0},
+    };
+}
+
 }  // namespace
 
 class NetworkDialogsTest : public QObject {
@@ -555,6 +587,53 @@ private Q_SLOTS:
                 QVERIFY2(edit->selectedText() == edit->text(), qPrintable(name + QStringLiteral(": text not selected")));
             QVERIFY2(SnapshotDifference(before, SettingTablesSnapshot()).empty(), qPrintable(name + QStringLiteral(" stored")));
         }
+    }
+
+    // Return in the field a user typed into ends the dialog exactly as Space on OK does: through
+    // the dialog's own OK, its checks, its message and its store.
+    void returnInAFieldIsOk_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("returnKey");
+        const std::vector<EnterCase> cases = EnterCases();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            for (const bool returnKey : {true, false}) {
+                const QString way = returnKey ? QStringLiteral(", Return") : QStringLiteral(", Space on OK");
+                QTest::newRow(qPrintable(QString::fromLatin1(cases[i].name) + way)) << static_cast<int>(i) << returnKey;
+            }
+        }
+    }
+    void returnInAFieldIsOk()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, returnKey);
+        const EnterCase c = EnterCases().at(static_cast<std::size_t>(index));
+        // The variant whose service-man mode shows these dialogs.
+        QVERIFY(StartCase(kGeneric | kNamed));
+        m_boxes->clear();
+        auto dialog = Open(c.kind);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        c.type(*dialog);
+        const QStringList before = SettingTablesSnapshot();
+        QWidget* pressed = dialog->GetDlgItem(returnKey ? c.field : KindOf(c.kind).okId);
+        QVERIFY(pressed && pressed->isEnabled());
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, returnKey ? Qt::Key_Return : Qt::Key_Space);
+        QCoreApplication::processEvents();  // the field hands its Return on to the dialog
+        QStringList boxes;
+        for (const qnk::MessageBoxRecord& box : m_boxes->records())
+            boxes << box.text;
+        if (c.code != 0) {
+            QVERIFY2(!dialog->IsEnded(), "closed");
+            QCOMPARE(boxes, QStringList{MessageText(c.code)});
+            QVERIFY2(SnapshotDifference(before, SettingTablesSnapshot()).empty(), "stored");
+            return;
+        }
+        QVERIFY2(dialog->IsEnded() && dialog->ModalResult() == IDOK, qPrintable(boxes.join(u'|')));
+        QVERIFY(boxes.isEmpty());
+        for (const StoredItem& item : c.stored)
+            QVERIFY2(Stored(item) == item.value, qPrintable(QString::fromLatin1(item.item) + QStringLiteral(": ") + Stored(item).toString()));
     }
 
     void passwordsEchoStarsRefuseCopyAndKeepTheLastAcceptedText()
