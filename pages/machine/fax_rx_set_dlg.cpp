@@ -257,9 +257,10 @@ void CFaxRxSetDlg::OnForwardClicked()
 {
     if (IsLoading())
         return;
+    // The radio the user chose is the checked one, by mouse or by keyboard alike; where the
+    // focus is does not tell it.
     for (const int id : {IDC_FRO_FORWARD_ON, IDC_FRO_FORWARD_ON_PRINT}) {
-        QWidget* radio = GetDlgItem(id);
-        if (!radio || !IsDlgButtonChecked(id) || !radio->hasFocus())
+        if (!IsDlgButtonChecked(id))
             continue;
         if (m_nForwardRadio == id)
             return;

@@ -110,8 +110,8 @@ std::vector<int>*& CommandSink()
     return sink;
 }
 
-// Hands every key press of the dialog's controls to PreTranslateKey before the control sees it,
-// and reports every focus loss of a control.
+// Hands every key press of the dialog's controls to PreTranslateKey before the control sees it
+// (then the arrow keys of a radio to its group), and reports every focus loss of a control.
 class ControlEventFilter : public QObject {
 public:
     ControlEventFilter(DialogCore* core, QObject* parent) : QObject(parent), m_core(core) {}
@@ -121,8 +121,11 @@ protected:
     {
         HandOverAcquire(event);  // a message posted by the sense thread comes through here first
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return m_core->PreTranslateKey(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: {
+            // The dialog's own key handling first, then the dialog manager's arrows in a radio group.
+            auto* key = static_cast<QKeyEvent*>(event);
+            return m_core->PreTranslateKey(watched, key) || MoveInRadioGroup(watched, key);
+        }
         case QEvent::Show:
             // A window shown with its focus set before it was active had no focus change yet.
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {

@@ -94,7 +94,8 @@ public:
     // menu commands and commands sent by id), or when the id already has a handler.
     //
     // What raises each notification, as the dialogs are written for Win32:
-    // - OnCommand: a click on the button (never setChecked), SendCommand, PostCommand.
+    // - OnCommand: a click on the button (never setChecked), an arrow key that moves to a radio
+    //   of its group (the radio has the focus by then), SendCommand, PostCommand.
     // - OnChange: every change of an edit's text, typed or set, and every text the program sets
     //   through SetDlgItemText or qnk::SetWindowText, even one equal to the text already there.
     //   A handler that sets its own edit's text therefore runs again inside itself: it returns

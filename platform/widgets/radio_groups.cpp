@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QVariant>
 
@@ -37,7 +39,59 @@ void KeepCheckedRadioTheTabStop(QButtonGroup* group)
     });
 }
 
+// +1 for the keys that go on through a group, -1 for those that go back, 0 for any other key.
+int GroupStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+bool TakesArrowKeys(const QAbstractButton* button)
+{
+    return button->isEnabled() && !button->isHidden();
+}
+
+// The radio an arrow key goes to from index at of buttons, or null when no other one can take it.
+QAbstractButton* StepThroughGroup(const QList<QAbstractButton*>& buttons, qsizetype at, int step)
+{
+    const qsizetype count = buttons.size();
+    for (qsizetype distance = 1; distance < count; ++distance) {
+        QAbstractButton* candidate = buttons.at(((at + step * distance) % count + count) % count);
+        if (TakesArrowKeys(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool MoveInRadioGroup(QObject* target, const QKeyEvent* key)
+{
+    auto* radio = qobject_cast<QRadioButton*>(target);
+    const int step = key ? GroupStep(key->key()) : 0;
+    if (!radio || step == 0 || !radio->group())
+        return false;
+    const QList<QAbstractButton*> buttons = radio->group()->buttons();  // template order
+    const qsizetype at = buttons.indexOf(radio);
+    if (at < 0)
+        return false;
+    QPointer<QAbstractButton> next = StepThroughGroup(buttons, at, step);
+    if (!next)
+        return true;
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Whatever the focus change ran may have hidden, disabled or deleted it.
+    if (next && TakesArrowKeys(next))
+        next->click();
+    return true;
+}
 
 std::vector<QButtonGroup*> BuildRadioGroups(const std::vector<QWidget*>& templateOrder, QObject* owner)
 {

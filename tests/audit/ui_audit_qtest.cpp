@@ -1,8 +1,9 @@
 // What a user sees, checked over the whole program: every tree page and every dialog, under each
 // variant mask that shows it, is walked with Tab (every control reachable, in reading order, and
 // back with Shift+Tab), searched for controls lying over one another and for texts their controls
-// cut. The same binary runs at 96 dpi and, from CTest, on a 192 dpi screen. A contact sheet of
-// every window under each mask is written to the build folder for a person to look at.
+// cut, and each radio group driven with the arrow keys and with clicks. The same binary runs at
+// 96 dpi and, from CTest, on a 192 dpi screen. A contact sheet of every window under each mask is
+// written to the build folder for a person to look at.
 //
 // A window the program gains is a row of the catalogue below; a template no row opens fails
 // everyTemplateIsAudited.
@@ -60,6 +61,7 @@
 #include "support/enter_checks.h"
 #include "support/focus_checks.h"
 #include "support/program_case.h"
+#include "support/radio_checks.h"
 #include "support/shown_page.h"
 #include "support/variant_masks.h"
 #include "support/window_checks.h"
@@ -167,6 +169,16 @@ OpenWindow OpenEditor(Args&&... args)
 {
     OpenWindow open = OpenDialog<Dialog>(std::forward<Args>(args)...);
     open.editsHoldData = true;
+    return open;
+}
+
+// An editor on lists that live as long as it does: the dial dialogs keep a reference to theirs.
+template <class Dialog>
+OpenWindow OpenEditorOn(DialLists lists, int number)
+{
+    auto kept = std::make_shared<DialLists>(std::move(lists));
+    OpenWindow open = OpenEditor<Dialog>(nullptr, *kept, number);
+    open.owners.insert(open.owners.begin(), kept);
     return open;
 }
 
@@ -326,29 +338,29 @@ std::vector<CatalogueRow> Catalogue()
 
     // Dial registrations.
     rows.push_back({QStringLiteral("fax speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
-                        return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 1);
+                        return OpenEditorOn<CSdFaxMailRegistDlg>(FullestLists(m), 1);
                     }});
     rows.push_back({QStringLiteral("e-mail speed dial editor"), Reach::Everywhere, [](std::uint32_t m) {
-                        return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 2);
+                        return OpenEditorOn<CSdFaxMailRegistDlg>(FullestLists(m), 2);
                     }});
     rows.push_back({QStringLiteral("fax speed dial editor, group names that fit"), Reach::Everywhere, [](std::uint32_t m) {
-                        return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullDialLists((m & 0xff00) != 0), 1);
+                        return OpenEditorOn<CSdFaxMailRegistDlg>(FullDialLists((m & 0xff00) != 0), 1);
                     }});
     rows.push_back({QStringLiteral("new speed dial editor"), Reach::Everywhere,
-                    [](std::uint32_t m) { return OpenEditor<CSdFaxMailRegistDlg>(nullptr, FullestLists(m), 0); }});
+                    [](std::uint32_t m) { return OpenEditorOn<CSdFaxMailRegistDlg>(FullestLists(m), 0); }});
     rows.push_back({QStringLiteral("fax details"), Reach::Everywhere,
                     [](std::uint32_t) { return OpenDialog<CSdFaxMailDetailDlg>(nullptr, 2, 23, 59); }});
     rows.push_back({QStringLiteral("FTP destination editor"), Reach::Everywhere, [](std::uint32_t m) {
-                        return OpenEditor<CSdFtpSubRegistDlg>(nullptr, FullestLists(m), 221);
+                        return OpenEditorOn<CSdFtpSubRegistDlg>(FullestLists(m), 221);
                     }});
     rows.push_back({QStringLiteral("SMB destination editor"), Reach::Everywhere, [](std::uint32_t m) {
-                        return OpenEditor<CSdFtpSubRegistDlg>(nullptr, FullestLists(m), 222);
+                        return OpenEditorOn<CSdFtpSubRegistDlg>(FullestLists(m), 222);
                     }});
     rows.push_back({QStringLiteral("group name editor"), Reach::Everywhere, [](std::uint32_t) {
                         return OpenEditor<CGroupNameEditDlg>(nullptr, 20, LongGroupName(20));
                     }});
     rows.push_back({QStringLiteral("address book delete"), Reach::Everywhere, [](std::uint32_t m) {
-                        return OpenEditor<CAbDelDlg>(nullptr, FullestLists(m), 1);
+                        return OpenEditorOn<CAbDelDlg>(FullestLists(m), 1);
                     }});
     rows.push_back({QStringLiteral("print selection"), Reach::Everywhere,
                     [](std::uint32_t) { return OpenDialog<CSelectPriItemDlg>(nullptr); }});
@@ -572,7 +584,7 @@ void WriteFocusSheets()
     WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
 }
 
-enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named, EnterIsClick };
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named, EnterIsClick, RadioKeys };
 
 }  // namespace
 
@@ -644,6 +656,7 @@ private:
         QStringList listStart;
         QStringList unnamed;
         QStringList enterUnlikeClick;
+        QStringList radioKeys;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -699,8 +712,30 @@ private:
                 return qnk::test::ui::FreshWindow{reopened->window, reopened};
             });
         }
+        // What a key or a click does in a radio group does not change with the screen's scale.
+        const bool radios = DpiName() == QLatin1String("96dpi") && qnk::test::ui::HasRadioGroups(window);
         ResetProgramState();
+        if (radios) {
+            { OpenWindow done = std::move(open); }
+            findings.radioKeys = FindRadioFaults(catalogueRow, mask);
+        }
         return findings;
+    }
+
+    // A radio reached by the arrow keys against the same radio clicked, on fresh openings.
+    static QStringList FindRadioFaults(const CatalogueRow& catalogueRow, std::uint32_t mask)
+    {
+        return qnk::test::ui::RadioKeysDifferFromClicks([&catalogueRow, mask](const std::function<void(QWidget&)>& use) {
+            if (!StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}))
+                return;
+            qnk::MessageBoxScript boxes;
+            OpenWindow fresh = catalogueRow.open(mask);
+            if (fresh.window) {
+                QApplication::setActiveWindow(fresh.window->window());
+                use(*fresh.window);
+            }
+            ResetProgramState();
+        });
     }
 
     void Run(Check check)
@@ -724,6 +759,7 @@ private:
             {Check::ListStart, &findings.listStart},
             {Check::Named, &findings.unnamed},
             {Check::EnterIsClick, &findings.enterUnlikeClick},
+            {Check::RadioKeys, &findings.radioKeys},
         };
         const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
@@ -788,6 +824,9 @@ private Q_SLOTS:
     // A screen reader names every control that takes the focus as a sighted user reads it.
     void everyControlHasAName_data() { Rows(); }
     void everyControlHasAName() { Run(Check::Named); }
+    // Every radio of every group ends the same reached by the arrow keys as clicked.
+    void radioKeysDoWhatClicksDo_data() { Rows(); }
+    void radioKeysDoWhatClicksDo() { Run(Check::RadioKeys); }
 
     // The main window with every page its tree shows, as a user reaches it: the node chosen, the
     // focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page from

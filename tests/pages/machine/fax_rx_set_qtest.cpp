@@ -788,6 +788,61 @@ private Q_SLOTS:
         QCOMPARE(Item("FAX_RX_OPE_FORWARD"), confirmed ? (radio == IDC_FRO_FORWARD_ON ? 0 : 1) : 2);
     }
 
+    // A forwarding radio reached with an arrow key asks for the destination as a click does, and
+    // the keys go through the radios in their order (ON..., ON(Print)..., OFF), not by their places.
+    void forwardChoiceByArrowKeyOpensTheDestinationDialog_data()
+    {
+        QTest::addColumn<int>("loaded");  // FAX_RX_OPE_FORWARD
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("off, up to on and print, OK") << 0 << IDC_FRO_FORWARD_OFF << int(Qt::Key_Up) << IDC_FRO_FORWARD_ON_PRINT << true;
+        QTest::newRow("off, up to on and print, cancelled")
+            << 0 << IDC_FRO_FORWARD_OFF << int(Qt::Key_Up) << IDC_FRO_FORWARD_ON_PRINT << false;
+        QTest::newRow("off, right round to on, OK") << 1 << IDC_FRO_FORWARD_OFF << int(Qt::Key_Right) << IDC_FRO_FORWARD_ON << true;
+        QTest::newRow("off, down round to on, cancelled")
+            << 1 << IDC_FRO_FORWARD_OFF << int(Qt::Key_Down) << IDC_FRO_FORWARD_ON << false;
+        QTest::newRow("on, down to on and print, OK") << 0 << IDC_FRO_FORWARD_ON << int(Qt::Key_Down) << IDC_FRO_FORWARD_ON_PRINT << true;
+        QTest::newRow("on and print, left to on, cancelled")
+            << 1 << IDC_FRO_FORWARD_ON_PRINT << int(Qt::Key_Left) << IDC_FRO_FORWARD_ON << false;
+    }
+    void forwardChoiceByArrowKeyOpensTheDestinationDialog()
+    {
+        QFETCH(int, loaded);
+        QFETCH(int, clicked);
+        QFETCH(int, key);
+        QFETCH(int, reached);
+        QFETCH(bool, confirmed);
+        SetItem(QStringLiteral("FAX_RX_OPE_FORWARD"), loaded);
+        PageWindow w(kActivePageWindow);
+        bool asked = false;
+        ScriptAnyModal(asked);
+        Click(w[clicked]);  // the loaded choice, or OFF: neither asks
+        QVERIFY(!asked);
+        qnk::DialogBase::ClearModalScriptsForTest();
+        QCOMPARE(QApplication::focusWidget(), w[clicked]);
+
+        qnk::DialogBase::ScriptNextModalForTest([confirmed](qnk::DialogBase& d) {
+            QVERIFY(qobject_cast<CForwardLocationDlg*>(&d));
+            QTest::keyClicks(d.GetDlgItem(IDC_FA_FAX_NUMBER), QStringLiteral("0123"));
+            d.SendCommand(confirmed ? IDC_FA_OK : IDC_FA_CANCEL);
+        });
+        const QString numberBefore = GetSettingString(kForwardSection, QStringLiteral("FAX_RX_OPE_FAX_NUMBER"));
+        QTest::keyClick(w[clicked], Qt::Key(key));
+        QCOMPARE(qnk::DialogBase::PendingModalScriptsForTest(), std::size_t(0));  // the dialog opened
+        const int now = confirmed ? reached : clicked;
+        QVERIFY(w.page.IsDlgButtonChecked(now));
+        QCOMPARE(w.page.GetCheckedRadioButton(IDC_FRO_FORWARD_ON, IDC_FRO_FORWARD_OFF), now);
+        QCOMPARE(w.page.ForwardRadio(), now);
+        QCOMPARE(QApplication::focusWidget(), w[now]);
+        QCOMPARE(GetSettingString(kForwardSection, QStringLiteral("FAX_RX_OPE_FAX_NUMBER")),
+                 confirmed ? QStringLiteral("0123") : numberBefore);
+        QCOMPARE(uint(w.page.SaveSettings(nullptr)), uint(QNK_OK));
+        const int stored = now == IDC_FRO_FORWARD_ON ? 0 : now == IDC_FRO_FORWARD_ON_PRINT ? 1 : 2;
+        QCOMPARE(Item("FAX_RX_OPE_FORWARD"), stored);
+    }
+
     void destinationDialogLoadsTheChosenKind_data()
     {
         QTest::addColumn<int>("mode");

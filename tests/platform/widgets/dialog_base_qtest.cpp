@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -575,6 +576,83 @@ private Q_SLOTS:
         QCOMPARE(backFromSpeed(), dlg.ui.radioModeC);
         dlg.CheckRadioButton(IDC_MODE_A, IDC_MODE_C, 0);
         QCOMPARE(backFromSpeed(), dlg.ui.radioModeA);
+    }
+
+    // The arrow keys go through a group in template order as the dialog manager does, whatever the
+    // radios' places on screen (here A, C, B from the top), round its ends and past radios that are
+    // hidden or disabled; the radio reached has the focus when its click, the only one, arrives.
+    void arrowKeysGoThroughARadioGroupInItsOrder_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("fromChecked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outOfReach");  // radios hidden ("-B") or disabled ("B")
+        QTest::addColumn<QString>("reached");     // empty: the focus stays and nothing is clicked
+        QTest::newRow("down, template order") << "A" << true << int(Qt::Key_Down) << "" << "B";
+        QTest::newRow("right, as down") << "A" << true << int(Qt::Key_Right) << "" << "B";
+        QTest::newRow("left, back") << "C" << true << int(Qt::Key_Left) << "" << "B";
+        QTest::newRow("up from the first, round to the last") << "A" << true << int(Qt::Key_Up) << "" << "C";
+        QTest::newRow("down from the last, round to the first") << "C" << true << int(Qt::Key_Down) << "" << "A";
+        QTest::newRow("past a hidden radio") << "A" << true << int(Qt::Key_Down) << "-B" << "C";
+        QTest::newRow("past a disabled radio") << "A" << true << int(Qt::Key_Down) << "B" << "C";
+        QTest::newRow("back past a disabled one, round") << "B" << true << int(Qt::Key_Up) << "A" << "C";
+        QTest::newRow("none checked yet") << "A" << false << int(Qt::Key_Down) << "" << "B";
+        QTest::newRow("no other radio to go to") << "A" << true << int(Qt::Key_Down) << "B,C" << "";
+        QTest::newRow("the other group, past its edit") << "Fixed" << true << int(Qt::Key_Down) << "" << "Auto";
+    }
+    void arrowKeysGoThroughARadioGroupInItsOrder()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, fromChecked);
+        QFETCH(int, key);
+        QFETCH(QString, outOfReach);
+        QFETCH(QString, reached);
+        SampleDialog dlg;
+        dlg.Initialise();
+        const std::map<QString, QRadioButton*> radios{{QStringLiteral("A"), dlg.ui.radioModeA},
+                                                      {QStringLiteral("B"), dlg.ui.radioModeB},
+                                                      {QStringLiteral("C"), dlg.ui.radioModeC},
+                                                      {QStringLiteral("Fixed"), dlg.ui.radioSpeedFixed},
+                                                      {QStringLiteral("Auto"), dlg.ui.radioSpeedAuto}};
+        dlg.ui.radioModeB->move(dlg.ui.radioModeB->x(), 66);
+        dlg.ui.radioModeC->move(dlg.ui.radioModeC->x(), 46);
+        for (const QString& name : outOfReach.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (name.startsWith(QLatin1Char('-')))
+                radios.at(name.mid(1))->hide();
+            else
+                radios.at(name)->setEnabled(false);
+        }
+        QStringList clicks;
+        for (const auto& [name, radio] : radios) {
+            connect(radio, &QAbstractButton::clicked, &dlg, [&clicks, name = name, radio = radio] {
+                clicks << QStringLiteral("%1 checked %2, focus %3")
+                              .arg(name)
+                              .arg(radio->isChecked())
+                              .arg(QApplication::focusWidget() == radio ? name : QStringLiteral("elsewhere"));
+            });
+        }
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QRadioButton* start = radios.at(from);
+        dlg.CheckDlgButton(qnk::CtrlId(start), fromChecked);
+        start->setFocus(Qt::TabFocusReason);
+        dlg.log.clear();
+
+        QTest::keyClick(start, Qt::Key(key));
+        QCoreApplication::processEvents();
+
+        QRadioButton* target = reached.isEmpty() ? start : radios.at(reached);
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (reached.isEmpty()) {
+            QVERIFY(clicks.isEmpty());
+            QCOMPARE(start->isChecked(), fromChecked);
+            return;
+        }
+        QCOMPARE(clicks, QStringList{QStringLiteral("%1 checked 1, focus %1").arg(reached)});
+        for (QAbstractButton* other : target->group()->buttons())
+            QCOMPARE(other->isChecked(), other == target);
+        // The message map hears it as it hears a click (only B has a handler).
+        QCOMPARE(dlg.log, reached == QLatin1String("B") ? QStringList{QStringLiteral("clicked B")} : QStringList());
     }
 
     void radioGroupCanHaveNoneChecked()

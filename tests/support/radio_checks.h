@@ -1,0 +1,27 @@
+#pragma once
+// A radio reached with the arrow keys against the same radio clicked, over a whole window: both
+// must end the same (the dialogs that opened, the message boxes shown, every control's check,
+// text, enabling and showing, the focus, the setting tables), one line per fault as the checks of
+// window_checks.h give them.
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace qnk::test::ui {
+
+// Opens the window afresh, from a fresh program state, as the catalogue opens it, shown and
+// active; hands it to use and closes it again. Does not call use when it cannot be opened.
+using FreshWindow = std::function<void(const std::function<void(QWidget&)>& use)>;
+
+// True when the window shows a radio group of two radios or more, which the arrow keys move in.
+bool HasRadioGroups(const QWidget& window);
+
+// Every radio of every shown group, in the group's order and then back: on one fresh opening the
+// radio is clicked; on another the focus is put on the radio before it in the group (after it, on
+// the way back) and Down or Right (Up or Left) is pressed. Each step must end the same on both,
+// and the key must bring the focus to that radio. Dialogs that open are cancelled, message boxes
+// take their default answer. One fault per group, at its first step that differs.
+QStringList RadioKeysDifferFromClicks(const FreshWindow& open);
+
+}  // namespace qnk::test::ui
