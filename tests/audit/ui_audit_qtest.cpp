@@ -56,6 +56,7 @@
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
+#include "support/desktop_font.h"
 #include "support/focus_checks.h"
 #include "support/program_case.h"
 #include "support/shown_page.h"
@@ -641,6 +642,8 @@ private:
             return findings;
         }
         QWidget& window = *open.window;
+        // The desktop's platform theme sets its own fonts while the window is open.
+        ApplyDesktopFont();
         findings.overlap = qnk::test::ui::OverlappingControls(window);
         if (open.extraOverlaps)
             findings.overlap += open.extraOverlaps();
@@ -707,6 +710,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         qnk::ApplyApplicationLook(*qApp);
+        // As a desktop's platform theme does just after start-up: every window opens after it.
+        ApplyDesktopFont();
     }
 
     void cleanupTestCase()
