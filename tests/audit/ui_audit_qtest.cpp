@@ -1,8 +1,9 @@
 // What a user sees, checked over the whole program: every tree page and every dialog, under each
 // variant mask that shows it, is walked with Tab (every control reachable, in reading order, and
 // back with Shift+Tab), searched for controls lying over one another and for texts their controls
-// cut. The same binary runs at 96 dpi and, from CTest, on a 192 dpi screen. A contact sheet of
-// every window under each mask is written to the build folder for a person to look at.
+// cut, under the fonts a desktop's theme sets after start-up (support/desktop_font.h). The same
+// binary runs at 96 dpi and, from CTest, on a 192 dpi screen. A contact sheet of every window
+// under each mask is written to the build folder for a person to look at.
 //
 // A window the program gains is a row of the catalogue below; a template no row opens fails
 // everyTemplateIsAudited.
