@@ -1,5 +1,6 @@
 #include "app/page_scroll.h"
 
+#include "app/drawn_rect.h"
 #include "platform/widgets/dlg_item.h"
 
 #include <QPainter>
@@ -193,11 +194,12 @@ QSize PageScroller::BarContent(const QSize& page, int barThickness) const
 {
     if (!m_page)
         return m_content;
-    // Where the shown controls reach from the content's origin, whatever the bars have moved.
+    // Where what the shown controls draw reaches from the content's origin, whatever the bars have
+    // moved.
     QRect reach;
     for (const QWidget* child : m_page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isHidden() && child->property(kCtrlIdProperty).isValid())
-            reach |= child->geometry().translated(m_horizontal.pos, m_vertical.pos);
+            reach |= DrawnRect(child).translated(m_horizontal.pos, m_vertical.pos);
     }
     const QSize shown(std::min(m_content.width(), reach.right() + 1), std::min(m_content.height(), reach.bottom() + 1));
     const PageClientLayout fitted = ComputePageClient(shown, page, barThickness);

@@ -107,8 +107,9 @@ public:
     // UpdateRange.
     void SetContent(const QSize& content) { m_content = content; }
     // The content that decides the bars for a page of this size: the content extent, except on an
-    // axis where the page's shown controls fit the room the bars leave, which then needs no bar
-    // (blank margin alone never makes the page scroll).
+    // axis where what the page's shown controls draw (app/drawn_rect.h) fits the room the bars
+    // leave, which then needs no bar (blank margin, or the blank end of a label, alone never makes
+    // the page scroll).
     QSize BarContent(const QSize& page, int barThickness) const;
     const ScrollBarState& Bar(Qt::Orientation bar) const;
 

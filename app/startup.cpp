@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 #include <cstdio>
 
@@ -31,17 +30,11 @@ void AnnounceMainWindowOnceItRuns()
 
 }  // namespace
 
-void ApplyApplicationFont(QApplication& app)
-{
-    QFont font(QString::fromLatin1(kAppFontFamily));
-    font.setPixelSize(kAppFontPixelSize);
-    app.setFont(font);
-}
-
 void ApplyApplicationLook(QApplication& app)
 {
-    ApplyApplicationFont(app);
     qnk::ApplyFocusStyle(app);
+    // After the style: setting a style gives the widget classes the platform theme's fonts again.
+    ApplyApplicationFont(app);
 }
 
 int RunProgram(QApplication& app)

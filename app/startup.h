@@ -3,16 +3,13 @@
 // exit.
 #include <functional>
 
+#include "app/application_font.h"
+
 class QApplication;
 
 namespace qnk {
 
-// Dialog templates are laid out in pixels for this font, so it is the same on every desktop.
-inline constexpr const char* kAppFontFamily = "DejaVu Sans";
-inline constexpr int kAppFontPixelSize = 11;
-
-void ApplyApplicationFont(QApplication& app);
-// The application font and the focus style (platform/widgets/focus_cue_style.h): how every
+// The focus style (platform/widgets/focus_cue_style.h) and the application font: how every
 // window of the program looks.
 void ApplyApplicationLook(QApplication& app);
 

@@ -19,6 +19,7 @@
 #include "app/build_tree.h"
 #include "core/text_table.h"
 #include "core/variant_names.h"
+#include "core/variant_wording.h"
 #include "platform/usb/libusb_host.h"
 
 namespace {
@@ -339,13 +340,25 @@ TEST(Install, TheProgramRunsFromThePrefixItWasInstalledUnder)
     EXPECT_TRUE(err.contains(QStringLiteral("qnk: UI text table %1: ").arg(table))) << err.toStdString();
 }
 
-// The build makes the text table under the name the program of the configured variant reads;
-// the helper that names it takes the program's own rule, for any model code and variant mask.
+const QString kEnglishTable = QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl");
+const QString kServiceManWording = QStringLiteral(QNK_SOURCE_DIR "/resources/text/service_man_wording.tbl");
+
+// The English table worded for the variant, as the program's own rule words it.
+QByteArray WordedFor(std::uint32_t mask)
+{
+    const VariantWordingResult worded = WordTableForVariant(ReadAll(kEnglishTable), ReadAll(kServiceManWording), mask);
+    EXPECT_EQ(worded.status, VariantWordingStatus::Ok) << worded.reason.toStdString();
+    return worded.table;
+}
+
+// The build makes the text table under the name the program of the configured variant reads,
+// worded for it; the helper that names and words it takes the program's own rules, for any model
+// code and variant mask.
 TEST(VariantTextTable, TheBuildMakesTheTableTheConfiguredVariantReads)
 {
     const QString made = kBinaryDir + QStringLiteral("/bin/") + ConfiguredTableName();
     ASSERT_TRUE(QFile::exists(made)) << made.toStdString();
-    EXPECT_EQ(ReadAll(made), ReadAll(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl")));
+    EXPECT_EQ(ReadAll(made), WordedFor(qnk::build::kVariantMask));
 }
 
 struct VariantTableCase {
@@ -359,7 +372,6 @@ TEST(VariantTextTable, TheHelperNamesTheTableAsTheProgramDoes)
 {
     const QString helper = kBinaryDir + QStringLiteral("/bin/qnk_variant_table");
     ASSERT_TRUE(QFile::exists(helper)) << helper.toStdString();
-    const QString source = QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl");
     const VariantTableCase cases[] = {
         {"0x3A51", "0x800", "RN-QT52QNRSTR.tbl", 0},  // the shipped build
         {"0x3A51", "0x401", "RN-QT52QNKSTR.tbl", 0},  // a service-man build with the network
@@ -368,6 +380,7 @@ TEST(VariantTextTable, TheHelperNamesTheTableAsTheProgramDoes)
         {"0x3A62", "0x800", "W71QNRSTR.tbl", 0},
         {"0x1234", "0x1", "W71QNKSTR.tbl", 0},        // any other model reads the W71 names
         {"0x3A51", "0xFFFFFFFF", "RN-QT52QNRSTR.tbl", 0},
+        {"0x3A51", "0xC00", "RN-QT52QNRSTR.tbl", 0},  // the shipped table's name, with service-man mode
         {"0x10000", "0x800", "", 2},                   // a model code is 16 bits
         {"0x3A51", "0x100000000", "", 2},              // a mask is 32 bits
         {"0x3A51", "8OO", "", 2},
@@ -380,7 +393,8 @@ TEST(VariantTextTable, TheHelperNamesTheTableAsTheProgramDoes)
         QTemporaryDir out;
         ASSERT_TRUE(out.isValid());
         const QString dir = out.filePath(QStringLiteral("tables"));
-        const ToolRun run = RunTool(helper, {source, dir, QString::fromLatin1(c.model), QString::fromLatin1(c.mask)});
+        const ToolRun run =
+            RunTool(helper, {kEnglishTable, kServiceManWording, dir, QString::fromLatin1(c.model), QString::fromLatin1(c.mask)});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
         const QStringList made = QDir(dir).entryList(QDir::Files);
         if (c.exitCode != 0) {
@@ -391,25 +405,36 @@ TEST(VariantTextTable, TheHelperNamesTheTableAsTheProgramDoes)
         const QString expected = QString::fromLatin1(c.fileName);
         EXPECT_EQ(made, QStringList{expected});
         EXPECT_EQ(run.output.trimmed(), expected);
-        EXPECT_EQ(ReadAll(QDir(dir).filePath(expected)), ReadAll(source));
-        // The program of that variant looks for the same name.
+        // The program of that variant looks for the same name, and reads its own wording there.
         bool parsed = false;
         const std::uint16_t model = static_cast<std::uint16_t>(QString::fromLatin1(c.model).toUInt(&parsed, 0));
         const std::uint32_t mask = QString::fromLatin1(c.mask).toUInt(&parsed, 0);
         EXPECT_EQ(StringTableFileName(qnk::ShortNameForModel(model), mask), expected);
+        EXPECT_EQ(ReadAll(QDir(dir).filePath(expected)), WordedFor(mask));
     }
 }
 
-TEST(VariantTextTable, TheHelperReportsATableItCannotCopy)
+TEST(VariantTextTable, TheHelperReportsATableItCannotWrite)
 {
     const QString helper = kBinaryDir + QStringLiteral("/bin/qnk_variant_table");
     ASSERT_TRUE(QFile::exists(helper)) << helper.toStdString();
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const ToolRun missing = RunTool(helper, {out.filePath(QStringLiteral("no-such.tbl")), out.path(),
+    const ToolRun missing = RunTool(helper, {out.filePath(QStringLiteral("no-such.tbl")), kServiceManWording, out.path(),
                                              QStringLiteral("0x3A51"), QStringLiteral("0x800")});
     EXPECT_EQ(missing.exitCode, 1) << missing.output.toStdString();
     EXPECT_TRUE(missing.output.contains(QStringLiteral("no-such.tbl"))) << missing.output.toStdString();
+    // A wording for a text the table lacks is refused in every variant, and nothing is written.
+    const QString wording = out.filePath(QStringLiteral("wording.tbl"));
+    QFile file(wording);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("STR_NO_SUCH_TEXT=worded\n");
+    file.close();
+    const QString tables = out.filePath(QStringLiteral("tables"));
+    const ToolRun unknown = RunTool(helper, {kEnglishTable, wording, tables, QStringLiteral("0x3A51"), QStringLiteral("0x800")});
+    EXPECT_EQ(unknown.exitCode, 1) << unknown.output.toStdString();
+    EXPECT_TRUE(unknown.output.contains(QStringLiteral("STR_NO_SUCH_TEXT"))) << unknown.output.toStdString();
+    EXPECT_TRUE(QDir(tables).entryList(QDir::Files).isEmpty());
     const ToolRun usage = RunTool(helper, {});
     EXPECT_EQ(usage.exitCode, 2) << usage.output.toStdString();
 }

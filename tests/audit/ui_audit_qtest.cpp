@@ -1,9 +1,10 @@
 // What a user sees, checked over the whole program: every tree page and every dialog, under each
 // variant mask that shows it, is walked with Tab (every control reachable, in reading order, and
 // back with Shift+Tab), searched for controls lying over one another and for texts their controls
-// cut, and each radio group driven with the arrow keys and with clicks. The same binary runs at
-// 96 dpi and, from CTest, on a 192 dpi screen. A contact sheet of every window under each mask is
-// written to the build folder for a person to look at.
+// cut, under the fonts a desktop's theme sets after start-up (support/desktop_font.h), and each
+// radio group driven with the arrow keys and with clicks. The same binary runs at 96 dpi and, from
+// CTest, on a 192 dpi screen. A contact sheet of every window under each mask is written to the
+// build folder for a person to look at.
 //
 // A window the program gains is a row of the catalogue below; a template no row opens fails
 // everyTemplateIsAudited.
@@ -58,6 +59,7 @@
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
 #include "support/accessible_checks.h"
+#include "support/desktop_font.h"
 #include "support/enter_checks.h"
 #include "support/focus_checks.h"
 #include "support/program_case.h"
@@ -674,6 +676,8 @@ private:
             return findings;
         }
         QWidget& window = *open.window;
+        // The desktop's platform theme sets its own fonts while the window is open.
+        ApplyDesktopFont();
         findings.overlap = qnk::test::ui::OverlappingControls(window);
         if (open.extraOverlaps)
             findings.overlap += open.extraOverlaps();
@@ -775,6 +779,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         qnk::ApplyApplicationLook(*qApp);
+        // As a desktop's platform theme does just after start-up: every window opens after it.
+        ApplyDesktopFont();
     }
 
     void cleanupTestCase()

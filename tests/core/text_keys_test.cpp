@@ -32,6 +32,8 @@
 
 namespace {
 
+// The shipped variant's table and that of a variant with service-man mode: both wordings
+// (resources/CMakeLists.txt).
 const char* const kShippedTables[] = {"RN-QT52QNRSTR.tbl", "W71QNKSTR.tbl"};
 // Folders of program sources (tests hold keys made up to test misses).
 const char* const kSourceFolders[] = {"platform", "core", "model", "device", "app", "mainwnd", "dial", "pages"};

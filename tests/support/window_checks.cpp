@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
@@ -380,17 +381,24 @@ QString Bar(const QScrollBar* bar)
         .arg(bar->maximum() - bar->minimum());
 }
 
+// How far a text's pixels may stop short of the box its font gives it, or run past it (bearings,
+// the room under a line): a fit within it says nothing either way.
+constexpr int kGlyphSlack = 2;
+
 // A window with bars of its own (a page's: scroll bars that are neither a control nor a list's),
-// where its shown controls reach from the content's origin and the area its shown bars leave.
+// where what its shown controls draw reaches from the content's origin, and the area its shown
+// bars leave.
 struct PageBarRoom {
     const QWidget* holder = nullptr;
     std::vector<const QScrollBar*> bars;
     QSize reach;
     QSize area;
-    bool Fits(Qt::Orientation axis) const
-    {
-        return axis == Qt::Horizontal ? reach.width() <= area.width() : reach.height() <= area.height();
-    }
+    int Reach(Qt::Orientation axis) const { return axis == Qt::Horizontal ? reach.width() : reach.height(); }
+    int Area(Qt::Orientation axis) const { return axis == Qt::Horizontal ? area.width() : area.height(); }
+    // Everything drawn on that axis is in view without its bar, past doubt.
+    bool Fits(Qt::Orientation axis) const { return Reach(axis) + kGlyphSlack <= Area(axis); }
+    // Something drawn on that axis lies past the area, past doubt.
+    bool Overflows(Qt::Orientation axis) const { return Reach(axis) > Area(axis) + kGlyphSlack; }
 };
 
 std::vector<PageBarRoom> PageBarRooms(const QWidget& window)
@@ -424,10 +432,15 @@ std::vector<PageBarRoom> PageBarRooms(const QWidget& window)
                 scrolledX = bar->value();
             }
         }
+        // A control wholly inside the area draws there whatever it draws; of one that crosses its
+        // edge, what it draws is looked at.
         QRect controls;
         for (const QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (HasControlId(child) && child->isVisibleTo(holder))
-                controls |= child->geometry().translated(scrolledX, scrolledY);
+            if (!HasControlId(child) || !child->isVisibleTo(holder))
+                continue;
+            const QRect whole = child->geometry().translated(scrolledX, scrolledY);
+            const bool crosses = whole.right() >= room.area.width() - kGlyphSlack || whole.bottom() >= room.area.height() - kGlyphSlack;
+            controls |= crosses ? DrawnPixels(child).translated(scrolledX, scrolledY) : whole;
         }
         room.reach = QSize(controls.right() + 1, controls.bottom() + 1);
         found.push_back(room);
@@ -437,19 +450,42 @@ std::vector<PageBarRoom> PageBarRooms(const QWidget& window)
 
 }  // namespace
 
+QRect DrawnPixels(const QWidget* control)
+{
+    QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const_cast<QWidget*>(control)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).translated(control->pos());
+}
+
 QStringList ControlsOutOfReach(const QWidget& window)
 {
     QStringList faults;
     for (const PageBarRoom& room : PageBarRooms(window)) {
         for (const QScrollBar* bar : room.bars) {
             const bool across = bar->orientation() == Qt::Horizontal;
-            if (room.Fits(bar->orientation()))
+            if (!room.Overflows(bar->orientation()))
                 continue;
             const int reach = across ? room.reach.width() : room.reach.height();
             const int view = across ? room.area.width() : room.area.height();
             if (!bar->isVisibleTo(&window) || bar->maximum() + view < reach)
                 faults << ControlName(room.holder)
-                              + QStringLiteral(": its controls reach %1 px %2 in a view of %3 px, and %4")
+                              + QStringLiteral(": what its controls draw reaches %1 px %2 in a view of %3 px, and %4")
                                     .arg(reach).arg(across ? QStringLiteral("across") : QStringLiteral("down")).arg(view)
                                     .arg(bar->isVisibleTo(&window) ? QStringLiteral("its bar goes only to %1").arg(bar->maximum())
                                                                    : QStringLiteral("no bar shows"));
@@ -473,7 +509,7 @@ QStringList NeedlessScrollBars(const QWidget& window)
     for (const PageBarRoom& room : PageBarRooms(window)) {
         for (const QScrollBar* bar : room.bars) {
             if (bar->isVisibleTo(&window) && room.Fits(bar->orientation()))
-                faults << ControlName(room.holder) + QStringLiteral(": shows %1 while its controls fit the %3x%4 px its bars leave")
+                faults << ControlName(room.holder) + QStringLiteral(": shows %1 while what its controls draw fits the %3x%4 px its bars leave")
                                                          .arg(Bar(bar)).arg(room.area.width()).arg(room.area.height());
         }
     }

@@ -64,12 +64,17 @@ QStringList FocusOutOfView(QWidget& window, bool back);
 QString EditShowsItsEnd(const QWidget* control);
 QStringList EditsShowingTheirEnd(const QWidget& window);
 
+// What a control draws, in its parent's coordinates: the box round the pixels it paints over a
+// clear background (the blank end of a label is the window behind it), null when it paints none.
+QRect DrawnPixels(const QWidget* control);
+
 // Scroll bars shown where all they scroll fits: a list's sideways bar while the widest entry and
 // the head of its last column end inside the view (the other columns as wide as they are), and a
-// window's own bars (a page's) while its shown controls fit the area the bars leave.
+// window's own bars (a page's) while what its shown controls draw fits the area the bars leave
+// (the pixels they paint, as a user sees them: the blank end of a label is not drawn).
 QStringList NeedlessScrollBars(const QWidget& window);
-// The other side of it: a window whose shown controls do not fit the area its bars leave, where
-// the bar on that axis is missing or does not go far enough to bring the last of them into view.
+// The other side of it: a window where what its shown controls draw does not fit the area its bars
+// leave, and the bar on that axis is missing or does not go far enough to bring it into view.
 QStringList ControlsOutOfReach(const QWidget& window);
 
 // Where a list's view does not start at its first row and left edge, or empty.

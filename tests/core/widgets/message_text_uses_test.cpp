@@ -2,12 +2,17 @@
 // many checks and in more than one mode, so its text must be true in each of them. A row names
 // a situation in which the program shows the key (the code that returns the key's result code
 // for it), what the text must tell the user there, and the claims that would be false there.
+// Each situation is read in the table of every variant it occurs in: those with service-man mode
+// word some texts otherwise.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "core/text_table.h"
+#include "core/variant_wording.h"
 #include "platform/widgets/message_box.h"
 #include "support/gui_app.h"
 
@@ -19,6 +24,7 @@ struct TextUse {
     std::vector<const char*> tells;       // each must be in the text (letter case ignored)
     std::vector<const char*> falseHere;   // none may be in the text
     bool onlyDialRegistrationsSent = false;  // outside service-man mode: settings are not sent
+    bool inServiceManMode = false;  // only a variant with service-man mode comes there
 };
 
 // The checks that refuse an entry name no cause of their own; the text lists every cause the
@@ -52,9 +58,10 @@ const std::vector<TextUse>& Uses()
         // What the data commands replace or send, by mode. Outside service-man mode an upload
         // sends the dial registrations alone; in it, the settings as well.
         {"STR_MSG_USE_PC_DATA", "upload outside service-man mode", {"dial registrations"}, {}, true},
-        {"STR_MSG_USE_PC_DATA", "upload in service-man mode", {"dial registrations", "settings"}, {}},
+        {"STR_MSG_USE_PC_DATA", "upload in service-man mode", {"dial registrations", "settings"}, {}, false, true},
         {"STR_MSG_TERMINATION_UPDATE", "quitting with data, connected, outside service-man mode", {"dial registrations"}, {}, true},
-        {"STR_MSG_TERMINATION_UPDATE", "quitting with data, connected, in service-man mode", {"dial registrations", "settings"}, {}},
+        {"STR_MSG_TERMINATION_UPDATE", "quitting with data, connected, in service-man mode", {"dial registrations", "settings"}, {}, false,
+         true},
         {"STR_MSG_USE_MACHINE_DATA", "download over data, in either mode: lists and settings replaced", {"dial registrations", "settings"}, {}},
         {"STR_MSG_OPEN_USE_FILE_DATA", "opening a settings file over data: lists and settings replaced", {"dial registrations", "settings"}, {}},
         {"STR_MSG_TERMINATION_SAVE", "quitting with a settings file open: it holds lists and settings", {"dial registrations", "settings", "%s"}, {}},
@@ -81,34 +88,54 @@ const std::vector<TextUse>& Uses()
     return uses;
 }
 
+// The English table as a variant reads it, in a file of its own under folder.
+QString VariantTable(const QTemporaryDir& folder, std::uint32_t variantMask)
+{
+    auto read = [](const char* name) {
+        QFile f(QStringLiteral(QNK_SOURCE_DIR "/resources/text/") + QString::fromLatin1(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const VariantWordingResult worded = WordTableForVariant(read("RN-QT52QNRSTR.tbl"), read("service_man_wording.tbl"), variantMask);
+    EXPECT_EQ(worded.status, VariantWordingStatus::Ok) << worded.reason.toStdString();
+    const QString path = folder.filePath(QStringLiteral("table-%1.tbl").arg(variantMask, 0, 16));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(worded.table) == worded.table.size());
+    return path;
+}
+
 class MessageTextUses : public ::testing::Test {
 protected:
     qnk::test::GuiApplicationFirst m_gui;
     qnk::MessageBoxScript m_boxes;  // a missing key would show its box here
 
-    static void SetUpTestSuite()
-    {
-        ClearStringTableForTest();
-        ASSERT_EQ(LoadStringTableFromFileForTest(QStringLiteral(QNK_SOURCE_DIR "/resources/text/RN-QT52QNRSTR.tbl")), 0);
-    }
-    static void TearDownTestSuite() { ClearStringTableForTest(); }
+    void TearDown() override { ClearStringTableForTest(); }
 };
 
 TEST_F(MessageTextUses, EachTextIsTrueWhereverItsKeyIsShown)
 {
-    for (const TextUse& use : Uses()) {
-        SCOPED_TRACE(testing::Message() << use.key << " / " << use.situation);
-        QString text;
-        ASSERT_TRUE(GetStringByKey(QString::fromLatin1(use.key), text));
-        for (const char* told : use.tells)
-            EXPECT_TRUE(text.contains(QString::fromUtf8(told), Qt::CaseInsensitive)) << "does not tell: " << told
-                                                                                      << "\n" << text.toStdString();
-        for (const char* claim : use.falseHere)
-            EXPECT_FALSE(text.contains(QString::fromUtf8(claim), Qt::CaseInsensitive)) << "claims: " << claim << "\n"
-                                                                                        << text.toStdString();
-        // Settings may be named only as what service-man mode adds.
-        if (use.onlyDialRegistrationsSent && text.contains(QStringLiteral("settings"), Qt::CaseInsensitive)) {
-            EXPECT_TRUE(text.contains(QStringLiteral("in service-man mode"), Qt::CaseInsensitive)) << text.toStdString();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The shipped variant, without service-man mode, and one with it.
+    for (const std::uint32_t variantMask : {0x800u, 0x400u}) {
+        SCOPED_TRACE(testing::Message() << "variant 0x" << std::hex << variantMask);
+        ClearStringTableForTest();
+        ASSERT_EQ(LoadStringTableFromFileForTest(VariantTable(folder, variantMask)), 0);
+        for (const TextUse& use : Uses()) {
+            if (use.inServiceManMode && !VariantHasServiceManMode(variantMask))
+                continue;
+            SCOPED_TRACE(testing::Message() << use.key << " / " << use.situation);
+            QString text;
+            ASSERT_TRUE(GetStringByKey(QString::fromLatin1(use.key), text));
+            for (const char* told : use.tells)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(told), Qt::CaseInsensitive)) << "does not tell: " << told
+                                                                                          << "\n" << text.toStdString();
+            for (const char* claim : use.falseHere)
+                EXPECT_FALSE(text.contains(QString::fromUtf8(claim), Qt::CaseInsensitive)) << "claims: " << claim << "\n"
+                                                                                            << text.toStdString();
+            // Settings may be named only as what service-man mode adds.
+            if (use.onlyDialRegistrationsSent && text.contains(QStringLiteral("settings"), Qt::CaseInsensitive)) {
+                EXPECT_TRUE(text.contains(QStringLiteral("in service-man mode"), Qt::CaseInsensitive)) << text.toStdString();
+            }
         }
     }
     EXPECT_TRUE(m_boxes.records().empty());
