@@ -56,7 +56,9 @@
 #include "pages/network/user_authn_dlg.h"
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
+#include "support/contrast_checks.h"
 #include "support/focus_checks.h"
+#include "support/frame_checks.h"
 #include "support/program_case.h"
 #include "support/shown_page.h"
 #include "support/window_checks.h"
@@ -554,7 +556,7 @@ void WriteFocusSheets()
     WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
 }
 
-enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart };
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Contrast, FrameSize };
 
 }  // namespace
 
@@ -624,6 +626,8 @@ private:
         QStringList editStart;
         QStringList needlessBar;
         QStringList listStart;
+        QStringList lowContrast;
+        QStringList frameSize;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -669,6 +673,9 @@ private:
             open.enter();
             findings.inView += qnk::test::ui::FocusOutOfView(window, back);
         }
+        findings.frameSize = qnk::test::ui::FrameSizeFaults(window, qobject_cast<CQNKDlg*>(&window) != nullptr);
+        // Last: the focus moves in and out of the lists, and the dark palette is set for a moment.
+        findings.lowContrast = qnk::test::ui::LowContrastOnLightAndDark(window);
         ResetProgramState();
         return findings;
     }
@@ -692,6 +699,8 @@ private:
             {Check::EditStart, &findings.editStart},
             {Check::NeedlessBar, &findings.needlessBar},
             {Check::ListStart, &findings.listStart},
+            {Check::Contrast, &findings.lowContrast},
+            {Check::FrameSize, &findings.frameSize},
         };
         const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
@@ -747,6 +756,15 @@ private Q_SLOTS:
     // A window opens with its lists at their first row.
     void listsOpenAtTheirStart_data() { Rows(); }
     void listsOpenAtTheirStart() { Run(Check::ListStart); }
+
+    // Every text, check box, radio and selected row stands out from what it is drawn on, on the
+    // light palette and on a dark one.
+    void textsReadOnLightAndDarkPalettes_data() { Rows(); }
+    void textsReadOnLightAndDarkPalettes() { Run(Check::Contrast); }
+
+    // A dialog's frame keeps its template's size; the main window has a minimum and may grow.
+    void framesKeepTheirSize_data() { Rows(); }
+    void framesKeepTheirSize() { Run(Check::FrameSize); }
 
     // The main window with every page its tree shows, as a user reaches it: the node chosen, the
     // focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page from
