@@ -73,7 +73,7 @@ protected:
 
     // The frame of a dialog keeps the size its template and its set-up gave it, from when it is
     // shown: a window manager can neither maximise it nor shrink it over its buttons. A window
-    // the user sizes himself (the main window) calls this and sets its own minimum.
+    // the user sizes (the main window) calls this and sets its own minimum.
     void LetFrameResize() { m_fixedFrame = false; }
 
     bool DefaultCommand(int id) override;

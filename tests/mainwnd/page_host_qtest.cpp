@@ -893,12 +893,7 @@ private Q_SLOTS:
 
     // The light yellow is the host's own on every desktop; the state text on it is readable on a
     // dark desktop's palette as on a light one.
-    void stateTextReadsOnEveryPalette_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void stateTextReadsOnEveryPalette_data() { qnk::test::ui::AddPaletteRows(); }
     void stateTextReadsOnEveryPalette()
     {
         QFETCH(bool, dark);

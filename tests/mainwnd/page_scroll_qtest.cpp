@@ -405,12 +405,7 @@ private Q_SLOTS:
 
     // The dotted frame that shows a page's focus stands out from the page's ground on a dark
     // desktop's palette as on a light one.
-    void edgeMarksShowOnEveryPalette_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void edgeMarksShowOnEveryPalette_data() { qnk::test::ui::AddPaletteRows(); }
     void edgeMarksShowOnEveryPalette()
     {
         QFETCH(bool, dark);

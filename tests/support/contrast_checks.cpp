@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtTest>
 #include <array>
 #include <vector>
 
@@ -46,6 +47,13 @@ QPalette DarkDesktopPalette()
         palette.setColor(group, QPalette::Link, highlight);
     }
     return palette;
+}
+
+void AddPaletteRows()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
 }
 
 namespace {
@@ -130,12 +138,14 @@ QString Ratio(double contrast) { return QString::number(contrast, 'f', 2) + QStr
 
 QString ColourName(QRgb colour) { return QColor(colour).name(); }
 
-// A part of a control to read: where it is (in the control), what it is, and where its ground
-// is measured when not in the part itself (an indicator stands on the control's ground).
+// A part of a control to read: what it is, where it is (in the control), and where its ground
+// is measured when not in the part itself (an indicator stands on the control's ground). Of a
+// frame's inside only what no other widget covers is read: what the window draws itself.
 struct Part {
     QString what;
     QRect area;
     QRect groundArea;
+    bool uncoveredOnly = false;
 };
 
 QStyleOptionButton ButtonOption(const QAbstractButton* button)
@@ -196,7 +206,7 @@ std::vector<Part> PartsOf(const QWidget* control)
     // A frame shows what its window draws inside it; a line shows only itself.
     if (const auto* frame = qobject_cast<const QFrame*>(control); frame && !qobject_cast<const QAbstractScrollArea*>(control) &&
                                                                   frame->frameShape() != QFrame::HLine && frame->frameShape() != QFrame::VLine)
-        parts.push_back({QStringLiteral("inside"), frame->contentsRect(), {}});
+        parts.push_back({QStringLiteral("inside"), frame->contentsRect(), {}, true});
     return parts;
 }
 
@@ -205,9 +215,8 @@ QRect DeviceRect(const QRect& rect, qreal ratio)
     return QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio), qRound(rect.height() * ratio));
 }
 
-// What a frame itself shows inside: its inside less every other shown widget over it, apart from
-// those that hold it.
-QRegion OwnArea(const QWidget* frame, const QRect& inside, const QWidget& window)
+// The part of a widget's inside that no other shown widget covers (those that hold it aside).
+QRegion UncoveredArea(const QWidget* frame, const QRect& inside, const QWidget& window)
 {
     QRegion area(RectIn(frame, window).intersected(QRect(frame->mapTo(&window, inside.topLeft()), inside.size())));
     for (const QWidget* other : window.findChildren<QWidget*>()) {
@@ -228,7 +237,7 @@ void ControlFaults(const QWidget& window, const QImage& picture, QStringList& fa
             const QRect seen = VisibleRect(control, window);
             const QRect area = QRect(control->mapTo(&window, part.area.topLeft()), part.area.size()).intersected(seen);
             QRegion region;
-            for (const QRect& r : part.what == QLatin1String("inside") ? OwnArea(control, part.area, window) : QRegion(area))
+            for (const QRect& r : part.uncoveredOnly ? UncoveredArea(control, part.area, window) : QRegion(area))
                 region += DeviceRect(r.intersected(seen), ratio);
             const Tally tally = TallyOf(picture, region);
             if (tally.empty)

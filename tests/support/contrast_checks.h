@@ -23,6 +23,10 @@ namespace qnk::test::ui {
 // A dark palette as a desktop with a dark theme gives it to the program.
 QPalette DarkDesktopPalette();
 
+// A test's data: a column "dark", with a row for the light palette of the tests and one for
+// DarkDesktopPalette.
+void AddPaletteRows();
+
 // The most frequent colour of the part of picture inside region (device pixels) as its ground,
 // and the colour there that stands out from it the most; none where the region is empty or of
 // one colour.

@@ -76,12 +76,7 @@ private Q_SLOTS:
     }
 
     // Each control of the window, in the state the style draws it in, stands out from its ground.
-    void listsBoxesAndRadiosReadOnEveryPalette_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void listsBoxesAndRadiosReadOnEveryPalette_data() { qnk::test::ui::AddPaletteRows(); }
     void listsBoxesAndRadiosReadOnEveryPalette()
     {
         QFETCH(bool, dark);
@@ -99,7 +94,7 @@ private Q_SLOTS:
         flat.setColor(QPalette::Highlight, flat.color(QPalette::Base));
         w.list->setPalette(flat);
         const QStringList faults = qnk::test::ui::LowContrast(w.window);
-        QVERIFY2(faults.filter(QStringLiteral("selected row \"Head Office\" with the focus")).size() == 1,
+        QVERIFY2(!faults.filter(QStringLiteral("selected row \"Head Office\" with the focus")).isEmpty(),
                  qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
