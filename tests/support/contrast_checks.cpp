@@ -210,9 +210,15 @@ std::vector<Part> PartsOf(const QWidget* control)
     return parts;
 }
 
-QRect DeviceRect(const QRect& rect, qreal ratio)
+// The widget as it draws itself, its children and what its window paints behind it, one pixel to
+// a pixel of the layout: the colours are those of any screen, and a screen of twice the density
+// would cost four times the pixels.
+QImage Picture(QWidget& widget)
 {
-    return QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio), qRound(rect.height() * ratio));
+    QImage picture(widget.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
 }
 
 // The part of a widget's inside that no other shown widget covers (those that hold it aside).
@@ -228,7 +234,6 @@ QRegion UncoveredArea(const QWidget* frame, const QRect& inside, const QWidget& 
 
 void ControlFaults(const QWidget& window, const QImage& picture, QStringList& faults)
 {
-    const qreal ratio = picture.devicePixelRatio();
     for (const QWidget* control : ShownControls(window)) {
         if (!control->isEnabled())
             continue;
@@ -238,14 +243,14 @@ void ControlFaults(const QWidget& window, const QImage& picture, QStringList& fa
             const QRect area = QRect(control->mapTo(&window, part.area.topLeft()), part.area.size()).intersected(seen);
             QRegion region;
             for (const QRect& r : part.uncoveredOnly ? UncoveredArea(control, part.area, window) : QRegion(area))
-                region += DeviceRect(r.intersected(seen), ratio);
+                region += r.intersected(seen);
             const Tally tally = TallyOf(picture, region);
             if (tally.empty)
                 continue;
             QRgb ground = tally.ground;
             if (!part.groundArea.isEmpty()) {
                 const QRect groundArea(control->mapTo(&window, part.groundArea.topLeft()), part.groundArea.size());
-                ground = TallyOf(picture, QRegion(DeviceRect(groundArea.intersected(seen), ratio)) - region).ground;
+                ground = TallyOf(picture, QRegion(groundArea.intersected(seen)) - region).ground;
             }
             const std::optional<Ink> ink = InkOf(tally, ground);
             // A part of one colour, its ground's, shows nothing to read.
@@ -303,18 +308,17 @@ void ViewFaults(QAbstractItemView* view, bool focused, QStringList& faults)
     const std::vector<QModelIndex> rows = RowsInView(view);
     if (rows.empty())
         return;
-    const QImage picture = view->viewport()->grab().toImage();
-    const qreal ratio = picture.devicePixelRatio();
+    const QImage picture = Picture(*view->viewport());
     const QString state = focused ? QStringLiteral("with the focus") : QStringLiteral("without the focus");
-    QRegion others(DeviceRect(view->viewport()->rect(), ratio));
+    QRegion others(view->viewport()->rect());
     for (const QModelIndex& row : rows) {
         if (view->selectionModel() && view->selectionModel()->isRowSelected(row.row(), row.parent()))
-            others -= DeviceRect(RowRect(view, row), ratio);
+            others -= RowRect(view, row);
     }
     const QRgb rowsGround = TallyOf(picture, others).ground;
     const QString name = ControlName(view);
     for (const QModelIndex& row : rows) {
-        const QRegion rowArea(DeviceRect(RowRect(view, row), ratio));
+        const QRegion rowArea(RowRect(view, row));
         const Tally rowColours = TallyOf(picture, rowArea);
         const QRgb rowGround = rowColours.ground;
         const bool selected = view->selectionModel() && view->selectionModel()->isRowSelected(row.row(), row.parent());
@@ -330,7 +334,7 @@ void ViewFaults(QAbstractItemView* view, bool focused, QStringList& faults)
         if (row.data(Qt::CheckStateRole).isValid()) {
             const QStyleOptionViewItem option = RowOption(view, row);
             const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
-            const QRegion boxArea(DeviceRect(box, ratio));
+            const QRegion boxArea(box);
             const std::optional<Ink> ink = InkOf(TallyOf(picture, boxArea), TallyOf(picture, rowArea - boxArea).ground);
             if (!ink || ink->contrast < qnk::kReadableContrast)
                 faults << QStringLiteral("%1: the box of %2 %3 %4")
@@ -352,7 +356,7 @@ std::optional<Ink> InkIn(const QImage& picture, const QRegion& region)
 QStringList LowContrast(QWidget& window)
 {
     QStringList faults;
-    ControlFaults(window, window.grab().toImage(), faults);
+    ControlFaults(window, Picture(window), faults);
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         if (!view->isVisibleTo(&window) || !view->isEnabled() || qobject_cast<QHeaderView*>(view))
             continue;

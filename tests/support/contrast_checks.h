@@ -1,6 +1,6 @@
 #pragma once
 // Whether what a window draws can be read on the palette in use, measured on the window's own
-// picture (grab), since the palette does not tell what a window paints itself:
+// picture (rendered as grab() does it), since the palette does not tell what a window paints itself:
 // - the text of every shown, enabled control against what lies behind it (labels, check boxes,
 //   radios, push buttons, group titles, edits, combo boxes), and whatever a frame shows inside it
 //   that no other control covers (a text a window draws itself);
@@ -27,9 +27,9 @@ QPalette DarkDesktopPalette();
 // DarkDesktopPalette.
 void AddPaletteRows();
 
-// The most frequent colour of the part of picture inside region (device pixels) as its ground,
-// and the colour there that stands out from it the most; none where the region is empty or of
-// one colour.
+// In the part of picture inside region (in its pixels): the colour most of it has, as its
+// ground, and the colour there that stands out from it the most, with their contrast; none where
+// the region is empty or all of one colour.
 struct Ink {
     QRgb ground;
     QRgb ink;
