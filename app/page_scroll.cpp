@@ -2,6 +2,7 @@
 
 #include "app/drawn_rect.h"
 #include "platform/widgets/dlg_item.h"
+#include "platform/widgets/readable_colours.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -260,7 +261,9 @@ void PaintScrollEdgeMarks(QPainter& painter, const QRect& rect, const EdgeMarks&
     if (frame.width() <= 0 || frame.height() <= 0)
         return;
     painter.save();
-    painter.setPen(palette.color(QPalette::Shadow));
+    // The marks show where the focus is: a dark desktop's shadow colour all but matches its
+    // button colour.
+    painter.setPen(ReadableMix(palette.color(QPalette::Shadow), palette.color(QPalette::ButtonText), {palette.color(QPalette::Button)}));
     auto dot = [&](int x, int y) {
         if (((x + y) & 1) == 0)
             painter.drawPoint(x, y);

@@ -142,7 +142,8 @@ private:
 };
 
 // The dotted frame 2 pixels inside rect (every second pixel, the palette's shadow colour on the
-// button colour), without the sides where content lies beyond.
+// button colour, or as near it as stands out from the button colour), without the sides where
+// content lies beyond.
 void PaintScrollEdgeMarks(QPainter& painter, const QRect& rect, const EdgeMarks& marks, const QWidget* page);
 
 }  // namespace qnk

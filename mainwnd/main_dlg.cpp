@@ -35,6 +35,7 @@ CQNKDlg::CQNKDlg(QWidget* parent) : DialogBase(parent), m_ui(std::make_unique<Ui
     ResetUiTableRuntimeFields();
     SetupTemplate(*m_ui);
     setObjectName(QStringLiteral("CQNKDlg"));
+    LetFrameResize();
     // The window paints its own background (OnPaint); WM_ERASEBKGND does nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The network pages edit the link's IPsec lists through their host.

@@ -361,7 +361,7 @@ void CMainItemDlg::paintEvent(QPaintEvent* /*event*/)
         }
         painter.setClipRect(area);
         painter.fillRect(area, QColor::fromRgb(kHostNoPageRgb));
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(QColor::fromRgb(kHostNoPageTextRgb));
         painter.drawText(m_rcStateText, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_strConnectState);
         return;
     }

@@ -35,8 +35,10 @@ class MainItemDlg;
 inline constexpr int IDC_HOST_STATE_TEXT = 1830;  // hidden placeholder: where the state text goes
 inline constexpr int IDC_HOST_FRAME = 1831;       // the frame whose client area every page fills
 
-// The light yellow of the host without a page (COLORREF 0xC8FFFF: red and green 0xFF, blue 0xC8).
+// The light yellow of the host without a page (COLORREF 0xC8FFFF: red and green 0xFF, blue 0xC8),
+// and the text on it: fixed with it, since the desktop's text colour may be as light as the fill.
 inline constexpr unsigned kHostNoPageRgb = 0xFFFFC8;
+inline constexpr unsigned kHostNoPageTextRgb = 0x000000;
 
 class CMainItemDlg : public qnk::PageBase {
     Q_OBJECT

@@ -60,6 +60,14 @@ void DialogBase::SetEnterPostsOk(int okId, int cancelId)
     m_enterCancelId = cancelId;
 }
 
+void DialogBase::setVisible(bool visible)
+{
+    // Before the window exists, so that the window manager gets the fixed size with it.
+    if (visible && m_fixedFrame)
+        setFixedSize(size());
+    QDialog::setVisible(visible);
+}
+
 void DialogBase::accept()
 {
     SendCommand(IDOK);

@@ -60,6 +60,8 @@ public:
     static void ClearModalScriptsForTest();
     static std::size_t PendingModalScriptsForTest();
 
+    void setVisible(bool visible) override;
+
 public Q_SLOTS:
     void accept() override;  // the IDOK command
     void reject() override;  // the IDCANCEL command (Esc, close box)
@@ -75,6 +77,11 @@ protected:
     bool OnInitDialog() override;
     virtual void OnOK();      // EndDialog(IDOK)
     virtual void OnCancel();  // EndDialog(IDCANCEL)
+
+    // The frame of a dialog keeps the size its template and its set-up gave it, from when it is
+    // shown: a window manager can neither maximise it nor shrink it over its buttons. A window
+    // the user sizes (the main window) calls this and sets its own minimum.
+    void LetFrameResize() { m_fixedFrame = false; }
 
     bool DefaultCommand(int id) override;
     // Enter presses the focused push button; else, unless a multi-line edit takes it, the
@@ -93,6 +100,7 @@ private:
     int m_okId = 0;  // 0: the button of IDOK
     int m_enterOkId = 0;
     int m_enterCancelId = 0;
+    bool m_fixedFrame = true;
 };
 
 }  // namespace qnk

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "platform/widgets/deferred_icon.h"
+#include "platform/widgets/indicator_outline.h"
+#include "platform/widgets/readable_colours.h"
 
 namespace qnk {
 namespace {
@@ -47,7 +49,8 @@ bool HasFocus(const QStyleOption* option)
 }
 
 // A selected row of a list or tree without the focus is drawn in a quiet grey, so that the
-// strong selection colour marks the list that has the focus. Null: the row is drawn as it is.
+// strong selection colour marks the list that has the focus; the grey still sets the row apart
+// from the others and its text apart from the grey. Null: the row is drawn as it is.
 std::optional<QStyleOptionViewItem> QuietSelection(const QStyleOption* option, const QWidget* widget)
 {
     const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
@@ -58,8 +61,9 @@ std::optional<QStyleOptionViewItem> QuietSelection(const QStyleOption* option, c
         return std::nullopt;
     QStyleOptionViewItem quiet(*row);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        quiet.palette.setColor(group, QPalette::Highlight, row->palette.color(group, QPalette::Midlight).darker(112));
-        quiet.palette.setColor(group, QPalette::HighlightedText, row->palette.color(group, QPalette::Text));
+        const RowColours colours = QuietSelectionColours(row->palette, group);
+        quiet.palette.setColor(group, QPalette::Highlight, colours.fill);
+        quiet.palette.setColor(group, QPalette::HighlightedText, colours.text);
     }
     return quiet;
 }
@@ -76,6 +80,7 @@ public:
             }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        RedrawIndicatorOutline(element, option, painter);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override

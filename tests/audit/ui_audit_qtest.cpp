@@ -59,9 +59,11 @@
 #include "pages/network/wsd_print_dlg.h"
 #include "pages/machine/settings_page_rig.h"
 #include "support/accessible_checks.h"
+#include "support/contrast_checks.h"
 #include "support/desktop_font.h"
 #include "support/enter_checks.h"
 #include "support/focus_checks.h"
+#include "support/frame_checks.h"
 #include "support/program_case.h"
 #include "support/radio_checks.h"
 #include "support/shown_page.h"
@@ -586,7 +588,7 @@ void WriteFocusSheets()
     WriteSheets(FocusPictures(), QStringLiteral("focus-mask"), {.columns = 8, .cellWidth = 300, .cellHeight = 80, .caption = 16});
 }
 
-enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named, EnterIsClick, RadioKeys };
+enum class Check { Tab, Overlap, Cut, FocusShows, DefaultIsEnter, InView, EditStart, NeedlessBar, ListStart, Named, EnterIsClick, RadioKeys, Contrast, FrameSize };
 
 }  // namespace
 
@@ -659,6 +661,8 @@ private:
         QStringList unnamed;
         QStringList enterUnlikeClick;
         QStringList radioKeys;
+        QStringList lowContrast;
+        QStringList frameSize;
     };
     std::map<std::pair<int, std::uint32_t>, Findings> m_findings;
 
@@ -718,6 +722,9 @@ private:
         }
         // What a key or a click does in a radio group does not change with the screen's scale.
         const bool radios = DpiName() == QLatin1String("96dpi") && qnk::test::ui::HasRadioGroups(window);
+        findings.frameSize = qnk::test::ui::FrameSizeFaults(window, qobject_cast<CQNKDlg*>(&window) != nullptr);
+        // Last: the focus moves in and out of the lists, and the dark palette is set for a moment.
+        findings.lowContrast = qnk::test::ui::LowContrastOnLightAndDark(window);
         ResetProgramState();
         if (radios) {
             { OpenWindow done = std::move(open); }
@@ -764,6 +771,8 @@ private:
             {Check::Named, &findings.unnamed},
             {Check::EnterIsClick, &findings.enterUnlikeClick},
             {Check::RadioKeys, &findings.radioKeys},
+            {Check::Contrast, &findings.lowContrast},
+            {Check::FrameSize, &findings.frameSize},
         };
         const QStringList& faults = *byCheck.at(check);
         QStringList unknown;
@@ -833,6 +842,14 @@ private Q_SLOTS:
     // Every radio of every group ends the same reached by the arrow keys as clicked.
     void radioKeysDoWhatClicksDo_data() { Rows(); }
     void radioKeysDoWhatClicksDo() { Run(Check::RadioKeys); }
+    // Every text, check box, radio and selected row stands out from what it is drawn on, on the
+    // light palette and on a dark one.
+    void textsReadOnLightAndDarkPalettes_data() { Rows(); }
+    void textsReadOnLightAndDarkPalettes() { Run(Check::Contrast); }
+
+    // A dialog's frame keeps its template's size; the main window has a minimum and may grow.
+    void framesKeepTheirSize_data() { Rows(); }
+    void framesKeepTheirSize() { Run(Check::FrameSize); }
 
     // The main window with every page its tree shows, as a user reaches it: the node chosen, the
     // focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page from

@@ -22,6 +22,7 @@
 #include "model/setting_store.h"
 #include "pages/machine/radio_pair_pages.h"
 #include "platform/widgets/message_box.h"
+#include "support/contrast_checks.h"
 #include "ui_test_edit_page.h"
 
 namespace {
@@ -888,6 +889,30 @@ private Q_SLOTS:
         if (yellow)
             QCOMPARE(host.m_strConnectState, text);
         QVERIFY(boxes.records().empty());
+    }
+
+    // The light yellow is the host's own on every desktop; the state text on it is readable on a
+    // dark desktop's palette as on a light one.
+    void stateTextReadsOnEveryPalette_data() { qnk::test::ui::AddPaletteRows(); }
+    void stateTextReadsOnEveryPalette()
+    {
+        QFETCH(bool, dark);
+        qnk::MessageBoxScript boxes;
+        CMainItemDlg host;
+        host.resize(500, 400);
+        host.Create(nullptr);
+        if (dark)
+            host.setPalette(qnk::test::ui::DarkDesktopPalette());
+        theApp.m_dwState = STATE_CONNECTED;
+        theApp.m_nCurPageType = PAGE_TYPE_NONE;
+        const QImage image = host.grab().toImage();
+        const std::optional<qnk::test::ui::Ink> ink = qnk::test::ui::InkIn(image, QRegion(host.GetDlgItem(IDC_HOST_STATE_TEXT)->geometry()));
+        QVERIFY(ink);
+        QCOMPARE(QColor(ink->ground), QColor::fromRgb(0xFF, 0xFF, 0xC8));
+        QVERIFY2(ink->contrast >= 3.0, qPrintable(QStringLiteral("%1 on the yellow: %2:1").arg(QColor(ink->ink).name()).arg(ink->contrast)));
+        // The window check over the catalogue sees the same.
+        const QStringList faults = qnk::test::ui::LowContrast(host);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void stateTextFollowsTheConnection()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -15,6 +16,7 @@
 #include "mainwnd/main_item_dlg.h"
 #include "model/page_types.h"
 #include "mainwnd/tree_page.h"
+#include "support/contrast_checks.h"
 #include "support/shown_page.h"
 #include "ui_test_scroll_page.h"
 
@@ -399,6 +401,25 @@ private Q_SLOTS:
         w.page.Relayout();
         QVERIFY(w.V()->isHidden());
         VerifyBarsMatchTheContent(w);
+    }
+
+    // The dotted frame that shows a page's focus stands out from the page's ground on a dark
+    // desktop's palette as on a light one.
+    void edgeMarksShowOnEveryPalette_data() { qnk::test::ui::AddPaletteRows(); }
+    void edgeMarksShowOnEveryPalette()
+    {
+        QFETCH(bool, dark);
+        QWidget page;
+        if (dark)
+            page.setPalette(qnk::test::ui::DarkDesktopPalette());
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(page.palette().color(QPalette::Button));
+        QPainter painter(&image);
+        qnk::PaintScrollEdgeMarks(painter, image.rect(), qnk::EdgeMarks{}, &page);
+        painter.end();
+        const std::optional<qnk::test::ui::Ink> top = qnk::test::ui::InkIn(image, QRegion(2, 2, 56, 1));
+        QVERIFY(top);
+        QVERIFY2(top->contrast >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(QColor(top->ink).name(), QColor(top->ground).name()).arg(top->contrast)));
     }
 
     void screenshotOfAPageThatNeedsBars()

@@ -1126,6 +1126,35 @@ private Q_SLOTS:
         QCOMPARE(boxes.records().front().text, QStringLiteral("Can not get StringTable."));
     }
 
+    // A window manager asks a shown dialog to grow (maximise) and to shrink below its buttons:
+    // the frame stays at the size the template and the dialog's set-up gave it, a scaled one too.
+    void shownDialogKeepsItsTemplateSize_data()
+    {
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QSize>("templateSize");
+        QTest::newRow("as drawn") << QStringLiteral("1") << QSize(320, 240);
+        QTest::newRow("scaled by the text table") << QStringLiteral("1.5") << QSize(480, 360);
+    }
+    void shownDialogKeepsItsTemplateSize()
+    {
+        QFETCH(QString, ratio);
+        QFETCH(QSize, templateSize);
+        QTemporaryDir dir;
+        QCOMPARE(qnk::test::LoadScratchTextTable(dir, "STR_RATIO_DLG_SAMPLE=" + ratio.toLatin1() + "\n"), 0);
+        SampleDialog dlg;
+        ScaleByTextTable(&dlg, DialogScaleKey(QStringLiteral("SAMPLE")));
+        qnk::DialogBase::ScriptNextModalForTest([templateSize](qnk::DialogBase& d) {
+            QCOMPARE(d.minimumSize(), templateSize);
+            QCOMPARE(d.maximumSize(), templateSize);
+            for (const QSize asked : {QSize(2560, 1421), QSize(120, 60)}) {
+                d.resize(asked);
+                QCOMPARE(d.size(), templateSize);
+            }
+            d.EndDialog(IDOK);
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+    }
+
     void labelsShowDeviceTextAsPlainText()
     {
         SampleDialog dlg;
