@@ -173,7 +173,7 @@ private:
     std::size_t m_boxesSeen = 0;
 };
 
-std::vector<std::vector<Step>> Walk(const FreshWindow& open, bool byKeys)
+std::vector<std::vector<Step>> Walk(const WithFreshWindow& open, bool byKeys)
 {
     std::vector<std::vector<Step>> walks;
     open([&walks, byKeys](QWidget& window) { walks = GroupWalk(window, byKeys).Run(); });
@@ -202,7 +202,7 @@ bool HasRadioGroups(const QWidget& window)
     return !ShownGroups(window).empty();
 }
 
-QStringList RadioKeysDifferFromClicks(const FreshWindow& open)
+QStringList RadioKeysDifferFromClicks(const WithFreshWindow& open)
 {
     const std::vector<std::vector<Step>> clicked = Walk(open, false);
     const std::vector<std::vector<Step>> keyed = Walk(open, true);

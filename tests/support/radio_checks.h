@@ -12,7 +12,7 @@ namespace qnk::test::ui {
 
 // Opens the window afresh, from a fresh program state, as the catalogue opens it, shown and
 // active; hands it to use and closes it again. Does not call use when it cannot be opened.
-using FreshWindow = std::function<void(const std::function<void(QWidget&)>& use)>;
+using WithFreshWindow = std::function<void(const std::function<void(QWidget&)>& use)>;
 
 // True when the window shows a radio group of two radios or more, which the arrow keys move in.
 bool HasRadioGroups(const QWidget& window);
@@ -22,6 +22,6 @@ bool HasRadioGroups(const QWidget& window);
 // the way back) and Down or Right (Up or Left) is pressed. Each step must end the same on both,
 // and the key must bring the focus to that radio. Dialogs that open are cancelled, message boxes
 // take their default answer. One fault per group, at its first step that differs.
-QStringList RadioKeysDifferFromClicks(const FreshWindow& open);
+QStringList RadioKeysDifferFromClicks(const WithFreshWindow& open);
 
 }  // namespace qnk::test::ui
