@@ -606,7 +606,8 @@ private:
     }
 
     // Nobody looks at a window while a walk goes over it: it is not painted at every step (a walk
-    // reads where things are, the focus and the scroll bars, none of which painting sets).
+    // reads where things are, the focus and the scroll bars, none of which painting sets). Not for
+    // a check that looks at pictures: those of a window whose updates are off miss the focus.
     class Unpainted {
     public:
         explicit Unpainted(QWidget& window) : m_window(window) { m_window.setUpdatesEnabled(false); }
@@ -853,8 +854,6 @@ private:
             return findings;
         }
         QWidget& window = *open.window;
-        // The checks take what pictures they need: the window is not painted at every step.
-        const Unpainted unpainted(*window.window());
         findings.overlap = qnk::test::ui::OverlappingControls(window);
         if (open.extraOverlaps)
             findings.overlap += open.extraOverlaps();
