@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/startup.h"
@@ -17,6 +16,7 @@
 #include "mainwnd/main_dlg.h"
 #include "model/setting_store.h"
 #include "platform/widgets/message_box.h"
+#include "support/modal_driver.h"
 
 namespace {
 
@@ -66,9 +66,7 @@ private Q_SLOTS:
         bool shown = false;
         bool isMainDialog = false;
         bool modalWndSet = false;
-        QTimer::singleShot(0, [&] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
+        const auto driver = qnk::test::WhenShown<QDialog>([&](QDialog* dlg) {
             isMainDialog = qobject_cast<CQNKDlg*>(dlg) != nullptr;
             shown = dlg->isVisible();
             caption = dlg->windowTitle();

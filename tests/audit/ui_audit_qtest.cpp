@@ -3,12 +3,14 @@
 // back with Shift+Tab), searched for controls lying over one another and for texts their controls
 // cut, under the fonts a desktop's theme sets after start-up (support/desktop_font.h), and each
 // radio group driven with the arrow keys and with clicks. The same binary runs at 96 dpi and, from
-// CTest, on a 192 dpi screen. A contact sheet of every window under each mask is written to the
-// build folder for a person to look at.
+// CTest, on a 192 dpi screen. With QNK_AUDIT_SHEETS set (QNK_AUDIT_SHEETS=1 ctest -R audit), a
+// contact sheet of every window under each mask, and one of each control without and with the
+// focus, is written to contact-sheets/ in the build folder for a person to look at.
 //
 // A window the program gains is a row of the catalogue below; a template no row opens fails
 // everyTemplateIsAudited.
 #include <QAbstractItemView>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -69,6 +71,7 @@
 #include "support/shown_page.h"
 #include "support/variant_masks.h"
 #include "support/window_checks.h"
+#include "support/window_print.h"
 
 using namespace qnk::test;
 
@@ -509,6 +512,13 @@ QString DpiName()
     return QStringLiteral("%1dpi").arg(qRound(96 * (screen ? screen->devicePixelRatio() : 1.0)));
 }
 
+// Pictures cost time: they are taken only when a person asked for the sheets.
+bool SheetsWanted()
+{
+    static const bool wanted = qEnvironmentVariableIsSet("QNK_AUDIT_SHEETS");
+    return wanted;
+}
+
 // The pictures for the contact sheets, by mask, in catalogue order.
 std::map<std::uint32_t, std::vector<std::pair<QString, QImage>>>& Pictures()
 {
@@ -617,10 +627,38 @@ private:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 fault(s) at %2, listed above").arg(faults.size()).arg(DpiName())));
     }
 
+    // Faults measured under another mask, where what was measured was the same, say so.
+    static QStringList AsFoundUnder(const QStringList& faults, std::uint32_t foundUnder, std::uint32_t mask, const QString& same)
+    {
+        if (foundUnder == mask)
+            return faults;
+        QStringList said;
+        for (const QString& fault : faults)
+            said << fault + QStringLiteral(" (found under %1, %2)").arg(MaskName(foundUnder), same);
+        return said;
+    }
+
+    // Nobody looks at a window while a walk goes over it: it is not painted at every step (a walk
+    // reads where things are, the focus and the scroll bars, none of which painting sets). Not for
+    // a check that looks at pictures: those of a window whose updates are off miss the focus.
+    class Unpainted {
+    public:
+        explicit Unpainted(QWidget& window) : m_window(window) { m_window.setUpdatesEnabled(false); }
+        ~Unpainted() { m_window.setUpdatesEnabled(true); }
+        Unpainted(const Unpainted&) = delete;
+        Unpainted& operator=(const Unpainted&) = delete;
+
+    private:
+        QWidget& m_window;
+    };
+
+    // A visit to a page in the main window: the window, the page's type and its name.
+    using PageVisit = std::function<void(CQNKDlg&, int, const QString&)>;
+
     // The main window at its start size and its minimum size (where pages are cut the most), with
-    // each page the tree shows under the mask chosen in turn; visit gets the window and the page's
-    // name.
-    static void ForEachPageInTheMainWindow(std::uint32_t mask, const std::function<void(CQNKDlg&, const QString&)>& visit)
+    // each page the tree shows under the mask chosen in turn, once for each visit in order: what a
+    // visit reads off the pages comes before the walks of the next one move them.
+    static void ForEachPageInTheMainWindow(std::uint32_t mask, const std::vector<PageVisit>& visits)
     {
         for (bool minimumSize : {false, true}) {
             QVERIFY(StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}));
@@ -628,15 +666,189 @@ private:
             OpenWindow open = OpenMainWindow(mask, minimumSize);
             auto* dlg = static_cast<CQNKDlg*>(open.window);
             QApplication::setActiveWindow(dlg);
-            for (int pageType : ShownPageTypes(mask)) {
-                if (QTreeWidgetItem* node = dlg->FindTreeItem(pageType)) {
-                    dlg->Tree()->setCurrentItem(node);
-                    QCoreApplication::processEvents();
-                    visit(*dlg, TypeName(pageType) + (minimumSize ? QStringLiteral(" at minimum size") : QString()));
+            for (const PageVisit& visit : visits) {
+                for (int pageType : ShownPageTypes(mask)) {
+                    if (QTreeWidgetItem* node = dlg->FindTreeItem(pageType)) {
+                        dlg->Tree()->setCurrentItem(node);
+                        QCoreApplication::processEvents();
+                        visit(*dlg, pageType, TypeName(pageType) + (minimumSize ? QStringLiteral(" at minimum size") : QString()));
+                    }
                 }
             }
             ResetProgramState();
         }
+    }
+
+    // The faults of every check of the pages in the main window under one mask, found the first
+    // time a check asks for them: the window is opened once at each size for all of them.
+    struct PageFindings {
+        QStringList inView;
+        QStringList editStart;
+        QStringList bars;
+    };
+    std::map<std::uint32_t, PageFindings> m_pageFindings;
+
+    // The Tab walks' faults by what they walk: the page, and the window round it as far as it is
+    // shown. A page that is the same under another mask, in the same window, is not walked again.
+    struct PageWalk {
+        std::uint32_t mask = 0;
+        QStringList faults;
+    };
+    std::map<QByteArray, PageWalk> m_pageWalks;
+
+    // The focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page
+    // from the tree, out of it to the controls after it, round from the window's last control to
+    // its first).
+    static QStringList WalkRoundThePage(CQNKDlg& dlg)
+    {
+        const Unpainted unpainted(dlg);
+        QStringList faults;
+        for (bool back : {false, true}) {
+            // Chosen afresh: the page shows from its top.
+            QTreeWidgetItem* node = dlg.Tree()->currentItem();
+            dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_ADDRESS_BOOK));
+            dlg.Tree()->setCurrentItem(node);
+            QCoreApplication::processEvents();
+            dlg.Tree()->setFocus(Qt::TabFocusReason);
+            faults += qnk::test::ui::FocusOutOfView(dlg, back);
+        }
+        return faults;
+    }
+
+    PageFindings FindOnPages(std::uint32_t mask)
+    {
+        PageFindings findings;
+        const PageVisit look = [&findings](CQNKDlg& dlg, int, const QString& page) {
+            for (const QString& fault : qnk::test::ui::EditsShowingTheirEnd(dlg))
+                findings.editStart << page + QStringLiteral(": ") + fault;
+            for (const QString& fault : qnk::test::ui::NeedlessScrollBars(dlg) + qnk::test::ui::ControlsOutOfReach(dlg))
+                findings.bars << page + QStringLiteral(": ") + fault;
+        };
+        const PageVisit walk = [this, &findings, mask](CQNKDlg& dlg, int pageType, const QString& page) {
+            CTreePage* shown = dlg.PageHost().PageOfType(pageType);
+            if (!shown) {
+                findings.inView << page + QStringLiteral(": the page host has no such page");
+                return;
+            }
+            const QByteArray walked = QByteArray::number(pageType) + qnk::test::ui::WindowPrint(*shown) +
+                                      qnk::test::ui::LayoutPrint(dlg, shown);
+            auto found = m_pageWalks.find(walked);
+            if (found == m_pageWalks.end())
+                found = m_pageWalks.emplace(walked, PageWalk{mask, WalkRoundThePage(dlg)}).first;
+            const QString same = QStringLiteral("where the page and the window round it are the same");
+            for (const QString& fault : AsFoundUnder(found->second.faults, found->second.mask, mask, same))
+                findings.inView << page + QStringLiteral(": ") + fault;
+        };
+        ForEachPageInTheMainWindow(mask, {look, walk});
+        return findings;
+    }
+
+    // A walk over the lists the main window fills again, by the nodes it chose and the lists it
+    // watched.
+    struct ListWalk {
+        std::uint32_t mask = 0;
+        int checked = 0;
+        QStringList faults;
+    };
+    std::map<QByteArray, ListWalk> m_listWalks;
+
+    // The longest lists are where a user scrolls furthest.
+    static std::vector<QTreeWidgetItem*> LongestListNodes(const CQNKDlg& dlg)
+    {
+        std::vector<QTreeWidgetItem*> nodes;
+        for (int type : {PAGE_TYPE_FAX_EMAIL, PAGE_TYPE_SCAN_TO_SERVER}) {
+            if (QTreeWidgetItem* node = dlg.FindTreeItem(type))
+                nodes.push_back(node);
+        }
+        return nodes;
+    }
+
+    // The tree's nodes, in order, at which one of the lists shows: a node of a page of the page
+    // host shows its page in their place, as choosing it once tells.
+    static std::vector<QTreeWidgetItem*> NodesShowingLists(CQNKDlg& dlg, const std::vector<QAbstractItemView*>& lists)
+    {
+        std::vector<QTreeWidgetItem*> nodes;
+        for (QTreeWidgetItemIterator it(dlg.Tree()); *it; ++it) {
+            if (dlg.PageHost().PageOfType(dlg.TreeItemData(*it))) {
+                dlg.Tree()->setCurrentItem(*it);
+                QCoreApplication::processEvents();
+                if (std::none_of(lists.begin(), lists.end(), [&dlg](const QAbstractItemView* list) { return list->isVisibleTo(&dlg); }))
+                    continue;
+            }
+            nodes.push_back(*it);
+        }
+        return nodes;
+    }
+
+    // What a walk over the nodes depends on: each node (its place in the tree, text and data),
+    // and each list as the longest lists leave it (its rows, columns and how far it scrolls).
+    static QByteArray ListWalkPrint(CQNKDlg& dlg, const std::vector<QAbstractItemView*>& lists,
+                                    const std::vector<QTreeWidgetItem*>& nodes)
+    {
+        QCryptographicHash print(QCryptographicHash::Sha1);
+        for (QTreeWidgetItem* node : nodes) {
+            int depth = 0;
+            for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+                ++depth;
+            print.addData(QStringLiteral("%1|%2|%3\n").arg(depth).arg(node->text(0)).arg(dlg.TreeItemData(node)).toUtf8());
+        }
+        for (QTreeWidgetItem* node : LongestListNodes(dlg)) {
+            dlg.Tree()->setCurrentItem(node);
+            QCoreApplication::processEvents();
+            for (const QAbstractItemView* list : lists) {
+                const QAbstractItemModel* model = list->model();
+                QStringList shape{list->objectName(), QString::number(list->isVisibleTo(&dlg)), QString::number(model->rowCount()),
+                                  QString::number(model->columnCount())};
+                for (int column = 0; column < model->columnCount(); ++column)
+                    shape << model->headerData(column, Qt::Horizontal).toString();
+                for (const QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
+                    shape << QString::number(bar->maximum());
+                print.addData(shape.join(QLatin1Char('|')).toUtf8() + '\n');
+            }
+        }
+        return print.result();
+    }
+
+    ListWalk WalkRefills(CQNKDlg& dlg, const std::vector<QAbstractItemView*>& lists, const std::vector<QTreeWidgetItem*>& nodes,
+                         std::uint32_t mask)
+    {
+        ListWalk walk{mask, 0, {}};
+        for (QTreeWidgetItem* node : nodes) {
+            for (QTreeWidgetItem* before : LongestListNodes(dlg)) {
+                if (before == node)
+                    continue;
+                dlg.Tree()->setCurrentItem(before);
+                QCoreApplication::processEvents();
+                std::set<const QAbstractItemView*> refilled;
+                std::vector<QMetaObject::Connection> watches;
+                for (QAbstractItemView* list : lists) {
+                    for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
+                        bar->setValue(bar->maximum());
+                    watches.push_back(connect(list->model(), &QAbstractItemModel::modelReset, this, [&refilled, list] { refilled.insert(list); }));
+                }
+                dlg.Tree()->setCurrentItem(node);
+                QCoreApplication::processEvents();
+                for (const QMetaObject::Connection& watch : watches)
+                    disconnect(watch);
+                for (const QAbstractItemView* list : lists) {
+                    if (!refilled.count(list) || !list->isVisibleTo(&dlg))
+                        continue;
+                    ++walk.checked;
+                    if (const QString start = qnk::test::ui::ListNotAtItsStart(list); !start.isEmpty())
+                        walk.faults << QStringLiteral("%1 after \"%2\", then \"%3\": %4")
+                                           .arg(qnk::test::ui::ControlName(list), before->text(0), node->text(0), start);
+                }
+            }
+        }
+        return walk;
+    }
+
+    const PageFindings& PageFindingsOf(std::uint32_t mask)
+    {
+        auto found = m_pageFindings.find(mask);
+        if (found == m_pageFindings.end())
+            found = m_pageFindings.emplace(mask, FindOnPages(mask)).first;
+        return found->second;
     }
 
     static void MaskRows()
@@ -697,7 +909,8 @@ private:
             if (const QString start = qnk::test::ui::ListNotAtItsStart(list); !start.isEmpty())
                 findings.listStart << qnk::test::ui::ControlName(list) + QStringLiteral(": ") + start;
         }
-        Pictures()[mask].emplace_back(catalogueRow.name, window.grab().toImage());
+        if (SheetsWanted())
+            Pictures()[mask].emplace_back(catalogueRow.name, window.grab().toImage());
         for (const QWidget* widget : window.window()->findChildren<QWidget*>())
             AuditedNames().insert(widget->objectName());
         AuditedNames().insert(window.window()->objectName());
@@ -705,7 +918,8 @@ private:
         QApplication::setActiveWindow(window.window());
         open.enter();
         findings.tab = qnk::test::ui::TabFaults(window, QApplication::focusWidget());
-        findings.unseenFocus = qnk::test::ui::UnseenFocus(window, &FocusPictures()[mask], catalogueRow.name);
+        findings.unseenFocus =
+            qnk::test::ui::UnseenFocus(window, SheetsWanted() ? &FocusPictures()[mask] : nullptr, catalogueRow.name);
         findings.defaultNotPressed = qnk::test::ui::DefaultNotPressed(window);
         for (bool back : {false, true}) {
             open.enter();
@@ -794,6 +1008,8 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        if (!SheetsWanted())
+            return;
         WriteContactSheets();
         WriteFocusSheets();
     }
@@ -859,20 +1075,7 @@ private Q_SLOTS:
     void pagesTakeTheFocusInView()
     {
         QFETCH(std::uint32_t, mask);
-        QStringList faults;
-        ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
-            for (bool back : {false, true}) {
-                // Chosen afresh: the page shows from its top.
-                QTreeWidgetItem* node = dlg.Tree()->currentItem();
-                dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_ADDRESS_BOOK));
-                dlg.Tree()->setCurrentItem(node);
-                QCoreApplication::processEvents();
-                dlg.Tree()->setFocus(Qt::TabFocusReason);
-                for (const QString& fault : qnk::test::ui::FocusOutOfView(dlg, back))
-                    faults << page + QStringLiteral(": ") + fault;
-            }
-        });
-        ReportFaults(faults);
+        ReportFaults(PageFindingsOf(mask).inView);
     }
 
     // Every page in the main window shows the texts in its edits from their start.
@@ -880,12 +1083,7 @@ private Q_SLOTS:
     void pageEditsShowTheirStart()
     {
         QFETCH(std::uint32_t, mask);
-        QStringList faults;
-        ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
-            for (const QString& fault : qnk::test::ui::EditsShowingTheirEnd(dlg))
-                faults << page + QStringLiteral(": ") + fault;
-        });
-        ReportFaults(faults);
+        ReportFaults(PageFindingsOf(mask).editStart);
     }
 
     // Every page in the main window shows a scroll bar just where its shown controls do not fit,
@@ -894,17 +1092,13 @@ private Q_SLOTS:
     void pageBarsOnlyWhereNeeded()
     {
         QFETCH(std::uint32_t, mask);
-        QStringList faults;
-        ForEachPageInTheMainWindow(mask, [&faults](CQNKDlg& dlg, const QString& page) {
-            for (const QString& fault : qnk::test::ui::NeedlessScrollBars(dlg) + qnk::test::ui::ControlsOutOfReach(dlg))
-                faults << page + QStringLiteral(": ") + fault;
-        });
-        ReportFaults(faults);
+        ReportFaults(PageFindingsOf(mask).bars);
     }
 
     // Each list of the main window that the program fills again for a tree node starts at its
     // first row and left edge, wherever the user had scrolled it: every node chosen in turn, with
-    // every list scrolled to its end before.
+    // every list scrolled to its end before. Masks whose nodes and lists are the same there are
+    // walked once.
     void refilledListsStartAtTheirTop_data() { MaskRows(); }
     void refilledListsStartAtTheirTop()
     {
@@ -918,40 +1112,16 @@ private Q_SLOTS:
             if (list != dlg->Tree() && list->parentWidget() == dlg)
                 lists.push_back(list);
         }
-        QStringList faults;
-        int checked = 0;
-        // The longest lists are where a user scrolls furthest.
-        QTreeWidgetItem* const longest[] = {dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL), dlg->FindTreeItem(PAGE_TYPE_SCAN_TO_SERVER)};
-        for (QTreeWidgetItemIterator it(dlg->Tree()); *it; ++it) {
-            for (QTreeWidgetItem* before : longest) {
-                if (!before || before == *it)
-                    continue;
-                dlg->Tree()->setCurrentItem(before);
-                QCoreApplication::processEvents();
-                std::set<const QAbstractItemView*> refilled;
-                std::vector<QMetaObject::Connection> watches;
-                for (QAbstractItemView* list : lists) {
-                    for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
-                        bar->setValue(bar->maximum());
-                    watches.push_back(connect(list->model(), &QAbstractItemModel::modelReset, this, [&refilled, list] { refilled.insert(list); }));
-                }
-                dlg->Tree()->setCurrentItem(*it);
-                QCoreApplication::processEvents();
-                for (const QMetaObject::Connection& watch : watches)
-                    disconnect(watch);
-                for (const QAbstractItemView* list : lists) {
-                    if (!refilled.count(list) || !list->isVisibleTo(dlg))
-                        continue;
-                    ++checked;
-                    if (const QString start = qnk::test::ui::ListNotAtItsStart(list); !start.isEmpty())
-                        faults << QStringLiteral("%1 after \"%2\", then \"%3\": %4")
-                                      .arg(qnk::test::ui::ControlName(list), before->text(0), (*it)->text(0), start);
-                }
-            }
-        }
-        QVERIFY2(checked > 0, "no list was filled again");
+        const Unpainted unpainted(*dlg);
+        const std::vector<QTreeWidgetItem*> nodes = NodesShowingLists(*dlg, lists);
+        const QByteArray walked = ListWalkPrint(*dlg, lists, nodes);
+        auto found = m_listWalks.find(walked);
+        if (found == m_listWalks.end())
+            found = m_listWalks.emplace(walked, WalkRefills(*dlg, lists, nodes, mask)).first;
         ResetProgramState();
-        ReportFaults(faults);
+        const ListWalk& walk = found->second;
+        QVERIFY2(walk.checked > 0, "no list was filled again");
+        ReportFaults(AsFoundUnder(walk.faults, walk.mask, mask, QStringLiteral("whose nodes and lists are the same")));
     }
 
     // Every window template of the program was opened by some row above.

@@ -1,7 +1,8 @@
 // The open and save file dialogs: the script that answers them in tests (order, cancels, the
-// default suffix, the chosen filter, nesting), and the real dialog driven from a timer: what it
-// shows, what it returns for a choice and for a cancel, and which name it asks about.
+// default suffix, the chosen filter, nesting), and the real dialog driven as a user drives it:
+// what it shows, what it returns for a choice and for a cancel, and which name it asks about.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +33,16 @@ void WriteFile(const QString& path)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("1,Name\n");
+}
+
+// The name typed into the dialog's name box, as a user types it. (selectFile leaves the box as it
+// is while the box has the focus, and it has it once the dialog is up.)
+void TypeName(QFileDialog* dialog, const QString& name)
+{
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(box);
+    QVERIFY(box->hasFocus());
+    box->setText(name);
 }
 
 }  // namespace
@@ -137,12 +148,12 @@ private Q_SLOTS:
         const QString anyFile = FileDialogFilter(QStringLiteral("*.*"), QStringLiteral("*.*"));
         request.filter += QStringLiteral(";;") + anyFile;
         QString asked;
-        WhenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
+        const auto driver = WhenShown<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->nameFilters(), FileDialogFilters(request.filter));
             QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("CSV(*.csv)"));
             dialog->selectNameFilter(anyFile);
-            dialog->selectFile(dir.filePath(QStringLiteral("exported")));
-            WhenShown<QMessageBox>(this, [&](QMessageBox* box) {
+            TypeName(dialog, QStringLiteral("exported"));
+            const auto question = WhenShown<QMessageBox>([&](QMessageBox* box) {
                 asked = box->text();
                 box->button(QMessageBox::Yes)->click();
             });
@@ -207,7 +218,7 @@ private Q_SLOTS:
         WriteFile(book);
         QWidget owner;
         bool seen = false;
-        WhenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
+        const auto driver = WhenShown<QFileDialog>([&](QFileDialog* dialog) {
             seen = true;
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Import Dial Registrations"));
             QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -216,7 +227,7 @@ private Q_SLOTS:
             QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
             QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("CSV(*.csv)")});
             QCOMPARE(dialog->parentWidget(), &owner);
-            dialog->selectFile(book);
+            TypeName(dialog, QFileInfo(book).fileName());
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
         });
         const QString chosen = GetOpenFilePath(CsvRequest(&owner, dir.filePath(QStringLiteral("NewFile.csv"))));
@@ -228,17 +239,18 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        WhenShown<QFileDialog>(this, [&](QFileDialog* dialog) {
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
-            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
-            dialog->selectFile(dir.filePath(QStringLiteral("exported")));
-            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-        });
-        const QString saved = GetSaveFilePath(CsvRequest(nullptr, dir.path()));
-        QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("exported.csv"));
-
-        WhenShown<QFileDialog>(this, [](QFileDialog* dialog) { dialog->reject(); });
+        {
+            const auto driver = WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+                QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
+                QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+                TypeName(dialog, QStringLiteral("exported"));
+                static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+            });
+            const QString saved = GetSaveFilePath(CsvRequest(nullptr, dir.path()));
+            QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("exported.csv"));
+        }
+        const auto driver = WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
         QCOMPARE(GetSaveFilePath(CsvRequest(nullptr, dir.filePath(QStringLiteral("NewFile.csv")))), QString());
     }
 };

@@ -4,24 +4,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include "platform/widgets/message_box.h"
 #include "platform/win_types.h"
+#include "support/modal_driver.h"
+
+using qnk::test::WhenShown;
 
 namespace {
 
 enum class Action { Escape, CloseBox, Enter, ClickYes, ClickNo, ClickCancel, ClickOk };
-
-QMessageBox* OpenBox()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -68,9 +61,7 @@ void MessageBoxQTest::answers()
     QFETCH(int, buttons);
 
     bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        QMessageBox* box = OpenBox();
-        QVERIFY(box);
+    const auto driver = WhenShown<QMessageBox>([&](QMessageBox* box) {
         seen = true;
         QCOMPARE(box->windowTitle(), QStringLiteral("Caption"));
         QCOMPARE(box->buttons().size(), buttons);
@@ -90,11 +81,6 @@ void MessageBoxQTest::answers()
         case Action::ClickOk: box->button(QMessageBox::Ok)->click(); break;
         }
     });
-    // Should the box stay open after the action, end it so the test fails instead of hanging.
-    QTimer::singleShot(5000, this, [] {
-        if (QMessageBox* box = OpenBox())
-            box->done(0);
-    });
     QCOMPARE(qnk::MessageBox(nullptr, QStringLiteral("Text"), QStringLiteral("Caption"), style), answer);
     QVERIFY(seen);
 }
@@ -105,9 +91,7 @@ void MessageBoxQTest::showsTextAsPlainText()
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
     Qt::TextFormat labelFormat = Qt::AutoText;
-    QTimer::singleShot(0, this, [&] {
-        QMessageBox* box = OpenBox();
-        QVERIFY(box);
+    const auto driver = WhenShown<QMessageBox>([&](QMessageBox* box) {
         format = box->textFormat();
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (label->text() == text) {

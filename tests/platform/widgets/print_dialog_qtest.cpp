@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         QWidget owner;
         bool seen = false;
-        WhenShown<QPrintDialog>(this, [&](QPrintDialog* dialog) {
+        const auto driver = WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
             seen = true;
             QCOMPARE(dialog->options(), kListOptions);
             QCOMPARE(dialog->parentWidget(), &owner);
