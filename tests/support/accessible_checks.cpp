@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "support/focus_checks.h"
 #include "support/window_checks.h"
@@ -91,6 +93,15 @@ QStringList UnnamedControls(const QWidget& window)
     QStringList faults;
     for (const FocusStop& stop : FocusStops(window)) {
         const QString who = ControlName(stop.control);
+        // A tool bar is one stop whose buttons the arrow keys reach: the reader names the button.
+        if (qobject_cast<QToolBar*>(stop.control)) {
+            for (QToolButton* button : stop.control->findChildren<QToolButton*>()) {
+                if (button->isVisibleTo(stop.control) && button->isEnabled() && button->defaultAction())
+                    faults += NameFaults(button, who + QStringLiteral(" (its button ") + button->defaultAction()->toolTip() +
+                                                     QLatin1Char(')'));
+            }
+            continue;
+        }
         faults += NameFaults(stop.control, who);
         if (stop.target != stop.control)
             faults += NameFaults(stop.target, who + QStringLiteral(" (its field ") + stop.target->objectName() + QLatin1Char(')'));
