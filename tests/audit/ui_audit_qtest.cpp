@@ -317,7 +317,7 @@ QString TypeName(int pageType)
     return QStringLiteral("page %1").arg(pageType, 0, 16);
 }
 
-std::vector<CatalogueRow> Catalogue()
+std::vector<CatalogueRow> MakeCatalogue()
 {
     std::vector<CatalogueRow> rows;
     rows.push_back({QStringLiteral("main window"), Reach::Everywhere, [](std::uint32_t m) { return OpenMainWindow(m, false); }});
@@ -462,6 +462,13 @@ std::vector<CatalogueRow> Catalogue()
                             return open;
                         }});
     }
+    return rows;
+}
+
+// Made once: every row of every check looks its window up here.
+const std::vector<CatalogueRow>& Catalogue()
+{
+    static const std::vector<CatalogueRow> rows = MakeCatalogue();
     return rows;
 }
 
@@ -610,7 +617,7 @@ private:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<std::uint32_t>("mask");
-        const std::vector<CatalogueRow> catalogue = Catalogue();
+        const std::vector<CatalogueRow>& catalogue = Catalogue();
         for (std::uint32_t mask : kMasks) {
             for (std::size_t i = 0; i < catalogue.size(); ++i) {
                 if (Reaches(catalogue[i].reach, catalogue[i].pageType, mask))
@@ -967,7 +974,7 @@ private:
     {
         QFETCH(int, row);
         QFETCH(std::uint32_t, mask);
-        const CatalogueRow catalogueRow = Catalogue().at(static_cast<std::size_t>(row));
+        const CatalogueRow& catalogueRow = Catalogue().at(static_cast<std::size_t>(row));
         auto found = m_findings.find({row, mask});
         if (found == m_findings.end())
             found = m_findings.emplace(std::make_pair(row, mask), Find(catalogueRow, mask)).first;

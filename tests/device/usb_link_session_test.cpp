@@ -505,8 +505,9 @@ TEST_F(SenseThreadTest, PollsAndCommandsNeverOverlap)
     }
     stop = true;
     ticker.join();
+    // The ticker's last period may have started a poll that is still on the wire: it ends paired.
+    EXPECT_TRUE(WaitUntil([&] { return m_firmware->PendingReplyBytes() == 0u; }));
     EXPECT_EQ(m_firmware->Counters().protocolErrors, 0u);
-    EXPECT_EQ(m_firmware->PendingReplyBytes(), 0u);
     EXPECT_TRUE(Link().IsConnected());
 }
 
