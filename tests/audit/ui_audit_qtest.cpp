@@ -957,16 +957,20 @@ private:
     // A radio reached by the arrow keys against the same radio clicked, on fresh openings.
     static QStringList FindRadioFaults(const CatalogueRow& catalogueRow, std::uint32_t mask)
     {
-        return qnk::test::ui::RadioKeysDifferFromClicks([&catalogueRow, mask](const std::function<void(QWidget&)>& use) {
-            if (!StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}))
-                return;
+        // The program's state is reset while the window is still open, then the window closes.
+        struct Opening {
             qnk::MessageBoxScript boxes;
-            OpenWindow fresh = catalogueRow.open(mask);
-            if (fresh.window) {
-                QApplication::setActiveWindow(fresh.window->window());
-                use(*fresh.window);
-            }
-            ResetProgramState();
+            OpenWindow open;
+            ~Opening() { ResetProgramState(); }
+        };
+        return qnk::test::ui::RadioKeysDifferFromClicks([&catalogueRow, mask]() -> qnk::test::ui::FreshWindow {
+            if (!StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}))
+                return {};
+            auto opening = std::make_shared<Opening>();
+            opening->open = catalogueRow.open(mask);
+            if (opening->open.window)
+                QApplication::setActiveWindow(opening->open.window->window());
+            return {opening->open.window, opening};
         });
     }
 

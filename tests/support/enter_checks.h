@@ -10,19 +10,12 @@
 // A click on a button is made once for all the stops whose Enter ends as it did; a stop whose
 // Enter ends otherwise gets a click of its own, which the fault is then measured against.
 #include <QStringList>
-#include <functional>
-#include <memory>
+
+#include "support/fresh_window.h"
 
 class QWidget;
 
 namespace qnk::test::ui {
-
-// A window opened afresh, with whatever keeps it alive (released when the check is done with it).
-struct FreshWindow {
-    QWidget* window = nullptr;
-    std::shared_ptr<void> keep;
-};
-using WindowOpener = std::function<FreshWindow()>;
 
 // shown: the window as the caller already has it open; nothing for one that is no DialogBase (a
 // page), which is not opened again.

@@ -173,11 +173,10 @@ private:
     std::size_t m_boxesSeen = 0;
 };
 
-std::vector<std::vector<Step>> Walk(const WithFreshWindow& open, bool byKeys)
+std::vector<std::vector<Step>> Walk(const WindowOpener& open, bool byKeys)
 {
-    std::vector<std::vector<Step>> walks;
-    open([&walks, byKeys](QWidget& window) { walks = GroupWalk(window, byKeys).Run(); });
-    return walks;
+    const FreshWindow fresh = open();
+    return fresh.window ? GroupWalk(*fresh.window, byKeys).Run() : std::vector<std::vector<Step>>{};
 }
 
 // The lines of a that b lacks, at most a few.
@@ -202,7 +201,7 @@ bool HasRadioGroups(const QWidget& window)
     return !ShownGroups(window).empty();
 }
 
-QStringList RadioKeysDifferFromClicks(const WithFreshWindow& open)
+QStringList RadioKeysDifferFromClicks(const WindowOpener& open)
 {
     const std::vector<std::vector<Step>> clicked = Walk(open, false);
     const std::vector<std::vector<Step>> keyed = Walk(open, true);

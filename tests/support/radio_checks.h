@@ -4,15 +4,12 @@
 // text, enabling and showing, the focus, the setting tables), one line per fault as the checks of
 // window_checks.h give them.
 #include <QStringList>
-#include <functional>
+
+#include "support/fresh_window.h"
 
 class QWidget;
 
 namespace qnk::test::ui {
-
-// Opens the window afresh, from a fresh program state, as the catalogue opens it, shown and
-// active; hands it to use and closes it again. Does not call use when it cannot be opened.
-using WithFreshWindow = std::function<void(const std::function<void(QWidget&)>& use)>;
 
 // True when the window shows a radio group of two radios or more, which the arrow keys move in.
 bool HasRadioGroups(const QWidget& window);
@@ -22,6 +19,8 @@ bool HasRadioGroups(const QWidget& window);
 // the way back) and Down or Right (Up or Left) is pressed. Each step must end the same on both,
 // and the key must bring the focus to that radio. Dialogs that open are cancelled, message boxes
 // take their default answer. One fault per group, at its first step that differs.
-QStringList RadioKeysDifferFromClicks(const WithFreshWindow& open);
+// open gives the window from a fresh program state, shown and active, or none when it cannot be
+// opened; releasing it closes the window again.
+QStringList RadioKeysDifferFromClicks(const WindowOpener& open);
 
 }  // namespace qnk::test::ui
