@@ -79,7 +79,7 @@ namespace {
 
 constexpr auto& kMasks = kCheckedVariantMasks;
 
-bool AllowsServiceMan(std::uint32_t mask) { return (mask & 0x700) != 0; }
+bool AllowsServiceMan(std::uint32_t mask) { return VariantHasServiceManMode(mask); }
 
 // Which masks show a window.
 enum class Reach {

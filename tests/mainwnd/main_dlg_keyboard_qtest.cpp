@@ -153,7 +153,7 @@ class MainDlgKeyboardTest : public MainWindowTest {
         QTest::addColumn<int>("key");
         for (std::uint32_t mask : kCheckedVariantMasks) {
             for (bool serviceMan : {false, true}) {
-                if (serviceMan && !VariantAllowsServiceMan(mask))
+                if (serviceMan && !VariantHasServiceManMode(mask))
                     continue;
                 for (int key : {int(Qt::Key_Space), int(Qt::Key_Return)}) {
                     if (!withKeys && key != Qt::Key_Space)
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QFETCH(NewData, source);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        CQNKDlg& dlg = OpenActive(mask, VariantAllowsServiceMan(mask));
+        CQNKDlg& dlg = OpenActive(mask, VariantHasServiceManMode(mask));
         AccessibleFocusReports reports;
         qnk::FileDialogScript files;
         // The window a real file dialog would be: active while it is open, and still so for a

@@ -3,10 +3,10 @@
 // service-man variants, the generic bit alone and with them.
 #include <cstdint>
 
+#include "core/variant_wording.h"
+
 namespace qnk::test {
 
 inline constexpr std::uint32_t kCheckedVariantMasks[] = {0x800, 0x400, 0x401, 0x200, 0x100, 0x1};
-
-inline bool VariantAllowsServiceMan(std::uint32_t mask) { return (mask & 0x700) != 0; }
 
 }  // namespace qnk::test
