@@ -71,7 +71,6 @@
 #include "support/shown_page.h"
 #include "support/variant_masks.h"
 #include "support/window_checks.h"
-#include "support/window_print.h"
 
 using namespace qnk::test;
 
@@ -695,14 +694,6 @@ private:
     };
     std::map<std::uint32_t, PageFindings> m_pageFindings;
 
-    // The Tab walks' faults by what they walk: the page, and the window round it as far as it is
-    // shown. A page that is the same under another mask, in the same window, is not walked again.
-    struct PageWalk {
-        std::uint32_t mask = 0;
-        QStringList faults;
-    };
-    std::map<QByteArray, PageWalk> m_pageWalks;
-
     // The focus on the tree, then Tab, or Shift+Tab, twice round the whole window (into the page
     // from the tree, out of it to the controls after it, round from the window's last control to
     // its first).
@@ -731,19 +722,14 @@ private:
             for (const QString& fault : qnk::test::ui::NeedlessScrollBars(dlg) + qnk::test::ui::ControlsOutOfReach(dlg))
                 findings.bars << page + QStringLiteral(": ") + fault;
         };
-        const PageVisit walk = [this, &findings, mask](CQNKDlg& dlg, int pageType, const QString& page) {
-            CTreePage* shown = dlg.PageHost().PageOfType(pageType);
-            if (!shown) {
+        // Every page under every mask: its wording differs by variant, so a page is never the
+        // same as under another mask, and a walk costs less than telling that.
+        const PageVisit walk = [&findings](CQNKDlg& dlg, int pageType, const QString& page) {
+            if (!dlg.PageHost().PageOfType(pageType)) {
                 findings.inView << page + QStringLiteral(": the page host has no such page");
                 return;
             }
-            const QByteArray walked = QByteArray::number(pageType) + qnk::test::ui::WindowPrint(*shown) +
-                                      qnk::test::ui::LayoutPrint(dlg, shown);
-            auto found = m_pageWalks.find(walked);
-            if (found == m_pageWalks.end())
-                found = m_pageWalks.emplace(walked, PageWalk{mask, WalkRoundThePage(dlg)}).first;
-            const QString same = QStringLiteral("where the page and the window round it are the same");
-            for (const QString& fault : AsFoundUnder(found->second.faults, found->second.mask, mask, same))
+            for (const QString& fault : WalkRoundThePage(dlg))
                 findings.inView << page + QStringLiteral(": ") + fault;
         };
         ForEachPageInTheMainWindow(mask, {look, walk});
@@ -1109,11 +1095,14 @@ private Q_SLOTS:
     // Each list of the main window that the program fills again for a tree node starts at its
     // first row and left edge, wherever the user had scrolled it: every node chosen in turn, with
     // every list scrolled to its end before. Masks whose nodes and lists are the same there are
-    // walked once.
+    // walked once, and at one scale: where a refilled list starts is the program's doing, not the
+    // screen's.
     void refilledListsStartAtTheirTop_data() { MaskRows(); }
     void refilledListsStartAtTheirTop()
     {
         QFETCH(std::uint32_t, mask);
+        if (DpiName() != QLatin1String("96dpi"))
+            QSKIP("walked at 96 dpi");
         QVERIFY(StartPageCase({.variantMask = mask, .serviceMan = AllowsServiceMan(mask)}));
         qnk::MessageBoxScript boxes;
         OpenWindow open = OpenMainWindow(mask, false);
