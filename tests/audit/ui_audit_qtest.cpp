@@ -1001,6 +1001,8 @@ private Q_SLOTS:
         qnk::ApplyApplicationLook(*qApp);
         // As a desktop's platform theme does just after start-up: every window opens after it.
         ApplyDesktopFont();
+        // The wizard shows the time to the second: two openings compared must read one moment.
+        qnk::wizard::SetWizardNowForTest([] { return QDateTime(QDate(2026, 3, 30), QTime(9, 5, 7)); });
     }
 
     void cleanupTestCase()
