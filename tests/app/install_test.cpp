@@ -279,6 +279,10 @@ TEST(Install, EveryFileLandsUnderTheChosenPrefix)
         QStringLiteral("share/qnk/") + ConfiguredTableName(),
         QStringLiteral("lib/udev/rules.d/70-qnk-device.rules"),
         QStringLiteral("share/applications/qnk.desktop"),
+        QStringLiteral("share/man/man1/qnk.1.gz"),
+        QStringLiteral("share/metainfo/example.qnk.settings.metainfo.xml"),
+        QStringLiteral("share/doc/qnk/changelog.gz"),
+        QStringLiteral("share/doc/qnk/copyright"),
     };
     const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
     for (int size : sizes)
