@@ -1,8 +1,8 @@
 # A Debian package of the program: `cpack -G DEB` in a build folder configured with
 # -DCMAKE_INSTALL_PREFIX=/usr (scripts/ci-package.sh builds one and checks it). The package holds
-# what `cmake --install` installs, with the program stripped; its dependencies are read from the
-# program's shared libraries by dpkg-shlibdeps. udev notices the rule by itself, so the package
-# needs no maintainer scripts.
+# what `cmake --install` installs, with the program stripped (QnkPackageStrip.cmake); its
+# dependencies are read from the program's shared libraries by dpkg-shlibdeps. udev notices the
+# rule by itself, so the package needs no maintainer scripts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qnk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,7 +18,8 @@ and imported from CSV files and printed.
 Each build is made for one model; its udev rule gives the user at the seat
 access to the printer of that model.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
+set(CPACK_QNK_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/QnkPackageStrip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
