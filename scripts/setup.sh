@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   umockdev libumockdev-dev
   xvfb xauth fonts-dejavu-core poppler-utils desktop-file-utils
+  cups-daemon cups-client
 )
 
 missing=()
