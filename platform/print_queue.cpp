@@ -4,6 +4,8 @@
 
 #ifdef QNK_HAVE_CUPS
 #include <cups/cups.h>
+
+#include <cstring>
 #endif
 
 namespace qnk {
@@ -30,12 +32,45 @@ private:
     cups_option_t* m_options = nullptr;
 };
 
+// A connection of its own to the print server, so that a server that cannot be reached is
+// reported as such (the shared default connection answers as if the queue did not exist).
+class ServerConnection {
+public:
+    // Made without connecting (no time limit given), then connected, so that the error of a
+    // failed connection is still there to be read.
+    ServerConnection()
+        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr))
+    {
+        if (!m_http) {
+            m_error = QString::fromUtf8(cupsLastErrorString());
+        } else if (httpReconnect2(m_http, kConnectMs, nullptr) != 0) {
+            m_error = QString::fromLocal8Bit(std::strerror(httpError(m_http)));
+            httpClose(m_http);
+            m_http = nullptr;
+        }
+    }
+    ~ServerConnection()
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    http_t* get() const { return m_http; }
+    const QString& error() const { return m_error; }
+
+private:
+    static constexpr int kConnectMs = 5000;
+    http_t* m_http;
+    QString m_error;
+};
+
 // Owns the one destination cupsGetNamedDest hands out.
 class NamedDest {
 public:
-    NamedDest(const QByteArray& name, const QByteArray& instance)
-        : m_dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                  instance.isEmpty() ? nullptr : instance.constData()))
+    NamedDest(http_t* http, const QByteArray& name, const QByteArray& instance)
+        : m_dest(cupsGetNamedDest(http, name.constData(), instance.isEmpty() ? nullptr : instance.constData()))
     {
     }
     ~NamedDest() { cupsFreeDests(m_dest ? 1 : 0, m_dest); }
@@ -61,7 +96,10 @@ PrintQueueAnswer SendPdfToQueue(const QString& queue, const QString& pdfPath, co
     const qsizetype slash = queue.indexOf(u'/');
     const QByteArray name = queue.left(slash).toUtf8();
     const QByteArray instance = slash < 0 ? QByteArray() : queue.mid(slash + 1).toUtf8();
-    const NamedDest dest(name, instance);
+    const ServerConnection server;
+    if (!server.get())
+        return {false, 0, server.error()};
+    const NamedDest dest(server.get(), name, instance);
     if (!dest.get())
         return {false, 0, LastCupsError()};
     CupsOptionList jobOptions;
@@ -72,7 +110,7 @@ PrintQueueAnswer SendPdfToQueue(const QString& queue, const QString& pdfPath, co
         if (!jobOptions.has(saved.options[i].name))
             jobOptions.add(saved.options[i].name, saved.options[i].value);
     }
-    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdfPath).constData(),
+    const int jobId = cupsPrintFile2(server.get(), name.constData(), QFile::encodeName(pdfPath).constData(),
                                      title.toUtf8().constData(), jobOptions.count(), jobOptions.options());
     if (jobId <= 0)
         return {false, 0, LastCupsError()};

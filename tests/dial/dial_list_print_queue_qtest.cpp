@@ -2,6 +2,7 @@
 // starts): the job reaches the queue with its title and the lists in it, and a job the server
 // refuses (a queue that rejects jobs, a server that has stopped) is reported with the server's
 // reason rather than lost.
+#include <QAbstractButton>
 #include <QPrinterInfo>
 #include <QtTest>
 #include <functional>
@@ -9,8 +10,17 @@
 #include <cups/cups.h>
 
 #include "core/result_codes.h"
+#include "core/text_table.h"
+#include "dial/dial_feature_registration.h"
 #include "dial/dial_list_printer.h"
+#include "dial/select_pri_item_dlg.h"
+#include "mainwnd/feature_hooks.h"
+#include "mainwnd/file_flow_host.h"
+#include "model/setting_store.h"
+#include "platform/widgets/message_box.h"
 #include "platform/widgets/print_dialog.h"
+#include "platform/win_types.h"
+#include "support/modal_driver.h"
 #include "support/pdf_text.h"
 #include "support/private_print_server.h"
 
@@ -31,6 +41,37 @@ DialLists TwoSpeedDials()
     }
     return lists;
 }
+
+// The main window as the print command sees it: its window and its lists (the print flow asks
+// for nothing else).
+class PrintFlowHost : public FileFlowHost {
+public:
+    explicit PrintFlowHost(const DialLists& lists) : m_lists(lists) {}
+
+    QWidget& FlowWindow() override { return m_window; }
+    DialLists& Dials() override { return m_lists; }
+    LinkTrayFlags TrayFlags() const override { return {}; }
+    CMainItemDlg& PageHost() override { std::terminate(); }
+    const QString& CsvPath() const override { return m_none; }
+    const QString& CsvName() const override { return m_none; }
+    void SetCsvFile(const QString&, const QString&) override {}
+    const QString& DatPath() const override { return m_none; }
+    const QString& DatName() const override { return m_none; }
+    void SetDatFile(const QString&, const QString&) override {}
+    void SetCaption(const QString&) override {}
+    QnkResult StoreCurrentPage(QWidget** failingControl) override
+    {
+        *failingControl = nullptr;
+        return QNK_OK;
+    }
+    void PostReportError(QnkResult, QWidget*) override {}
+    void ShowReplacedData(ReplacedData) override {}
+
+private:
+    QWidget m_window;
+    DialLists m_lists;
+    QString m_none;
+};
 
 }  // namespace
 
@@ -69,7 +110,12 @@ private Q_SLOTS:
         cupsSetServer(m_server->address().toUtf8().constData());
         QVERIFY2(QPrinterInfo::availablePrinterNames().contains(kQueue),
                  qPrintable(QPrinterInfo::availablePrinterNames().join(u',')));
+        QCOMPARE(LoadStringTableFromFileForTest(qEnvironmentVariable("QNK_SYSTEM_DIR") +
+                                                QStringLiteral("/RN-QT52QNRSTR.tbl")),
+                 0);
     }
+
+    void cleanupTestCase() { ClearStringTableForTest(); }
 
     void aJobTheQueueTakesIsPrintedWithItsTitle()
     {
@@ -86,6 +132,34 @@ private Q_SLOTS:
                          text.contains(QStringLiteral("Queue Station 9")),
                      qPrintable(text));
         }
+    }
+
+    // The print command shows the refusal itself: the coded message with the server's words
+    // below it, once (the main window is told it was shown).
+    void thePrintCommandShowsTheRefusalWithTheServersReason()
+    {
+        ResetSettingTablesToDefaults();
+        SetSettingInt(QStringLiteral("SELECT_PRINT_ITEM_DLG"), QStringLiteral("PRINT_SPEED_DIAL"), 1);
+        QVERIFY(m_server->runOnQueue(QStringLiteral("cupsreject")));
+        ClearFeatureHooksForTest();
+        RegisterDialPrintFeature();
+        PrintFlowHost host(m_lists);
+        qnk::PrintDialogScript dialog;
+        dialog.pushPrinter(kQueue);
+        qnk::MessageBoxScript messages;
+        const auto selection = qnk::test::WhenShown<CSelectPriItemDlg>([](CSelectPriItemDlg* dlg) {
+            if (auto* ok = dlg->GetDlgItemAs<QAbstractButton>(IDC_SPI_OK))
+                ok->click();
+        });
+        const QnkResult result = RegisteredDialPrintHooks().printDialListsFlow(host);
+        ClearFeatureHooksForTest();
+        QVERIFY(m_server->runOnQueue(QStringLiteral("cupsaccept")));
+        QCOMPARE(result, LINK_E_REPORTED);
+        QCOMPARE(messages.records().size(), std::size_t{1});
+        const QString text = messages.records()[0].text;
+        QVERIFY2(text.startsWith(StringByKey(QStringLiteral("STR_MSG_PRINT_FAILED_ERR"))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("not accepting jobs")), qPrintable(text));
+        QCOMPARE(messages.records()[0].owner, &host.FlowWindow());
     }
 
     // In this order: the server stopped last.
