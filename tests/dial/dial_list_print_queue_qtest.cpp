@@ -3,6 +3,8 @@
 // refuses (a queue that rejects jobs, a server that has stopped) is reported with the server's
 // reason rather than lost.
 #include <QAbstractButton>
+#include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QtTest>
 #include <functional>
@@ -83,7 +85,7 @@ class DialListPrintQueueTest : public QObject {
 
     // Prints the speed dials 4 and 9 on the queue, chosen in the print dialog; whileOpen runs
     // after the choice, as while the dialog is still open.
-    QnkResult printOnQueue(QString* reason, const std::function<void()>& whileOpen = {})
+    QnkResult printOnQueue(QString* reason, const std::function<void(QPrinter&)>& whileOpen = {})
     {
         qnk::PrintDialogScript script;
         script.pushPrinter(kQueue);
@@ -94,7 +96,7 @@ class DialListPrintQueueTest : public QObject {
         if (!qnk::ExecPrintDialog(chosen, nullptr, {}) || chosen.printerName() != kQueue)
             return E_FEATURE_MISSING;
         if (whileOpen)
-            whileOpen();
+            whileOpen(chosen);
         const QnkResult result = printer.PrintOn(chosen);
         *reason = printer.FailureReason();
         return result;
@@ -132,6 +134,28 @@ private Q_SLOTS:
                          text.contains(QStringLiteral("Queue Station 9")),
                      qPrintable(text));
         }
+    }
+
+    // What the dialog and its printer properties chose reaches the queue with the job: the paper,
+    // its orientation, collated copies and a queue option (the number of copies itself goes to
+    // the backend apart from the options).
+    void theChoicesOfThePrintDialogGoWithTheJob()
+    {
+        QString reason;
+        const int job = m_server->lastPrintedJob() + 1;
+        QCOMPARE(printOnQueue(&reason,
+                              [](QPrinter& chosen) {
+                                  chosen.setPageSize(QPageSize(QPageSize::A5));
+                                  chosen.setPageOrientation(QPageLayout::Landscape);
+                                  chosen.setCopyCount(2);
+                                  chosen.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                                                    QStringList{QStringLiteral("number-up"),
+                                                                                QStringLiteral("2")});
+                              }),
+                 QNK_OK);
+        const QStringList options = m_server->jobOptions(job).split(u' ');
+        for (const char* expected : {"media=A5", "landscape", "number-up=2", "Collate", "sides=one-sided"})
+            QVERIFY2(options.contains(QLatin1String(expected)), qPrintable(options.join(u' ')));
     }
 
     // The print command shows the refusal itself: the coded message with the server's words
@@ -178,7 +202,7 @@ private Q_SLOTS:
         const int printedBefore = m_server->lastPrintedJob();
         bool refused = false;
         QString reason;
-        const QnkResult result = printOnQueue(&reason, [&] {
+        const QnkResult result = printOnQueue(&reason, [&](QPrinter&) {
             if (refusal.isEmpty())
                 m_server->stop();
             refused = refusal.isEmpty() || m_server->runOnQueue(refusal);

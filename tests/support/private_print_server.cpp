@@ -60,10 +60,11 @@ bool WriteText(const QString& path, const QByteArray& text, QFile::Permissions p
     return permissions == QFile::Permissions{} || file.setPermissions(permissions);
 }
 
-// Keeps each job's document and title beside each other in the folder its device URI names.
+// Keeps each job's document, options and title beside each other in the folder its device URI names.
 constexpr char kCaptureBackend[] = R"(#!/bin/sh
 [ $# -eq 0 ] && { echo 'direct capture "Unknown" "Capture"'; exit 0; }
 dir="${DEVICE_URI#capture:}"
+printf '%s\n' "$5" > "$dir/job-$1.options"
 printf '%s\n' "$3" > "$dir/job-$1.title.part" && mv "$dir/job-$1.title.part" "$dir/job-$1.title"
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$dir/job-$1.pdf.part" && mv "$dir/job-$1.pdf.part" "$dir/job-$1.pdf"
 )";
@@ -185,6 +186,14 @@ QString PrivatePrintServer::jobTitle(int jobId) const
     if (!WaitUntil([&path] { return QFile::exists(path); }))
         return {};
     QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+QString PrivatePrintServer::jobOptions(int jobId) const
+{
+    if (jobTitle(jobId).isNull())
+        return {};
+    QFile file(m_dir.filePath(QStringLiteral("out/job-%1.options").arg(jobId)));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A print server of the test's own: the system's scheduler started with its own configuration,
 // port and folders in a temporary folder, and one queue whose jobs land there as the documents
-// sent (a backend of its own keeps each job's document and title). It runs as whoever runs the
+// sent (a backend of its own keeps each job's document, options and title). It runs as whoever runs the
 // test, root or not, and touches nothing of the machine's print system.
 #include <QProcess>
 #include <QString>
@@ -31,6 +31,8 @@ public:
     // within a generous limit).
     QByteArray jobDocument(int jobId) const;
     QString jobTitle(int jobId) const;
+    // The options the queue's backend was given for job id ("name=value ...").
+    QString jobOptions(int jobId) const;
     // The path of the document of job id (for a PDF reader).
     QString jobDocumentPath(int jobId) const;
     // The highest job id printed so far (0 for none).
