@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "platform/print_queue.h"
 #include "platform/private_folder.h"
 #include "platform/widgets/print_file.h"
 
@@ -32,8 +33,8 @@ QByteArray SidesOf(const QPrinter& printer)
     return {};
 }
 
-}  // namespace
-
+// The job options the chosen printer stands for, as the toolkit's own hand-over names them:
+// paper, copies, sides, orientation and the queue options chosen in the printer's properties.
 PrintJobOptions JobOptionsOf(QPrinter& printer)
 {
     PrintJobOptions options;
@@ -53,6 +54,8 @@ PrintJobOptions JobOptionsOf(QPrinter& printer)
         options.emplace_back(chosen[i].toUtf8(), chosen[i + 1].toUtf8());
     return options;
 }
+
+}  // namespace
 
 PrintTarget::PrintTarget(QPrinter& chosen, const QString& title) : m_chosen(chosen), m_title(title)
 {

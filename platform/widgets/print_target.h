@@ -7,7 +7,6 @@
 #include <QString>
 #include <memory>
 
-#include "platform/print_queue.h"
 
 class QPrinter;
 class QTemporaryDir;
@@ -48,9 +47,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<QPrinter> m_pdf;
 };
-
-// The job options the chosen printer stands for: paper, copies, sides, orientation and the
-// queue options chosen in the dialog's printer properties.
-PrintJobOptions JobOptionsOf(QPrinter& printer);
 
 }  // namespace qnk
