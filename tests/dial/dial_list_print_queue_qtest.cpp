@@ -105,9 +105,10 @@ class DialListPrintQueueTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        if (!qnk::test::PrivatePrintServer::IsInstalled())
+            QSKIP("the print scheduler (cups-daemon) is not installed");
         m_server = std::make_unique<qnk::test::PrivatePrintServer>(kQueue);
-        if (!m_server->isRunning())
-            QSKIP(qPrintable(m_server->error()));
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
         qputenv("CUPS_SERVER", m_server->address().toUtf8());
         cupsSetServer(m_server->address().toUtf8().constData());
         QVERIFY2(QPrinterInfo::availablePrinterNames().contains(kQueue),

@@ -71,9 +71,14 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$dir/job-$1.pdf.part" && mv "$dir
 
 }  // namespace
 
+bool PrivatePrintServer::IsInstalled()
+{
+    return QFileInfo(kScheduler).isExecutable();
+}
+
 PrivatePrintServer::PrivatePrintServer(const QString& queue) : m_queue(queue)
 {
-    if (!QFileInfo(kScheduler).isExecutable()) {
+    if (!IsInstalled()) {
         m_error = QStringLiteral("the print scheduler (cups-daemon) is not installed");
         return;
     }

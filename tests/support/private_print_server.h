@@ -17,6 +17,8 @@ public:
     PrivatePrintServer(const PrivatePrintServer&) = delete;
     PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
 
+    // Whether the system's scheduler is installed (cups-daemon).
+    static bool IsInstalled();
     // False when the scheduler is not installed or did not start; error() says why.
     bool isRunning() const { return m_running; }
     const QString& error() const { return m_error; }
