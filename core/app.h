@@ -46,7 +46,9 @@ public:
     // Shows the text of a result code as a message box (core/widgets/coded_message_box.cpp, so
     // only code that links qnk_core_widgets calls it; the table is core/coded_message.cpp).
     // insert: the text for the message's one placeholder; a null QString (the default) for none.
-    int ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert = QString());
+    // detail: words from outside the program (a print server's reason), shown below the text.
+    int ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert = QString(),
+                         const QString& detail = QString());
 
     void SetSensePaused(int value);
     void SetSensePolling(int value);

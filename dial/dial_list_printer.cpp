@@ -9,6 +9,9 @@
 #include <cmath>
 #include <numeric>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "app/modal_scope.h"
 #include "app/wait_cursor.h"
 #include "core/app.h"
@@ -17,7 +20,7 @@
 #include "dial/zero_filled.h"
 #include "model/setting_store.h"
 #include "platform/widgets/print_dialog.h"
-#include "platform/widgets/print_file.h"
+#include "platform/widgets/print_target.h"
 
 namespace {
 
@@ -110,12 +113,40 @@ std::vector<int> Sequence(const std::vector<int>& selected, int highest)
     return all;
 }
 
+// The signed-in user: the login's names in the environment, else the account's own name (a
+// session started without a login shell, such as from a service, sets neither).
 QString UserName()
 {
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("LOGNAME");
+    if (name.isEmpty()) {
+        if (const passwd* account = ::getpwuid(::getuid()))
+            name = QString::fromLocal8Bit(account->pw_name);
+    }
     return name;
+}
+
+// The options of the print dialog: the selection and the page numbers are taken away (every
+// list is printed whole, as the selection dialog chose it); the printer's properties (paper,
+// orientation, the queue's options), copies with collation and printing into a file stay.
+constexpr QAbstractPrintDialog::PrintDialogOptions kPrintDialogOptions{
+    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+    QAbstractPrintDialog::PrintCollateCopies};
+
+const QString kJobTitle = QStringLiteral("Dial lists");
+
+QnkResult CodeOf(qnk::PrintDelivery delivery)
+{
+    switch (delivery) {
+    case qnk::PrintDelivery::Ok:
+        return QNK_OK;
+    case qnk::PrintDelivery::FileNotWritten:
+        return E_WRITE_FILE;
+    case qnk::PrintDelivery::NotAccepted:
+        break;
+    }
+    return E_PRINT_FAILED;
 }
 
 }  // namespace
@@ -180,7 +211,7 @@ QnkResult CDialListPrinter::Print(QWidget* owner)
     bool chosen = false;
     {
         qnk::ModalScope scope(owner);
-        chosen = qnk::ExecPrintDialog(printer, owner, QAbstractPrintDialog::PrintToFile);
+        chosen = qnk::ExecPrintDialog(printer, owner, kPrintDialogOptions);
     }
     if (!chosen)
         return QNK_OK;
@@ -201,28 +232,30 @@ QnkResult CDialListPrinter::CheckPaper() const
 
 QnkResult CDialListPrinter::PrintOn(QPrinter& printer)
 {
+    m_strFailureReason.clear();
     if (!m_bPrintSpeedDials && !m_bPrintGroups && !m_bPrintFavorites)
         return QNK_OK;
-    const int horzRes = printer.width();
-    const int vertRes = printer.height();
-    const int dpiY = printer.logicalDpiY();
+    // Drawn first and then written into its file or handed to its queue, each through a layer
+    // that reports a failure to deliver it.
+    qnk::PrintTarget target(printer, kJobTitle);
+    if (target.status() != qnk::PrintDelivery::Ok)
+        return CodeOf(target.status());
+    QPrinter& surface = target.surface();
+    const int horzRes = surface.width();
+    const int vertRes = surface.height();
+    const int dpiY = surface.logicalDpiY();
     m_nBottomLimit = static_cast<int>(vertRes - kBottomMargin);
     m_nTitleUnit = horzRes / 78;
     m_nColumnUnit = static_cast<int>(horzRes - kSideMargins) / kUnitsPerLine;
     m_nTitleHeight = dpiY * 12 / 72;
     m_nBodyHeight = static_cast<int>(dpiY * 8.5 / 72);
-    m_lfTitle = CellFont(QStringLiteral("Courier"), m_nTitleHeight, &printer);
-    m_lfBody = CellFont(QStringLiteral("LinePrinter"), m_nBodyHeight - kTopInset, &printer);
+    m_lfTitle = CellFont(QStringLiteral("Courier"), m_nTitleHeight, &surface);
+    m_lfBody = CellFont(QStringLiteral("LinePrinter"), m_nBodyHeight - kTopInset, &surface);
     if (const QnkResult paper = CheckPaper(); paper != QNK_OK)
         return paper;
 
-    printer.setDocName(QString());
-    // A file chosen to print into is written by the program's writer, as every file it saves.
-    qnk::PrintFile file(printer);
-    if (file.status() != qnk::FileWriteStatus::Ok)
-        return E_PRINT_FAILED;
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&surface))
         return E_PRINT_FAILED;
     bool firstPage = true;
     QnkResult result = QNK_OK;
@@ -232,20 +265,22 @@ QnkResult CDialListPrinter::PrintOn(QPrinter& printer)
                                                           : m_bPrintFavorites;
         if (!printed)
             continue;
-        if (!firstPage && !printer.newPage()) {
+        if (!firstPage && !surface.newPage()) {
             result = E_PRINT_FAILED;
             break;
         }
         firstPage = false;
-        result = PrintList(painter, printer, kind);
+        result = PrintList(painter, surface, kind);
         if (result != QNK_OK)
             break;
     }
     if (!painter.end() && result == QNK_OK)
         result = E_PRINT_FAILED;
-    if (result == QNK_OK && file.Commit() != qnk::FileWriteStatus::Ok)
-        result = E_PRINT_FAILED;
-    return result;
+    if (result != QNK_OK)
+        return result;
+    const qnk::PrintDelivery delivered = target.Deliver();
+    m_strFailureReason = target.reason();
+    return CodeOf(delivered);
 }
 
 QnkResult CDialListPrinter::PrintList(QPainter& painter, QPrinter& printer, ListKind kind)

@@ -44,6 +44,8 @@ public:
     QnkResult Print(QWidget* owner);
     // Prints the chosen lists on a printer already set up (what Print does after the dialog).
     QnkResult PrintOn(QPrinter& printer);
+    // After a print the printer did not accept: the print system's reason, when it gave one.
+    const QString& FailureReason() const { return m_strFailureReason; }
     // The selection from "SELECT_PRINT_ITEM_DLG".
     void ReadSelection();
 
@@ -77,6 +79,7 @@ private:
     void SelectBody(QPainter& painter);
 
     const DialLists& m_lists;
+    QString m_strFailureReason;
     int m_nTitleUnit = 0;
     int m_nColumnUnit = 0;
     int m_nBottomLimit = 0;

@@ -12,6 +12,7 @@ packages=(
   umockdev libumockdev-dev
   xvfb xauth fonts-dejavu-core poppler-utils desktop-file-utils
   dpkg-dev file lintian appstream
+  cups-daemon cups-client
 )
 
 missing=()

@@ -17,7 +17,8 @@ bool IsOwnedByModalDialog(QnkResult code)
 
 }  // namespace
 
-int CQNKApp::ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert)
+int CQNKApp::ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, const QString& insert,
+                              const QString& detail)
 {
     if (code == QNK_OK)
         return IDOK;
@@ -40,6 +41,8 @@ int CQNKApp::ShowCodedMessage(QnkResult code, QWidget* owner, unsigned style, co
         GetStringByKey(QString::fromLatin1(row->messageKey), text);
     if (!insert.isNull())
         text = qnk::FillPlaceholder(text, insert);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
 
     if (!TestAndSetSensePaused())
         return IDOK;

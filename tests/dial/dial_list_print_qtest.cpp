@@ -1,8 +1,12 @@
 // The printed dial lists, read back from the PDF the print dialog's "print to file" wrote: the
 // titles, every row label, each entry's name on the page of its row, lists over several pages
 // (a group split by a page break goes on with its member ordinals), the selection of numbers,
-// and the refusals: a paper too small for one row and a printer that cannot be started.
+// the sender block, the print dialog the lists are printed through, and the refusals: a paper
+// too small for one row and a file that cannot be written.
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,7 +20,11 @@
 #include "mainwnd/feature_hooks.h"
 #include "model/setting_store.h"
 #include "platform/widgets/print_dialog.h"
+#include "support/modal_driver.h"
 #include "support/pdf_text.h"
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -344,17 +352,72 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
     }
 
-    void aPrinterThatCannotStartIsReported()
+    // Said as the CSV and settings file saves say it: the file could not be written, not that a
+    // printer refused the job.
+    void aFileThatCannotBeWrittenIsReportedAsSuch_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("in a folder that does not exist") << QStringLiteral("no-such-folder/list.pdf");
+        QTest::newRow("where a folder is") << QStringLiteral("a-folder");
+    }
+
+    void aFileThatCannotBeWrittenIsReportedAsSuch()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("a-folder")));
         ChooseLists(true, false, false);
-        QnkResult code = QNK_OK;
-        const QString path = m_dir.filePath(QStringLiteral("no-such-folder/list.pdf"));
+        const QString path = m_dir.filePath(name);
         qnk::PrintDialogScript script;
         script.pushPdf(path);
         CDialListPrinter printer(FullLists());
-        code = printer.Print(nullptr);
-        QCOMPARE(code, E_PRINT_FAILED);
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(printer.Print(nullptr), E_WRITE_FILE);
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // A session started without a login (from a service, or with a cleared environment) has
+    // neither USER nor LOGNAME: the account's own name heads the list.
+    void theSenderIsTheAccountWithoutTheLoginsEnvironment()
+    {
+        const passwd* account = ::getpwuid(::getuid());
+        QVERIFY(account != nullptr);
+        const QByteArray user = qgetenv("USER");
+        const QByteArray logname = qgetenv("LOGNAME");
+        qunsetenv("USER");
+        qunsetenv("LOGNAME");
+        ChooseLists(false, false, true);
+        const QStringList pages = printToPdf(DialLists{}, "sender.pdf");
+        qputenv("USER", user);
+        qputenv("LOGNAME", logname);
+        QVERIFY(!pages.isEmpty());
+        const QString expected = QStringLiteral("NAME:") + QString::fromLocal8Bit(account->pw_name);
+        QVERIFY2(pages[0].contains(expected), qPrintable(pages[0].left(400)));
+    }
+
+    // The system's dialog whole but for what the lists cannot use: the printer's properties
+    // (paper size, orientation, the queue's options), copies with collation and printing into a
+    // file; no selection, page range or current page.
+    void thePrintDialogShowsThePrintersPropertiesButNoPageChoice()
+    {
+        ChooseLists(true, false, false);
+        QWidget owner;
+        bool seen = false;
+        const auto driver = qnk::test::WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+            seen = true;
+            const auto shown = [dialog](const char* name) {
+                const QWidget* widget = dialog->findChild<QWidget*>(QLatin1String(name));
+                return widget != nullptr && !widget->isHidden();
+            };
+            QVERIFY2(shown("properties"), "no Properties button");
+            QVERIFY(shown("collate"));
+            QVERIFY(shown("filename"));
+            for (const char* pageChoice : {"gbPrintRange", "printSelection", "printCurrentPage"})
+                QVERIFY2(!shown(pageChoice), pageChoice);
+            QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+            dialog->reject();
+        });
+        CDialListPrinter printer(FullLists());
+        QCOMPARE(printer.Print(&owner), QNK_OK);
+        QVERIFY(seen);
     }
 
     void theMainWindowsPrintCommandReachesTheFlow()
@@ -374,6 +437,7 @@ private Q_SLOTS:
         QCOMPARE(printer.Print(nullptr), QNK_OK);
         QCOMPARE(script.records().size(), std::size_t{1});
         QVERIFY(script.records()[0].options.testFlag(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(script.records()[0].options.testFlag(QAbstractPrintDialog::PrintShowPageSize));
         QVERIFY(!script.records()[0].options.testFlag(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!script.records()[0].options.testFlag(QAbstractPrintDialog::PrintPageRange));
     }

@@ -122,7 +122,7 @@ const Writer kWriters[] = {
     {"DatSave", ".DAT", &SaveDat, [](const QByteArray& b) { return b.startsWith("QNK|KORVELINAIO"); }, "QNK_OK",
      "E_WRITE_FILE", true},
     {"PdfPrint", ".pdf", &PrintPdf, [](const QByteArray& b) { return b.startsWith("%PDF-"); }, "QNK_OK",
-     "E_PRINT_FAILED", false},
+     "E_WRITE_FILE", false},
     {"SettingsFile", ".ini", &WriteSetting,
      [](const QByteArray& b) { return b.contains("[Notes]\nA=1\n") && b.contains("Written=yes"); }, "ok",
      "not a regular file", true},

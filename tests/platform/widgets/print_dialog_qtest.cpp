@@ -16,8 +16,11 @@ using namespace qnk::test;
 
 namespace {
 
-// The options the dial lists are printed with: no selection or page range, print to file shown.
-const QAbstractPrintDialog::PrintDialogOptions kListOptions = QAbstractPrintDialog::PrintToFile;
+// The options the dial lists are printed with: no selection or page range; the printer's
+// properties, collation and print to file shown.
+const QAbstractPrintDialog::PrintDialogOptions kListOptions =
+    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+    QAbstractPrintDialog::PrintCollateCopies;
 
 }  // namespace
 
@@ -121,6 +124,9 @@ private Q_SLOTS:
             seen = true;
             QCOMPARE(dialog->options(), kListOptions);
             QCOMPARE(dialog->parentWidget(), &owner);
+            // Qt shows its page range for a CUPS printer whatever the options say.
+            const QWidget* pageRange = dialog->findChild<QWidget*>(QStringLiteral("gbPrintRange"));
+            QVERIFY(pageRange == nullptr || pageRange->isHidden());
             dialog->reject();
         });
         QPrinter printer;
