@@ -102,9 +102,9 @@ struct NewFile {
 };
 
 // The file the content goes into, held by this writer: unnamed where the file system allows.
-FileWriteStatus MakeNewFile(int folder, const std::string& target, mode_t mode, NewFile& out)
+FileWriteStatus MakeNewFile(int folder, const std::string& target, mode_t mode, bool mayBeUnnamed, NewFile& out)
 {
-    if (!g_seams || !g_seams->namedNewFiles) {
+    if (mayBeUnnamed && (!g_seams || !g_seams->namedNewFiles)) {
         int fd = -1;
         do {
             fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
@@ -212,6 +212,36 @@ bool SetMode(int fd, int folder, const std::string& name, FileAccess access)
     return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
+// The content written into a new file in the target's folder, which then replaces the target.
+FileWriteStatus WriteInFolder(const WriteFolder& target, const QByteArray& bytes, FileAccess access, bool mayBeUnnamed,
+                              bool& unnamedRefused)
+{
+    unnamedRefused = false;
+    const int folder = target.folder.get();
+    NewFile made;
+    if (const FileWriteStatus status = MakeNewFile(folder, target.name,
+                                                   access == FileAccess::OwnerOnly ? kOwnerOnly : 0666, mayBeUnnamed, made);
+        status != FileWriteStatus::Ok)
+        return status;
+    const int fd = made.file.get();
+    FileWriteStatus status = SetMode(fd, folder, target.name, access) && WriteContent(fd, bytes) &&
+                                     ::fsync(fd) == 0 && MakeChangeVisible(fd, folder, target.name)
+                                 ? FileWriteStatus::Ok
+                                 : FileWriteStatus::CannotWrite;
+    if (status == FileWriteStatus::Ok && made.name.empty()) {
+        status = NameNewFile(folder, target.name, made);
+        unnamedRefused = status != FileWriteStatus::Ok;
+    }
+    // rename replaces the name itself: a link put there since is replaced, never followed.
+    if (status == FileWriteStatus::Ok && ::renameat(folder, made.name.c_str(), folder, target.name.c_str()) != 0)
+        status = FileWriteStatusOfErrno(errno);
+    if (status != FileWriteStatus::Ok && !made.name.empty())
+        ::unlinkat(folder, made.name.c_str(), 0);
+    // Held until here; its bytes are on the disk already, so closing has nothing left to report.
+    made.file.close();
+    return status;
+}
+
 }  // namespace
 
 const char* FileWriteStatusName(FileWriteStatus status)
@@ -275,30 +305,11 @@ FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes, Fil
     const WriteFolder target = WalkToWriteFolder(path);
     if (target.status != FileWriteStatus::Ok)
         return target.status;
-    const int folder = target.folder.get();
-    RemoveLeftNewFiles(folder);
-
-    NewFile made;
-    if (const FileWriteStatus status =
-            MakeNewFile(folder, target.name, access == FileAccess::OwnerOnly ? kOwnerOnly : 0666, made);
-        status != FileWriteStatus::Ok)
-        return status;
-    const int fd = made.file.get();
-    FileWriteStatus status = SetMode(fd, folder, target.name, access) && WriteContent(fd, bytes) &&
-                                     ::fsync(fd) == 0 && MakeChangeVisible(fd, folder, target.name)
-                                 ? FileWriteStatus::Ok
-                                 : FileWriteStatus::CannotWrite;
-    if (status == FileWriteStatus::Ok && made.name.empty())
-        status = NameNewFile(folder, target.name, made);
-    // rename replaces the name itself: a link put there since is replaced, never followed.
-    if (status == FileWriteStatus::Ok &&
-        ::renameat(folder, made.name.c_str(), folder, target.name.c_str()) != 0)
-        status = FileWriteStatusOfErrno(errno);
-    if (status != FileWriteStatus::Ok && !made.name.empty())
-        ::unlinkat(folder, made.name.c_str(), 0);
-    // Held until here; its bytes are on the disk already, so closing has nothing left to report.
-    made.file.close();
-    return status;
+    RemoveLeftNewFiles(target.folder.get());
+    bool unnamedRefused = false;
+    const FileWriteStatus status = WriteInFolder(target, bytes, access, true, unnamedRefused);
+    // An unnamed file the system cannot give a name (no /proc, say): written again under a name.
+    return unnamedRefused ? WriteInFolder(target, bytes, access, false, unnamedRefused) : status;
 }
 
 FileWriteStatus CreateFileIfMissing(const QString& path)
