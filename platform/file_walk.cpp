@@ -104,9 +104,8 @@ bool HoldsNameSpelledOtherwise(int folder, const std::string& name)
         return false;
     const QString text = QFile::decodeName(QByteArray::fromStdString(name));
     bool found = false;
-    ForEachNameIn(folder, [&](const char* entry) {
-        found = found || (name != entry && QFile::decodeName(entry) == text);
-    });
+    ForEachNameIn(folder,
+                  [&](const char* entry) { found = found || (name != entry && QFile::decodeName(entry) == text); });
     return found;
 }
 

@@ -140,8 +140,7 @@ FileWriteStatus NameNewFile(int folder, const std::string& target, NewFile& made
         const std::string name = ScratchName(target);
         // Named by its descriptor where the user may (it takes a capability), else through /proc.
         if (::linkat(made.file.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ||
-            (errno != EEXIST &&
-             ::linkat(AT_FDCWD, byNumber.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
+            (errno != EEXIST && ::linkat(AT_FDCWD, byNumber.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
             made.name = name;
             return FileWriteStatus::Ok;
         }
@@ -219,13 +218,13 @@ FileWriteStatus WriteInFolder(const WriteFolder& target, const QByteArray& bytes
     unnamedRefused = false;
     const int folder = target.folder.get();
     NewFile made;
-    if (const FileWriteStatus status = MakeNewFile(folder, target.name,
-                                                   access == FileAccess::OwnerOnly ? kOwnerOnly : 0666, mayBeUnnamed, made);
+    if (const FileWriteStatus status =
+            MakeNewFile(folder, target.name, access == FileAccess::OwnerOnly ? kOwnerOnly : 0666, mayBeUnnamed, made);
         status != FileWriteStatus::Ok)
         return status;
     const int fd = made.file.get();
-    FileWriteStatus status = SetMode(fd, folder, target.name, access) && WriteContent(fd, bytes) &&
-                                     ::fsync(fd) == 0 && MakeChangeVisible(fd, folder, target.name)
+    FileWriteStatus status = SetMode(fd, folder, target.name, access) && WriteContent(fd, bytes) && ::fsync(fd) == 0 &&
+                                     MakeChangeVisible(fd, folder, target.name)
                                  ? FileWriteStatus::Ok
                                  : FileWriteStatus::CannotWrite;
     if (status == FileWriteStatus::Ok && made.name.empty()) {

@@ -25,7 +25,7 @@ enum class FileWriteStatus {
     TooManyLinks,
     NameNotInEncoding,  // the name was read from bytes the system's encoding does not spell: writing
                         // its text would make a second file beside the one chosen
-    CannotWrite,  // a missing folder, no permission, a full disk...
+    CannotWrite,        // a missing folder, no permission, a full disk...
 };
 
 const char* FileWriteStatusName(FileWriteStatus status);

@@ -339,8 +339,8 @@ TEST(FileWriterRace, AFolderSwappedForALinkOnTheWayIsNeverFollowed)
     }
     done.store(true);
     swapper.join();
-    EXPECT_EQ(QDir(victim + QStringLiteral("/lists")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                 QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(victim + QStringLiteral("/lists"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList());
     EXPECT_GT(written, 0);
 }
@@ -388,7 +388,8 @@ TEST_F(FileWriterTest, TheCleanUpTakesOnlyTheWritersLeftFiles)
     folder(QStringLiteral(".folder.1.new"), 0700);
     if (::geteuid() == 0) {
         put(QStringLiteral(".others.csv.9.new"), "theirs");
-        ASSERT_EQ(::chown(native(at(QStringLiteral(".others.csv.9.new"))).constData(), kOther, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chown(native(at(QStringLiteral(".others.csv.9.new"))).constData(), kOther, static_cast<gid_t>(-1)),
+                  0);
     }
 
     const qnk::FileWriterSeamScope named({nullptr, true});
