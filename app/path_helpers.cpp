@@ -53,10 +53,6 @@ bool CreateDirectoryPath(const QString& path)
 QString GetFileNamePart(const QString& path)
 {
     constexpr int kMaxNameChars = 259;
-    int cut = path.size();
-    while (cut > 0 && !IsSeparator(path[cut - 1]))
-        --cut;
-    if (cut == 0 && path.size() >= 2 && path[1] == u':')
-        cut = 2;  // "C:name"
-    return path.mid(cut).left(kMaxNameChars);
+    // Only '/' separates folders here: a backslash or a drive letter's colon is part of a name.
+    return path.mid(path.lastIndexOf(u'/') + 1).left(kMaxNameChars);
 }

@@ -1,104 +1,153 @@
 #include "platform/file_writer.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
-#include <deque>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "platform/file_descriptor.h"
+#include "platform/file_walk.h"
 
 namespace qnk {
 
 namespace {
 
-// The kernel's own bound on the links one path may pass through.
-constexpr int kMaxLinks = 40;
 constexpr mode_t kOwnerOnly = 0600;
+constexpr int kNameAttempts = 100;
+// The name a new file has while it is written, when it has one: ".<name>.<digits>.new".
+constexpr std::size_t kScratchNamePart = 64;  // the target's name cut short, as it may be as long as a folder allows
+constexpr std::size_t kScratchMaxDigits = 12;
+constexpr const char* kScratchSuffix = ".new";
 
 // The user a test puts in place (kNoUser: the effective user).
 constexpr uid_t kNoUser = static_cast<uid_t>(-1);
 std::atomic<uid_t> g_testUser{kNoUser};
 
-FileWriteTarget Refused(FileWriteStatus status)
+const FileWriterSeams* g_seams = nullptr;
+
+std::string ScratchName(const std::string& target)
 {
-    return {status, QString()};
+    constexpr unsigned long long kRange = 1000000000000ULL;  // kScratchMaxDigits digits
+    return '.' + target.substr(0, kScratchNamePart) + '.' +
+           std::to_string(QRandomGenerator::system()->generate64() % kRange) + kScratchSuffix;
 }
 
-std::deque<std::string> Components(const std::string& path)
+// A name ScratchName gives, for whatever target.
+bool IsScratchName(const char* name)
 {
-    std::deque<std::string> out;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::size_t end = slash == std::string::npos ? path.size() : slash;
-        if (end > start)
-            out.push_back(path.substr(start, end - start));
-        start = end + 1;
+    const std::size_t length = std::strlen(name);
+    const std::size_t suffix = std::strlen(kScratchSuffix);
+    if (name[0] != '.' || length < suffix + 4 || std::strcmp(name + length - suffix, kScratchSuffix) != 0)
+        return false;
+    std::size_t digits = 0;
+    std::size_t at = length - suffix;
+    while (at > 1 && name[at - 1] >= '0' && name[at - 1] <= '9') {
+        --at;
+        ++digits;
     }
-    return out;
+    return digits > 0 && digits <= kScratchMaxDigits && at > 1 && name[at - 1] == '.';
 }
 
-// A folder the protected-symlinks rule guards: anyone may put a name there, only its owner may
-// take it away.
-bool IsSharedStickyFolder(const struct stat& folder)
+// Held by the writer on its new file until the file has its final name: a clean-up takes only
+// files nobody holds, which a writer's death frees.
+bool IsHeldOrGone(int fd)
 {
-    return (folder.st_mode & S_IWOTH) != 0 && (folder.st_mode & S_ISVTX) != 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK;  // a file system without these locks: nobody's lock then
+    struct stat info {};
+    return ::fstat(fd, &info) != 0 || info.st_nlink == 0;
 }
 
-bool ReadLink(const std::string& path, std::string& out)
+// The new files earlier writers left in the folder when they were killed part way: the user's
+// own, of the writer's names, and held by no writer at work.
+void RemoveLeftNewFiles(int folder)
 {
-    std::vector<char> buffer(256);
-    for (;;) {
-        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
-        if (n < 0)
-            return false;
-        if (static_cast<std::size_t>(n) < buffer.size()) {
-            out.assign(buffer.data(), static_cast<std::size_t>(n));
-            return true;
-        }
-        if (buffer.size() > (1u << 16))
-            return false;
-        buffer.resize(buffer.size() * 2);
-    }
+    const uid_t user = FileWriterUser();
+    ForEachNameIn(folder, [&](const char* name) {
+        if (!IsScratchName(name))
+            return;
+        const FileDescriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != user ||
+            IsHeldOrGone(file.get()))
+            return;
+        struct stat named {};
+        if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlinkat(folder, name, 0);
+    });
 }
 
-// The folder and the name of a resolved target (which always holds at least one slash).
-void SplitTarget(const std::string& target, std::string& folder, std::string& name)
-{
-    const std::size_t slash = target.rfind('/');
-    folder = slash == 0 ? std::string("/") : target.substr(0, slash);
-    name = target.substr(slash + 1);
-}
-
-FileWriteStatus StatusOfErrno(int error)
-{
-    switch (error) {
-    case EISDIR:
-        return FileWriteStatus::NotAFile;
-    case ELOOP:
-        return FileWriteStatus::TooManyLinks;
-    default:
-        return FileWriteStatus::CannotWrite;
-    }
-}
-
-// The folder of a resolved target, opened without following a link put at its name since.
-int OpenFolder(const std::string& folder)
+// A new file at name in the folder, never one already there (mode as open() takes it, so the
+// umask applies).
+int CreateNew(int folder, const std::string& name, mode_t mode = kOwnerOnly)
 {
     int fd = -1;
     do {
-        // O_PATH: the folder is only named through, so one the user may pass but not list serves.
-        fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+struct NewFile {
+    FileDescriptor file{-1};
+    std::string name;  // empty while the file has none
+};
+
+// The file the content goes into, held by this writer: unnamed where the file system allows.
+FileWriteStatus MakeNewFile(int folder, const std::string& target, mode_t mode, bool mayBeUnnamed, NewFile& out)
+{
+    if (mayBeUnnamed && (!g_seams || !g_seams->namedNewFiles)) {
+        int fd = -1;
+        do {
+            fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            out.file = FileDescriptor(fd);
+            ::flock(fd, LOCK_EX);  // its name, once it has one, is held too
+            return FileWriteStatus::Ok;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return FileWriteStatusOfErrno(errno);
+    }
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = ScratchName(target);
+        FileDescriptor file(CreateNew(folder, name, mode));
+        if (file.get() < 0 && errno != EEXIST)
+            return FileWriteStatusOfErrno(errno);
+        // Taken by a clean-up between made and held: that one removes it, another name serves.
+        if (file.get() < 0 || IsHeldOrGone(file.get()))
+            continue;
+        out.file = std::move(file);
+        out.name = name;
+        return FileWriteStatus::Ok;
+    }
+    return FileWriteStatus::CannotWrite;
+}
+
+// The complete unnamed file gets a name beside the target, under which the rename moves it over.
+FileWriteStatus NameNewFile(int folder, const std::string& target, NewFile& made)
+{
+    const std::string byNumber = "/proc/self/fd/" + std::to_string(made.file.get());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = ScratchName(target);
+        // Named by its descriptor where the user may (it takes a capability), else through /proc.
+        if (::linkat(made.file.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ||
+            (errno != EEXIST && ::linkat(AT_FDCWD, byNumber.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
+            made.name = name;
+            return FileWriteStatus::Ok;
+        }
+        if (errno != EEXIST)
+            return FileWriteStatusOfErrno(errno);
+    }
+    return FileWriteStatus::CannotWrite;
 }
 
 bool WriteAll(int fd, const char* data, qsizetype size)
@@ -115,6 +164,16 @@ bool WriteAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
+bool WriteContent(int fd, const QByteArray& bytes)
+{
+    const qsizetype half = bytes.size() / 2;
+    if (!WriteAll(fd, bytes.constData(), half))
+        return false;
+    if (g_seams && g_seams->halfWritten)
+        g_seams->halfWritten();
+    return WriteAll(fd, bytes.constData() + half, bytes.size() - half);
+}
+
 long long Milliseconds(const struct timespec& t)
 {
     return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
@@ -122,11 +181,11 @@ long long Milliseconds(const struct timespec& t)
 
 // A new file's time moved past the old one's when the two would look the same to a reader that
 // goes by size and modification time (milliseconds, as Qt reads them).
-bool MakeChangeVisible(int fd, int folderFd, const std::string& name)
+bool MakeChangeVisible(int fd, int folder, const std::string& name)
 {
     struct stat old {};
     struct stat fresh {};
-    if (::fstatat(folderFd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0)
         return true;  // nothing replaced
     if (::fstat(fd, &fresh) != 0)
         return false;
@@ -140,40 +199,46 @@ bool MakeChangeVisible(int fd, int folderFd, const std::string& name)
     return ::futimens(fd, times) == 0;
 }
 
-// The folder of the file a write to path lands on (opened), and the file's name in it.
-FileWriteStatus OpenTargetFolder(const QString& path, int& folderFd, std::string& name)
-{
-    folderFd = -1;
-    const FileWriteTarget target = ResolveFileWriteTarget(path);
-    if (target.status != FileWriteStatus::Ok)
-        return target.status;
-    std::string folder;
-    SplitTarget(QFile::encodeName(target.path).toStdString(), folder, name);
-    folderFd = OpenFolder(folder);
-    return folderFd < 0 ? FileWriteStatus::CannotWrite : FileWriteStatus::Ok;
-}
-
-// A new file at name in the folder, never one already there (mode as open() takes it, so the
-// umask applies).
-int CreateNew(int folderFd, const std::string& name, mode_t mode = kOwnerOnly)
-{
-    int fd = -1;
-    do {
-        fd = ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // The mode a new file gets before any byte goes in: the user's alone whatever the umask, or for
 // a file of no secret the mode of the file it replaces (a new one has the umask's already).
-bool SetMode(int fd, int folderFd, const std::string& name, FileAccess access)
+bool SetMode(int fd, int folder, const std::string& name, FileAccess access)
 {
     if (access == FileAccess::OwnerOnly)
         return ::fchmod(fd, kOwnerOnly) == 0;
     struct stat old {};
-    if (::fstatat(folderFd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode))
+    if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode))
         return true;
     return ::fchmod(fd, old.st_mode & 0777) == 0;
+}
+
+// The content written into a new file in the target's folder, which then replaces the target.
+FileWriteStatus WriteInFolder(const WriteFolder& target, const QByteArray& bytes, FileAccess access, bool mayBeUnnamed,
+                              bool& unnamedRefused)
+{
+    unnamedRefused = false;
+    const int folder = target.folder.get();
+    NewFile made;
+    if (const FileWriteStatus status =
+            MakeNewFile(folder, target.name, access == FileAccess::OwnerOnly ? kOwnerOnly : 0666, mayBeUnnamed, made);
+        status != FileWriteStatus::Ok)
+        return status;
+    const int fd = made.file.get();
+    FileWriteStatus status = SetMode(fd, folder, target.name, access) && WriteContent(fd, bytes) && ::fsync(fd) == 0 &&
+                                     MakeChangeVisible(fd, folder, target.name)
+                                 ? FileWriteStatus::Ok
+                                 : FileWriteStatus::CannotWrite;
+    if (status == FileWriteStatus::Ok && made.name.empty()) {
+        status = NameNewFile(folder, target.name, made);
+        unnamedRefused = status != FileWriteStatus::Ok;
+    }
+    // rename replaces the name itself: a link put there since is replaced, never followed.
+    if (status == FileWriteStatus::Ok && ::renameat(folder, made.name.c_str(), folder, target.name.c_str()) != 0)
+        status = FileWriteStatusOfErrno(errno);
+    if (status != FileWriteStatus::Ok && !made.name.empty())
+        ::unlinkat(folder, made.name.c_str(), 0);
+    // Held until here; its bytes are on the disk already, so closing has nothing left to report.
+    made.file.close();
+    return status;
 }
 
 }  // namespace
@@ -191,6 +256,8 @@ const char* FileWriteStatusName(FileWriteStatus status)
         return "not a regular file";
     case FileWriteStatus::TooManyLinks:
         return "too many links";
+    case FileWriteStatus::NameNotInEncoding:
+        return "a name not in the system's encoding";
     case FileWriteStatus::CannotWrite:
         return "cannot be written";
     }
@@ -214,123 +281,46 @@ FileWriterUserScope::~FileWriterUserScope()
     g_testUser.store(m_hadUser ? m_savedUser : kNoUser);
 }
 
+FileWriterSeamScope::FileWriterSeamScope(FileWriterSeams seams) : m_seams(std::move(seams)), m_saved(g_seams)
+{
+    g_seams = &m_seams;
+}
+
+FileWriterSeamScope::~FileWriterSeamScope()
+{
+    g_seams = m_saved;
+}
+
 FileWriteTarget ResolveFileWriteTarget(const QString& path)
 {
-    if (path.isEmpty())
-        return Refused(FileWriteStatus::CannotWrite);
-    const std::string absolute =
-        QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)).toStdString();
-    std::deque<std::string> rest = Components(absolute);
-    if (rest.empty())
-        return Refused(FileWriteStatus::NotAFile);  // "/" itself
-    // Walked one name at a time from the root: what has been walked holds no link, so ".." is
-    // its folder, as the kernel takes it.
-    std::string walked;
-    int links = 0;
-    bool lastNameFromLink = false;
-    const uid_t user = FileWriterUser();
-    while (!rest.empty()) {
-        const std::string name = rest.front();
-        rest.pop_front();
-        if (name == ".")
-            continue;
-        if (name == "..") {
-            walked.erase(walked.empty() ? 0 : walked.rfind('/'));
-            continue;
-        }
-        const std::string next = walked + '/' + name;
-        const bool last = rest.empty();
-        struct stat info {};
-        if (::lstat(next.c_str(), &info) != 0) {
-            if (errno == ENOENT && lastNameFromLink)
-                return Refused(FileWriteStatus::DanglingLink);  // whether its file or its folder is missing
-            if (errno != ENOENT || !last)
-                return Refused(StatusOfErrno(errno));
-            return {FileWriteStatus::Ok, QFile::decodeName(QByteArray::fromStdString(next))};
-        }
-        if (S_ISLNK(info.st_mode)) {
-            if (++links > kMaxLinks)
-                return Refused(FileWriteStatus::TooManyLinks);
-            struct stat folder {};
-            if (::stat(walked.empty() ? "/" : walked.c_str(), &folder) != 0)
-                return Refused(FileWriteStatus::CannotWrite);
-            if (IsSharedStickyFolder(folder) && info.st_uid != user && info.st_uid != folder.st_uid)
-                return Refused(FileWriteStatus::UntrustedLink);
-            std::string target;
-            if (!ReadLink(next, target) || target.empty())
-                return Refused(FileWriteStatus::CannotWrite);
-            if (target.front() == '/')
-                walked.clear();
-            std::deque<std::string> inner = Components(target);
-            rest.insert(rest.begin(), inner.begin(), inner.end());
-            lastNameFromLink = lastNameFromLink || last;
-            if (rest.empty())
-                return Refused(FileWriteStatus::NotAFile);  // a link to "/"
-            continue;
-        }
-        if (S_ISDIR(info.st_mode)) {
-            if (last)
-                return Refused(FileWriteStatus::NotAFile);
-            walked = next;
-            continue;
-        }
-        if (!last)
-            return Refused(FileWriteStatus::CannotWrite);  // a file where a folder should be
-        if (!S_ISREG(info.st_mode))
-            return Refused(FileWriteStatus::NotAFile);
-        return {FileWriteStatus::Ok, QFile::decodeName(QByteArray::fromStdString(next))};
-    }
-    // The path ended in "." or "..": a folder.
-    return Refused(FileWriteStatus::NotAFile);
+    const WriteFolder target = WalkToWriteFolder(path);
+    if (target.status != FileWriteStatus::Ok)
+        return {target.status, QString()};
+    return {FileWriteStatus::Ok, QFile::decodeName(QByteArray::fromStdString(target.path))};
 }
 
 FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)
 {
-    int opened = -1;
-    std::string name;
-    if (const FileWriteStatus status = OpenTargetFolder(path, opened, name); status != FileWriteStatus::Ok)
-        return status;
-    const FileDescriptor folderFd(opened);
-
-    // The new file gets a name of its own beside the old one, never one already there.
-    std::string scratch;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        // Named after the file (cut short, as the name may be as long as a folder allows).
-        scratch = '.' + name.substr(0, 64) + '.' +
-                  std::to_string(QRandomGenerator::system()->generate64() % 1000000000000ULL) + ".new";
-        fd = CreateNew(folderFd.get(), scratch, access == FileAccess::OwnerOnly ? kOwnerOnly : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return StatusOfErrno(errno);
-    }
-    if (fd < 0)
-        return FileWriteStatus::CannotWrite;
-    FileDescriptor file(fd);
-    bool written = SetMode(file.get(), folderFd.get(), name, access) &&
-                   WriteAll(file.get(), bytes.constData(), bytes.size()) && ::fsync(file.get()) == 0 &&
-                   MakeChangeVisible(file.get(), folderFd.get(), name);
-    written = file.close() && written;
-    // rename replaces the name itself: a link put there since is replaced, never followed.
-    if (written && ::renameat(folderFd.get(), scratch.c_str(), folderFd.get(), name.c_str()) == 0)
-        return FileWriteStatus::Ok;
-    const int error = errno;
-    ::unlinkat(folderFd.get(), scratch.c_str(), 0);
-    return written ? StatusOfErrno(error) : FileWriteStatus::CannotWrite;
+    const WriteFolder target = WalkToWriteFolder(path);
+    if (target.status != FileWriteStatus::Ok)
+        return target.status;
+    RemoveLeftNewFiles(target.folder.get());
+    bool unnamedRefused = false;
+    const FileWriteStatus status = WriteInFolder(target, bytes, access, true, unnamedRefused);
+    // An unnamed file the system cannot give a name (no /proc, say): written again under a name.
+    return unnamedRefused ? WriteInFolder(target, bytes, access, false, unnamedRefused) : status;
 }
 
 FileWriteStatus CreateFileIfMissing(const QString& path)
 {
-    int opened = -1;
-    std::string name;
-    if (const FileWriteStatus status = OpenTargetFolder(path, opened, name); status != FileWriteStatus::Ok)
-        return status;
-    const FileDescriptor folderFd(opened);
-    const int fd = CreateNew(folderFd.get(), name);
-    if (fd < 0) {
+    const WriteFolder target = WalkToWriteFolder(path);
+    if (target.status != FileWriteStatus::Ok)
+        return target.status;
+    FileDescriptor file(CreateNew(target.folder.get(), target.name));
+    if (file.get() < 0) {
         // Made meanwhile by someone else: what it is now is the reader's question.
-        return errno == EEXIST ? FileWriteStatus::Ok : StatusOfErrno(errno);
+        return errno == EEXIST ? FileWriteStatus::Ok : FileWriteStatusOfErrno(errno);
     }
-    FileDescriptor file(fd);
     return file.close() ? FileWriteStatus::Ok : FileWriteStatus::CannotWrite;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // The one way the program writes a file (CSV export, .DAT save, printing to a file, the settings
-// file): the whole content goes into a new file beside the old one, which replaces it only when
-// complete, so a failed write leaves the old file whole.
+// file): the whole content goes into a new file in the old one's folder, which replaces it only
+// when complete, so a failed write leaves the old file whole. The new file has no name until it
+// is complete where the file system allows, so a writer killed part way leaves nothing behind;
+// elsewhere the copies a killed writer left are removed at the next write to that folder.
+// Every folder on the way is opened from the one before it and checked on what was opened, and
+// the file is made in the folder so opened: nothing swapped on the way meanwhile is followed.
 // Links on the way are followed as the kernel's protected-symlinks rule would follow them: a
 // link that lies in a world-writable sticky folder (such as /tmp) is followed only when it
 // belongs to the user or to the folder's owner. The rename that replaces a file never goes
 // through a link, so the kernel never sees the link and cannot apply that rule itself.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 namespace qnk {
@@ -18,7 +23,9 @@ enum class FileWriteStatus {
     DanglingLink,   // a link to nothing: the file it would make was never the one the user chose
     NotAFile,       // a folder, or anything else but a regular file (links followed)
     TooManyLinks,
-    CannotWrite,  // a missing folder, no permission, a full disk...
+    NameNotInEncoding,  // the name was read from bytes the system's encoding does not spell: writing
+                        // its text would make a second file beside the one chosen
+    CannotWrite,        // a missing folder, no permission, a full disk...
 };
 
 const char* FileWriteStatusName(FileWriteStatus status);
@@ -59,6 +66,26 @@ public:
 private:
     bool m_hadUser;
     uid_t m_savedUser;
+};
+
+// Test seams, for the scope's life: a call made when half of a file's bytes are written (a test
+// stops or kills the writer there), and new files named from the start, as on a file system that
+// has no unnamed files.
+struct FileWriterSeams {
+    std::function<void()> halfWritten;
+    bool namedNewFiles = false;
+};
+
+class FileWriterSeamScope {
+public:
+    explicit FileWriterSeamScope(FileWriterSeams seams);
+    ~FileWriterSeamScope();
+    FileWriterSeamScope(const FileWriterSeamScope&) = delete;
+    FileWriterSeamScope& operator=(const FileWriterSeamScope&) = delete;
+
+private:
+    FileWriterSeams m_seams;
+    const FileWriterSeams* m_saved;
 };
 
 }  // namespace qnk

@@ -370,6 +370,7 @@ SettingsFileResult OpenSettingsFile(const QString& keyPath, std::unique_ptr<QSet
     case FileWriteStatus::DanglingLink:
     case FileWriteStatus::NotAFile:
     case FileWriteStatus::TooManyLinks: return SettingsFileResult::NotAFile;
+    case FileWriteStatus::NameNotInEncoding:
     case FileWriteStatus::CannotWrite: return SettingsFileResult::CannotCreate;
     }
     if (CreateFileIfMissing(path) != FileWriteStatus::Ok)

@@ -2,10 +2,26 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace qnk {
 
 namespace {
+
+// Qt's file dialog reads its history, places and view from a settings file of its own beside the
+// program's (the user scope's "QtProject") and writes them back as it closes, outside the one
+// writer every file of the program goes through. The program keeps no dialog state: that scope
+// is put where no folder can be (under a device file), so the dialog finds nothing and writes
+// nothing. The program's own settings file is named by its path, which this leaves alone.
+void KeepNoDialogState()
+{
+    static const bool kept = [] {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    Q_UNUSED(kept);
+}
 
 FileDialogChoice RunDialog(FileDialogKind kind, const FileDialogRequest& request)
 {
@@ -15,6 +31,7 @@ FileDialogChoice RunDialog(FileDialogKind kind, const FileDialogRequest& request
         qWarning("File dialog without a user interface: %s", qUtf8Printable(request.caption));
         return {};
     }
+    KeepNoDialogState();
     QFileDialog dialog(request.owner, request.caption);
     // The same dialog on every desktop, and one that tests can reach as a widget.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -244,18 +244,20 @@ TEST(PageTab, LeavesAtTheEndsOnly)
     EXPECT_EQ(qnk::PageTabEntry(stops, true), last);
 }
 
-TEST(FileNamePart, IsWhatFollowsTheLastSeparator)
+TEST(FileNamePart, IsWhatFollowsTheLastSlash)
 {
     const struct {
         const char* path;
         const char* name;
     } cases[] = {
-        {"C:\\Data\\TARVO_P1\\NewFile.Dat", "NewFile.Dat"},
         {"/home/user/dial list.csv", "dial list.csv"},
         {"name.csv", "name.csv"},
         {"dir/", ""},
-        {"C:x.dat", "x.dat"},
-        {"a/b\\c.txt", "c.txt"},
+        // A backslash and a colon are characters of a name.
+        {"/data/left\\right.DAT", "left\\right.DAT"},
+        {"a/b\\c.txt", "b\\c.txt"},
+        {"C:x.dat", "C:x.dat"},
+        {"C:\\Data\\NewFile.Dat", "C:\\Data\\NewFile.Dat"},
         {"", ""},
     };
     for (const auto& c : cases)

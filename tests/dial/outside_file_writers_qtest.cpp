@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "device/dat_file.h"
 #include "platform/file_writer.h"
 #include "platform/user_settings_file.h"
+#include "support/folder_names.h"
 
 namespace {
 
@@ -211,7 +213,7 @@ private Q_SLOTS:
 
     void init()
     {
-        if (m_sticky.isEmpty())
+        if (m_sticky.isEmpty() && qstrcmp(QTest::currentTestFunction(), "writesOnlyWhereTheKernelWouldFollow") == 0)
             QSKIP("not root, and no world-writable sticky folder of another user's to plant links in");
         QFile notes(victim());
         QVERIFY(notes.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -324,6 +326,44 @@ private Q_SLOTS:
         }
         if (m_sticky.startsWith(m_dir.path()))
             QCOMPARE(stickyAfter, stickyBefore);
+    }
+
+    // A file chosen under a name that is not UTF-8 reaches every writer as text that names
+    // another file (the bytes read as the replacement character): each refuses with its own
+    // failure, and neither the chosen file changes nor a second one appears beside it.
+    void everyWriterRefusesANameNotInTheEncoding_data()
+    {
+        QTest::addColumn<int>("writer");
+        for (int w = 0; w < static_cast<int>(std::size(kWriters)); ++w)
+            QTest::addRow("%s", kWriters[w].name) << w;
+    }
+
+    void everyWriterRefusesANameNotInTheEncoding()
+    {
+        QFETCH(int, writer);
+        const Writer& w = kWriters[writer];
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray chosen = QFile::encodeName(folder.path()) + "/na\xefve" + w.suffix;
+        {
+            const int fd = ::open(chosen.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, kVictimContent.constData(), kVictimContent.size()), ssize_t(kVictimContent.size()));
+            ::close(fd);
+        }
+        // The settings file's name is made by the program from the text, and refused as one
+        // that cannot be made.
+        const QString refused = QString::fromLatin1(
+            w.write == &WriteSetting ? qnk::SettingsFileResultName(qnk::SettingsFileResult::CannotCreate) : w.refused);
+        QCOMPARE(w.write(QFile::decodeName(chosen)), refused);
+        QCOMPARE(qnk::test::NamesIn(folder.path()), QList<QByteArray>{chosen.mid(chosen.lastIndexOf('/') + 1)});
+        const int fd = ::open(chosen.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QByteArray bytes(64, '\0');
+        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+        ::close(fd);
+        QCOMPARE(bytes.left(n), kVictimContent);
+        ::unlink(chosen.constData());  // a name Qt's own clean-up could not spell either
     }
 };
 

@@ -449,6 +449,10 @@ private Q_SLOTS:
         QTest::newRow("dial CSV, own suffix in capitals") << SavedFile::DialCsv << "list.CSV" << "list.CSV";
         QTest::newRow("printed list, other suffix") << SavedFile::PrintedList << "list.txt" << "list.txt";
         QTest::newRow("printed list, bare name") << SavedFile::PrintedList << "list" << "list";
+        // A backslash is a character of the name, never a folder's end.
+        QTest::newRow("settings file, backslash") << SavedFile::SettingsFile << "left\\right" << "left\\right.Dat";
+        QTest::newRow("dial CSV, backslash") << SavedFile::DialCsv << "left\\right.csv" << "left\\right.csv";
+        QTest::newRow("printed list, backslash") << SavedFile::PrintedList << "left\\right" << "left\\right";
     }
     void everySaveWritesTheFileItsDialogConfirmed()
     {
@@ -476,12 +480,17 @@ private Q_SLOTS:
             files.pushPath(path);
             m_rig->Command(ID_FILE_SAVE_AS);
             QCOMPARE(dlg.DatPath(), folder.filePath(written));
+            QCOMPARE(dlg.DatName(), written);
+            QCOMPARE(RegistryText("DatFileName"), written);
+            QCOMPARE(dlg.windowTitle(), Caption() + QLatin1Char(' ') + written);
             break;
         }
         case SavedFile::DialCsv: {
             qnk::FileDialogScript files;
             files.pushPath(path);
             m_rig->Command(ID_DIAL_EXPORT);
+            QCOMPARE(dlg.CsvName(), written);
+            QCOMPARE(RegistryText("CsvFileName"), written);
             break;
         }
         case SavedFile::PrintedList: {

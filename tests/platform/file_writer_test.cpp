@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "support/folder_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +69,50 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+// A folder in memory where the system has one, so that many writes in a row cost little.
+class MemoryFolder {
+public:
+    MemoryFolder() : m_memory(QStringLiteral("/dev/shm/qnk-writer-XXXXXX")) {}
+    QString path() const { return m_memory.isValid() ? m_memory.path() : m_disk.path(); }
+    bool isValid() const { return m_memory.isValid() || m_disk.isValid(); }
+
+private:
+    QTemporaryDir m_memory;
+    QTemporaryDir m_disk;
+};
+
+// A writer in a child process, killed with half of its file written.
+void KillWriterHalfWay(const QString& path, bool namedNewFiles)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        qnk::FileWriterSeams seams;
+        seams.namedNewFiles = namedNewFiles;
+        seams.halfWritten = [&ready] {
+            const char said = 'h';
+            if (::write(ready[1], &said, 1) == 1)
+                for (;;)
+                    ::pause();
+        };
+        const qnk::FileWriterSeamScope seam(seams);
+        qnk::WriteWholeFile(path, QByteArray(4096, 'n'));
+        ::_exit(1);  // the seam was never reached
+    }
+    ::close(ready[1]);
+    char heard = 0;
+    const ssize_t n = ::read(ready[0], &heard, 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(n, 1) << "the writer ended before half of its file was written";
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
 
 std::string Outcome(const qnk::FileWriteTarget& target, const QString& base)
 {
@@ -220,6 +272,135 @@ TEST_F(FileWriterTest, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(status, FileWriteStatus::CannotWrite);
     EXPECT_EQ(content(QStringLiteral("settings.DAT")), "old content");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("settings.DAT")});
+}
+
+// Chosen in a folder that holds the name in bytes that are not UTF-8, the path reaches the writer
+// as text with the replacement character: writing that text would make a second file beside the
+// chosen one, so it is refused; a name that truly holds that character is written.
+TEST_F(FileWriterTest, ANameNotInTheEncodingIsRefusedNotMadeAnew)
+{
+    const QByteArray chosen = native(m_dir.path()) + "/na\xefve.csv";
+    {
+        const int fd = ::open(chosen.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "old", 3), 3);
+        ::close(fd);
+    }
+    const QString asText = QFile::decodeName(chosen);
+    ASSERT_TRUE(asText.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(qnk::ResolveFileWriteTarget(asText).status, FileWriteStatus::NameNotInEncoding);
+    EXPECT_EQ(qnk::WriteWholeFile(asText, "new"), FileWriteStatus::NameNotInEncoding);
+    EXPECT_EQ(qnk::CreateFileIfMissing(asText), FileWriteStatus::NameNotInEncoding);
+    EXPECT_EQ(qnk::test::NamesIn(m_dir.path()), QList<QByteArray>{QByteArray("na\xefve.csv")});
+    const int fd = ::open(chosen.constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char bytes[8] = {};
+    EXPECT_EQ(::read(fd, bytes, sizeof bytes), 3);
+    ::close(fd);
+    EXPECT_EQ(QByteArray(bytes), "old");
+    ::unlink(chosen.constData());  // a name Qt's own clean-up could not spell either
+
+    const QString real = at(QStringLiteral("sp\uFFFDce.csv"));  // no other name reads as this one
+    EXPECT_EQ(qnk::WriteWholeFile(real, "new"), FileWriteStatus::Ok);
+    EXPECT_EQ(content(QStringLiteral("sp\uFFFDce.csv")), "new");
+}
+
+// Another user swaps a folder on the way, again and again while the user writes, for a link of
+// theirs (in a shared sticky folder) to a folder of the victim's: each write lands in the user's
+// own folder or is refused, and none in the victim's.
+TEST(FileWriterRace, AFolderSwappedForALinkOnTheWayIsNeverFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    const MemoryFolder base;
+    ASSERT_TRUE(base.isValid());
+    const QString shared = base.path() + QStringLiteral("/shared");
+    const QString victim = base.path() + QStringLiteral("/victim");
+    ASSERT_TRUE(QDir().mkpath(shared + QStringLiteral("/mine/lists")));
+    ASSERT_TRUE(QDir().mkpath(victim + QStringLiteral("/lists")));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QByteArray mine = QFile::encodeName(shared + QStringLiteral("/mine"));
+    const QByteArray swap = QFile::encodeName(shared + QStringLiteral("/swap"));
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), swap.constData()), 0);
+    ASSERT_EQ(::lchown(swap.constData(), kOther, static_cast<gid_t>(-1)), 0);
+    const QString target = shared + QStringLiteral("/mine/lists/dial.csv");
+
+    const qnk::FileWriterUserScope as(kUser);
+    constexpr int kWrites = 2000;
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        for (int i = 0; i < 10 * kWrites && !done.load(); ++i)
+            ::renameat2(AT_FDCWD, mine.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE);
+    });
+    int written = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        const FileWriteStatus status = qnk::WriteWholeFile(target, QByteArray::number(i));
+        written += status == FileWriteStatus::Ok;
+    }
+    done.store(true);
+    swapper.join();
+    EXPECT_EQ(QDir(victim + QStringLiteral("/lists"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_GT(written, 0);
+}
+
+// A writer killed part way (the program, a .DAT save, a settings write) leaves the old file whole
+// and nothing beside it; where new files have names from the start, the copy it left is removed
+// at the next write to that folder.
+TEST_F(FileWriterTest, AWriterKilledPartWayLeavesNoCopyBehind)
+{
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named new files" : "unnamed new files");
+        put(QStringLiteral("settings.DAT"), "old");
+        KillWriterHalfWay(at(QStringLiteral("settings.DAT")), named);
+        EXPECT_EQ(content(QStringLiteral("settings.DAT")), "old");
+        EXPECT_EQ(entries().size(), named ? 2 : 1) << entries().join(u' ').toStdString();
+        ASSERT_EQ(qnk::WriteWholeFile(at(QStringLiteral("lists.csv")), "next"), FileWriteStatus::Ok);
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("lists.csv"), QStringLiteral("settings.DAT")}));
+        QFile::remove(at(QStringLiteral("lists.csv")));
+    }
+}
+
+// The clean-up takes only what the writer's own names name, of the user's, and no file a writer
+// still holds.
+TEST_F(FileWriterTest, TheCleanUpTakesOnlyTheWritersLeftFiles)
+{
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".settings.DAT.123456789012.new", true},
+        {".other name.csv.7.new", true},  // whatever file it was for
+        {".x.1.new", true},
+        {".settings.DAT.new", false},
+        {"settings.DAT.123.new", false},
+        {".settings.DAT.1234567890123.new", false},
+        {".settings.DAT.12a.new", false},
+        {".settings.DAT.123.new.bak", false},
+    };
+    for (const auto& c : cases)
+        put(QString::fromLatin1(c.name), "left");
+    put(QStringLiteral(".held.csv.55.new"), "being written");
+    QFile held(at(QStringLiteral(".held.csv.55.new")));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+    folder(QStringLiteral(".folder.1.new"), 0700);
+    if (::geteuid() == 0) {
+        put(QStringLiteral(".others.csv.9.new"), "theirs");
+        ASSERT_EQ(::chown(native(at(QStringLiteral(".others.csv.9.new"))).constData(), kOther, static_cast<gid_t>(-1)),
+                  0);
+    }
+
+    const qnk::FileWriterSeamScope named({nullptr, true});
+    ASSERT_EQ(qnk::WriteWholeFile(at(QStringLiteral("settings.DAT")), "new"), FileWriteStatus::Ok);
+    const QStringList left = entries();
+    for (const auto& c : cases)
+        EXPECT_EQ(left.contains(QString::fromLatin1(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(left.contains(QStringLiteral(".held.csv.55.new")));
+    EXPECT_TRUE(left.contains(QStringLiteral(".folder.1.new")));
+    EXPECT_EQ(left.contains(QStringLiteral(".others.csv.9.new")), ::geteuid() == 0);
+    EXPECT_EQ(content(QStringLiteral("settings.DAT")), "new");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
@@ -252,6 +253,45 @@ private Q_SLOTS:
         }
         const auto driver = WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
         QCOMPARE(GetSaveFilePath(CsvRequest(nullptr, dir.filePath(QStringLiteral("NewFile.csv")))), QString());
+    }
+
+    // Qt's dialog would keep its history and places in a file of its own in the config folder;
+    // the program keeps none: it neither makes that file nor reads or rewrites one found there.
+    void theRealDialogKeepsNoStateOfItsOwn()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString book = dir.filePath(QStringLiteral("book.csv"));
+        WriteFile(book);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(QDir().mkpath(config));
+        const QString state = config + QStringLiteral("/QtProject.conf");
+        QFile::remove(state);
+        QStringList history;  // what the dialog showed as visited before
+        const auto openAndChoose = [&] {
+            const auto driver = WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+                history = dialog->history();
+                TypeName(dialog, QFileInfo(book).fileName());
+                static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+            });
+            QVERIFY(!GetOpenFilePath(CsvRequest(nullptr, dir.path())).isEmpty());
+        };
+        openAndChoose();
+        QVERIFY(!QFileInfo::exists(state));
+
+        const QByteArray planted = "[FileDialog]\nhistory=file:///planted\nlastVisited=file:///planted\n";
+        {
+            QFile f(state);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(planted), planted.size());
+        }
+        openAndChoose();
+        QVERIFY(!history.contains(QStringLiteral("/planted")));
+        QFile f(state);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), planted);
+        f.close();
+        QFile::remove(state);
     }
 };
 
