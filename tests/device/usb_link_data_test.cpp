@@ -118,7 +118,7 @@ TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
               QStringLiteral("MFP-Sales-2F"));
     for (const CounterItem& row : g_CounterTable) {
         if (row.recordId == 0x2050E) {
-            EXPECT_EQ(row.value, 2745u);  // both rows that carry it
+            EXPECT_EQ(row.countText, QStringLiteral("2745"));  // both rows that carry it
         }
     }
     EXPECT_EQ(theApp.m_bHasTray2, 1);
@@ -216,33 +216,33 @@ SimBytes Reply(const SimBytes& body)
 
 TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
 {
-    const SimBytes fiveByteInteger = qnk::test::RecordStream({{0x10005, {1, 2, 3, 4, 5}}});
     SimBytes overrun = qnk::test::RecordStream({{0x10005, {1}}});
     overrun.insert(overrun.end(), {0x06, 0x00, 0x01, 0x00, 100, 0, 0, 0, 1, 2, 3});  // 100 announced, 3 there
     SimBytes cutHeader = qnk::test::RecordStream({{0x10005, {1}}});
     cutHeader.insert(cutHeader.end(), {0x06, 0x00, 0x01});
 
+    // A reply longer than its request can bring is the device's fault, and one that stops coming
+    // is a device that did not answer in time: each is told, and the session ends.
+    const QString machine = QStringLiteral("Machine problem");
+    const QString timeOut = QStringLiteral("Time out");
     struct Case {
         const char* what;
         SimFaultStep fault;
-        // A reply longer than its request can bring is the device's fault: told, and the session
-        // ends.
-        bool deviceFault = false;
+        QString told = {};  // empty: the command's own failure, for the window to show
     };
     const Case cases[] = {
-        {"half a reply header", {SimFault::Truncate, 4, {}}},
-        {"body cut short", {SimFault::Truncate, 8 + 100, {}}},
-        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, true},
-        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, true},
-        {"length past the body", {SimFault::Replace, 0, qnk::test::LeWords({0x202, 100})}},
+        {"half a reply header", {SimFault::Truncate, 4, {}}, timeOut},
+        {"body cut short", {SimFault::Truncate, 8 + 100, {}}, timeOut},
+        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, machine},
+        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, machine},
+        {"length past the body", {SimFault::Replace, 0, qnk::test::LeWords({0x202, 100})}, timeOut},
         {"length ending inside a record", {SimFault::AnnounceLength, 13, {}}},
         // Noise whose length word announces far more than the request can bring.
-        {"garbage", {SimFault::Garbage, 64, {}}, true},
-        {"more garbage", {SimFault::Garbage, 3000, {}}, true},
-        {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}},
+        {"garbage", {SimFault::Garbage, 64, {}}, machine},
+        {"more garbage", {SimFault::Garbage, 3000, {}}, machine},
         {"record past the end", {SimFault::Replace, 0, Reply(overrun)}},
         {"record header cut off", {SimFault::Replace, 0, Reply(cutHeader)}},
-        {"no reply at all", {SimFault::Silence, 0, {}}},
+        {"no reply at all", {SimFault::Silence, 0, {}}, timeOut},
     };
     for (int request = 0; request < 2; ++request) {
         for (const Case& c : cases) {
@@ -256,13 +256,13 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
                 m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
             m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-            EXPECT_EQ(RunCommand(LinkOperation::Download), c.deviceFault ? LINK_E_REPORTED : LINK_E_TRANSFER);
+            EXPECT_EQ(RunCommand(LinkOperation::Download), c.told.isEmpty() ? LINK_E_TRANSFER : LINK_E_REPORTED);
 
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             EXPECT_EQ(linktest::SettingTablesText(), settings);
             // A failed transfer keeps the session.
-            EXPECT_EQ(Link().IsConnected(), !c.deviceFault);
-            EXPECT_EQ(BoxTexts(), c.deviceFault ? std::vector<QString>{QStringLiteral("Machine problem")} : std::vector<QString>{});
+            EXPECT_EQ(Link().IsConnected(), c.told.isEmpty());
+            EXPECT_EQ(BoxTexts(), c.told.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.told});
             m_boxes.clear();
             // Each reply is read as it comes: a bad first one ends the download at once.
             EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 ? 1u : 2u);
@@ -301,19 +301,18 @@ TEST_F(LinkBadReplyTest, AnEmptyReplyChangesNothingAndTheOtherIsApplied)
 TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
 {
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    SimBytes wideCountry = qnk::test::RecordStream({{0x10600, {39, 0, 0, 0, 0}}});
     struct Case {
         const char* what;
         SimFaultStep fault;
         QnkResult result = LINK_E_TRANSFER;
     };
     const Case cases[] = {
-        {"body cut short", {SimFault::Truncate, 20, {}}},
+        // A reply that stops coming is a device that did not answer in time, told by the command.
+        {"body cut short", {SimFault::Truncate, 20, {}}, LINK_E_REPORTED},
         // More than the two records asked for can be: the device's fault, told by the command.
         {"oversized length", {SimFault::AnnounceLength, 0x7FFFFFFF, {}}, LINK_E_REPORTED},
-        {"one byte more than the two records can be", {SimFault::AnnounceLength, (8 + 4) + (8 + 65) + 1, {}}, LINK_E_REPORTED},
-        {"as long as the two records can be, past the body", {SimFault::AnnounceLength, (8 + 4) + (8 + 65), {}}},
-        {"country record too wide", {SimFault::Replace, 0, Reply(wideCountry)}},
+        {"one byte more than the two records can be", {SimFault::AnnounceLength, (8 + 8) + (8 + 65) + 1, {}}, LINK_E_REPORTED},
+        {"as long as the two records can be, past the body", {SimFault::AnnounceLength, (8 + 8) + (8 + 65), {}}, LINK_E_REPORTED},
         {"garbage", {SimFault::Garbage, 50, {}}, LINK_E_REPORTED},
     };
     for (const Case& c : cases) {
