@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "device/record_stream.h"
 #include "support/device_setting_row_ids.h"
@@ -382,6 +383,83 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
     // Status, fax-country check (with its pause), then the upload (with its pause).
     EXPECT_EQ(m_firmware->Counters().statusQueries, 1u);
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(2000 + 1000 + 5000));
+}
+
+// A number comes in as many bytes as the device likes: a counter, a setting and a machine
+// information number of every width are read whole, the counter and the information shown whole
+// (wider than any integer the program keeps), and the setting, left as it came, goes back to the
+// device, and into a settings file, byte for byte; edited, it goes back in the width it came in.
+TEST_F(LinkUploadTest, NumbersOfEveryWidthAreReadWholeAndGoBackAsTheyCame)
+{
+    constexpr std::uint32_t kCounter = 0x20500;  // total faces, the counter page's first line
+    constexpr std::uint32_t kSetting = 0x10200;  // the administrator number
+    constexpr std::uint32_t kMemory = 0x20907;   // the memory size, in MB
+    const QString section = QStringLiteral("ADMINSTRATOR_NO_DLG");
+    const QString key = QStringLiteral("ADMINSTRATOR_NO");
+    const auto findRecord = [](const std::vector<SimRecord>& records, std::uint32_t id) -> std::optional<SimBytes> {
+        for (const SimRecord& record : records) {
+            if (record.id == id)
+                return record.data;
+        }
+        return std::nullopt;
+    };
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    for (const std::size_t width : {1u, 2u, 3u, 4u, 5u, 8u}) {
+        SCOPED_TRACE(testing::Message() << width << " bytes");
+        // Every byte set, the top one too, so that no byte can be dropped unseen.
+        SimBytes number;
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < width; ++i) {
+            number.push_back(static_cast<std::uint8_t>(0x81 + i));
+            value |= static_cast<std::uint64_t>(0x81 + i) << (8 * i);
+        }
+        for (const std::uint32_t id : {kCounter, kSetting, kMemory})
+            m_firmware->SetRecord(id, number);
+        ConnectedLink();
+
+        ASSERT_EQ(DownloadAndCommit(), QNK_OK);
+
+        EXPECT_EQ(g_CounterTable[2].countText, QString::number(value));
+        EXPECT_EQ(g_MachineInfoTable[4].firstText, QString::number(value) + QStringLiteral(" MB"));
+        EXPECT_EQ(GetSettingInt(section, key), static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+
+        m_firmware->ClearRecordings();
+        ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
+        std::optional<SimBytes> sent = findRecord(m_firmware->WrittenRecords(), kSetting);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(*sent, number);
+        std::vector<std::uint8_t> file;
+        ASSERT_EQ(BuildSettingRecords(Link().Dials(), {}, RECORD_STREAM_SAVE, file), QNK_OK);
+        std::vector<SimRecord> saved;
+        ASSERT_TRUE(qnk::test::SplitRecordStream(file, &saved));
+        const std::optional<SimBytes> kept = findRecord(saved, kSetting);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, number);
+
+        SetSettingInt(section, key, 7);
+        m_firmware->ClearRecordings();
+        ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
+        sent = findRecord(m_firmware->WrittenRecords(), kSetting);
+        ASSERT_TRUE(sent);
+        SimBytes edited(width, 0);
+        edited[0] = 7;
+        EXPECT_EQ(*sent, edited);
+        EXPECT_TRUE(m_boxes.records().empty());
+        Link().Disconnect();
+    }
+}
+
+// The device's fax country is the number of all its bytes: a wide record of the country held
+// passes, one whose high bytes make it another country does not.
+TEST_F(LinkUploadTest, AWideFaxCountryIsComparedWhole)
+{
+    ConnectedLink();
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
+    const auto held = static_cast<std::uint8_t>(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")));
+    m_firmware->SetRecord(0x10600, {held, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(CheckHeldFaxCountry(), QNK_OK);
+    m_firmware->SetRecord(0x10600, {held, 0, 0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(CheckHeldFaxCountry(), E_PTT_MISMATCH);
 }
 
 // The upload is built before the command: what changes in the program after that reaches
