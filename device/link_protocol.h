@@ -61,26 +61,25 @@ inline constexpr std::chrono::milliseconds LINK_STATUS_TIME_LIMIT{3000};
 // take, all of them together: a fixed start for the device (gathering the records it was asked
 // for, or making room for what it is sent), plus the bytes at the slowest rate a device on a
 // full-speed bus may keep up, one packet of the smallest size a full-speed bulk pipe may have
-// (8 bytes) in each 1 ms frame, and that twice over. A device that sends or takes its bytes at
-// that rate, in packets of any size, always finishes; one that trickles them (a packet every
-// second or so) is still given up, once the time of the whole transfer has passed.
+// (8 bytes) in each 1 ms frame.
+//
+// No transfer waits longer than the silence limit for the device's next byte, the first one
+// included. A device that falls silent in the middle of a long transfer is found out that long
+// after its last byte, whatever time the whole transfer would still have. The start is as long as
+// the silence limit, so a device whose first byte comes in time and that then sends (or takes) at
+// least 8 bytes a frame, in packets of any size, always finishes; one that trickles its bytes (a
+// packet every second or so) is still given up, once the time of the whole transfer has passed.
 inline constexpr std::chrono::milliseconds LINK_DATA_START_TIME{2000};
+inline constexpr std::chrono::milliseconds LINK_DATA_SILENCE_LIMIT = LINK_DATA_START_TIME;
 inline constexpr std::uint64_t LINK_SLOWEST_BULK_BYTES_PER_SECOND = 8000;
-inline constexpr std::uint64_t LINK_DATA_TIME_MARGIN = 2;
-
-// The longest a data transfer waits for the device to send (or take) its next byte, the first
-// one included. A device that falls silent in the middle of a long transfer is found out this
-// long after its last byte, whatever time the whole transfer would still have.
-inline constexpr std::chrono::milliseconds LINK_DATA_SILENCE_LIMIT{2000};
 
 // The limit of a data message or reply of this many bytes, header included. Nothing is longer
 // than the longest reply accepted, so a larger count gets that reply's limit (and never overflows).
 constexpr std::chrono::milliseconds LinkDataTimeLimit(std::size_t bytes)
 {
     const std::uint64_t counted = bytes < LINK_MAX_REPLY_LENGTH ? bytes : LINK_MAX_REPLY_LENGTH;
-    const std::uint64_t bytesTimesMargin = counted * LINK_DATA_TIME_MARGIN * 1000u;
     const std::uint64_t transferMs =
-        (bytesTimesMargin + LINK_SLOWEST_BULK_BYTES_PER_SECOND - 1) / LINK_SLOWEST_BULK_BYTES_PER_SECOND;
+        (counted * 1000u + LINK_SLOWEST_BULK_BYTES_PER_SECOND - 1) / LINK_SLOWEST_BULK_BYTES_PER_SECOND;
     return LINK_DATA_START_TIME + std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(transferMs));
 }
 

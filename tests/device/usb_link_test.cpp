@@ -569,9 +569,10 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
 }
 
 // What a data transfer may wait: time for the device to start, plus its bytes at the slowest rate a
-// device on a full-speed bus may keep up (one 8-byte packet a millisecond), twice over. Never less
-// than that rate needs, and no overflow for counts beyond any reply.
-TEST(LinkDataTimeLimit, CoversTheSlowestBusWithRoom)
+// device on a full-speed bus may keep up (one 8-byte packet a millisecond). Never less than that
+// rate needs, so short that the largest reply a download can bring (under 64 KB) is given up
+// within ten seconds when it trickles, and no overflow for counts beyond any reply.
+TEST(LinkDataTimeLimit, CoversTheSlowestBusAndStaysShortForTheLargestReply)
 {
     using Millis = std::chrono::milliseconds;
     struct Case {
@@ -581,12 +582,12 @@ TEST(LinkDataTimeLimit, CoversTheSlowestBusWithRoom)
     };
     const Case cases[] = {
         {0, Millis(2000), Millis(2000)},
-        {8, Millis(2000 + 1), Millis(2000 + 2)},
-        {64, Millis(2000 + 8), Millis(2000 + 16)},
-        {64000, Millis(2000 + 8000), Millis(2000 + 16000)},
+        {8, Millis(2000 + 1), Millis(2000 + 1)},
+        {64, Millis(2000 + 8), Millis(2000 + 8)},
         // More than the first download reply of a device with every dial registered (under 40 KB).
-        {40000, Millis(2000 + 5000), Millis(2000 + 10000)},
-        {LINK_MAX_REPLY_LENGTH, Millis(2000 + 2097152), Millis(2000 + 2 * 2097152)},
+        {40000, Millis(2000 + 5000), Millis(2000 + 5000)},
+        {64000, Millis(2000 + 8000), Millis(10000)},
+        {LINK_MAX_REPLY_LENGTH, Millis(2000 + 2097152), Millis(2000 + 2097152)},
         {SIZE_MAX, LinkDataTimeLimit(LINK_MAX_REPLY_LENGTH), LinkDataTimeLimit(LINK_MAX_REPLY_LENGTH)},
     };
     for (const Case& c : cases) {
