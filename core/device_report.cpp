@@ -25,7 +25,7 @@ void ApplyDeviceReport(DeviceReport& report)
     for (const auto& [id, value] : report.counters) {
         for (CounterItem& row : g_CounterTable) {
             if (row.recordId == id)
-                row.value = value;
+                row.countText = value;
         }
     }
     for (auto& [row, text] : report.infoTexts) {

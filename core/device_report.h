@@ -22,7 +22,7 @@ struct DeviceReport {
     std::optional<std::array<std::uint8_t, SWITCH_BLOCK_SIZE>> switchBlock;
     std::optional<std::array<std::uint8_t, DEVICE_INFO_SIZE>> deviceInfo;
     std::optional<int> energySave;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> counters;  // record id, value
+    std::vector<std::pair<std::uint32_t, QString>> counters;      // record id, the count in decimal
     std::vector<std::pair<std::size_t, QString>> infoTexts;          // machine information row, text
 };
 

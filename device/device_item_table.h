@@ -35,7 +35,7 @@ struct DeviceItem {
     // Set by the parser and the builder.
     std::uint32_t width;
     std::int32_t value;
-    std::vector<std::uint8_t> data;  // a text row's received bytes; empty when none
+    std::vector<std::uint8_t> data;  // a text or integer row's received bytes; empty when none
 };
 
 extern DeviceItem g_DeviceItemTable[kDeviceItemCount];

@@ -59,31 +59,34 @@ inline constexpr std::chrono::milliseconds LINK_STATUS_TIME_LIMIT{3000};
 
 // A data message (a read request, an upload) and a read reply may take as long as their bytes can
 // take, all of them together: a fixed start for the device (gathering the records it was asked
-// for, or making room for what it is sent), plus the bytes at the slowest rate a bulk pipe on a
-// full-speed bus still gets, one 64-byte packet in each 1 ms frame, and that twice over. The
-// largest reply a download can bring (under 64 KB) then gets about four seconds, not half a
-// minute, so a device that stops in the middle of it, or sends it a packet at a time, is found
-// out, and told, well within ten seconds.
+// for, or making room for what it is sent), plus the bytes at the slowest rate a device on a
+// full-speed bus may keep up, one packet of the smallest size a full-speed bulk pipe may have
+// (8 bytes) in each 1 ms frame.
+//
+// No transfer waits longer than the silence limit for the device's next byte, the first one
+// included. A device that falls silent in the middle of a long transfer is found out that long
+// after its last byte, whatever time the whole transfer would still have. The start is as long as
+// the silence limit, so a device whose first byte comes in time and that then sends (or takes) at
+// least 8 bytes a frame, in packets of any size, always finishes; one that trickles its bytes (a
+// packet every second or so) is still given up, once the time of the whole transfer has passed.
 inline constexpr std::chrono::milliseconds LINK_DATA_START_TIME{2000};
-inline constexpr std::uint64_t LINK_SLOWEST_BULK_BYTES_PER_SECOND = 64000;
-inline constexpr std::uint64_t LINK_DATA_TIME_MARGIN = 2;
+inline constexpr std::chrono::milliseconds LINK_DATA_SILENCE_LIMIT = LINK_DATA_START_TIME;
+inline constexpr std::uint64_t LINK_SLOWEST_BULK_BYTES_PER_SECOND = 8000;
 
 // The limit of a data message or reply of this many bytes, header included. Nothing is longer
 // than the longest reply accepted, so a larger count gets that reply's limit (and never overflows).
 constexpr std::chrono::milliseconds LinkDataTimeLimit(std::size_t bytes)
 {
     const std::uint64_t counted = bytes < LINK_MAX_REPLY_LENGTH ? bytes : LINK_MAX_REPLY_LENGTH;
-    const std::uint64_t bytesTimesMargin = counted * LINK_DATA_TIME_MARGIN * 1000u;
     const std::uint64_t transferMs =
-        (bytesTimesMargin + LINK_SLOWEST_BULK_BYTES_PER_SECOND - 1) / LINK_SLOWEST_BULK_BYTES_PER_SECOND;
+        (counted * 1000u + LINK_SLOWEST_BULK_BYTES_PER_SECOND - 1) / LINK_SLOWEST_BULK_BYTES_PER_SECOND;
     return LINK_DATA_START_TIME + std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(transferMs));
 }
 
 // Left-over bytes are drained until the IN pipe stays empty this long, and at most this many are
 // taken for at most this long (a device that never stops sending, or sends a little every few
-// milliseconds, is not waited out for ever). The time is more than the largest reply the program
-// asks for takes at the slowest rate a full-speed bulk pipe gets, and short enough that a device
-// that keeps sending after a failed reply is still told within ten seconds.
+// milliseconds, is not waited out for ever), short enough that a device that keeps sending after
+// a failed reply is still told within ten seconds.
 inline constexpr std::chrono::milliseconds LINK_DRAIN_TIME_LIMIT{50};
 inline constexpr std::size_t LINK_MAX_DRAIN_LENGTH = LINK_MAX_REPLY_LENGTH;
 inline constexpr std::chrono::milliseconds LINK_MAX_DRAIN_TIME{1000};

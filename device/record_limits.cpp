@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr std::size_t kNumberRecordLength = 4;  // the widest integer any record carries
+// What a number is given in a reply's length. A number of any width is read; the device's own are
+// at most 4 bytes, and a reply whose every number came in 8 still fits.
+constexpr std::size_t kNumberRecordLength = 8;
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The longest data the device sends for this record id: the fixed size of a dial record or a
-// device block, 4 bytes for a number, the text limit for a text or a record the program does not
+// device block, 8 bytes for a number, the text limit for a text or a record the program does not
 // know.
 std::size_t LargestRecordLength(std::uint32_t id);
 

@@ -79,7 +79,7 @@ enum DialListKinds : unsigned {
 struct StagedRow {
     std::uint32_t width = 0;
     std::optional<std::int32_t> value;  // integer rows; the others keep the value they have
-    std::vector<std::uint8_t> data;     // a text row's bytes
+    std::vector<std::uint8_t> data;     // a text or integer row's bytes
 };
 
 struct StagedRecords {
@@ -101,8 +101,8 @@ struct StagedRecords {
 // Reads a stream into staged, after what it holds already (a download reads its two replies into
 // one). Writes nothing else and reads only the fixed columns of the tables, so it may run on any
 // thread. QNK_OK; or LINK_E_TRANSFER for a null stream, a header or record that runs past the end
-// of the stream, an integer record over 4 bytes, a count inside a record that runs past the
-// record; staged then holds part of the stream and is to be dropped. An empty stream (length 0,
+// of the stream, a count inside a record that runs past the record (a number of any width is
+// read, device/record_number.h); staged then holds part of the stream and is to be dropped. An empty stream (length 0,
 // stream not null) holds no records and adds nothing. Texts are bounded (RECORD_TEXT_LIMIT).
 QnkResult ParseSettingRecords(const std::uint8_t* stream, std::size_t length, StagedRecords& staged);
 

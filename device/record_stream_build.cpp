@@ -75,11 +75,18 @@ void AppendRow(std::vector<std::uint8_t>& out, std::size_t index)
             AppendRecord(out, row.id, &length, 1);
             return;
         }
-        const std::uint32_t width = row.width >= 1 && row.width <= 4 ? row.width : row.defaultWidth;
-        const std::uint32_t value = static_cast<std::uint32_t>(GetSettingInt(QString(row.section), QString(row.key)));
-        std::array<std::uint8_t, 4> bytes{};
-        for (std::uint32_t i = 0; i < width; ++i)
-            bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        // The width the device last used, whatever it is. A value left as it came goes back in
+        // the bytes it came in, so a number wider than the setting holds loses nothing; an
+        // edited one is written in that width, the bytes beyond its own 4 zero.
+        const std::int32_t value = GetSettingInt(QString(row.section), QString(row.key));
+        if (!row.data.empty() && row.data.size() == row.width && value == row.value) {
+            AppendRecord(out, row.id, row.data.data(), row.data.size());
+            return;
+        }
+        const std::uint32_t width = row.width >= 1 ? row.width : row.defaultWidth;
+        std::vector<std::uint8_t> bytes(width, 0);
+        for (std::uint32_t i = 0; i < width && i < 4; ++i)
+            bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
         row.width = width;
         AppendRecord(out, row.id, bytes.data(), width);
         return;

@@ -6,6 +6,7 @@
 #include "device/dial_records.h"
 #include "device/info_records.h"
 #include "device/record_bytes.h"
+#include "device/record_number.h"
 #include "device/record_stream.h"
 #include "device/setting_structures.h"
 #include "device/staged_settings.h"
@@ -28,12 +29,13 @@ bool ParseSettingRow(const DeviceItem& row, StagedRecords::Row& staged, std::spa
     staged.width = static_cast<std::uint32_t>(data.size());
     switch (row.type) {
     case DEVICE_ITEM_INT: {
-        std::uint32_t value = 0;
-        if (!RecordNumber(data, value))
-            return false;  // no integer row is wider than 4 bytes
-        staged.value = static_cast<std::int32_t>(value);
+        // Any width: the setting holds the low 32 bits, the row keeps the bytes, so that a value
+        // left as it came goes back as it came, however wide.
+        const auto value = static_cast<std::int32_t>(RecordNumberLow32(data));
+        staged.value = value;
+        staged.data.assign(data.begin(), data.end());
         if (!IsBufferLengthRow(row))
-            parse.settings.SetInt(row.section, row.key, static_cast<std::int32_t>(value));
+            parse.settings.SetInt(row.section, row.key, value);
         return true;
     }
     case DEVICE_ITEM_TEXT: {
@@ -107,8 +109,6 @@ bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedRec
     if (dialKind != DialRecordKind::None)
         return ParseDialRecord(dialKind, id, data, parse.entries);
     if (IsMachineInfoRecord(id)) {
-        if (!IsMachineInfoReadable(id, data))
-            return false;
         for (std::size_t row = 0; row < g_MachineInfoCount; ++row) {
             if (g_MachineInfoTable[row].infoCode == id) {
                 const std::span<const std::uint8_t> kept = RecordTextBytes(data);
@@ -130,10 +130,7 @@ bool ParseRecord(std::uint32_t id, std::span<const std::uint8_t> data, StagedRec
         return true;  // no row knows it
     }
     if (IsCounterRecord(id)) {
-        std::uint32_t value = 0;
-        if (!RecordNumber(data, value))
-            return false;
-        parse.report.counters.emplace_back(id, value);
+        parse.report.counters.emplace_back(id, RecordNumberText(data));
         return true;
     }
     if (id == SWITCH_BLOCK_RECORD) {
@@ -231,9 +228,7 @@ DeviceReport CommitSettingRecords(StagedRecords& staged, DialLists& lists, unsig
     // The texts come from the UI text table, which belongs to this thread.
     DeviceReport report = std::move(staged.report);
     for (const StagedRecords::InfoRecord& info : staged.infoRecords) {
-        QString text;
-        MachineInfoText(info.id, info.data, text);
-        report.infoTexts.emplace_back(info.row, std::move(text));
+        report.infoTexts.emplace_back(info.row, MachineInfoText(info.id, info.data));
     }
     return report;
 }

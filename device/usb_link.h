@@ -151,14 +151,16 @@ public:
     // when both replies were read and understood (and is empty otherwise): the program's data
     // changes only when the caller commits it. 0, LINK_E_IO (not connected), the status of a
     // device that is not ready, LINK_E_MACHINE (a reply longer than its request can bring: the
-    // device is at fault) or LINK_E_TRANSFER.
+    // device is at fault), LINK_E_TIMEOUT (the device did not take a request or send its reply
+    // in time) or LINK_E_TRANSFER.
     QnkResult Download(DownloadResult& result);
     // Writes the upload's bytes, leaving out the rows the trays the fax-country check read rule
-    // out. 0 (also when there are no bytes: nothing is sent) or LINK_E_TRANSFER.
+    // out. 0 (also when there are no bytes: nothing is sent), LINK_E_TIMEOUT (the device did not
+    // take them in time) or LINK_E_TRANSFER.
     QnkResult Upload(const UploadRecords& upload);
     // Compares the device's fax country with heldFaxCountry (the one the setting tables hold) and
-    // reads the device's trays. 0, LINK_E_IO, a status code, LINK_E_MACHINE (as for Download),
-    // LINK_E_TRANSFER, or E_PTT_MISMATCH.
+    // reads the device's trays. 0, LINK_E_IO, a status code, LINK_E_MACHINE or LINK_E_TIMEOUT
+    // (as for Download), LINK_E_TRANSFER, or E_PTT_MISMATCH.
     QnkResult CheckPtt(std::uint32_t heldFaxCountry);
 
     // The time source of the sense thread's poll period (senseClock) and of the pauses and
@@ -184,15 +186,16 @@ public:
     // Framing. A message is its 8-byte header written on its own, then the payload in chunks
     // of at most m_wOutPacketSize bytes. The header may take LinkDataTimeLimit(8), the whole
     // message LinkDataTimeLimit(8 + length), both counted from the start of the message: bytes
-    // the device takes a few at a time do not extend it.
+    // the device takes a few at a time do not extend it. No write waits longer than
+    // LINK_DATA_SILENCE_LIMIT for the device to take something.
     QnkResult SendLinkMessage(std::uint32_t command, const std::uint8_t* payload, std::uint32_t length);
     // A session message: the header {LINK_CMD_SESSION, 8}, then {op, 0} in one write.
     QnkResult SendSessionMessage(std::uint32_t op);
     // A reply: 8-byte header {ignored, n}, then n bytes of body, each read asking only for the
     // bytes still missing. The header may take LinkDataTimeLimit(8), the whole reply
     // LinkDataTimeLimit(8 + n), both counted from the first read: a device that sends its bytes a
-    // few at a time gets no longer than one that sends them at once, and a read past that time
-    // is LINK_E_TIMEOUT. A reply that announces more than largest (the most its request can bring,
+    // few at a time gets no longer than one that sends them at once, and a read past that time,
+    // or one that waits LINK_DATA_SILENCE_LIMIT for its next byte, is LINK_E_TIMEOUT. A reply that announces more than largest (the most its request can bring,
     // LargestReadReply; never more than LINK_MAX_REPLY_LENGTH) is not a reply to the request: it
     // is refused unread as the device's fault, LINK_E_MACHINE, and the exchange counts as failed,
     // so that nothing more is asked of the device before the link is closed. A reply that stops
@@ -243,14 +246,17 @@ private:
     // The time left until deadline on the pipe's clock, whole milliseconds rounded up; zero once
     // it has passed.
     static std::chrono::milliseconds TimeLeft(const std::unique_ptr<qnk::usb::UsbPipe>& pipe, TimePoint deadline);
-    // Gives the read pipe what is left until deadline as its time limit; false, and the exchange
-    // failed, once nothing is left.
-    bool LimitReadTo(TimePoint deadline);
+    // Gives the read pipe what is left until deadline, and no more than longestWait, as its time
+    // limit; false, and the exchange failed, once nothing is left.
+    bool LimitReadTo(TimePoint deadline,
+                     std::chrono::milliseconds longestWait = std::chrono::milliseconds::max());
     // Reads exactly length bytes of a data reply, every read limited to what is left until
-    // deadline: LINK_E_TIMEOUT (the exchange failed) once nothing is left, LINK_E_TRANSFER when a
-    // read brings nothing before the end.
+    // deadline and to LINK_DATA_SILENCE_LIMIT: LINK_E_TIMEOUT (the exchange failed) once nothing
+    // is left or the device stays silent that long, LINK_E_TRANSFER when a read brings nothing
+    // before the end.
     QnkResult ReadExact(std::uint8_t* buffer, std::size_t length, TimePoint deadline);
-    // One write of a data message, limited to what is left until deadline.
+    // One write of a data message, limited to what is left until deadline and to
+    // LINK_DATA_SILENCE_LIMIT.
     QnkResult WriteDataPipe(const std::uint8_t* data, std::size_t length, TimePoint deadline);
     // Starts one exchange on the pipes: drains them when the last reply left bytes behind, clears
     // the failed mark and gives both pipes this time limit.

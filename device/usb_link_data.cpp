@@ -10,6 +10,7 @@
 #include "device/dial_records.h"
 #include "device/info_records.h"
 #include "device/record_limits.h"
+#include "device/record_number.h"
 #include "device/record_stream.h"
 #include "device/usb_link.h"
 #include "model/machine_info_tables.h"
@@ -57,11 +58,13 @@ std::vector<std::uint32_t> SecondRequestIds()
     return ids;
 }
 
-// A failed read request ends its command with LINK_E_TRANSFER; a reply the request cannot bring
-// is the device's fault and is passed on as that, so the command's report ends the session.
-QnkResult ReadFailure(QnkResult result)
+// A failed data exchange ends its command with LINK_E_TRANSFER, except where the device is at
+// fault: a reply the request cannot bring, and a device that did not take or send its bytes in
+// time (however slowly they came, it is the device that is slow, not the cable), are passed on as
+// that, so the command's report names it and ends the session.
+QnkResult DataFailure(QnkResult result)
 {
-    return result == LINK_E_MACHINE ? result : LINK_E_TRANSFER;
+    return result == LINK_E_MACHINE || result == LINK_E_TIMEOUT ? result : LINK_E_TRANSFER;
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ QnkResult CUsbLink::Download(DownloadResult& result)
         for (const auto& request : requests) {
             const QnkResult got = ReadRecords(request.ids, &reply);
             if (got != QNK_OK)
-                return ReadFailure(got);
+                return DataFailure(got);
             if (!reply.empty()) {  // a reply of no records replaces nothing
                 if (ParseSettingRecords(reply.data(), reply.size(), read.records) != QNK_OK)
                     return LINK_E_TRANSFER;
@@ -133,7 +136,7 @@ QnkResult CUsbLink::CheckPtt(std::uint32_t heldFaxCountry)
     try {
         const QnkResult read = ReadRecords({FAX_COUNTRY_RECORD, DEVICE_INFO_RECORD}, &reply);
         if (read != QNK_OK)
-            return ReadFailure(read);
+            return DataFailure(read);
     } catch (const std::bad_alloc&) {
         return LINK_E_TRANSFER;
     }
@@ -144,10 +147,7 @@ QnkResult CUsbLink::CheckPtt(std::uint32_t heldFaxCountry)
     int hasTray3 = 0;
     const bool whole = ForEachRecord(reply, [&](std::uint32_t id, std::span<const std::uint8_t> data) {
         if (id == FAX_COUNTRY_RECORD) {
-            std::uint32_t country = 0;
-            if (!RecordNumber(data, country))
-                return false;  // wider than any country code
-            if (country != heldFaxCountry)
+            if (!RecordNumberEquals(data, heldFaxCountry))
                 mismatch = true;
         } else if (id == DEVICE_INFO_RECORD && data.size() == DEVICE_INFO_SIZE) {
             traysSeen = true;
@@ -180,8 +180,9 @@ QnkResult CUsbLink::Upload(const UploadRecords& upload)
     if (stream.empty())
         return QNK_OK;
     BeginExchange(LINK_DATA_START_TIME);  // each transfer then takes the time its bytes need
-    if (SendLinkMessage(LINK_CMD_WRITE, stream.data(), static_cast<std::uint32_t>(stream.size())) != QNK_OK)
-        return LINK_E_TRANSFER;
+    const QnkResult sent = SendLinkMessage(LINK_CMD_WRITE, stream.data(), static_cast<std::uint32_t>(stream.size()));
+    if (sent != QNK_OK)
+        return DataFailure(sent);
     CommandClock().sleepFor(kUploadPause);
     return QNK_OK;
 }

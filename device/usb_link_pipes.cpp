@@ -98,7 +98,7 @@ std::chrono::milliseconds CUsbLink::TimeLeft(const std::unique_ptr<qnk::usb::Usb
     return std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
 }
 
-bool CUsbLink::LimitReadTo(TimePoint deadline)
+bool CUsbLink::LimitReadTo(TimePoint deadline, std::chrono::milliseconds longestWait)
 {
     const std::chrono::milliseconds left = TimeLeft(m_hReadPipe, deadline);
     if (left.count() <= 0) {
@@ -106,7 +106,7 @@ bool CUsbLink::LimitReadTo(TimePoint deadline)
         return false;
     }
     if (m_hReadPipe)
-        m_hReadPipe->SetTimeLimit(left);
+        m_hReadPipe->SetTimeLimit(std::min(left, longestWait));
     return true;
 }
 
@@ -161,7 +161,7 @@ QnkResult CUsbLink::WriteDataPipe(const std::uint8_t* data, std::size_t length, 
         return LINK_E_TIMEOUT;
     }
     if (m_hWritePipe)
-        m_hWritePipe->SetTimeLimit(left);
+        m_hWritePipe->SetTimeLimit(std::min(left, LINK_DATA_SILENCE_LIMIT));
     return WritePipe(data, static_cast<int>(length));
 }
 
@@ -182,7 +182,7 @@ QnkResult CUsbLink::ReadExact(std::uint8_t* buffer, std::size_t length, TimePoin
 {
     std::size_t offset = 0;
     while (offset < length) {
-        if (!LimitReadTo(deadline))
+        if (!LimitReadTo(deadline, LINK_DATA_SILENCE_LIMIT))
             return LINK_E_TIMEOUT;
         int received = 0;
         const QnkResult result = ReadPipe(buffer + offset, static_cast<int>(length - offset), &received);

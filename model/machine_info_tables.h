@@ -22,7 +22,9 @@ struct CounterItem {
     int sectionCtrlId;  // the section's first line; 0 for a heading row
     QLatin1String textKey;
     std::uint32_t recordId;  // 0 for a heading row
-    std::uint32_t value;     // 0 until a download fills it
+    // The count in decimal, as many digits as the device's number has; empty (shown as 0) until
+    // a download fills it.
+    QString countText;
 };
 
 inline constexpr std::size_t g_MachineInfoCount = 47;  // rows before the end row

@@ -61,7 +61,7 @@ QString CounterValueText(int labelId)
 {
     for (const CounterItem& row : g_CounterTable) {
         if (row.ctrlId == labelId)
-            return QString::number(row.value);
+            return row.countText.isEmpty() ? QStringLiteral("0") : row.countText;
     }
     return {};
 }

@@ -77,7 +77,7 @@ inline std::string LinkDataText(const CUsbLink& link)
     out << "\ntrays " << theApp.m_bHasTray2 << theApp.m_bHasTray3 << " energy " << theApp.m_nEnergySaveFlag
         << " dial mode " << theApp.m_nDialMode << '\n';
     for (const CounterItem& row : g_CounterTable)
-        out << row.value << ' ';
+        out << row.countText.toStdString() << ' ';
     for (std::size_t i = 0; i < g_MachineInfoCount; ++i)
         out << g_MachineInfoTable[i].firstText.toStdString() << '|';
     return out.str();

@@ -127,7 +127,7 @@ TEST_F(RecordStreamParseTest, WhatTheStreamTellsAboutTheDeviceWaitsForTheCaller)
                           int(theApp.m_wDevInfoWord5), theApp.m_nEnergySaveFlag})
             state.push_back(static_cast<std::uint32_t>(value));
         for (const CounterItem& row : g_CounterTable)
-            state.push_back(row.value);
+            state.push_back(row.countText.toUInt());
         for (std::size_t i = 0; i < g_MachineInfoCount; ++i)
             state.push_back(static_cast<std::uint32_t>(qHash(g_MachineInfoTable[i].firstText)));
         return state;
@@ -147,7 +147,7 @@ TEST_F(RecordStreamParseTest, WhatTheStreamTellsAboutTheDeviceWaitsForTheCaller)
     ApplyDeviceReport(report);
     EXPECT_NE(deviceState(), before);
     EXPECT_EQ(theApp.m_wDevInfoWord5, 0x1234);
-    EXPECT_EQ(CounterRow(29).value, 10000u);
+    EXPECT_EQ(CounterRow(29).countText, QStringLiteral("10000"));
 
     // A failed parse hands back nothing to apply.
     const std::uint8_t cut[4] = {0x00, 0x10, 0x01, 0x00};
@@ -190,8 +190,8 @@ TEST_F(RecordStreamParseTest, FullStreamFillsEverythingItCarries)
     EXPECT_EQ(g_abyDeviceInfo[64], 0x99);
     EXPECT_EQ(theApp.m_nEnergySaveFlag, 1);
 
-    EXPECT_EQ(CounterRow(29).value, 10000u);  // 0x2050E stands in two rows
-    EXPECT_EQ(CounterRow(30).value, 10000u);
+    EXPECT_EQ(CounterRow(29).countText, QStringLiteral("10000"));  // 0x2050E stands in two rows
+    EXPECT_EQ(CounterRow(30).countText, QStringLiteral("10000"));
     EXPECT_EQ(InfoText(0x20907), QStringLiteral("512 MB"));
     EXPECT_EQ(InfoText(0x1024E), QStringLiteral("00:1a:2b:3c:4d:5e"));
     EXPECT_EQ(InfoText(0x20700), QStringLiteral("85 %"));
@@ -334,9 +334,6 @@ TEST_F(RecordStreamParseTest, BadStreamsChangeNothing)
         {"record cut short", Truncated(after(Record(0x10012, Bytes(128, 1))), 1)},
         {"length past the end", after(headerOnly)},
         {"oversized length", after(Bytes{0x05, 0x00, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 1})},
-        {"integer of 5 bytes", after(Record(0x10005, {1, 0, 0, 0, 0}))},
-        {"counter of 8 bytes", after(Record(0x20500, Bytes(8, 1)))},
-        {"memory size of 5 bytes", after(Record(0x20907, Bytes(5, 1)))},
         {"speed-dial count past its record", after(Record(0x12050, shortEmail))},
         {"forwarding count past its record", after(Record(0x10906, Data(10, {{0, 1}, {1, 30}})))},
         {"garbage", garbage},
@@ -358,7 +355,7 @@ TEST_F(RecordStreamParseTest, BadStreamsChangeNothing)
         EXPECT_EQ(theApp.m_abySwitch[0], switchBefore) << c.what;
         EXPECT_EQ(theApp.m_nEnergySaveFlag, 0) << c.what;
         EXPECT_EQ(theApp.m_bHasTray2, 1) << c.what;
-        EXPECT_EQ(g_CounterTable[29].value, 0u) << c.what;
+        EXPECT_TRUE(g_CounterTable[29].countText.isEmpty()) << c.what;
         EXPECT_TRUE(g_MachineInfoTable[35].firstText.isEmpty()) << c.what;
         EXPECT_EQ(FindDeviceItem(0x10005)->width, 0u) << c.what;
     }

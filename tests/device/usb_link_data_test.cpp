@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "device/record_stream.h"
 #include "support/device_setting_row_ids.h"
@@ -118,7 +119,7 @@ TEST_F(LinkDownloadTest, AsksForEveryRecordInTwoRequestsAndFillsTheProgram)
               QStringLiteral("MFP-Sales-2F"));
     for (const CounterItem& row : g_CounterTable) {
         if (row.recordId == 0x2050E) {
-            EXPECT_EQ(row.value, 2745u);  // both rows that carry it
+            EXPECT_EQ(row.countText, QStringLiteral("2745"));  // both rows that carry it
         }
     }
     EXPECT_EQ(theApp.m_bHasTray2, 1);
@@ -216,33 +217,33 @@ SimBytes Reply(const SimBytes& body)
 
 TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
 {
-    const SimBytes fiveByteInteger = qnk::test::RecordStream({{0x10005, {1, 2, 3, 4, 5}}});
     SimBytes overrun = qnk::test::RecordStream({{0x10005, {1}}});
     overrun.insert(overrun.end(), {0x06, 0x00, 0x01, 0x00, 100, 0, 0, 0, 1, 2, 3});  // 100 announced, 3 there
     SimBytes cutHeader = qnk::test::RecordStream({{0x10005, {1}}});
     cutHeader.insert(cutHeader.end(), {0x06, 0x00, 0x01});
 
+    // A reply longer than its request can bring is the device's fault, and one that stops coming
+    // is a device that did not answer in time: each is told, and the session ends.
+    const QString machine = QStringLiteral("Machine problem");
+    const QString timeOut = QStringLiteral("Time out");
     struct Case {
         const char* what;
         SimFaultStep fault;
-        // A reply longer than its request can bring is the device's fault: told, and the session
-        // ends.
-        bool deviceFault = false;
+        QString told = {};  // empty: the command's own failure, for the window to show
     };
     const Case cases[] = {
-        {"half a reply header", {SimFault::Truncate, 4, {}}},
-        {"body cut short", {SimFault::Truncate, 8 + 100, {}}},
-        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, true},
-        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, true},
-        {"length past the body", {SimFault::Replace, 0, qnk::test::LeWords({0x202, 100})}},
+        {"half a reply header", {SimFault::Truncate, 4, {}}, timeOut},
+        {"body cut short", {SimFault::Truncate, 8 + 100, {}}, timeOut},
+        {"oversized length", {SimFault::AnnounceLength, 0xFFFFFFF0u, {}}, machine},
+        {"length past all the request can bring", {SimFault::AnnounceLength, 400000, {}}, machine},
+        {"length past the body", {SimFault::Replace, 0, qnk::test::LeWords({0x202, 100})}, timeOut},
         {"length ending inside a record", {SimFault::AnnounceLength, 13, {}}},
         // Noise whose length word announces far more than the request can bring.
-        {"garbage", {SimFault::Garbage, 64, {}}, true},
-        {"more garbage", {SimFault::Garbage, 3000, {}}, true},
-        {"integer record too wide", {SimFault::Replace, 0, Reply(fiveByteInteger)}},
+        {"garbage", {SimFault::Garbage, 64, {}}, machine},
+        {"more garbage", {SimFault::Garbage, 3000, {}}, machine},
         {"record past the end", {SimFault::Replace, 0, Reply(overrun)}},
         {"record header cut off", {SimFault::Replace, 0, Reply(cutHeader)}},
-        {"no reply at all", {SimFault::Silence, 0, {}}},
+        {"no reply at all", {SimFault::Silence, 0, {}}, timeOut},
     };
     for (int request = 0; request < 2; ++request) {
         for (const Case& c : cases) {
@@ -256,13 +257,13 @@ TEST_F(LinkBadReplyTest, AnyBadReplyOfEitherRequestChangesNothing)
                 m_firmware->QueueFault(SimReplyKind::Read, {});  // the first reply goes through
             m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
-            EXPECT_EQ(RunCommand(LinkOperation::Download), c.deviceFault ? LINK_E_REPORTED : LINK_E_TRANSFER);
+            EXPECT_EQ(RunCommand(LinkOperation::Download), c.told.isEmpty() ? LINK_E_TRANSFER : LINK_E_REPORTED);
 
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             EXPECT_EQ(linktest::SettingTablesText(), settings);
             // A failed transfer keeps the session.
-            EXPECT_EQ(Link().IsConnected(), !c.deviceFault);
-            EXPECT_EQ(BoxTexts(), c.deviceFault ? std::vector<QString>{QStringLiteral("Machine problem")} : std::vector<QString>{});
+            EXPECT_EQ(Link().IsConnected(), c.told.isEmpty());
+            EXPECT_EQ(BoxTexts(), c.told.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.told});
             m_boxes.clear();
             // Each reply is read as it comes: a bad first one ends the download at once.
             EXPECT_EQ(m_firmware->ReadRequests().size(), request == 0 ? 1u : 2u);
@@ -301,19 +302,18 @@ TEST_F(LinkBadReplyTest, AnEmptyReplyChangesNothingAndTheOtherIsApplied)
 TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
 {
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    SimBytes wideCountry = qnk::test::RecordStream({{0x10600, {39, 0, 0, 0, 0}}});
     struct Case {
         const char* what;
         SimFaultStep fault;
         QnkResult result = LINK_E_TRANSFER;
     };
     const Case cases[] = {
-        {"body cut short", {SimFault::Truncate, 20, {}}},
+        // A reply that stops coming is a device that did not answer in time, told by the command.
+        {"body cut short", {SimFault::Truncate, 20, {}}, LINK_E_REPORTED},
         // More than the two records asked for can be: the device's fault, told by the command.
         {"oversized length", {SimFault::AnnounceLength, 0x7FFFFFFF, {}}, LINK_E_REPORTED},
-        {"one byte more than the two records can be", {SimFault::AnnounceLength, (8 + 4) + (8 + 65) + 1, {}}, LINK_E_REPORTED},
-        {"as long as the two records can be, past the body", {SimFault::AnnounceLength, (8 + 4) + (8 + 65), {}}},
-        {"country record too wide", {SimFault::Replace, 0, Reply(wideCountry)}},
+        {"one byte more than the two records can be", {SimFault::AnnounceLength, (8 + 8) + (8 + 65) + 1, {}}, LINK_E_REPORTED},
+        {"as long as the two records can be, past the body", {SimFault::AnnounceLength, (8 + 8) + (8 + 65), {}}, LINK_E_REPORTED},
         {"garbage", {SimFault::Garbage, 50, {}}, LINK_E_REPORTED},
     };
     for (const Case& c : cases) {
@@ -383,6 +383,83 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
     // Status, fax-country check (with its pause), then the upload (with its pause).
     EXPECT_EQ(m_firmware->Counters().statusQueries, 1u);
     EXPECT_EQ(m_commandClock.totalSlept(), std::chrono::milliseconds(2000 + 1000 + 5000));
+}
+
+// A number comes in as many bytes as the device likes: a counter, a setting and a machine
+// information number of every width are read whole, the counter and the information shown whole
+// (wider than any integer the program keeps), and the setting, left as it came, goes back to the
+// device, and into a settings file, byte for byte; edited, it goes back in the width it came in.
+TEST_F(LinkUploadTest, NumbersOfEveryWidthAreReadWholeAndGoBackAsTheyCame)
+{
+    constexpr std::uint32_t kCounter = 0x20500;  // total faces, the counter page's first line
+    constexpr std::uint32_t kSetting = 0x10200;  // the administrator number
+    constexpr std::uint32_t kMemory = 0x20907;   // the memory size, in MB
+    const QString section = QStringLiteral("ADMINSTRATOR_NO_DLG");
+    const QString key = QStringLiteral("ADMINSTRATOR_NO");
+    const auto findRecord = [](const std::vector<SimRecord>& records, std::uint32_t id) -> std::optional<SimBytes> {
+        for (const SimRecord& record : records) {
+            if (record.id == id)
+                return record.data;
+        }
+        return std::nullopt;
+    };
+    theApp.m_dwState |= STATE_SERVICE_MAN;
+    for (const std::size_t width : {1u, 2u, 3u, 4u, 5u, 8u}) {
+        SCOPED_TRACE(testing::Message() << width << " bytes");
+        // Every byte set, the top one too, so that no byte can be dropped unseen.
+        SimBytes number;
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < width; ++i) {
+            number.push_back(static_cast<std::uint8_t>(0x81 + i));
+            value |= static_cast<std::uint64_t>(0x81 + i) << (8 * i);
+        }
+        for (const std::uint32_t id : {kCounter, kSetting, kMemory})
+            m_firmware->SetRecord(id, number);
+        ConnectedLink();
+
+        ASSERT_EQ(DownloadAndCommit(), QNK_OK);
+
+        EXPECT_EQ(g_CounterTable[2].countText, QString::number(value));
+        EXPECT_EQ(g_MachineInfoTable[4].firstText, QString::number(value) + QStringLiteral(" MB"));
+        EXPECT_EQ(GetSettingInt(section, key), static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+
+        m_firmware->ClearRecordings();
+        ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
+        std::optional<SimBytes> sent = findRecord(m_firmware->WrittenRecords(), kSetting);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(*sent, number);
+        std::vector<std::uint8_t> file;
+        ASSERT_EQ(BuildSettingRecords(Link().Dials(), {}, RECORD_STREAM_SAVE, file), QNK_OK);
+        std::vector<SimRecord> saved;
+        ASSERT_TRUE(qnk::test::SplitRecordStream(file, &saved));
+        const std::optional<SimBytes> kept = findRecord(saved, kSetting);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, number);
+
+        SetSettingInt(section, key, 7);
+        m_firmware->ClearRecordings();
+        ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
+        sent = findRecord(m_firmware->WrittenRecords(), kSetting);
+        ASSERT_TRUE(sent);
+        SimBytes edited(width, 0);
+        edited[0] = 7;
+        EXPECT_EQ(*sent, edited);
+        EXPECT_TRUE(m_boxes.records().empty());
+        Link().Disconnect();
+    }
+}
+
+// The device's fax country is the number of all its bytes: a wide record of the country held
+// passes, one whose high bytes make it another country does not.
+TEST_F(LinkUploadTest, AWideFaxCountryIsComparedWhole)
+{
+    ConnectedLink();
+    ASSERT_EQ(DownloadAndCommit(), QNK_OK);
+    const auto held = static_cast<std::uint8_t>(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET")));
+    m_firmware->SetRecord(0x10600, {held, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(CheckHeldFaxCountry(), QNK_OK);
+    m_firmware->SetRecord(0x10600, {held, 0, 0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(CheckHeldFaxCountry(), E_PTT_MISMATCH);
 }
 
 // The upload is built before the command: what changes in the program after that reaches

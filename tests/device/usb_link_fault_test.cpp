@@ -76,20 +76,20 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
     const Case cases[] = {
         {"status poll", [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.QueryStatus(); },
          LINK_E_TIMEOUT, LINK_STATUS_TIME_LIMIT},
-        // A reply that never starts waits only for the device to start on it.
+        // A reply that never starts waits only for the device to start on it, and one that stops
+        // part-way only for the next byte, however long the whole reply could still take.
         {"download reply", [](SimFirmware& f) { f.QueueFault(SimReplyKind::Read, {SimFault::Silence, 0, {}}); },
-         [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE)},
-        // One that stops part-way waits out the time of the whole reply, counted from its start.
+         [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
         {"download reply stopping in its body",
          [](SimFirmware& f) {
              SimBytes cut = qnk::test::LeWords({LINK_CMD_READ, 1000});
              cut.resize(8 + 100, 0);
              f.QueueFault(SimReplyKind::Read, {SimFault::Replace, 0, cut});
          },
-         [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE + 1000)},
+         [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
         {"upload the device takes nothing of",
          [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
-         [](CUsbLink& l) { return l.Upload(l.PrepareCommand(LinkOperation::Upload).upload); }, LINK_E_TRANSFER, LinkDataTimeLimit(LINK_HEADER_SIZE)},
+         [](CUsbLink& l) { return l.Upload(l.PrepareCommand(LinkOperation::Upload).upload); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
         {"command on a silent device",
          [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(LinkOperation::Download); },
          LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},

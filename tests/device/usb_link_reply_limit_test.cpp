@@ -115,8 +115,9 @@ TEST_F(LinkReplyLimitTest, AReplyLongerThanItsRequestCanBringIsRefusedAtOnce)
 }
 
 // A device that sends a header and then nothing more, announcing what it would really send or
-// the most its request can bring: the command tells it, and the window goes offline, within ten
-// seconds of device time.
+// the most its request can bring: the command tells it as a device that did not answer in time,
+// and the window goes offline, as soon as the device has been silent too long, however long the
+// whole reply could still have taken.
 TEST_F(LinkReplyLimitTest, ADeviceSilentAfterTheHeaderIsToldWithinTenSeconds)
 {
     for (const Request& request : kRequests) {
@@ -132,9 +133,7 @@ TEST_F(LinkReplyLimitTest, ADeviceSilentAfterTheHeaderIsToldWithinTenSeconds)
 
             EXPECT_EQ(RunCommand(request.operation), LINK_E_REPORTED);
 
-            const Millis waited = WaitedSinceLastLook();
-            EXPECT_GE(waited, LinkDataTimeLimit(LINK_REPLY_HEADER_SIZE + announced));
-            EXPECT_LE(waited, kToldWithin);
+            EXPECT_EQ(WaitedSinceLastLook(), LINK_DATA_SILENCE_LIMIT);
             EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
             EXPECT_FALSE(Link().IsConnected());
             m_firmware->ClearFaults();
@@ -191,16 +190,73 @@ TEST_F(LinkReplyLimitTest, AReplyHasOneTimeLimitHoweverItsPiecesArePaced)
     }
 }
 
-// The same for the data of one request read directly: the time it fails at is the limit of the
-// whole reply, to the millisecond.
+// A reply is given up for the device's slowness only, never for the size of its packets: one that
+// keeps coming at 8 bytes a 1 ms frame or more finishes, in packets of any size; one that stops is
+// told once it has been silent too long, however long the whole reply could still take; a trickle
+// that never falls silent that long is told once the time of the whole reply has passed. What is
+// given up is told as a device that did not answer in time, and the window goes offline.
+TEST_F(LinkReplyLimitTest, AReplyAtEightBytesAFrameFinishesAndOneTooSlowIsToldAsATimeOut)
+{
+    enum class Outcome { Finishes, SilenceTold, WholeReplyTold };
+    struct Case {
+        const char* what;
+        std::uint32_t bytesEachTime;  // the device sends this many bytes together ...
+        Millis interval;              // ... this long apart
+        std::size_t packet;           // in packets of this size
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"1-byte packets, eight a frame", 8, Millis(1), 1, Outcome::Finishes},
+        {"4-byte packets, two a frame", 8, Millis(1), 4, Outcome::Finishes},
+        {"8-byte packets, one a frame", 8, Millis(1), 8, Outcome::Finishes},
+        {"64-byte packets, one a frame", 64, Millis(1), 64, Outcome::Finishes},
+        {"silent after the header", LINK_REPLY_HEADER_SIZE, kHour, 64, Outcome::SilenceTold},
+        {"a 64-byte packet every 1.5 s", 64, Millis(1500), 64, Outcome::WholeReplyTold},
+        {"1-byte packets, one a frame", 1, Millis(1), 1, Outcome::WholeReplyTold},
+    };
+    for (const Request& request : {kRequests[0], kRequests[1]}) {
+        const std::size_t length = ReplyLength(IdsOf(request));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << request.what << " of " << length << " bytes: " << c.what);
+            FaultTheReply(request, {SimFault::Trickle, c.bytesEachTime, {}, c.interval});
+            m_firmware->SetReadPieceSize(c.packet);
+
+            const QnkResult result = RunCommand(request.operation);
+
+            const Millis waited = WaitedSinceLastLook();
+            switch (c.outcome) {
+            case Outcome::Finishes:
+                EXPECT_EQ(result, QNK_OK);
+                EXPECT_EQ(waited, c.interval * static_cast<Millis::rep>((length - 1) / c.bytesEachTime));
+                EXPECT_TRUE(m_boxes.records().empty());
+                EXPECT_TRUE(Link().IsConnected());
+                break;
+            case Outcome::SilenceTold:
+            case Outcome::WholeReplyTold:
+                EXPECT_EQ(result, LINK_E_REPORTED);
+                EXPECT_EQ(waited, c.outcome == Outcome::SilenceTold ? LINK_DATA_SILENCE_LIMIT : LinkDataTimeLimit(length));
+                EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
+                EXPECT_FALSE(Link().IsConnected());
+                break;
+            }
+            Link().Disconnect();
+            m_firmware->ClearFaults();
+            m_boxes.clear();
+        }
+    }
+}
+
+// The same for the data of one request read directly: a device whose packets never leave it
+// silent too long fails at the limit of the whole reply, to the millisecond, as a device that
+// did not answer in time.
 TEST_F(LinkReplyLimitTest, ATrickleFailsAtTheLimitOfTheWholeReply)
 {
     const Request& request = kRequests[0];
     const std::size_t length = ReplyLength(IdsOf(request));
-    for (const Millis interval : {Millis(1500), Millis(1999), kHour}) {
+    for (const Millis interval : {Millis(1500), LINK_DATA_SILENCE_LIMIT - Millis(1)}) {
         SCOPED_TRACE(interval.count());
         FaultTheReply(request, {SimFault::Trickle, 64, {}, interval});
-        EXPECT_EQ(DownloadAndCommit(), LINK_E_TRANSFER);
+        EXPECT_EQ(DownloadAndCommit(), LINK_E_TIMEOUT);
         EXPECT_EQ(WaitedSinceLastLook(), LinkDataTimeLimit(length));
         EXPECT_TRUE(Link().LastExchangeFailed());
         Link().Disconnect();
@@ -283,7 +339,7 @@ TEST(LinkUpload, AnUploadTakenSlowlyGetsTheTimeOfTheWholeMessage)
             EXPECT_EQ(result, QNK_OK);
             EXPECT_EQ(waited, allPackets);
         } else {
-            EXPECT_EQ(result, LINK_E_TRANSFER);
+            EXPECT_EQ(result, LINK_E_TIMEOUT);
             EXPECT_EQ(waited, limit);
             EXPECT_TRUE(link.LastExchangeFailed());
         }

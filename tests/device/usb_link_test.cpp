@@ -1,6 +1,7 @@
 // The device search, the pipes and the message framing of CUsbLink over a scripted USB host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -553,7 +554,8 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     for (const Bytes& write : m_bus->writes)
         messageBytes += write.size();
     for (std::size_t i = 0; i < m_bus->writes.size(); ++i)
-        EXPECT_EQ(m_bus->writeLimits[i], LinkDataTimeLimit(i == 0 ? LINK_HEADER_SIZE : messageBytes)) << "write " << i;
+        EXPECT_EQ(m_bus->writeLimits[i], std::min(LinkDataTimeLimit(i == 0 ? LINK_HEADER_SIZE : messageBytes), LINK_DATA_SILENCE_LIMIT))
+            << "write " << i;
 
     const Bytes body = Sequence(5000);
     m_bus->reads = {{LeWords({0, 5000})}, {Bytes(body.begin(), body.begin() + 1000)}, {Bytes(body.begin() + 1000, body.end())}};
@@ -562,15 +564,15 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     std::vector<std::uint8_t> received;
     EXPECT_EQ(link.ReadLinkReply(&received), QNK_OK);
     EXPECT_EQ(m_bus->readRequests, (std::vector<std::size_t>{8, 5000, 4000}));
-    EXPECT_EQ(m_bus->readLimits, (std::vector<std::chrono::milliseconds>{
-                                     LinkDataTimeLimit(8), LinkDataTimeLimit(8 + 5000), LinkDataTimeLimit(8 + 5000)}));
+    // No read waits longer than the device may stay silent.
+    EXPECT_EQ(m_bus->readLimits, (std::vector<std::chrono::milliseconds>(3, LINK_DATA_SILENCE_LIMIT)));
 }
 
 // What a data transfer may wait: time for the device to start, plus its bytes at the slowest rate a
-// full-speed bulk pipe still gets (one 64-byte packet a millisecond), twice over. Never less than
-// that rate needs, never so much that the largest download reply could not be told lost within ten
-// seconds, and no overflow for counts beyond any reply.
-TEST(LinkDataTimeLimit, CoversTheSlowestBusWithRoomAndStaysShortForTheLargestReply)
+// device on a full-speed bus may keep up (one 8-byte packet a millisecond). Never less than that
+// rate needs, so short that the largest reply a download can bring (under 64 KB) is given up
+// within ten seconds when it trickles, and no overflow for counts beyond any reply.
+TEST(LinkDataTimeLimit, CoversTheSlowestBusAndStaysShortForTheLargestReply)
 {
     using Millis = std::chrono::milliseconds;
     struct Case {
@@ -580,12 +582,12 @@ TEST(LinkDataTimeLimit, CoversTheSlowestBusWithRoomAndStaysShortForTheLargestRep
     };
     const Case cases[] = {
         {0, Millis(2000), Millis(2000)},
-        {8, Millis(2000), Millis(2001)},
-        {64, Millis(2002), Millis(2002)},
-        {64000, Millis(2000 + 1000), Millis(2000 + 2000)},
+        {8, Millis(2000 + 1), Millis(2000 + 1)},
+        {64, Millis(2000 + 8), Millis(2000 + 8)},
         // More than the first download reply of a device with every dial registered (under 40 KB).
-        {40000, Millis(2000 + 625), Millis(4000)},
-        {LINK_MAX_REPLY_LENGTH, Millis(2000 + 262144), Millis(2000 + 2 * 262144)},
+        {40000, Millis(2000 + 5000), Millis(2000 + 5000)},
+        {64000, Millis(2000 + 8000), Millis(10000)},
+        {LINK_MAX_REPLY_LENGTH, Millis(2000 + 2097152), Millis(2000 + 2097152)},
         {SIZE_MAX, LinkDataTimeLimit(LINK_MAX_REPLY_LENGTH), LinkDataTimeLimit(LINK_MAX_REPLY_LENGTH)},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@ QStringList ProgramData(const CUsbLink& link)
                 .arg(theApp.m_nEnergySaveFlag)
                 .arg(theApp.m_nDialMode);
     for (const CounterItem& row : g_CounterTable)
-        data << QString::number(row.value);
+        data << row.countText;
     for (std::size_t i = 0; i < g_MachineInfoCount; ++i)
         data << g_MachineInfoTable[i].firstText;
     return data;

@@ -122,9 +122,12 @@ TEST_F(LibusbSessionTest, SilentDeviceDuringADownloadEndsWithACodeInBoundedTime)
     Connect();
     m_firmware->QueueFault(qnk::usb::SimReplyKind::Read, {qnk::usb::SimFault::Silence, 0, {}});
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), LINK_E_TRANSFER);
+    // A device that does not answer in time is told as that, and the session ends.
+    EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kTestTransferTimeout * 4);
-    EXPECT_TRUE(m_link->IsConnected());  // the session stays; the device answers again
+    EXPECT_FALSE(m_link->IsConnected());
+    // The device answers again once connected anew.
+    Connect();
     EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), QNK_OK);
 }
 

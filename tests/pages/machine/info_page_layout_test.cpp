@@ -466,10 +466,10 @@ TEST_F(MachineConfValuesWithTexts, SettingsAndDownloadedTextsReachTheirLines)
 
 TEST_F(MachineConfValuesWithTexts, CounterLinesShowTheirStoredCount)
 {
-    g_CounterTable[2].value = 18342;
-    g_CounterTable[84].value = 0xFFFFFFFFu;  // a count past the signed range stays a count
+    g_CounterTable[2].countText = QStringLiteral("18342");
+    g_CounterTable[84].countText = QStringLiteral("18446744073709551615");  // wider than any integer of the page
     EXPECT_EQ(CounterValueText(2252), QStringLiteral("18342"));
-    EXPECT_EQ(CounterValueText(2408), QStringLiteral("4294967295"));
+    EXPECT_EQ(CounterValueText(2408), QStringLiteral("18446744073709551615"));
     EXPECT_EQ(CounterValueText(2254), QStringLiteral("0"));
     EXPECT_EQ(CounterValueText(9999), QString());
 }
