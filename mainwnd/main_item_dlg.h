@@ -60,9 +60,11 @@ public:
     void ShowCurrentPage();
     // Every shown page takes the frame's client area; the shared scroll totals become 0.
     void SizePages();
-    // Fills every page from the setting tables (the counter page excepted); a due page is made in
-    // its place in the order, which fills it.
+    // Fills every page from the setting tables (the counter page excepted); a due settings page is
+    // made in its place in the order, which fills it, and a due information page stays due.
     void LoadAllPages();
+    // The page of pageType lays itself out again for new data, when it has been made.
+    void RelayoutPage(int pageType);
     // Makes every due page, then stores every settings page; a page that fails validation stores
     // nothing.
     void StoreAllPages();
