@@ -61,6 +61,7 @@ struct Host {
 
 void SetUpPages()
 {
+    App();  // the text table is found beside the program
     theApp.SetIdentityForTest(0x3A51, 0x800);
     LoadStringTableFromFileForTest(QCoreApplication::applicationDirPath() + QStringLiteral("/RN-QT52QNRSTR.tbl"));
     ResetSettingTablesToDefaults();
