@@ -4,10 +4,12 @@
 #include "model/setting_store.h"
 
 #include <QDate>
+#include <atomic>
 #include <algorithm>
 #include <cstring>
 
 std::uint16_t g_fixedPackedDate = 0;
+std::atomic<unsigned> g_packedDateReads{0};
 
 int CGroupDialEntry::MemberCount() const
 {
@@ -46,6 +48,7 @@ std::uint16_t PackDate(int year, int month, int day)
 
 std::uint16_t GetPackedDate()
 {
+    g_packedDateReads.fetch_add(1, std::memory_order_relaxed);
     if (g_fixedPackedDate != 0)
         return g_fixedPackedDate;
     const QDate today = QDate::currentDate();

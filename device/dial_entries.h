@@ -2,6 +2,7 @@
 // The dial registrations the link keeps: address-book slots, speed dials, scan-to-server
 // destinations and group dials, as plain entries.
 #include <QString>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -107,6 +108,10 @@ std::uint16_t GetPackedDate();
 // g_fixedPackedDate, the date GetPackedDate gives instead of today's when not 0.
 void SetPackedDateForTest(std::uint16_t date);
 extern std::uint16_t g_fixedPackedDate;
+// How often GetPackedDate was asked (fixed or not), for tests that bound it.
+// Defined in the test-support library, from g_packedDateReads.
+unsigned PackedDateReadsForTest();
+extern std::atomic<unsigned> g_packedDateReads;
 
 // Fixed device-text fields of the entries (at most size - 1 bytes, always 0-ended).
 QString DialFieldText(const char* field, std::size_t size);

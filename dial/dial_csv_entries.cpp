@@ -162,7 +162,6 @@ bool AddImportedSpeedDial(int number, const SpeedDialImport& fields, std::vector
     }
     SetDialFieldText(entry.m_szName, kDialNameSize, CheckedName(fields.name));
     SetDialFieldText(entry.m_szAddress, kDialAddressSize, fields.address);
-    entry.m_wDate = GetPackedDate();
     list.push_back(entry);
     return true;
 }
@@ -221,7 +220,6 @@ bool AddImportedServerDest(int number, const ServerDestImport& fields, const Csv
     TakeInRange(fields.coding, 2, entry.m_nCoding);
     TakeInRange(fields.scanArea, 5, entry.m_nScanArea);
     SetDialFieldText(entry.m_szName, kDialNameSize, CheckedName(fields.name));
-    entry.m_nDate = GetPackedDate();
     list.push_back(entry);
     return true;
 }
@@ -245,8 +243,17 @@ void AddImportedGroupDial(int number, const QString& name, int kind, const std::
     std::sort(kept.begin(), kept.end());
     std::copy(kept.begin(), kept.end(), entry.m_anMembers);
     SetDialFieldText(entry.m_szName, kDialNameSize, CheckedName(name));
-    entry.m_wDate = GetPackedDate();
     list.push_back(entry);
+}
+
+void DateImportedEntries(DialLists& built, std::uint16_t today)
+{
+    for (CSpeedDialEntry& entry : built.m_vecSpeedDial)
+        entry.m_wDate = today;
+    for (CServerDestEntry& entry : built.m_vecServerDest)
+        entry.m_nDate = today;
+    for (CGroupDialEntry& entry : built.m_vecGroupDial)
+        entry.m_wDate = today;
 }
 
 void ConsolidateImport(DialLists& built, bool renumberFavorites)

@@ -62,6 +62,10 @@ inline constexpr int kGroupKindFromMembers = -1;
 void AddImportedGroupDial(int number, const QString& name, int kind, const std::vector<int>& members,
                           std::vector<CGroupDialEntry>& list);
 
+// Every speed dial, destination and group of one import takes the day it was imported on, read
+// once for the whole file.
+void DateImportedEntries(DialLists& built, std::uint16_t today);
+
 // The lists as the import leaves them: each group keeps the members that are speed dials of its
 // kind and goes when none is left; each favourite is kept while its target exists (renumbered
 // 1, 2, 3 ... in its order when renumberFavorites is set); every list sorted by number.

@@ -47,20 +47,28 @@ QnkResult CDialCsvFile::FileBytes(QByteArray& out) const
     // change are named, so the user learns of them now and not after an import. They are still
     // written as the layout writes them; the rest of the file is whole either way.
     DialLists readBack;
-    if ((m_layout.named ? ImportSdGrpAb(out, readBack) : ImportOtdSpdDhd(out, readBack)) != QNK_OK)
+    if (ReadInto(out, readBack, false) != QNK_OK)
         return E_WRITE_FILE;
-    ConsolidateImport(readBack, false);
     m_notKept = EntriesNotKept(m_lists, readBack, m_layout);
+    return QNK_OK;
+}
+
+QnkResult CDialCsvFile::ReadInto(const QByteArray& bytes, DialLists& built, bool renumberFavorites) const
+{
+    const QnkResult result = m_layout.named ? ImportSdGrpAb(bytes, built) : ImportOtdSpdDhd(bytes, built);
+    if (result != QNK_OK)
+        return result;
+    ConsolidateImport(built, renumberFavorites);
+    // Today is read once for the file: reading it takes the time zone again each time.
+    DateImportedEntries(built, GetPackedDate());
     return QNK_OK;
 }
 
 QnkResult CDialCsvFile::ReadBytes(const QByteArray& bytes)
 {
     DialLists built;
-    const QnkResult result = m_layout.named ? ImportSdGrpAb(bytes, built) : ImportOtdSpdDhd(bytes, built);
-    if (result != QNK_OK)
+    if (const QnkResult result = ReadInto(bytes, built, m_layout.named); result != QNK_OK)
         return result;
-    ConsolidateImport(built, m_layout.named);
     m_lists.m_vecSpeedDial = std::move(built.m_vecSpeedDial);
     m_lists.m_vecServerDest = std::move(built.m_vecServerDest);
     m_lists.m_vecGroupDial = std::move(built.m_vecGroupDial);

@@ -6,12 +6,13 @@
 // Widget-free: the file dialogs and questions belong to the command's flow.
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "core/result_codes.h"
 #include "device/dial_entries.h"
 #include "dial/dial_csv_fields.h"
+#include "dial/dial_csv_kept_check.h"
 
 inline constexpr int DIAL_CSV_IMPORT = 1;
 inline constexpr int DIAL_CSV_EXPORT = 2;
@@ -42,9 +43,9 @@ public:
     // can carry it (a text that would break its line is written empty), and named by
     // NotKeptEntries.
     QnkResult FileBytes(QByteArray& out) const;
-    // The keys of the entries that the file of the last export or FileBytes does not hold as the
-    // lists do ("SD005", "GRP02"), in file order; empty when it holds them all.
-    const QStringList& NotKeptEntries() const { return m_notKept; }
+    // The entries, as the window shows them, that the file of the last export or FileBytes does
+    // not bring back as the lists hold them; empty when it brings back them all.
+    const std::vector<DialEntryRef>& NotKeptEntries() const { return m_notKept; }
     // Reads a whole file's bytes: 0 and the lists replaced, or E_READ_FILE and the lists as they
     // were.
     QnkResult ReadBytes(const QByteArray& bytes);
@@ -61,9 +62,11 @@ private:
     QnkResult WriteSpd(QByteArray& out) const;
     QnkResult WriteDhd(QByteArray& out) const;
     QnkResult ImportOtdSpdDhd(const QByteArray& bytes, DialLists& built) const;
+    // The file's entries in the layout, consolidated and dated: 0, or E_READ_FILE.
+    QnkResult ReadInto(const QByteArray& bytes, DialLists& built, bool renumberFavorites) const;
 
     DialLists& m_lists;
     CsvLayout m_layout;
     QString m_strPath;
-    mutable QStringList m_notKept;  // found by FileBytes, which is otherwise const
+    mutable std::vector<DialEntryRef> m_notKept;  // found by FileBytes, which is otherwise const
 };

@@ -1,11 +1,14 @@
 // The fields each layout holds, compared between the lists written and the lists read back.
 #include "dial/dial_csv_kept_check.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
 #include "app/input_check.h"
+#include "core/text_table.h"
 #include "dial/dial_csv_entries.h"
+#include "dial/zero_filled.h"
 
 namespace {
 
@@ -63,50 +66,75 @@ bool SameGroup(const CGroupDialEntry& a, const CGroupDialEntry& b)
 
 }  // namespace
 
-QStringList EntriesNotKept(const DialLists& written, const DialLists& readBack, const CsvLayout& layout)
+std::vector<DialEntryRef> EntriesNotKept(const DialLists& shown, const DialLists& readBack, const CsvLayout& layout)
 {
-    QStringList keys;
-    const char* speedPrefix = layout.named ? "SD" : "SPD";
+    using List = DialEntryRef::List;
+    std::vector<DialEntryRef> lost;
     for (int n = 1; n <= kServerDestLastNumber; ++n) {
         bool kept = true;
         if (n <= kSpeedDialCount) {
-            if (const CSpeedDialEntry* a = FindEntryByNumber(written.m_vecSpeedDial, n)) {
+            if (const CSpeedDialEntry* a = FindEntryByNumber(shown.m_vecSpeedDial, n)) {
                 const CSpeedDialEntry* b = FindEntryByNumber(readBack.m_vecSpeedDial, n);
                 kept = b != nullptr && SameSpeedDial(*a, *b);
             }
-        } else if (const CServerDestEntry* a = FindEntryByNumber(written.m_vecServerDest, n)) {
+        } else if (const CServerDestEntry* a = FindEntryByNumber(shown.m_vecServerDest, n)) {
             const CServerDestEntry* b = FindEntryByNumber(readBack.m_vecServerDest, n);
             kept = b != nullptr && SameServerDest(*a, *b, layout);
         }
         if (!kept)
-            keys << CsvKey(speedPrefix, n, 3);
+            lost.push_back({List::SpeedDial, n});
     }
+    // The window shows a group the device sent without members by its name; the file has no
+    // line for it.
     for (int n = 1; n <= kGroupDialCount; ++n) {
-        const CGroupDialEntry* a = FindGroupWithMembers(written.m_vecGroupDial, n);
+        const CGroupDialEntry* a = FindEntryByNumber(shown.m_vecGroupDial, n);
         if (a == nullptr)
             continue;
         const CGroupDialEntry* b = FindGroupWithMembers(readBack.m_vecGroupDial, n);
         if (b == nullptr || !SameGroup(*a, *b))
-            keys << CsvKey(layout.named ? "GRP" : "OTD", n, 2);
+            lost.push_back({List::Group, n});
     }
-    // The favourites whose target was written, in slot order. The named layout numbers its
-    // address-book lines without gaps, so there the line's number stands for the slot.
+    // The writer gives a line only to a slot whose target it wrote; the named layout numbers
+    // those lines without gaps, so there the line's number is where the slot's favourite is read
+    // back.
     int line = 0;
     for (int slot = 1; slot <= kFavoriteSlotCount; ++slot) {
-        const CFavoriteEntry* a = FindFavoriteInSlot(written.m_vecFavorite, slot);
+        const CFavoriteEntry* a = FindFavoriteInSlot(shown.m_vecFavorite, slot);
         if (a == nullptr)
             continue;
         const bool targetWritten =
-            a->m_nKind != 0 ? FindEntryByNumber(written.m_vecSpeedDial, a->m_nNumber) != nullptr ||
-                                  FindEntryByNumber(written.m_vecServerDest, a->m_nNumber) != nullptr
-                            : FindGroupWithMembers(written.m_vecGroupDial, a->m_nNumber) != nullptr;
-        if (!targetWritten)
+            a->m_nKind != 0 ? FindEntryByNumber(shown.m_vecSpeedDial, a->m_nNumber) != nullptr ||
+                                  FindEntryByNumber(shown.m_vecServerDest, a->m_nNumber) != nullptr
+                            : FindGroupWithMembers(shown.m_vecGroupDial, a->m_nNumber) != nullptr;
+        if (!targetWritten) {
+            lost.push_back({List::AddressBook, slot});
             continue;
+        }
         ++line;
-        const int heldIn = layout.named ? line : slot;
-        const CFavoriteEntry* b = FindFavoriteInSlot(readBack.m_vecFavorite, heldIn);
+        const CFavoriteEntry* b = FindFavoriteInSlot(readBack.m_vecFavorite, layout.named ? line : slot);
         if (b == nullptr || b->m_nKind != a->m_nKind || b->m_nNumber != a->m_nNumber)
-            keys << CsvKey(layout.named ? "AB" : "DHD", heldIn, 2);
+            lost.push_back({List::AddressBook, slot});
     }
-    return keys;
+    return lost;
+}
+
+QString DialEntryWindowName(const DialEntryRef& entry)
+{
+    switch (entry.list) {
+    case DialEntryRef::List::SpeedDial:
+        return StringByKey(QStringLiteral("STR_TREE_DR_SPEED_DIAL")) + QLatin1Char(' ') + ThreeDigits(entry.number);
+    case DialEntryRef::List::Group:
+        return StringByKey(QStringLiteral("STR_TREE_DR_GROUP_DIAL")) + QLatin1Char(' ') + TwoDigits(entry.number);
+    case DialEntryRef::List::AddressBook:
+        break;
+    }
+    return StringByKey(QStringLiteral("STR_TREE_DR_ADDRESSBOOK")) + QLatin1Char(' ') + TwoDigits(entry.number);
+}
+
+QString DialEntryWindowNames(const std::vector<DialEntryRef>& entries)
+{
+    QStringList names;
+    for (const DialEntryRef& entry : entries)
+        names << DialEntryWindowName(entry);
+    return names.join(QStringLiteral(", "));
 }

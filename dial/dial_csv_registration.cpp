@@ -96,9 +96,8 @@ QnkResult ExportFlow(FileFlowHost& host)
     RememberCsvPath(host, job.Path());
     // The file is written; the entries it cannot hold as they are get named, so the window
     // does not show a bare code.
-    if (!job.NotKeptEntries().isEmpty())
-        theApp.ShowCodedMessage(E_CSV_ENTRY_NOT_KEPT, &host.FlowWindow(), MB_OK,
-                                job.NotKeptEntries().join(QStringLiteral(", ")));
+    if (!job.NotKeptEntries().empty())
+        theApp.ShowCodedMessage(E_CSV_ENTRY_NOT_KEPT, &host.FlowWindow(), MB_OK, DialEntryWindowNames(job.NotKeptEntries()));
     return QNK_OK;
 }
 

@@ -293,6 +293,7 @@ private:
     bool m_bQuitPosted = false;
     int m_nTreeChangeGuard = 0;
     bool m_bButtonImagesBuilt = false;
+    bool m_bWaitCursorPrepared = false;  // once, after the first paint
     int m_nButtonImageBuilds = 0;
     bool m_bRestyling = false;
     CLinkCommandRunner m_linkCommands{m_link, *this};

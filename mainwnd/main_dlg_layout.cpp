@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
 #include "app/page_helpers.h"
+#include "app/wait_cursor.h"
 #include "app/window_table_state.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
@@ -186,6 +188,10 @@ void CQNKDlg::paintEvent(QPaintEvent*)
     // themselves over it.
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
+    if (!m_bWaitCursorPrepared) {
+        m_bWaitCursorPrepared = true;
+        QTimer::singleShot(0, this, [] { PrepareWaitCursor(); });  // after this first frame is out
+    }
 }
 
 void CQNKDlg::resizeEvent(QResizeEvent* event)

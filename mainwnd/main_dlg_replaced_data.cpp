@@ -7,7 +7,6 @@
 #include "app/page_helpers.h"
 #include "core/app.h"
 #include "mainwnd/main_dlg.h"
-#include "mainwnd/tree_page.h"
 #include "model/page_types.h"
 
 namespace {
@@ -98,8 +97,8 @@ void CQNKDlg::ShowReplacedData(ReplacedData source)
             break;
         case Step::RelayoutPages:
             for (int pageType : order->relaidOutPages) {
-                if (CTreePage* page = pageType != 0 ? m_pageHost.PageOfType(pageType) : nullptr)
-                    page->Relayout();
+                if (pageType != 0)
+                    m_pageHost.RelayoutPage(pageType);
             }
             break;
         case Step::SelectRoot:

@@ -190,12 +190,26 @@ void CMainItemDlg::LoadAllPages()
 {
     for (PageSlot slot : SlotsInLoadOrder()) {
         if (m_due[Index(slot)]) {
-            MakeIfDue(slot);  // a page made now has just filled itself
+            // An information page stores nothing, so it may wait until it is first shown and fill
+            // itself then. A settings page is made now: every store after the load then starts
+            // from the values of this one load.
+            if (PageDescriptors()[PageTableRowOfSlot(slot)].creation == PageCreation::ServiceMan)
+                MakeIfDue(slot);  // a page made now has just filled itself
             continue;
         }
         if (CTreePage* page = m_pages[Index(slot)].get())
             page->LoadSettings();
     }
+}
+
+void CMainItemDlg::RelayoutPage(int pageType)
+{
+    const PageDescriptor* descriptor = DescriptorOfType(pageType);
+    if (!descriptor || descriptor->slot == PageSlot::None)
+        return;
+    // A due page lays itself out from the data it finds when it is made.
+    if (CTreePage* page = m_pages[Index(descriptor->slot)].get())
+        page->Relayout();
 }
 
 void CMainItemDlg::StoreAllPages()

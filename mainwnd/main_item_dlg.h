@@ -5,8 +5,8 @@
 // from the setting tables, validates and stores one page or all, and focuses a failing control.
 //
 // A page the host has may be due rather than made: its window is made the first time anything
-// asks for it (shown, PageOfType, PageInSlot) and, for all due pages at once, by LoadAllPages and
-// StoreAllPages. A page made late fills itself from the setting tables as they stand then, which
+// asks for it (shown, PageOfType, PageInSlot) and, for all due pages at once, by StoreAllPages
+// (LoadAllPages makes the due settings pages and leaves the information pages due). A page made late fills itself from the setting tables as they stand then, which
 // is what a load of all pages would have given it; so what every page shows, loads and stores is
 // the same as if it had been made at once, and entering service-man mode stays within a frame.
 //
@@ -60,9 +60,11 @@ public:
     void ShowCurrentPage();
     // Every shown page takes the frame's client area; the shared scroll totals become 0.
     void SizePages();
-    // Fills every page from the setting tables (the counter page excepted); a due page is made in
-    // its place in the order, which fills it.
+    // Fills every page from the setting tables (the counter page excepted); a due settings page is
+    // made in its place in the order, which fills it, and a due information page stays due.
     void LoadAllPages();
+    // The page of pageType lays itself out again for new data, when it has been made.
+    void RelayoutPage(int pageType);
     // Makes every due page, then stores every settings page; a page that fails validation stores
     // nothing.
     void StoreAllPages();

@@ -19,6 +19,8 @@ constexpr std::size_t kHeaderSize = 8;
 
 }  // namespace
 
+constinit bool g_simKeepsRecordings = false;
+
 SimFirmware::SimFirmware() : SimFirmware(SampleDeviceImage()) {}
 
 SimFirmware::SimFirmware(SimImage image) : m_image(std::move(image)) {}
@@ -166,7 +168,7 @@ void SimFirmware::HandleSessionLocked(const SimBytes& payload) {
         return;
     }
     const std::uint32_t op = Le32(payload.data());
-    m_sessionOps.push_back(op);
+    if (m_keepRecordings) m_sessionOps.push_back(op);
     switch (op) {
     case kSimSessionStatus: {
         ++m_counters.statusQueries;
@@ -194,7 +196,7 @@ void SimFirmware::HandleReadLocked(const SimBytes& payload) {
     SimBytes body;
     for (std::size_t at = 0; at + 8 <= payload.size(); at += 8) {
         const std::uint32_t id = Le32(&payload[at]);
-        ids.push_back(id);
+        if (m_keepRecordings) ids.push_back(id);
         const SimBytes* data = m_image.Find(id);
         if (!data) continue;
         PutLe32(body, id);
@@ -202,13 +204,13 @@ void SimFirmware::HandleReadLocked(const SimBytes& payload) {
         body.insert(body.end(), data->begin(), data->end());
         ++m_counters.recordsServed;
     }
-    m_readRequests.push_back(std::move(ids));
+    if (m_keepRecordings) m_readRequests.push_back(std::move(ids));
     QueueReplyLocked(SimReplyKind::Read, kSimCommandRead, body);
 }
 
 void SimFirmware::HandleWriteLocked(const SimBytes& payload) {
     ++m_counters.writes;
-    m_writePayloads.push_back(payload);
+    if (m_keepRecordings) m_writePayloads.push_back(payload);
     std::size_t at = 0;
     while (at < payload.size()) {
         if (payload.size() - at < kHeaderSize) {
@@ -226,7 +228,7 @@ void SimFirmware::HandleWriteLocked(const SimBytes& payload) {
         at += kHeaderSize + length;
         ++m_counters.recordsWritten;
         if (m_storeWrites && id != kSimEndOfUploadRecord) m_image.Set(id, record.data);
-        m_writtenRecords.push_back(std::move(record));
+        if (m_keepRecordings) m_writtenRecords.push_back(std::move(record));
     }
 }
 

@@ -123,6 +123,12 @@ struct SimRecord {
     bool operator==(const SimRecord&) const = default;
 };
 
+// Whether a firmware made from now on keeps the recordings of what it received (the inspection
+// calls below). The program reads none of them, so by default none are kept and nothing in a
+// simulated session grows with each cycle; the test-support library, which holds the inspection
+// calls, turns this on in every test program that links them.
+extern bool g_simKeepsRecordings;
+
 class SimFirmware {
 public:
     SimFirmware();  // the sample image
@@ -146,6 +152,7 @@ public:
     void SetVendorAnswer(std::uint8_t byte0, std::uint8_t byte1);
     void SetVendorMode(SimVendorMode mode);
     void SetStoreWrites(bool store);              // default true
+    void SetKeepRecordings(bool keep);            // default g_simKeepsRecordings when made
     bool SessionActive() const;                   // between op 2 and op 3
     SimImage ImageCopy() const;
     void SetImage(SimImage image);
@@ -212,6 +219,7 @@ private:
     std::uint8_t m_vendorByte1 = 0;
     SimVendorMode m_vendorMode = SimVendorMode::Answer;
     bool m_storeWrites = true;
+    bool m_keepRecordings = g_simKeepsRecordings;
     bool m_sessionActive = false;
 
     // Set by QueueFault: until a fault is queued, replies go out as they are.

@@ -87,7 +87,7 @@ TEST_P(DialCsvUnwritable, ReplacesTheOldFileWithAReadableOneAndNamesTheEntry)
     GetParam().spoil(lists);
     CDialCsvFile job(lists, GetParam().mask);
     EXPECT_EQ(job.Execute(path, DIAL_CSV_EXPORT), QNK_OK);
-    EXPECT_EQ(job.NotKeptEntries(), QStringList{QString::fromLatin1(GetParam().key)});
+    EXPECT_EQ(job.NotKeptEntries(), EntryRefs(GetParam().key));
     DialLists imported;
     EXPECT_EQ(CDialCsvFile(imported, GetParam().mask).ReadBytes(ReadWholeFile(path)), QNK_OK);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lists.csv")});
@@ -96,18 +96,18 @@ TEST_P(DialCsvUnwritable, ReplacesTheOldFileWithAReadableOneAndNamesTheEntry)
 INSTANTIATE_TEST_SUITE_P(
     Texts, DialCsvUnwritable,
     ::testing::Values(
-        UnwritableCase{"lineFeedNamed", 0x800, [](DialLists& l) { l.m_vecServerDest[29].m_strAddress = "A\nB"; }, "SD250"},
+        UnwritableCase{"lineFeedNamed", 0x800, [](DialLists& l) { l.m_vecServerDest[29].m_strAddress = "A\nB"; }, "dial250"},
         UnwritableCase{"carriageReturnGeneric", 0x01,
-                       [](DialLists& l) { l.m_vecServerDest[0].m_astrNotify[9] = "a\rb"; }, "SPD221"},
+                       [](DialLists& l) { l.m_vecServerDest[0].m_astrNotify[9] = "a\rb"; }, "dial221"},
         UnwritableCase{"loneSurrogate", 0x800,
-                       [](DialLists& l) { l.m_vecServerDest[3].m_strDirectory = QString(QChar(0xD800)); }, "SD224"},
+                       [](DialLists& l) { l.m_vecServerDest[3].m_strDirectory = QString(QChar(0xD800)); }, "dial224"},
         UnwritableCase{"quoteCharacterGeneric", 0x01,
-                       [](DialLists& l) { SetDialFieldText(l.m_vecSpeedDial[4].m_szName, kDialNameSize, "a\ab"); }, "SPD005"},
+                       [](DialLists& l) { SetDialFieldText(l.m_vecSpeedDial[4].m_szName, kDialNameSize, "a\ab"); }, "dial005"},
         UnwritableCase{"passwordOutsideCodePage", 0x01,
-                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u4e00"); }, "SPD221"},
+                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u4e00"); }, "dial221"},
         // Raised by the offset it would be the comma that ends the field.
         UnwritableCase{"passwordSeparator", 0x01,
-                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u00ac"); }, "SPD221"}),
+                       [](DialLists& l) { l.m_vecServerDest[0].m_strPassword = QStringLiteral("\u00ac"); }, "dial221"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(DialCsvExport, TheQuoteCharacterIsAnOrdinaryCharacterInTheNamedLayout)

@@ -88,6 +88,9 @@ private Q_SLOTS:
         lists.m_vecSpeedDial.at(210).m_szAddress[0] = 'x';  // a letter in fax number 211
         lists.m_vecServerDest.at(0).m_nPort = 0;            // destination 221
         lists.m_vecServerDest.at(1).m_strAddress = QStringLiteral("server222");  // kept: stored in capitals
+        std::erase_if(lists.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 212; });
+        lists.m_vecFavorite.at(3) = {4, 1, 212};  // slot 04 names a speed dial that is not registered
+        lists.m_vecFavorite.at(7) = {8, 1, 211};  // and slot 08 the one the file loses
         m_dlg->Dials() = lists;
         const QString path = m_dir.filePath(QStringLiteral("kept.csv"));
         WriteFile(path, "old\n");
@@ -96,7 +99,7 @@ private Q_SLOTS:
         m_rig->Command(ID_DIAL_EXPORT);
         QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
         const qnk::MessageBoxRecord& box = m_rig->boxes.records().front();
-        QCOMPARE(box.text, StringByKey(QStringLiteral("STR_MSG_CSV_ENTRY_NOT_KEPT_ERR")).replace(QStringLiteral("%s"), QStringLiteral("SD211, SD221")));
+        QCOMPARE(box.text, StringByKey(QStringLiteral("STR_MSG_CSV_ENTRY_NOT_KEPT_ERR")).replace(QStringLiteral("%s"), QStringLiteral("Speed Dial 211, Speed Dial 221, Address Book 04, Address Book 08")));
         QCOMPARE(box.style, unsigned(MB_OK));
         QVERIFY(ReadWholeFile(path).startsWith("No,Name,Type,Address,Speed\nSD001,"));
         QCOMPARE(RegistryValue("CsvFilePath"), path);

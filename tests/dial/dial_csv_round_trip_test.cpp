@@ -83,6 +83,24 @@ TEST(DialCsvRoundTrip, EveryImportedEntryCarriesTodaysDate)
         EXPECT_EQ(e.m_wDate, today);
 }
 
+// Today is asked once per command, not once per entry: each asking reads the time zone again.
+TEST(DialCsvRoundTrip, AnExportAndAnImportEachAskTheDateOnce)
+{
+    for (const std::uint32_t mask : {0x800u, 0x01u}) {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
+        DialLists lists = FullDialLists(mask != 0x01u);
+        QByteArray bytes;
+        unsigned before = PackedDateReadsForTest();
+        ASSERT_EQ(CDialCsvFile(lists, mask).FileBytes(bytes), QNK_OK);
+        EXPECT_EQ(PackedDateReadsForTest() - before, 1u) << "the export, which reads its file back";
+        DialLists imported;
+        before = PackedDateReadsForTest();
+        ASSERT_EQ(CDialCsvFile(imported, mask).ReadBytes(bytes), QNK_OK);
+        EXPECT_EQ(PackedDateReadsForTest() - before, 1u) << "the import";
+        ASSERT_EQ(imported.m_vecSpeedDial.size(), 220u);
+    }
+}
+
 // ---- every device character, many generated lists --------------------------------------------
 
 class DialCsvDeviceCharacterRoundTrip : public DialCsvRoundTripTest {};
@@ -104,7 +122,7 @@ TEST_P(DialCsvDeviceCharacterRoundTrip, GeneratedListsReadBackToTheSameListsAndT
         CDialCsvFile exporter(generated.lists, c.variantMask);
         QByteArray bytes;
         ASSERT_EQ(exporter.FileBytes(bytes), QNK_OK);
-        EXPECT_EQ(exporter.NotKeptEntries(), QStringList());
+        EXPECT_TRUE(exporter.NotKeptEntries().empty());
         DialLists imported;
         ASSERT_EQ(CDialCsvFile(imported, c.variantMask).ReadBytes(bytes), QNK_OK);
         ExpectSameLists(generated.lists, imported, c.named ? NotHeldByNamedLayout() : NotHeldByGenericLayout());
@@ -216,20 +234,23 @@ CServerDestEntry& Destination(DialLists& lists, int number)
     return lists.m_vecServerDest.at(static_cast<std::size_t>(number - kServerDestFirstNumber));
 }
 CGroupDialEntry& Group(DialLists& lists, int number) { return lists.m_vecGroupDial.at(static_cast<std::size_t>(number - 1)); }
-
-// The lists without the entries of the given keys (either layout's), favourite slots cleared in
-// the named layout, whose address-book lines have no slot numbers of their own. A named import
-// has renumbered its favourites, so there a favourite the file lost is simply absent.
-DialLists Without(DialLists lists, const QStringList& keys, bool named, bool namedImport)
+CFavoriteEntry& Slot(DialLists& lists, int slot) { return lists.m_vecFavorite.at(static_cast<std::size_t>(slot - 1)); }
+void EraseSpeedDial(DialLists& lists, int number)
 {
-    for (const QString& key : keys) {
-        const qsizetype digits = key.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
-        const QString prefix = key.left(digits);
-        const int number = key.mid(digits).toInt();
-        if (prefix == QLatin1String("SD") || prefix == QLatin1String("SPD")) {
+    std::erase_if(lists.m_vecSpeedDial, [number](const CSpeedDialEntry& e) { return e.m_nNumber == number; });
+}
+
+// The lists without the given entries, favourite slots cleared in the named layout, whose
+// address-book lines have no slot numbers of their own. A named import has renumbered its
+// favourites, so there a favourite the file lost is simply absent.
+DialLists Without(DialLists lists, const std::vector<DialEntryRef>& entries, bool named, bool namedImport)
+{
+    for (const DialEntryRef& entry : entries) {
+        const int number = entry.number;
+        if (entry.list == DialEntryRef::List::SpeedDial) {
             std::erase_if(lists.m_vecSpeedDial, [number](const auto& e) { return e.m_nNumber == number; });
             std::erase_if(lists.m_vecServerDest, [number](const auto& e) { return e.m_nNumber == number; });
-        } else if (prefix == QLatin1String("GRP") || prefix == QLatin1String("OTD")) {
+        } else if (entry.list == DialEntryRef::List::Group) {
             std::erase_if(lists.m_vecGroupDial, [number](const auto& e) { return e.m_nNumber == number; });
         } else if (!namedImport) {
             std::erase_if(lists.m_vecFavorite, [number](const auto& e) { return e.m_nSlot == number; });
@@ -242,11 +263,6 @@ DialLists Without(DialLists lists, const QStringList& keys, bool named, bool nam
     return lists;
 }
 
-QStringList Keys(const char* list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
 // In the full lists, fax speed dials 211-219 (odd) and e-mail ones 210-220 (even) belong to no
 // group and no favourite; destinations 221 (FTP), 222 and 224 (SMB) and 225 (FTP) to no
 // favourite; groups 1, 2, 4 and 5 to no favourite. Speed dial 209 is the favourite of slot 19.
@@ -254,8 +270,8 @@ struct NotKeptCase {
     const char* what;
     std::uint32_t mask;
     void (*spoil)(DialLists&);
-    const char* named;    // the keys the export names, in file order; empty when all are kept
-    const char* erased;   // keys of entries the spoil removed from the lists
+    const char* named;    // the entries the export names (EntryRefs); empty when all are kept
+    const char* erased;   // entries the spoil removed from the lists
     const char* written;  // a text the file holds: the entry as the layout writes it
 };
 
@@ -284,7 +300,7 @@ TEST_P(DialCsvNotKeptEntry, TheFileIsWrittenWithTheOthersAndNamesOnlyThatEntry)
     }
     CDialCsvFile job(lists, c.mask);
     ASSERT_EQ(job.Execute(path, DIAL_CSV_EXPORT), QNK_OK);
-    EXPECT_EQ(job.NotKeptEntries(), Keys(c.named));
+    EXPECT_EQ(job.NotKeptEntries(), EntryRefs(c.named));
     const QByteArray bytes = ReadWholeFile(path);
     if (c.written != nullptr) {
         EXPECT_TRUE(bytes.contains(c.written)) << c.written;
@@ -292,7 +308,9 @@ TEST_P(DialCsvNotKeptEntry, TheFileIsWrittenWithTheOthersAndNamesOnlyThatEntry)
 
     DialLists imported;
     ASSERT_EQ(CDialCsvFile(imported, c.mask).ReadBytes(bytes), QNK_OK);
-    const QStringList changed = Keys(c.named) + Keys(c.erased);
+    std::vector<DialEntryRef> changed = EntryRefs(c.named);
+    const std::vector<DialEntryRef> erased = EntryRefs(c.erased);
+    changed.insert(changed.end(), erased.begin(), erased.end());
     ExpectSameLists(Without(full, changed, named, false), Without(imported, changed, named, named),
                     named ? NotHeldByNamedLayout() : NotHeldByGenericLayout());
 }
@@ -309,44 +327,82 @@ INSTANTIATE_TEST_SUITE_P(
         NotKeptCase{"groupMembersOutOfOrderGeneric", 0x01, [](DialLists& l) { std::swap(Group(l, 2).m_anMembers[0], Group(l, 2).m_anMembers[1]); }, "", "", nullptr},
 
         // Speed dials the import leaves out or changes.
-        NotKeptCase{"letterInFaxNumber", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 211).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "SD211", "", "\"TEL12a\""},
-        NotKeptCase{"letterInFaxNumberGeneric", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 211).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "SPD211", "", ",12a,"},
-        NotKeptCase{"telInFaxNumber", 0x800, [](DialLists& l) { std::strcpy(SpeedDial(l, 213).m_szAddress, "1TEL2"); }, "SD213", "", "\"TEL1TEL2\""},
-        NotKeptCase{"emptyFaxNumber", 0x800, [](DialLists& l) { SpeedDial(l, 215).m_szAddress[0] = 0; }, "SD215", "", nullptr},
-        NotKeptCase{"faxNumberOverFifty", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 217).m_szAddress, kDialAddressSize, QString(51, QLatin1Char('7'))); }, "SD217", "", nullptr},
-        NotKeptCase{"quoteInMailAddress", 0x01, [](DialLists& l) { std::strcpy(SpeedDial(l, 212).m_szAddress, "a\"b@c"); }, "SPD212", "", "a\"b@c"},
-        NotKeptCase{"emptyMailAddress", 0x800, [](DialLists& l) { SpeedDial(l, 214).m_szAddress[0] = 0; }, "SD214", "", nullptr},
-        NotKeptCase{"quoteCharacterInGenericName", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 218).m_szName, kDialNameSize, QStringLiteral("a\u0007b")); }, "SPD218", "", "SPD218,E-mail,,"},
-        NotKeptCase{"batchHourOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 211).m_nBatchHour = 24; }, "SD211", "", ",24:"},
-        NotKeptCase{"batchMinuteOutOfRange", 0x01, [](DialLists& l) { SpeedDial(l, 211).m_nBatchMinute = 63; }, "SPD211", "", ",63,"},
-        NotKeptCase{"speedOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 213).m_nSpeed = 5; }, "SD213", "", nullptr},
+        NotKeptCase{"letterInFaxNumber", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 211).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "dial211", "", "\"TEL12a\""},
+        NotKeptCase{"letterInFaxNumberGeneric", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 211).m_szAddress, kDialAddressSize, QStringLiteral("12a")); }, "dial211", "", ",12a,"},
+        NotKeptCase{"telInFaxNumber", 0x800, [](DialLists& l) { std::strcpy(SpeedDial(l, 213).m_szAddress, "1TEL2"); }, "dial213", "", "\"TEL1TEL2\""},
+        NotKeptCase{"emptyFaxNumber", 0x800, [](DialLists& l) { SpeedDial(l, 215).m_szAddress[0] = 0; }, "dial215", "", nullptr},
+        NotKeptCase{"faxNumberOverFifty", 0x800, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 217).m_szAddress, kDialAddressSize, QString(51, QLatin1Char('7'))); }, "dial217", "", nullptr},
+        NotKeptCase{"quoteInMailAddress", 0x01, [](DialLists& l) { std::strcpy(SpeedDial(l, 212).m_szAddress, "a\"b@c"); }, "dial212", "", "a\"b@c"},
+        NotKeptCase{"emptyMailAddress", 0x800, [](DialLists& l) { SpeedDial(l, 214).m_szAddress[0] = 0; }, "dial214", "", nullptr},
+        NotKeptCase{"quoteCharacterInGenericName", 0x01, [](DialLists& l) { SetDialFieldText(SpeedDial(l, 218).m_szName, kDialNameSize, QStringLiteral("a\u0007b")); }, "dial218", "", "SPD218,E-mail,,"},
+        NotKeptCase{"batchHourOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 211).m_nBatchHour = 24; }, "dial211", "", ",24:"},
+        NotKeptCase{"batchMinuteOutOfRange", 0x01, [](DialLists& l) { SpeedDial(l, 211).m_nBatchMinute = 63; }, "dial211", "", ",63,"},
+        NotKeptCase{"speedOutOfRange", 0x800, [](DialLists& l) { SpeedDial(l, 213).m_nSpeed = 5; }, "dial213", "", nullptr},
         // A favourite follows its speed dial out of the file.
-        NotKeptCase{"favouriteOfALostSpeedDial", 0x800, [](DialLists& l) { SpeedDial(l, 209).m_szAddress[0] = 0; }, "SD209,AB19", "", nullptr},
-        NotKeptCase{"favouriteOfALostSpeedDialGeneric", 0x01, [](DialLists& l) { SpeedDial(l, 209).m_szAddress[0] = 0; }, "SPD209,DHD19", "", nullptr},
+        NotKeptCase{"favouriteOfALostSpeedDial", 0x800, [](DialLists& l) { SpeedDial(l, 209).m_szAddress[0] = 0; }, "dial209,slot19", "", nullptr},
+        NotKeptCase{"favouriteOfALostSpeedDialGeneric", 0x01, [](DialLists& l) { SpeedDial(l, 209).m_szAddress[0] = 0; }, "dial209,slot19", "", nullptr},
+        // Slots whose target the file does not hold, named by the slot the window shows (the named
+        // layout's address-book lines close the gap, so slot 08 is its line AB07 there).
+        NotKeptCase{"slotOfAnUnregisteredSpeedDial", 0x800, [](DialLists& l) { EraseSpeedDial(l, 212); Slot(l, 4) = {4, 1, 212}; }, "slot04", "dial212", nullptr},
+        NotKeptCase{"slotOfAnUnregisteredSpeedDialGeneric", 0x01, [](DialLists& l) { EraseSpeedDial(l, 212); Slot(l, 4) = {4, 1, 212}; }, "slot04", "dial212", "DHD04,NA,"},
+        NotKeptCase{"slotOfAnUnregisteredSpeedDialBeforeALostOne", 0x800,
+                    [](DialLists& l) {
+                        SpeedDial(l, 215).m_szAddress[0] = 0;
+                        Slot(l, 8) = {8, 1, 215};
+                        EraseSpeedDial(l, 212);
+                        Slot(l, 4) = {4, 1, 212};
+                    },
+                    "dial215,slot04,slot08", "dial212", "\nAB07,SD215\nAB08,"},
+        NotKeptCase{"slotOfAnUnregisteredSpeedDialBeforeALostOneGeneric", 0x01,
+                    [](DialLists& l) {
+                        SpeedDial(l, 215).m_szAddress[0] = 0;
+                        Slot(l, 8) = {8, 1, 215};
+                        EraseSpeedDial(l, 212);
+                        Slot(l, 4) = {4, 1, 212};
+                    },
+                    "dial215,slot04,slot08", "dial212", "DHD08,SPEED,215,"},
+        NotKeptCase{"slotOfAnUnregisteredDestination", 0x800,
+                    [](DialLists& l) {
+                        std::erase_if(l.m_vecServerDest, [](const CServerDestEntry& e) { return e.m_nNumber == 222; });
+                        Slot(l, 5) = {5, 1, 222};
+                    },
+                    "slot05", "dial222", nullptr},
+        NotKeptCase{"slotOfAMissingGroup", 0x01,
+                    [](DialLists& l) {
+                        std::erase_if(l.m_vecGroupDial, [](const CGroupDialEntry& e) { return e.m_nNumber == 1; });
+                        Slot(l, 6) = {6, 0, 1};
+                    },
+                    "slot06", "group01", "DHD06,NA,"},
+        NotKeptCase{"lastSlotOfAMissingGroup", 0x800,
+                    [](DialLists& l) {
+                        std::erase_if(l.m_vecGroupDial, [](const CGroupDialEntry& e) { return e.m_nNumber == 1; });
+                        Slot(l, 20) = {20, 0, 1};
+                    },
+                    "slot20", "group01", nullptr},
 
         // Destinations the import leaves out or changes.
-        NotKeptCase{"portZero", 0x800, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "SD221", "", "\"scans/0,a\",1,0,"},
-        NotKeptCase{"portZeroGeneric", 0x01, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "SPD221", "", "scans/0,a\u0007,on,0,"},
-        NotKeptCase{"lineFeedInFtpAddress", 0x800, [](DialLists& l) { Destination(l, 225).m_strAddress = QStringLiteral("ftp\nhost"); }, "SD225", "", "FTP,\"\",\"scans/4,a\""},
-        NotKeptCase{"spaceInFtpAddress", 0x800, [](DialLists& l) { Destination(l, 225).m_strAddress = QStringLiteral("ftp host"); }, "SD225", "", "\"ftp host\""},
-        NotKeptCase{"emptySmbAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_strAddress.clear(); }, "SD222", "", nullptr},
-        NotKeptCase{"lineFeedInDirectory", 0x800, [](DialLists& l) { Destination(l, 221).m_strDirectory = QStringLiteral("a\nb"); }, "SD221", "", "\"ftp-221.example.com\",\"\","},
-        NotKeptCase{"loneSurrogateInDirectory", 0x800, [](DialLists& l) { Destination(l, 224).m_strDirectory = QString(QChar(0xD800)); }, "SD224", "", nullptr},
-        NotKeptCase{"quoteInDirectory", 0x800, [](DialLists& l) { Destination(l, 225).m_strDirectory = QStringLiteral("a\"b"); }, "SD225", "", "\"a\"\"b\""},
-        NotKeptCase{"carriageReturnInNotifyAddress", 0x01, [](DialLists& l) { Destination(l, 222).m_astrNotify[1] = QStringLiteral("a\rb"); }, "SPD222", "", nullptr},
-        NotKeptCase{"semicolonInNotifyAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_astrNotify[1] = QStringLiteral("a;b@c"); }, "SD222", "", "\"a;b@c\""},
-        NotKeptCase{"userOfANamedAccountUnusable", 0x800, [](DialLists& l) { Destination(l, 221).m_strUser = QStringLiteral("a<b"); }, "SD221", "", "\"a<b\""},
-        NotKeptCase{"lineFeedInPassword", 0x800, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("p\nw"); }, "SD221", "", nullptr},
-        NotKeptCase{"genericPasswordOutsideTheCodePage", 0x01, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("\u0416"); }, "SPD221", "", nullptr},
-        NotKeptCase{"genericPasswordRaisedToAComma", 0x01, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("\u00ac"); }, "SPD221", "", nullptr},
-        NotKeptCase{"quoteCharacterInGenericDirectory", 0x01, [](DialLists& l) { Destination(l, 222).m_strDirectory = QStringLiteral("\u0007"); }, "SPD222", "", nullptr},
-        NotKeptCase{"fineResolutionWhereNotOffered", 0x800, [](DialLists& l) { Destination(l, 225).m_nResolution = 2; }, "SD225", "", nullptr},
-        NotKeptCase{"colourOutOfRange", 0x800, [](DialLists& l) { Destination(l, 221).m_nColor = 2; }, "SD221", "", nullptr},
-        NotKeptCase{"resolutionOutOfRange", 0x01, [](DialLists& l) { Destination(l, 222).m_nResolution = 3; }, "SPD222", "", nullptr},
-        NotKeptCase{"modeOutOfRange", 0x800, [](DialLists& l) { Destination(l, 224).m_nMode = 3; }, "SD224", "", nullptr},
-        NotKeptCase{"formatOutOfRange", 0x800, [](DialLists& l) { Destination(l, 225).m_nFormat = 9; }, "SD225", "", nullptr},
-        NotKeptCase{"codingOutOfRange", 0x01, [](DialLists& l) { Destination(l, 221).m_nCoding = 3; }, "SPD221", "", nullptr},
-        NotKeptCase{"scanAreaOutOfRange", 0x800, [](DialLists& l) { Destination(l, 222).m_nScanArea = 6; }, "SD222", "", nullptr},
+        NotKeptCase{"portZero", 0x800, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "dial221", "", "\"scans/0,a\",1,0,"},
+        NotKeptCase{"portZeroGeneric", 0x01, [](DialLists& l) { Destination(l, 221).m_nPort = 0; }, "dial221", "", "scans/0,a\u0007,on,0,"},
+        NotKeptCase{"lineFeedInFtpAddress", 0x800, [](DialLists& l) { Destination(l, 225).m_strAddress = QStringLiteral("ftp\nhost"); }, "dial225", "", "FTP,\"\",\"scans/4,a\""},
+        NotKeptCase{"spaceInFtpAddress", 0x800, [](DialLists& l) { Destination(l, 225).m_strAddress = QStringLiteral("ftp host"); }, "dial225", "", "\"ftp host\""},
+        NotKeptCase{"emptySmbAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_strAddress.clear(); }, "dial222", "", nullptr},
+        NotKeptCase{"lineFeedInDirectory", 0x800, [](DialLists& l) { Destination(l, 221).m_strDirectory = QStringLiteral("a\nb"); }, "dial221", "", "\"ftp-221.example.com\",\"\","},
+        NotKeptCase{"loneSurrogateInDirectory", 0x800, [](DialLists& l) { Destination(l, 224).m_strDirectory = QString(QChar(0xD800)); }, "dial224", "", nullptr},
+        NotKeptCase{"quoteInDirectory", 0x800, [](DialLists& l) { Destination(l, 225).m_strDirectory = QStringLiteral("a\"b"); }, "dial225", "", "\"a\"\"b\""},
+        NotKeptCase{"carriageReturnInNotifyAddress", 0x01, [](DialLists& l) { Destination(l, 222).m_astrNotify[1] = QStringLiteral("a\rb"); }, "dial222", "", nullptr},
+        NotKeptCase{"semicolonInNotifyAddress", 0x800, [](DialLists& l) { Destination(l, 222).m_astrNotify[1] = QStringLiteral("a;b@c"); }, "dial222", "", "\"a;b@c\""},
+        NotKeptCase{"userOfANamedAccountUnusable", 0x800, [](DialLists& l) { Destination(l, 221).m_strUser = QStringLiteral("a<b"); }, "dial221", "", "\"a<b\""},
+        NotKeptCase{"lineFeedInPassword", 0x800, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("p\nw"); }, "dial221", "", nullptr},
+        NotKeptCase{"genericPasswordOutsideTheCodePage", 0x01, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("\u0416"); }, "dial221", "", nullptr},
+        NotKeptCase{"genericPasswordRaisedToAComma", 0x01, [](DialLists& l) { Destination(l, 221).m_strPassword = QStringLiteral("\u00ac"); }, "dial221", "", nullptr},
+        NotKeptCase{"quoteCharacterInGenericDirectory", 0x01, [](DialLists& l) { Destination(l, 222).m_strDirectory = QStringLiteral("\u0007"); }, "dial222", "", nullptr},
+        NotKeptCase{"fineResolutionWhereNotOffered", 0x800, [](DialLists& l) { Destination(l, 225).m_nResolution = 2; }, "dial225", "", nullptr},
+        NotKeptCase{"colourOutOfRange", 0x800, [](DialLists& l) { Destination(l, 221).m_nColor = 2; }, "dial221", "", nullptr},
+        NotKeptCase{"resolutionOutOfRange", 0x01, [](DialLists& l) { Destination(l, 222).m_nResolution = 3; }, "dial222", "", nullptr},
+        NotKeptCase{"modeOutOfRange", 0x800, [](DialLists& l) { Destination(l, 224).m_nMode = 3; }, "dial224", "", nullptr},
+        NotKeptCase{"formatOutOfRange", 0x800, [](DialLists& l) { Destination(l, 225).m_nFormat = 9; }, "dial225", "", nullptr},
+        NotKeptCase{"codingOutOfRange", 0x01, [](DialLists& l) { Destination(l, 221).m_nCoding = 3; }, "dial221", "", nullptr},
+        NotKeptCase{"scanAreaOutOfRange", 0x800, [](DialLists& l) { Destination(l, 222).m_nScanArea = 6; }, "dial222", "", nullptr},
 
         // Groups the import changes or leaves out.
         NotKeptCase{"memberNotRegistered", 0x800,
@@ -354,24 +410,29 @@ INSTANTIATE_TEST_SUITE_P(
                         std::erase_if(l.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 219; });
                         Group(l, 1).m_anMembers[49] = 219;
                     },
-                    "GRP01", "SD219", ",97,219\n"},
+                    "group01", "dial219", ",97,219\n"},
         NotKeptCase{"memberNotRegisteredGeneric", 0x01,
                     [](DialLists& l) {
                         std::erase_if(l.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 219; });
                         Group(l, 1).m_anMembers[49] = 219;
                     },
-                    "OTD01", "SPD219", "097-SP,219-SP\u0007"},
-        NotKeptCase{"memberOfTheOtherKind", 0x800, [](DialLists& l) { Group(l, 2).m_anMembers[49] = 210; }, "GRP02", "", ",210\n"},
-        NotKeptCase{"memberTwice", 0x800, [](DialLists& l) { Group(l, 4).m_anMembers[49] = Group(l, 4).m_anMembers[0]; }, "GRP04", "", nullptr},
-        NotKeptCase{"memberBeyondTheSpeedDials", 0x800, [](DialLists& l) { Group(l, 5).m_anMembers[49] = 230; }, "GRP05", "", ",230\n"},
+                    "group01", "dial219", "097-SP,219-SP\u0007"},
+        NotKeptCase{"memberOfTheOtherKind", 0x800, [](DialLists& l) { Group(l, 2).m_anMembers[49] = 210; }, "group02", "", ",210\n"},
+        NotKeptCase{"memberTwice", 0x800, [](DialLists& l) { Group(l, 4).m_anMembers[49] = Group(l, 4).m_anMembers[0]; }, "group04", "", nullptr},
+        NotKeptCase{"memberBeyondTheSpeedDials", 0x800, [](DialLists& l) { Group(l, 5).m_anMembers[49] = 230; }, "group05", "", ",230\n"},
         NotKeptCase{"noMemberRegistered", 0x800,
                     [](DialLists& l) {
                         std::erase_if(l.m_vecSpeedDial, [](const CSpeedDialEntry& e) { return e.m_nNumber == 219; });
                         std::fill(Group(l, 5).m_anMembers, Group(l, 5).m_anMembers + kGroupMaxMembers, 0);
                         Group(l, 5).m_anMembers[0] = 219;
                     },
-                    "GRP05", "SD219", "GRP05,\",8\"\"\",Fax,219\n"},
-        NotKeptCase{"quoteCharacterInGenericGroupName", 0x01, [](DialLists& l) { SetDialFieldText(Group(l, 2).m_szName, kDialNameSize, QStringLiteral("\u0007")); }, "OTD02", "", "OTD02,Group,,"}),
+                    "group05", "dial219", "GRP05,\",8\"\"\",Fax,219\n"},
+        // A group the device sent without members: the window shows it by its name, the file
+        // cannot hold it, and a slot naming it goes with it.
+        NotKeptCase{"groupWithoutMembers", 0x800, [](DialLists& l) { std::fill_n(Group(l, 2).m_anMembers, kGroupMemberSlots, 0); }, "group02", "", "GRP02,\n"},
+        NotKeptCase{"slotOfAGroupWithoutMembers", 0x800, [](DialLists& l) { std::fill_n(Group(l, 3).m_anMembers, kGroupMemberSlots, 0); }, "group03,slot03", "", nullptr},
+        NotKeptCase{"slotOfAGroupWithoutMembersGeneric", 0x01, [](DialLists& l) { std::fill_n(Group(l, 3).m_anMembers, kGroupMemberSlots, 0); }, "group03,slot03", "", "DHD03,NA,"},
+        NotKeptCase{"quoteCharacterInGenericGroupName", 0x01, [](DialLists& l) { SetDialFieldText(Group(l, 2).m_szName, kDialNameSize, QStringLiteral("\u0007")); }, "group02", "", "OTD02,Group,,"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -4,8 +4,19 @@
 
 #include <QFile>
 #include <QString>
+#include <QRegularExpression>
+#include <QStringList>
+#include <vector>
 
 #include "device/dial_entries.h"
+#include "dial/dial_csv_kept_check.h"
+
+// What a failed comparison prints.
+inline void PrintTo(const DialEntryRef& entry, std::ostream* out)
+{
+    const char* word = entry.list == DialEntryRef::List::SpeedDial ? "dial" : entry.list == DialEntryRef::List::Group ? "group" : "slot";
+    *out << word << entry.number;
+}
 
 namespace qnk::test {
 
@@ -20,6 +31,23 @@ inline NotHeldFields NotHeldByNamedLayout()
 inline NotHeldFields NotHeldByGenericLayout()
 {
     return {true};
+}
+
+// Entries as a test names them: "dial209,group01,slot19" (a speed dial or destination, a group,
+// an address-book slot, by the numbers the window shows).
+inline std::vector<DialEntryRef> EntryRefs(const char* list)
+{
+    std::vector<DialEntryRef> refs;
+    for (const QString& token : QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype digits = token.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+        const QString word = token.left(digits);
+        const DialEntryRef::List kind = word == QLatin1String("dial")    ? DialEntryRef::List::SpeedDial
+                                        : word == QLatin1String("group") ? DialEntryRef::List::Group
+                                                                         : DialEntryRef::List::AddressBook;
+        EXPECT_TRUE(word == QLatin1String("dial") || word == QLatin1String("group") || word == QLatin1String("slot")) << token.toStdString();
+        refs.push_back({kind, token.mid(digits).toInt()});
+    }
+    return refs;
 }
 
 inline QByteArray ReadWholeFile(const QString& path)

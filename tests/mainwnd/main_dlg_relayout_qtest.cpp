@@ -1,5 +1,6 @@
 // After a download the main window has the pages whose rows depend on the device lay themselves
-// out again: the counter, configuration and paper pages, once each, after the pages were loaded;
+// out again: the counter, configuration and paper pages that exist, once each, after the pages
+// were loaded (an information page not shown yet is left to be made when it is);
 // no other page, and nothing after a download that failed. Every kind of data that replaces the
 // window's (a download, a CSV import, a .DAT open) loads and lays out the pages it changes and
 // leaves the window on the tree's root.
@@ -8,6 +9,7 @@
 
 #include "support/main_window_test.h"
 #include "model/page_types.h"
+#include "mainwnd/page_descriptors.h"
 #include "mainwnd/tree_page.h"
 #include "platform/widgets/file_dialog.h"
 
@@ -55,7 +57,14 @@ QStringList Relayouts() { return LogLines(QStringLiteral("relayout ")); }
 QStringList Loads() { return LogLines(QStringLiteral("load ")); }
 
 // What brings the new data, after a first download.
-enum class NewData { FirstDownload, DownloadAgain, CsvImport, DatOpen };
+enum class NewData { FirstDownload, FirstDownloadNothingShown, DownloadAgain, CsvImport, DatOpen };
+
+// The pages a download lays out, made before it as showing them would.
+void MakeThePages(CQNKDlg& dlg)
+{
+    for (int type : {PAGE_TYPE_COUNTER, PAGE_TYPE_MACHINE_CONFIG, PAGE_TYPE_PAPER})
+        dlg.PageHost().PageOfType(type);
+}
 
 const QStringList kAllThree{QStringLiteral("relayout 4000001"), QStringLiteral("relayout 4000002"),
                             QStringLiteral("relayout 2000002")};
@@ -71,7 +80,7 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = m_rig->Open();
         dlg.EnterServiceManMode();
-        QVERIFY(dlg.PageHost().PageOfType(PAGE_TYPE_PAPER));
+        MakeThePages(dlg);
         m_rig->ConnectAndDownload();
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QCOMPARE(Relayouts(), kAllThree);
@@ -88,9 +97,26 @@ private Q_SLOTS:
 
     void withoutServiceManModeOnlyTheInformationPages()
     {
-        m_rig->Open();
+        MakeThePages(m_rig->Open());
         m_rig->ConnectAndDownload();
         QCOMPARE(Relayouts(), kAllThree.mid(0, 2));
+    }
+
+    // The end of a download makes no information page: one not shown yet is made, filled and
+    // laid out when it is first shown, with the data it then finds.
+    void aDownloadLeavesTheInformationPagesDueUntilShown()
+    {
+        CQNKDlg& dlg = m_rig->Open();
+        m_rig->ConnectAndDownload();
+        QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
+        QVERIFY(Loads().isEmpty());
+        QVERIFY(Relayouts().isEmpty());
+        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::Counter)].page);
+        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::MachineConfig)].page);
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_COUNTER));
+        QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_COUNTER);
+        QVERIFY(g_PageTable[PageTableRowOfSlot(PageSlot::Counter)].page);
+        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::MachineConfig)].page);
     }
 
     void aFailedDownloadLaysOutNothing()
@@ -114,6 +140,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("relayouts");
         QTest::newRow("first download") << NewData::FirstDownload << std::uint32_t(STATE_DEVICE_DATA) << true << kAllThree;
         QTest::newRow("download again") << NewData::DownloadAgain << std::uint32_t(STATE_DEVICE_DATA) << true << kAllThree;
+        // Information pages not yet shown stay to be made when they are.
+        QTest::newRow("first download, nothing shown") << NewData::FirstDownloadNothingShown << std::uint32_t(STATE_DEVICE_DATA)
+                                                       << true << QStringList{QStringLiteral("relayout 2000002")};
         // A CSV file holds no settings: the pages keep what they show.
         QTest::newRow("CSV import") << NewData::CsvImport << std::uint32_t(STATE_CSV_DATA) << false << QStringList();
         // A .DAT file brings the fax country the paper sizes depend on.
@@ -133,8 +162,10 @@ private Q_SLOTS:
         dlg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         dlg.EnterServiceManMode();
+        if (source != NewData::FirstDownloadNothingShown)
+            MakeThePages(dlg);
         qnk::FileDialogScript files;
-        if (source != NewData::FirstDownload) {
+        if (source != NewData::FirstDownload && source != NewData::FirstDownloadNothingShown) {
             m_rig->ConnectAndDownload();
             // Off the root, so that the new data has a selection to reset.
             dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_PAPER));
@@ -155,6 +186,7 @@ private Q_SLOTS:
         m_rig->boxes.clear();
         switch (source) {
         case NewData::FirstDownload:
+        case NewData::FirstDownloadNothingShown:
             m_rig->ConnectAndDownload();
             break;
         case NewData::DownloadAgain:
@@ -170,7 +202,8 @@ private Q_SLOTS:
             break;
         }
         // Only the question over the data there was: nothing failed.
-        QCOMPARE(m_rig->boxes.records().size(), std::size_t(source == NewData::FirstDownload ? 0 : 1));
+        const bool first = source == NewData::FirstDownload || source == NewData::FirstDownloadNothingShown;
+        QCOMPARE(m_rig->boxes.records().size(), std::size_t(first ? 0 : 1));
         QVERIFY(theApp.m_dwState & stateBit);
         QCOMPARE(!Loads().isEmpty(), pagesLoaded);
         QCOMPARE(Relayouts(), relayouts);

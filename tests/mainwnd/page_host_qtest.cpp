@@ -285,6 +285,9 @@ private Q_SLOTS:
         Log().clear();
         w.host.CreateSettingsPages();
         const QStringList createdInServiceMan = Filter(Log(), QStringLiteral("create "));
+        // Once shown, the information pages are loaded with the others.
+        w.host.PageOfType(PAGE_TYPE_COUNTER);
+        w.host.PageOfType(PAGE_TYPE_MACHINE_CONFIG);
         Log().clear();
         w.host.LoadAllPages();
         const QStringList loaded = Filter(Log(), QStringLiteral("load "));
@@ -369,9 +372,9 @@ private Q_SLOTS:
         QCOMPARE(links, expected);
     }
 
-    // Most starts show neither information page before a download: each is made when it is first
-    // shown, loaded or asked for, and only then.
-    void informationPagesAreMadeWhenFirstShownOrLoaded()
+    // Most starts show neither information page before a download, and a download need not
+    // make them: each is made when it is first shown or asked for, and only then.
+    void informationPagesAreMadeWhenFirstShownOrAskedFor()
     {
         RegisterAllTestPages();
         HostWindow w;
@@ -388,6 +391,11 @@ private Q_SLOTS:
 
         Log().clear();
         w.host.LoadAllPages();
+        QVERIFY2(Filter(Log(), QStringLiteral("create ")).isEmpty(), "a load leaves the configuration page due");
+        QVERIFY(!g_PageTable[PageTableRowOfSlot(PageSlot::MachineConfig)].page);
+        w.host.RelayoutPage(PAGE_TYPE_MACHINE_CONFIG);
+        QVERIFY2(Filter(Log(), QStringLiteral("create ")).isEmpty(), "a relayout leaves it due");
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_MACHINE_CONFIG));
         QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_MACHINE_CONFIG}));
         Log().clear();
         w.host.LoadAllPages();
@@ -512,11 +520,11 @@ private Q_SLOTS:
         QVERIFY(Log().isEmpty());
         QCOMPARE(w.host.PageOfType(PAGE_TYPE_SOUND), sound);
 
-        // A load of all pages reaches every page, in the same order as pages made at once; it makes
-        // the configuration page too (the counter page is not loaded).
+        // A load of all pages reaches every settings page, in the same order as pages made at once;
+        // the information pages stay due.
         Log().clear();
         w.host.LoadAllPages();
-        QCOMPARE(Filter(Log(), QStringLiteral("create ")).size(), qsizetype(std::size(kSettingsTypes)) - 2 + 1);
+        QCOMPARE(Filter(Log(), QStringLiteral("create ")).size(), qsizetype(std::size(kSettingsTypes)) - 2);
         QCOMPARE(Filter(Log(), QStringLiteral("load ")), loadsMadeAtOnce);
         for (int t : kSettingsTypes) {
             CTreePage* page = g_PageTable[PageTableRowOfSlot(DescriptorOfType(t)->slot)].page;
@@ -673,6 +681,7 @@ private Q_SLOTS:
         RegisterAllTestPages();
         HostWindow w;
         w.host.CreateSettingsPages();
+        w.host.PageOfType(PAGE_TYPE_MACHINE_CONFIG);  // shown once
         auto* page = PageAs<EditPage>(w.host, PAGE_TYPE_USER);
         page->ui.editName->setText(QStringLiteral("typed, never stored"));
         SetSettingString(kSection, kNameItem, QStringLiteral("from the device"));

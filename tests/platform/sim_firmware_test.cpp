@@ -332,6 +332,29 @@ TEST(SimFirmwareWrite, AnUploadInPacketSizedChunksIsOneMessage) {
     EXPECT_EQ(fw.Counters().writeTransfers, 1u + (stream.size() + 63) / 64);
 }
 
+// The program's simulated device reads none of the recordings: without them a hundred
+// download-upload cycles keep nothing that grows, and the device still answers and stores.
+TEST(SimFirmwareWrite, WithoutRecordingsCyclesKeepNothingAndTheDeviceStillWorks) {
+    SimFirmware fw;
+    EXPECT_TRUE(usb::g_simKeepsRecordings) << "a test program keeps them";
+    fw.SetKeepRecordings(false);
+    const SimBytes upload = RecordStream({{0x10600, {5}}, {0x21001, {1, 0}}});
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        HostSend(fw, SessionMessage(2));
+        HostSend(fw, ReadRequestMessage({0x10600}));
+        DrainReplyBytes(fw);
+        HostSend(fw, LinkMessage(0x102, upload));
+        HostSend(fw, SessionMessage(3));
+    }
+    EXPECT_TRUE(fw.SessionOps().empty());
+    EXPECT_TRUE(fw.ReadRequests().empty());
+    EXPECT_TRUE(fw.WritePayloads().empty());
+    EXPECT_TRUE(fw.WrittenRecords().empty());
+    EXPECT_EQ(fw.Counters().writes, 100u);
+    EXPECT_EQ(fw.Counters().recordsWritten, 200u);
+    EXPECT_EQ(*fw.ImageCopy().Find(0x10600), SimBytes{5});
+}
+
 // ---- vendor request -------------------------------------------------------------------------
 
 TEST(SimFirmwareVendor, TheAnswerIs1024BytesAndSaysWhetherTheDeviceIsBusy) {

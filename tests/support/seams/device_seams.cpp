@@ -1,5 +1,6 @@
 // The device code's test seams (device/dial_entries.h, device/record_stream.h,
 // device/usb_link.h); only tests link this.
+#include <atomic>
 #include <cstring>
 
 #include "core/device_report.h"
@@ -11,6 +12,7 @@
 #include "platform/manual_reset_event.h"
 
 void SetPackedDateForTest(std::uint16_t date) { g_fixedPackedDate = date; }
+unsigned PackedDateReadsForTest() { return g_packedDateReads.load(); }
 
 void ResetRecordStreamStateForTest()
 {

@@ -20,7 +20,13 @@ Field Load(std::mutex& mutex, const Field& field) {
     return field;
 }
 
+// Linked with the inspection calls below, so every test program that can read the recordings
+// has them kept; this runs before any firmware is made.
+[[maybe_unused]] const bool kRecordingsKept = (g_simKeepsRecordings = true);
+
 }  // namespace
+
+void SimFirmware::SetKeepRecordings(bool keep) { Store(m_mutex, m_keepRecordings, keep); }
 
 void SimFirmware::ShapeReplyLocked(SimReplyKind kind, SimBytes reply) {
     std::deque<SimFaultStep>& script = kind == SimReplyKind::Status ? m_statusFaults : m_readFaults;
