@@ -158,8 +158,8 @@ BENCHMARK(BM_SimDeviceCycles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->It
 
 // ---- the wait cursor ---------------------------------------------------------------------------
 
-// The first one of the process (one sample), then later ones.
-void BM_WaitCursorFirst(benchmark::State& state)
+// The first one of the process (one sample), then later ones: the same run, registered twice.
+void BM_WaitCursor(benchmark::State& state)
 {
     App();
     QWidget window;
@@ -168,17 +168,7 @@ void BM_WaitCursorFirst(benchmark::State& state)
     for (auto _ : state)
         PrepareWaitCursor();
 }
-BENCHMARK(BM_WaitCursorFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_WaitCursorLater(benchmark::State& state)
-{
-    App();
-    QWidget window;
-    window.show();
-    QApplication::processEvents();
-    for (auto _ : state)
-        PrepareWaitCursor();
-}
-BENCHMARK(BM_WaitCursorLater)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaitCursor)->Name("BM_WaitCursorFirst")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaitCursor)->Name("BM_WaitCursorLater")->Unit(benchmark::kMillisecond);
 
 }  // namespace
