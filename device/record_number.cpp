@@ -43,7 +43,7 @@ QString RecordNumberText(std::span<const std::uint8_t> data)
         }
     }
     if (digits.empty())
-        digits = "0";
+        digits.push_back('0');
     std::reverse(digits.begin(), digits.end());
     return QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
 }
