@@ -130,12 +130,17 @@ void FocusDialogControl(QWidget* window)
     FocusWithTextSelected(window);
 }
 
+QString DefaultGroupText(int group)
+{
+    constexpr int kMaxItemChars = 127;
+    return qnk::FillPlaceholder(StringByKey(QStringLiteral("STR_DR_LST_ITEM_GROUP")), group).left(kMaxItemChars);
+}
+
 void FillGroupCheckList(QTreeWidget* list)
 {
     if (!list)
         return;
     constexpr int kGroups = 20;
-    constexpr int kMaxItemChars = 127;
     qnk::ClearListForRefill(list);
     list->setColumnCount(1);
     list->setRootIsDecorated(false);
@@ -143,10 +148,9 @@ void FillGroupCheckList(QTreeWidget* list)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpiY = screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
     list->setColumnWidth(0, qnk::ScaleByDpiValue(100, dpiY));
-    const QString itemText = StringByKey(QStringLiteral("STR_DR_LST_ITEM_GROUP"));
     for (int i = 0; i < kGroups; ++i) {
         auto* item = new QTreeWidgetItem(list);
-        item->setText(0, qnk::FillPlaceholder(itemText, i + 1).left(kMaxItemChars));
+        item->setText(0, DefaultGroupText(i + 1));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }

@@ -50,6 +50,10 @@ void FocusWithTextSelected(QWidget* control);
 // As FocusWithTextSelected; a push button (not a toggle) is made the default button first.
 void FocusDialogControl(QWidget* window);
 
+// The text of a group that has no name of its own: the text table's with its number, no longer
+// than a list item's text may be.
+QString DefaultGroupText(int group);
+
 // The group check list of the dial panel: one column "STR_DR_LST_GROUP", 20 check-box rows of
 // "STR_DR_LST_ITEM_GROUP" with the group number 1-20 (at most 127 characters each).
 void FillGroupCheckList(QTreeWidget* list);

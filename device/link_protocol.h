@@ -17,6 +17,14 @@ inline constexpr std::uint16_t LINK_VENDOR_ID = 0x1F3C;
 inline constexpr const char* LINK_MAKER_WORD = "TARVO";
 // Products that mark a model this build knows.
 inline constexpr std::uint16_t LINK_KNOWN_MODELS[] = {0x3A51, 0x3A62, 0x3A73};
+constexpr bool IsKnownModel(std::uint16_t product)
+{
+    for (std::uint16_t known : LINK_KNOWN_MODELS) {
+        if (known == product)
+            return true;
+    }
+    return false;
+}
 // Pipes by endpoint number (endpoint address & 0x0F).
 inline constexpr std::uint8_t LINK_WRITE_ENDPOINT_NUMBER = 3;
 inline constexpr std::uint8_t LINK_READ_ENDPOINT_NUMBER = 4;

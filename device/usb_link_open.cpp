@@ -17,12 +17,6 @@ bool HasMakerWord(const QString& description)
     return StringToAnsi(description).contains(LINK_MAKER_WORD);
 }
 
-bool IsKnownModel(std::uint16_t product)
-{
-    return std::find(std::begin(LINK_KNOWN_MODELS), std::end(LINK_KNOWN_MODELS), product) !=
-           std::end(LINK_KNOWN_MODELS);
-}
-
 QString PipePath(const QString& interfacePath, std::size_t pipeIndex)
 {
     return QStringLiteral("%1\\%2").arg(interfacePath).arg(pipeIndex);

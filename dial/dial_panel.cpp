@@ -63,13 +63,6 @@ private:
 
 }  // namespace
 
-int GroupItemData(int group) { return DIAL_ITEM_GROUP + group * 256; }
-int MemberItemData(int group, int number) { return DIAL_ITEM_GROUP + group * 256 + number; }
-
-QString DefaultGroupText(int group)
-{
-    return qnk::FillPlaceholder(StringByKey(QStringLiteral("STR_DR_LST_ITEM_GROUP")), group);
-}
 
 QString GroupDisplayText(int group, const CGroupDialEntry* entry)
 {

@@ -14,10 +14,12 @@
 #include <QString>
 #include <vector>
 
+#include "app/page_helpers.h"
 #include "core/result_codes.h"
 #include "dial/dial_list_rules.h"
 #include "dial/zero_filled.h"
 #include "mainwnd/dial_panel_host.h"
+#include "mainwnd/main_dlg_ids.h"
 
 class CGroupCheckList;
 class QTreeWidget;
@@ -26,14 +28,7 @@ struct CSpeedDialEntry;
 struct CServerDestEntry;
 struct CGroupDialEntry;
 
-// Fields of a dial item's data.
-inline int DialItemKind(int itemData) { return itemData & 0xF00000; }
-inline int DialItemNumber(int itemData) { return itemData & 0xFF; }
-inline int DialItemGroup(int itemData) { return (itemData >> 8) & 0xFF; }
-int GroupItemData(int group);
-int MemberItemData(int group, int number);
 // "STR_DR_LST_ITEM_GROUP" with the group number (the table text is never used as a format).
-QString DefaultGroupText(int group);
 // What the tree and the lists show for a group: its name, or its default text when it is not
 // registered or has an empty name (a file may bring one), so that no group row is ever blank.
 QString GroupDisplayText(int group, const CGroupDialEntry* entry);

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "device/dat_file.h"
+#include "device/link_protocol.h"
 #include "mainwnd/file_flow_host.h"
 #include "mainwnd/main_item_dlg.h"
 #include "platform/widgets/file_dialog.h"
@@ -94,7 +95,7 @@ QnkResult OpenDatFileFlow(FileFlowHost& host)
     if (result != QNK_OK)
         return result;
     // The file carries this build's model code, one of the known models when the build is.
-    if (theApp.m_wModelCode == 0x3A51 || theApp.m_wModelCode == 0x3A62 || theApp.m_wModelCode == 0x3A73)
+    if (IsKnownModel(theApp.m_wModelCode))
         theApp.m_bKnownModel = 1;
     host.ShowReplacedData(ReplacedData::DatOpen);
     TakeFileAsCurrent(host, path);

@@ -35,3 +35,11 @@ inline constexpr int DIAL_ITEM_KIND_MASK = 0xF00000;
 inline constexpr int DIAL_ITEM_FAVORITE = 0x100000;
 inline constexpr int DIAL_ITEM_SPEED_DIAL = 0x200000;
 inline constexpr int DIAL_ITEM_GROUP = 0x400000;
+
+// A dial item's data: its kind, the group (of a group or a member) in the second byte, the
+// number in the first.
+constexpr int DialItemKind(int itemData) { return itemData & DIAL_ITEM_KIND_MASK; }
+constexpr int DialItemNumber(int itemData) { return itemData & 0xFF; }
+constexpr int DialItemGroup(int itemData) { return (itemData >> 8) & 0xFF; }
+constexpr int GroupItemData(int group) { return DIAL_ITEM_GROUP + group * 256; }
+constexpr int MemberItemData(int group, int number) { return GroupItemData(group) + number; }

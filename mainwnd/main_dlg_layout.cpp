@@ -124,8 +124,8 @@ void CQNKDlg::UpdateControlVisibility()
     int groupListCommand = SW_HIDE_CMD;
     const int caret = CaretItemData();
     if (m_pTree && m_pTree->currentItem() && m_pDialList && m_pDialList->topLevelItemCount() > 0) {
-        const int kind = caret & DIAL_ITEM_KIND_MASK;
-        const int number = caret & 0xFF;
+        const int kind = DialItemKind(caret);
+        const int number = DialItemNumber(caret);
         if ((kind == DIAL_ITEM_SPEED_DIAL && number >= 1 && number <= kLastFaxEmailNumber) ||
             (kind == DIAL_ITEM_GROUP && number != 0))
             groupListCommand = SW_SHOW_CMD;

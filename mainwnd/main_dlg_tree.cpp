@@ -251,11 +251,11 @@ int CQNKDlg::PageTypeOfItemData(int itemData) const
 {
     if (FindTreeRowByNodeId(itemData))
         return itemData;
-    switch (itemData & DIAL_ITEM_KIND_MASK) {
+    switch (DialItemKind(itemData)) {
     case DIAL_ITEM_FAVORITE:
         return PAGE_TYPE_ADDRESS_BOOK;
     case DIAL_ITEM_SPEED_DIAL:
-        return (itemData & 0xFF) <= kLastFaxEmailNumber ? PAGE_TYPE_FAX_EMAIL : PAGE_TYPE_SCAN_TO_SERVER;
+        return DialItemNumber(itemData) <= kLastFaxEmailNumber ? PAGE_TYPE_FAX_EMAIL : PAGE_TYPE_SCAN_TO_SERVER;
     case DIAL_ITEM_GROUP:
         return PAGE_TYPE_GROUP_DIAL;
     default:
@@ -281,9 +281,9 @@ void CQNKDlg::OnTreeSelChanged(QTreeWidgetItem* newItem)
         ShowCurrentPage();
     }
     theApp.m_nLastTreeItem = data;
-    const int kind = data & DIAL_ITEM_KIND_MASK;
+    const int kind = DialItemKind(data);
     const bool hasNumber = (kind == DIAL_ITEM_SPEED_DIAL || kind == DIAL_ITEM_GROUP) && FindTreeRowByNodeId(data) == nullptr;
-    CheckGroupsOfNumber(hasNumber ? data & 0xFF : 0);
+    CheckGroupsOfNumber(hasNumber ? DialItemNumber(data) : 0);
     UpdateDialPanel(data);
 }
 

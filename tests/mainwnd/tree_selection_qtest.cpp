@@ -83,7 +83,7 @@ int PageTypeOf(int data)
     if (FindTreeRowByNodeId(data))
         return data;
     for (const DialItemPage& row : kDialItemPages) {
-        if ((data & DIAL_ITEM_KIND_MASK) == row.kind && (data & 0xFF) <= row.lastNumber)
+        if (DialItemKind(data) == row.kind && DialItemNumber(data) <= row.lastNumber)
             return row.pageType;
     }
     return PAGE_TYPE_NO_PAGE;
@@ -104,7 +104,7 @@ QString KindOf(const CQNKDlg& dlg, int data)
     const DialListRules rules = DialListRules::ReadOnly(dlg.Dials());
     const int number = data & 0xFF;
     const int group = (data >> 8) & 0xFF;
-    switch (data & DIAL_ITEM_KIND_MASK) {
+    switch (DialItemKind(data)) {
     case DIAL_ITEM_FAVORITE:
         return rules.FindFavorite(number) ? QStringLiteral("registered slot") : QStringLiteral("free slot");
     case DIAL_ITEM_SPEED_DIAL:
