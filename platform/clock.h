@@ -34,7 +34,8 @@ public:
 // Time that moves only when told. With autoAdvance every sleep returns at once, moving the
 // time on by its duration (single-threaded code with pauses). Without it a sleeper blocks
 // until advance() has moved the time past its wake-up time (threads under test), or, in
-// waitFor, until its event is set.
+// waitFor, until its event is set. Defined in the test-support library alone: the program
+// cannot make one.
 class TestClock final : public Clock {
 public:
     explicit TestClock(bool autoAdvance = true);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,12 +24,6 @@ constexpr int kNameAttempts = 100;
 constexpr std::size_t kScratchNamePart = 64;  // the target's name cut short, as it may be as long as a folder allows
 constexpr std::size_t kScratchMaxDigits = 12;
 constexpr const char* kScratchSuffix = ".new";
-
-// The user a test puts in place (kNoUser: the effective user).
-constexpr uid_t kNoUser = static_cast<uid_t>(-1);
-std::atomic<uid_t> g_testUser{kNoUser};
-
-const FileWriterSeams* g_seams = nullptr;
 
 std::string ScratchName(const std::string& target)
 {
@@ -104,7 +97,8 @@ struct NewFile {
 // The file the content goes into, held by this writer: unnamed where the file system allows.
 FileWriteStatus MakeNewFile(int folder, const std::string& target, mode_t mode, bool mayBeUnnamed, NewFile& out)
 {
-    if (mayBeUnnamed && (!g_seams || !g_seams->namedNewFiles)) {
+    const FileWriterSeams* seams = InstalledFileWriterSeams();
+    if (mayBeUnnamed && (!seams || !seams->namedNewFiles)) {
         int fd = -1;
         do {
             fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
@@ -169,8 +163,8 @@ bool WriteContent(int fd, const QByteArray& bytes)
     const qsizetype half = bytes.size() / 2;
     if (!WriteAll(fd, bytes.constData(), half))
         return false;
-    if (g_seams && g_seams->halfWritten)
-        g_seams->halfWritten();
+    if (const FileWriterSeams* seams = InstalledFileWriterSeams(); seams && seams->halfWritten)
+        seams->halfWritten();
     return WriteAll(fd, bytes.constData() + half, bytes.size() - half);
 }
 
@@ -264,31 +258,14 @@ const char* FileWriteStatusName(FileWriteStatus status)
     return "unknown";
 }
 
-uid_t FileWriterUser()
+__attribute__((weak)) uid_t FileWriterUser()
 {
-    const uid_t user = g_testUser.load();
-    return user == kNoUser ? ::geteuid() : user;
+    return ::geteuid();
 }
 
-FileWriterUserScope::FileWriterUserScope(uid_t user)
-    : m_hadUser(g_testUser.load() != kNoUser), m_savedUser(g_testUser.load())
+__attribute__((weak)) const FileWriterSeams* InstalledFileWriterSeams()
 {
-    g_testUser.store(user);
-}
-
-FileWriterUserScope::~FileWriterUserScope()
-{
-    g_testUser.store(m_hadUser ? m_savedUser : kNoUser);
-}
-
-FileWriterSeamScope::FileWriterSeamScope(FileWriterSeams seams) : m_seams(std::move(seams)), m_saved(g_seams)
-{
-    g_seams = &m_seams;
-}
-
-FileWriterSeamScope::~FileWriterSeamScope()
-{
-    g_seams = m_saved;
+    return nullptr;
 }
 
 FileWriteTarget ResolveFileWriteTarget(const QString& path)

@@ -52,10 +52,12 @@ FileWriteStatus WriteWholeFile(const QString& path, const QByteArray& bytes, Fil
 // Makes an empty file (mode 0600) at path when nothing is there; Ok also when a file already is.
 FileWriteStatus CreateFileIfMissing(const QString& path);
 
-// The user whose links are followed: the effective user, or the one a test puts in place for
-// the scope's life.
+// The user whose links are followed. The program's definition is weak and always gives the
+// effective user; the test-support library's replaces it with the one a test puts in place
+// (FileWriterUserScope) for the scope's life.
 uid_t FileWriterUser();
 
+// Defined in the test-support library alone, as is the definition of FileWriterUser that reads it.
 class FileWriterUserScope {
 public:
     explicit FileWriterUserScope(uid_t user);
@@ -76,6 +78,11 @@ struct FileWriterSeams {
     bool namedNewFiles = false;
 };
 
+// The seams in force, or nullptr. The program's definition is weak and always gives nullptr; the
+// test-support library's replaces it with those of the innermost FileWriterSeamScope.
+const FileWriterSeams* InstalledFileWriterSeams();
+
+// Defined in the test-support library alone.
 class FileWriterSeamScope {
 public:
     explicit FileWriterSeamScope(FileWriterSeams seams);

@@ -1,14 +1,10 @@
 #include "platform/printers.h"
 
-#include <atomic>
-
 #ifdef QNK_HAVE_CUPS
 #include "platform/printers_cups.h"
 #endif
 
 namespace qnk {
-
-std::atomic<PrinterEnumerator*> g_testEnumerator{nullptr};
 
 namespace {
 
@@ -95,9 +91,13 @@ std::unique_ptr<PrinterEnumerator> CreateSystemPrinterEnumerator() {
 
 #endif
 
+__attribute__((weak)) PrinterEnumerator* InstalledPrinterEnumerator() {
+    return nullptr;
+}
+
 bool ListLocalPrinters(std::vector<LocalPrinter>* out) {
-    if (PrinterEnumerator* test = g_testEnumerator.load())
-        return test->ListPrinters(out);
+    if (PrinterEnumerator* installed = InstalledPrinterEnumerator())
+        return installed->ListPrinters(out);
     return CreateSystemPrinterEnumerator()->ListPrinters(out);
 }
 
@@ -106,16 +106,6 @@ bool PrinterRefusesDirectPrint(const LocalPrinter& printer, const QString& devic
         return false;
     return printer.driverName.startsWith(deviceName, Qt::CaseSensitive)
         && printer.portName.startsWith(QLatin1String("USB"), Qt::CaseInsensitive);
-}
-
-bool FakePrinterEnumerator::ListPrinters(std::vector<LocalPrinter>* out) {
-    ++calls;
-    if (!succeed) {
-        out->clear();
-        return false;
-    }
-    *out = printers;
-    return true;
 }
 
 }  // namespace qnk

@@ -2,7 +2,6 @@
 // The local printer list with each printer's driver and port, as the print command needs it to
 // keep the user from printing the dial list on the very machine being configured over USB.
 #include <QString>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -26,12 +25,15 @@ public:
 std::unique_ptr<PrinterEnumerator> CreateSystemPrinterEnumerator();
 
 // Tests install a double here; nullptr restores the system list. The caller keeps ownership
-// and must clear the override before the double dies. Defined in the test-support library,
-// which sets g_testEnumerator; the program never does.
+// and must clear the override before the double dies. Defined in the test-support library.
 void SetPrinterEnumeratorForTest(PrinterEnumerator* enumerator);
-extern std::atomic<PrinterEnumerator*> g_testEnumerator;
 
-// Lists through the test double when one is installed, else through the system.
+// The enumerator that stands in for the print system's, or nullptr. The program's definition is
+// weak and always gives nullptr; the test-support library's replaces it with the double
+// SetPrinterEnumeratorForTest installed.
+PrinterEnumerator* InstalledPrinterEnumerator();
+
+// Lists through the installed enumerator when there is one, else through the system.
 bool ListLocalPrinters(std::vector<LocalPrinter>* out);
 
 // True when the printer is the configured machine itself on USB: its driver name begins with
@@ -39,7 +41,8 @@ bool ListLocalPrinters(std::vector<LocalPrinter>* out);
 // URI ("usb://...") passes the port test as it stands. An empty deviceName matches nothing.
 bool PrinterRefusesDirectPrint(const LocalPrinter& printer, const QString& deviceName);
 
-// A fixed list for tests, counting how often it was asked.
+// A fixed list for tests, counting how often it was asked. Defined in the test-support library
+// alone.
 class FakePrinterEnumerator : public PrinterEnumerator {
 public:
     std::vector<LocalPrinter> printers;

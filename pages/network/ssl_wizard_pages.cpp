@@ -28,22 +28,19 @@ using namespace qnk::wizard;
 
 namespace qnk::wizard {
 
-Clock* g_testClock = nullptr;
-std::function<QDateTime()> g_testNow;
+__attribute__((weak)) Clock& WizardClock()
+{
+    return SystemClock::instance();
+}
+
+__attribute__((weak)) QDateTime WizardNow()
+{
+    return QDateTime::currentDateTime();
+}
 
 }  // namespace qnk::wizard
 
 namespace {
-
-qnk::Clock& WizardClock()
-{
-    return g_testClock ? *g_testClock : qnk::SystemClock::instance();
-}
-
-QDateTime WizardNow()
-{
-    return g_testNow ? g_testNow() : QDateTime::currentDateTime();
-}
 
 // The request and self-signed pages' edits: limit and input type of each field.
 void SetUpSubjectEdits(qnk::DialogCore& page, bool selfSigned)

@@ -28,13 +28,14 @@ class STProgress;
 }  // namespace Ui
 
 namespace qnk::wizard {
-// Tests: the clock of the progress page's pauses and the wall clock of the self-signed page's
-// start date (null / empty: the system's). Defined in the test-support library, which sets
-// g_testClock and g_testNow; the program never does.
+// The clock of the progress page's pauses and the wall clock of the self-signed page's start date.
+// The program's definitions are weak and always give the system's; the test-support library's
+// replace them with what a test sets below.
+Clock& WizardClock();
+QDateTime WizardNow();
+// Tests: null / empty restores the system's. Defined in the test-support library.
 void SetWizardClockForTest(Clock* clock);
 void SetWizardNowForTest(std::function<QDateTime()> now);
-extern Clock* g_testClock;
-extern std::function<QDateTime()> g_testNow;
 }  // namespace qnk::wizard
 
 class CSslWizardPage : public qnk::PageBase {

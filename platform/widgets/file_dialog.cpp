@@ -25,8 +25,8 @@ void KeepNoDialogState()
 
 FileDialogChoice RunDialog(FileDialogKind kind, const FileDialogRequest& request)
 {
-    if (FileDialogScript* script = FileDialogScript::Current())
-        return script->answer(kind, request);
+    if (std::optional<FileDialogChoice> scripted = ScriptedFileDialogChoice(kind, request))
+        return *scripted;
     if (!CanShowModalDialogs()) {
         qWarning("File dialog without a user interface: %s", qUtf8Printable(request.caption));
         return {};
@@ -98,26 +98,9 @@ FileDialogChoice ChooseSaveFile(const FileDialogRequest& request)
     return RunDialog(FileDialogKind::Save, request);
 }
 
-FileDialogChoice FileDialogScript::answer(FileDialogKind kind, const FileDialogRequest& request)
+__attribute__((weak)) std::optional<FileDialogChoice> ScriptedFileDialogChoice(FileDialogKind, const FileDialogRequest&)
 {
-    m_records.push_back({kind, request});
-    if (m_whileOpen)
-        m_whileOpen();
-    if (m_answers.empty())
-        return {};
-    const Answer next = m_answers.front();
-    m_answers.pop_front();
-    if (next.path.isEmpty())
-        return {};
-    const QStringList offered = FileDialogFilters(request.filter);
-    QString filter = offered.isEmpty() ? QString() : offered.front();
-    if (next.filterChosen) {
-        if (!offered.contains(next.filter))
-            return {};
-        filter = next.filter;
-    }
-    const QString path = kind == FileDialogKind::Save ? WithDefaultSuffix(next.path, request.defaultSuffix) : next.path;
-    return {path, filter};
+    return std::nullopt;
 }
 
 }  // namespace qnk

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/widgets/script_stack.h"
@@ -51,12 +52,20 @@ struct FileDialogRecord {
     FileDialogRequest request;
 };
 
+// The answer given in place of the dialog, or nullopt to show it. The program's definition is weak
+// and never answers; the test-support library's replaces it and answers from the script in force.
+std::optional<FileDialogChoice> ScriptedFileDialogChoice(FileDialogKind kind, const FileDialogRequest& request);
+
 // While a script is installed no dialog is shown: each call records itself and takes the next
 // answer, a path or a cancel (a cancel, too, when the script has run dry). A save answer without
 // a suffix gets the request's default suffix, as the real dialog adds it. An answer chosen under
-// a filter the request does not offer is a cancel: the real dialog could not give it.
+// a filter the request does not offer is a cancel: the real dialog could not give it. Defined in
+// the test-support library alone, with the hook above that answers from it.
 class FileDialogScript : public InstalledScript<FileDialogScript> {
 public:
+    FileDialogScript();
+    ~FileDialogScript();
+
     // The path chosen with the request's first filter selected, as the dialog opens.
     void pushPath(const QString& path) { m_answers.push_back({path, QString(), false}); }
     // The path chosen after the user selected this filter.

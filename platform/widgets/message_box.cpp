@@ -103,17 +103,16 @@ int ShowBox(QWidget* owner, const QString& text, const QString& caption, unsigne
 
 }  // namespace
 
+__attribute__((weak)) std::optional<int> ScriptedMessageBoxAnswer(const MessageBoxRecord&, int)
+{
+    return std::nullopt;
+}
+
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
 {
     const Buttons kind = ButtonsOf(style);
-    if (MessageBoxScript* script = MessageBoxScript::Current()) {
-        script->m_records.push_back({owner, text, caption, style});
-        if (script->m_answers.empty())
-            return DefaultAnswer(kind);
-        const int answer = script->m_answers.front();
-        script->m_answers.pop_front();
-        return answer;
-    }
+    if (std::optional<int> scripted = ScriptedMessageBoxAnswer({owner, text, caption, style}, DefaultAnswer(kind)))
+        return *scripted;
     // A box needs the widget application and its thread; anywhere else nobody can answer, so
     // the box counts as dismissed rather than confirmed.
     if (!CanShowModalDialogs()) {

@@ -33,8 +33,8 @@ constexpr QAbstractPrintDialog::PrintDialogOptions kPageChoices{
 
 bool ExecPrintDialog(QPrinter& printer, QWidget* owner, QAbstractPrintDialog::PrintDialogOptions options)
 {
-    if (PrintDialogScript* script = PrintDialogScript::Current())
-        return script->answer(printer, owner, options);
+    if (std::optional<bool> scripted = ScriptedPrintDialogAnswer(printer, owner, options))
+        return *scripted;
     // Without the widget application and its thread nobody can choose: nothing is printed.
     if (!CanShowModalDialogs()) {
         qWarning("Print dialog without a user interface");
@@ -48,26 +48,10 @@ bool ExecPrintDialog(QPrinter& printer, QWidget* owner, QAbstractPrintDialog::Pr
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool PrintDialogScript::answer(QPrinter& printer, QWidget* owner, QAbstractPrintDialog::PrintDialogOptions options)
+__attribute__((weak)) std::optional<bool> ScriptedPrintDialogAnswer(QPrinter&, QWidget*,
+                                                                    QAbstractPrintDialog::PrintDialogOptions)
 {
-    m_records.push_back({owner, options});
-    if (m_answers.empty())
-        return false;
-    const Answer next = m_answers.front();
-    m_answers.pop_front();
-    switch (next.kind) {
-    case Kind::Printer:
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(next.value);
-        return true;
-    case Kind::Pdf:
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(next.value);
-        return true;
-    case Kind::Cancel:
-        break;
-    }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace qnk

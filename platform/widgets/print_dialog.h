@@ -5,6 +5,7 @@
 #include <QAbstractPrintDialog>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/widgets/script_stack.h"
@@ -23,10 +24,20 @@ struct PrintDialogRecord {
     QAbstractPrintDialog::PrintDialogOptions options;
 };
 
+// The answer given in place of the dialog (true: print, the printer set up as chosen), or nullopt
+// to show it. The program's definition is weak and never answers; the test-support library's
+// replaces it and answers from the script in force.
+std::optional<bool> ScriptedPrintDialogAnswer(QPrinter& printer, QWidget* owner,
+                                              QAbstractPrintDialog::PrintDialogOptions options);
+
 // While a script is installed no dialog is shown: each call records itself and takes the next
-// answer (a cancel when the script has run dry).
+// answer (a cancel when the script has run dry). Defined in the test-support library alone, with
+// the hook above that answers from it.
 class PrintDialogScript : public InstalledScript<PrintDialogScript> {
 public:
+    PrintDialogScript();
+    ~PrintDialogScript();
+
     // Print on the printer of this name. Qt keeps only an installed printer's name: for any
     // other it falls back to PDF output without a file, so nothing is printed.
     void pushPrinter(const QString& printerName) { m_answers.push_back({Kind::Printer, printerName}); }
