@@ -42,15 +42,6 @@ CMainItemDlg::~CMainItemDlg()
     DestroyPages();
 }
 
-CMainItemDlg* CMainItemDlg::HostOf(const QWidget* widget)
-{
-    for (const QWidget* up = widget; up; up = up->parentWidget()) {
-        if (auto* host = qobject_cast<CMainItemDlg*>(const_cast<QWidget*>(up)))
-            return host;
-    }
-    return nullptr;
-}
-
 bool CMainItemDlg::OnInitDialog()
 {
     if (QWidget* placeholder = GetDlgItem(IDC_HOST_STATE_TEXT)) {
@@ -76,7 +67,7 @@ bool CMainItemDlg::CreatePage(PageSlot slot)
     const std::size_t row = PageTableRowOfSlot(slot);
     if (row >= kPageTableRows)
         return false;
-    std::unique_ptr<CTreePage> page = MakeTreePage(PageTypeOfSlot(slot));
+    std::unique_ptr<CTreePage> page = MakeTreePage(PageTypeOfSlot(slot), {.ipsecLists = m_pIpsecLists});
     if (!page)
         return false;
     page->Create(this);

@@ -95,9 +95,6 @@ public:
 
     // The IPsec lists its pages edit (the main window's link), null while none is given.
     void SetIpsecLists(IpsecLists* lists) { m_pIpsecLists = lists; }
-    IpsecLists* PageIpsecLists() const { return m_pIpsecLists; }
-    // The host a page, or a control or dialog inside one, lives in; null outside any host.
-    static CMainItemDlg* HostOf(const QWidget* widget);
 
     QnkResult m_nInitResult = 0;
     QWidget* m_pFrame = nullptr;

@@ -31,12 +31,12 @@ bool HasTreePageFactory(int pageType)
     return RegisteredTreePageFactories().count(pageType) != 0;
 }
 
-std::unique_ptr<CTreePage> MakeTreePage(int pageType)
+std::unique_ptr<CTreePage> MakeTreePage(int pageType, const TreePageSources& sources)
 {
     const auto it = RegisteredTreePageFactories().find(pageType);
     if (it == RegisteredTreePageFactories().end())
         return nullptr;
-    return it->second();
+    return it->second(sources);
 }
 
 void RegisterTreePageLink(TreePageLink link)

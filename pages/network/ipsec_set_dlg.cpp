@@ -8,7 +8,6 @@
 #include "app/page_scaling.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "mainwnd/main_item_dlg.h"
 #include "pages/network/ipsec_entry_dlgs.h"
 #include "pages/network/ipsec_report_list.h"
 #include "pages/network/ipsec_rules.h"
@@ -235,10 +234,4 @@ int RunIpsecDialog(QWidget* parent, IpsecLists* lists)
         return IDCANCEL;
     CIpsecSetDlg dialog(parent, lists);
     return qnk::RunModal(dialog);
-}
-
-IpsecLists* HostIpsecLists(const QWidget* page)
-{
-    const CMainItemDlg* host = CMainItemDlg::HostOf(page);
-    return host ? host->PageIpsecLists() : nullptr;
 }

@@ -66,6 +66,3 @@ private:
 
 // Runs the IPsec dialog modally over these lists; IDOK or IDCANCEL. Without lists nothing opens.
 int RunIpsecDialog(QWidget* parent, IpsecLists* lists);
-// The IPsec lists the page host of this page (or of a control inside it) gives its pages, or
-// null outside a host.
-IpsecLists* HostIpsecLists(const QWidget* page);

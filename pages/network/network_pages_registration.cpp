@@ -10,7 +10,9 @@
 
 void RegisterNetworkPages()
 {
-    RegisterTreePageFactory(PAGE_TYPE_TCPIP, [] { return std::make_unique<CTcpIpSetDlg>(); });
+    RegisterTreePageFactory(PAGE_TYPE_TCPIP, [](const TreePageSources& sources) {
+        return std::make_unique<CTcpIpSetDlg>(sources.ipsecLists);
+    });
     RegisterTreePageFactory(PAGE_TYPE_EMAIL, [] { return std::make_unique<CEmailSetDlg>(); });
     RegisterTreePageFactory(PAGE_TYPE_LDAP, [] { return std::make_unique<CLdapSetDlg>(); });
 }

@@ -42,8 +42,9 @@ bool IsBadFirstOctet(int f0)
 
 }  // namespace
 
-CTcpIpSetDlg::CTcpIpSetDlg(QWidget* parent)
-    : CBoundPage(parent), m_ui(std::make_unique<Ui::TcpIpSetDlg>()), m_rules(TcpIpControlRules)
+CTcpIpSetDlg::CTcpIpSetDlg(IpsecLists* ipsecLists, QWidget* parent)
+    : CBoundPage(parent), m_ui(std::make_unique<Ui::TcpIpSetDlg>()), m_rules(TcpIpControlRules),
+      m_pIpsecLists(ipsecLists)
 {
     SetupTemplate(*m_ui);
 }
@@ -110,7 +111,7 @@ void CTcpIpSetDlg::DeclareHandlers()
     OnCommand(IDC_TCPIP_USER_AUTHENTICATION,
               [this] { OpenFromCheckBox<CUserAuthnDlg>(IDC_TCPIP_USER_AUTHENTICATION); });
     OnCommand(IDC_TCPIP_AUTO_LOGOUT, [this] { OpenFromButton<CAutoLogoutDlg>(); });
-    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { RunIpsecDialog(this, HostIpsecLists(this)); });
+    OnCommand(IDC_TCPIP_IPSEC_BUTTON, [this] { RunIpsecDialog(this, m_pIpsecLists); });
     OnCommand(IDC_TCPIP_SSL_TLS, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeSslTls); });
     OnCommand(IDC_TCPIP_CA_CERTIFICATE, [this] { RunSslTlsWizard(this, qnk::wizard::kWizardModeCaCertificate); });
 }

@@ -2,10 +2,13 @@
 // The TCP/IP page: the network switch, the automatic or fixed IPv4 address with subnet mask and
 // gateway, the link speed, and one switch per network protocol. Its check boxes and buttons open
 // the protocol dialogs its variant shows; a check box whose dialog is cancelled is unchecked again.
+// Its IPsec button edits the lists its maker hands it.
 #include <memory>
 
 #include "mainwnd/tree_page_roles.h"
 #include "pages/binding/bound_page.h"
+
+struct IpsecLists;
 
 namespace Ui {
 class TcpIpSetDlg;
@@ -15,7 +18,8 @@ class CTcpIpSetDlg : public CBoundPage, public AddressFieldFocus {
     Q_OBJECT
 
 public:
-    explicit CTcpIpSetDlg(QWidget* parent = nullptr);
+    // ipsecLists: what the IPsec button edits (null: none, and the button opens nothing).
+    explicit CTcpIpSetDlg(IpsecLists* ipsecLists = nullptr, QWidget* parent = nullptr);
     ~CTcpIpSetDlg() override;
 
     const qnk::BindingTable& Bindings() const override;
@@ -55,4 +59,5 @@ private:
 
     std::unique_ptr<Ui::TcpIpSetDlg> m_ui;
     qnk::ControlRulesByMask m_rules;
+    IpsecLists* m_pIpsecLists;
 };

@@ -6,11 +6,16 @@
 // - the simulated device over download-upload cycles: the bytes it holds with its recordings off
 //   (the program) against on (the tests);
 // - the wait cursor: the first one of a session against a later one (run under X to see the cost,
-//   e.g. xvfb-run; offscreen both are nothing).
+//   e.g. xvfb-run; offscreen both are nothing);
+// - the main window made, set up and shown, against an empty dialog shown: how far the window's
+//   own set-up is from what showing any dialog costs (startup_harness times the whole program's
+//   start, as users start it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 
@@ -19,6 +24,7 @@
 #include "core/text_table.h"
 #include "device/dial_entries.h"
 #include "dial/dial_csv_file.h"
+#include "mainwnd/main_dlg.h"
 #include "mainwnd/main_item_dlg.h"
 #include "mainwnd/tree_page_registry.h"
 #include "model/page_types.h"
@@ -170,5 +176,41 @@ void BM_WaitCursor(benchmark::State& state)
 }
 BENCHMARK(BM_WaitCursor)->Name("BM_WaitCursorFirst")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaitCursor)->Name("BM_WaitCursorLater")->Unit(benchmark::kMillisecond);
+
+// ---- the main window's set-up ------------------------------------------------------------------
+
+// Shows the window and runs events until the platform has exposed it.
+void ShowExposed(QWidget& window)
+{
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// From nothing to a shown window; its destruction is not timed. Argument 1: the main window, as
+// the program makes it; 0: an empty dialog.
+void BM_WindowShown(benchmark::State& state)
+{
+    SetUpPages();
+    qnk::MessageBoxScript boxes;
+    const bool mainWindow = state.range(0) != 0;
+    for (auto _ : state) {
+        std::unique_ptr<QDialog> window;
+        if (mainWindow) {
+            auto dlg = std::make_unique<CQNKDlg>();
+            theApp.m_pMainWnd = dlg.get();
+            dlg->Initialise();
+            window = std::move(dlg);
+        } else {
+            window = std::make_unique<QDialog>();
+        }
+        ShowExposed(*window);
+        state.PauseTiming();
+        window.reset();
+        theApp.m_pMainWnd = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

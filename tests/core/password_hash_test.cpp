@@ -4,10 +4,19 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <sys/resource.h>
 
 #include "build_config.h"
 
 namespace {
+
+// The most memory the process has held at once, in KiB.
+long PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // The program's own cost takes a tenth of a second a hash: the cases that are not about the cost
 // hash at the lowest one, through the same code.
@@ -122,24 +131,26 @@ TEST_F(ServiceManPasswordLowCost, DamagedHashedFormMatchesNothingAndCostsNothing
         QStringLiteral("$argon2id$v=19$m=8,t=1,p=0$") + saltAndHash,
         QStringLiteral("$argon2id$v=19$m=-5,t=1,p=1$") + saltAndHash,
         QStringLiteral("$argon2id$v=19$m= 8,t=1,p=1$") + saltAndHash,
-        // Costs no value of ours has: gigabytes of memory, thousands of passes, many lanes.
+        // Costs no value of ours has: gigabytes of memory, thousands of passes (and more than a
+        // check could run through before the CTest timeout), many lanes.
         QStringLiteral("$argon2id$v=19$m=4194304,t=1,p=1$") + saltAndHash,
         QStringLiteral("$argon2id$v=19$m=8,t=4000,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$v=19$m=8,t=4294967295,p=1$") + saltAndHash,
         QStringLiteral("$argon2id$v=19$m=8,t=1,p=8$") + saltAndHash,
         QStringLiteral("$argon2id$v=19$m=99999999999,t=1,p=1$") + saltAndHash,
         QStringLiteral("$pbkdf2-sha256$100000$c2FsdA==$AAAA"),
         QStringLiteral("$abc1"),
         good + QString(200, QLatin1Char('A')),
     };
-    QElapsedTimer timer;
-    timer.start();
+    const long peakBefore = PeakResidentKiB();
     for (const QString& stored : cases) {
         SCOPED_TRACE(stored.toStdString());
         EXPECT_TRUE(IsHashedServiceManPassword(stored));
         EXPECT_FALSE(CheckServiceManPassword(stored, QStringLiteral("abc1")));
         EXPECT_FALSE(CheckServiceManPassword(stored, stored));
     }
-    EXPECT_LT(timer.elapsed(), 2000);
+    // A hash at the gigabyte cost would have filled its memory.
+    EXPECT_LT(PeakResidentKiB() - peakBefore, 1024L * 1024);
     EXPECT_TRUE(CheckServiceManPassword(good, QStringLiteral("abc1")));
 }
 

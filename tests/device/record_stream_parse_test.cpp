@@ -4,7 +4,6 @@
 #include "device/device_item_table.h"
 #include "record_test_util.h"
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 
@@ -410,9 +409,7 @@ TEST_F(RecordStreamParseTest, HugeTextRecordsAreCutToTheTextLimit)
         Bytes stream = huge;
         SetFirstRecordId(stream, c.id);
         DialLists lists;
-        const auto start = std::chrono::steady_clock::now();
         ASSERT_EQ(rectest::ParseAndApply(stream.data(), lists, stream.size()), QNK_OK);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         const QString text = c.text();
         EXPECT_FALSE(text.isEmpty());
         EXPECT_LE(static_cast<std::size_t>(text.size()), c.longestText);

@@ -1,9 +1,7 @@
 // The main window end to end against the in-process simulated device: a whole session from
 // connect to exit, the device going busy or away mid-session, the questions before a download
 // over present data and before ending, failed transfers reported, an exit whose upload or
-// disconnect the device fails, a screenshot, and the start-up time.
-#include <QDialog>
-#include <QElapsedTimer>
+// disconnect the device fails, and a screenshot.
 #include <QPushButton>
 #include <QtTest>
 #include <chrono>
@@ -377,25 +375,6 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QString panelPath = QString::fromUtf8(QNK_BINARY_DIR) + QStringLiteral("/main_window_dial_panel.png");
         QVERIFY(dlg.grab().toImage().save(panelPath));
-    }
-
-    void startUpTime()
-    {
-        // Not asserted: the figures tell how far the main window's set-up is from an empty dialog.
-        QElapsedTimer timer;
-        timer.start();
-        {
-            QDialog empty;
-            empty.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&empty));
-        }
-        const qint64 emptyNs = timer.nsecsElapsed();
-        timer.restart();
-        CQNKDlg& dlg = m_rig->Open();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        const qint64 mainNs = timer.nsecsElapsed();
-        qInfo("start-up to a shown window: main window %.1f ms, empty dialog %.1f ms (ratio %.1f)", mainNs / 1e6,
-              emptyNs / 1e6, emptyNs > 0 ? double(mainNs) / double(emptyNs) : 0.0);
     }
 };
 

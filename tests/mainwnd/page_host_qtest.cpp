@@ -134,7 +134,7 @@ private:
 };
 
 template <class Page>
-TreePageFactory LoggedFactory(int pageType)
+auto LoggedFactory(int pageType)
 {
     return [pageType] {
         Log() << QStringLiteral("create ") + Hex(pageType);

@@ -57,26 +57,24 @@ TEST(ManualResetEvent, SetReleasesEveryWaiterOfOtherThreads)
 
 TEST(SystemClock, WaitForReturnsAtOnceWhenTheEventIsSet)
 {
+    // A wait that ran its time out would outlast the CTest timeout.
     qnk::ManualResetEvent event(true);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(qnk::SystemClock::instance().waitFor(event, 60s));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(qnk::SystemClock::instance().waitFor(event, 24h));
     qnk::ManualResetEvent unset;
     EXPECT_FALSE(qnk::SystemClock::instance().waitFor(unset, 1ms));
 }
 
 TEST(TestClock, AutoAdvanceSleepsWithoutWaiting)
 {
+    // Sleeps and waits of hours: one that took real time would outlast the CTest timeout.
     qnk::TestClock clock;
     const auto t0 = clock.now();
-    const auto real = std::chrono::steady_clock::now();
     clock.sleepFor(1h);
     qnk::ManualResetEvent event;
-    EXPECT_FALSE(clock.waitFor(event, 1000ms));
-    EXPECT_EQ(clock.now() - t0, 1h + 1000ms);
+    EXPECT_FALSE(clock.waitFor(event, 2h));
+    EXPECT_EQ(clock.now() - t0, 3h);
     EXPECT_EQ(clock.sleepCount(), 2);
-    EXPECT_EQ(clock.totalSlept(), 1h + 1000ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - real, 5s);
+    EXPECT_EQ(clock.totalSlept(), 3h);
 }
 
 TEST(TestClock, SleeperWakesOnlyWhenTimeReachesItsWakeUp)

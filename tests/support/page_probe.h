@@ -98,25 +98,35 @@ void VerifyLoadThenStore(const char* section, std::span<const char* const> other
     }
 }
 
-// The same case as a row of a Qt test table: the item, its stored value, the control to look at
-// and its ControlState after the load, and the value the page stores back.
-inline void AddLoadStoreColumns()
+// Whether a load-then-store row names the control to look at, or the test finds it from the
+// item's binding.
+enum class ControlColumn { Named, FromItem };
+
+// The same case as a row of a Qt test table, after the columns of the case's own set-up (a
+// variant mask, ...): the item, its stored value, the control to look at and its state after the
+// load, and the value the page stores back. The state is the control's ControlState, or, with
+// State QString, a text the test reads (an edit's text, ...).
+template <class State = int>
+void AddLoadStoreColumns(ControlColumn control = ControlColumn::Named)
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("control");
-    QTest::addColumn<int>("state");
+    if (control == ControlColumn::Named)
+        QTest::addColumn<int>("control");
+    QTest::addColumn<State>("state");
     QTest::addColumn<int>("storedBack");
 }
+// Runs the row of AddLoadStoreColumns<int>() through VerifyLoadThenStore, the others of the
+// section checked unchanged; the row's own set-up is done beforehand.
 template <class Page>
-void RunLoadStoreRow(const char* section)
+void RunLoadStoreRow(const char* section, std::span<const char* const> others = {})
 {
     QFETCH(QString, item);
     QFETCH(int, stored);
     QFETCH(int, control);
     QFETCH(int, state);
     QFETCH(int, storedBack);
-    VerifyLoadThenStore<Page>(section, {}, item.toLatin1(), stored, control, state, storedBack);
+    VerifyLoadThenStore<Page>(section, others, item.toLatin1(), stored, control, state, storedBack);
 }
 
 // Every control a binding row or the text table names is on the page's template.

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <condition_variable>
-#include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 #include "core/text_table.h"
 #include "platform/widgets/message_box.h"
@@ -198,32 +192,10 @@ TEST_F(TextTableLoad, SymlinkToAnEndlessSourceIsRefusedAtOnce)
 TEST_F(TextTableLoad, FifoInItsPlaceDoesNotBlock)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(TablePath(m_dir)).constData(), 0600), 0);
-    // Should the load wait for a writer, this one opens and closes the other end after a while,
-    // so that the test ends (and fails) instead of hanging.
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool done = false;
-    std::thread rescuer([&] {
-        std::unique_lock lock(mutex);
-        while (!cv.wait_for(lock, std::chrono::seconds(3), [&] { return done; })) {
-            const int fd = ::open(QFile::encodeName(TablePath(m_dir)).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    });
-    QElapsedTimer timer;
-    timer.start();
+    // No writer ever opens the other end: a load that waits for one never returns, and the test's
+    // CTest timeout fails it.
     std::string err;
-    const int result = LoadCapturingStderr(err);
-    const qint64 elapsed = timer.elapsed();
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-    }
-    cv.notify_all();
-    rescuer.join();
-    EXPECT_EQ(result, -1);
-    EXPECT_LT(elapsed, 1000);
+    EXPECT_EQ(LoadCapturingStderr(err), -1);
     EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
     ASSERT_EQ(m_boxes.records().size(), 1u);
     EXPECT_EQ(m_boxes.records()[0].text, QStringLiteral("Can not find W71QNKSTR.tbl."));

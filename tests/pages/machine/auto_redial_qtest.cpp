@@ -150,11 +150,7 @@ private Q_SLOTS:
     // Stored value -> control -> stored value.
     void itemsLoadAndStore_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<int>("control");
-        QTest::addColumn<QString>("state");  // an edit's text, or "1" for the radio checked
-        QTest::addColumn<int>("storedBack");
+        AddLoadStoreColumns<QString>();  // the state: an edit's text, or "1" for the radio checked
         QTest::newRow("redials") << "AUTO_REDIAL_NUMBER_OF_TIME" << 7 << IDC_ARS_REDIAL_TIMES << "7" << 7;
         QTest::newRow("interval") << "AUTO_REDIAL_WAIT_TIME" << 42 << IDC_ARS_INTERVAL << "42" << 42;
         QTest::newRow("confirm on") << "AUTO_REDIAL_CONF_FAX_NUM" << 1 << IDC_ARS_CONF_FAX_NUM_ON << "1" << 1;

@@ -65,13 +65,9 @@ private Q_SLOTS:
     void loadThenStore_data()
     {
         QTest::addColumn<uint>("mask");
-        QTest::addColumn<QByteArray>("item");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<int>("ctrl");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("saved");
+        AddLoadStoreColumns();
         auto row = [](const char* name, uint mask, const char* item, int stored, int ctrl, int state, int saved) {
-            QTest::newRow(name) << mask << QByteArray(item) << stored << ctrl << state << saved;
+            QTest::newRow(name) << mask << QString::fromLatin1(item) << stored << ctrl << state << saved;
         };
         row("normal", 0x100, "CAMERA_IMAGE_QUALITY", 1, 2131, 1, 1);
         row("fine", 0x100, "CAMERA_IMAGE_QUALITY", 2, 2131, 2, 2);
@@ -115,15 +111,10 @@ private Q_SLOTS:
     void loadThenStore()
     {
         QFETCH(uint, mask);
-        QFETCH(QByteArray, item);
-        QFETCH(int, stored);
-        QFETCH(int, ctrl);
-        QFETCH(int, state);
-        QFETCH(int, saved);
         ResetForVariant(mask);
         // A fresh program's image quality (0) is one the page reads as Normal (1).
         Store(kSection, "CAMERA_IMAGE_QUALITY", 1);
-        VerifyLoadThenStore<CCameraDirectPriSetDlg>(kSection, kItems, item, stored, ctrl, state, saved);
+        RunLoadStoreRow<CCameraDirectPriSetDlg>(kSection, kItems);
     }
 
     void theTemplateHasEveryControlTheTablesName()

@@ -42,14 +42,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<uint>("mask");
         QTest::addColumn<int>("tray3");
-        QTest::addColumn<QByteArray>("item");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<int>("ctrl");    // the control that shows it
-        QTest::addColumn<int>("state");   // its state after the load (see StateOf)
-        QTest::addColumn<int>("saved");   // what storing the page writes back
+        AddLoadStoreColumns();
 
         auto row = [](const char* name, uint mask, int tray3, const char* item, int stored, int ctrl, int state, int saved) {
-            QTest::newRow(name) << mask << tray3 << QByteArray(item) << stored << ctrl << state << saved;
+            QTest::newRow(name) << mask << tray3 << QString::fromLatin1(item) << stored << ctrl << state << saved;
         };
         row("paper tray1", 0x400, 1, "COPY1_PAPER_PRIORITY", 0, 1151, 1, 0);
         row("paper tray2", 0x400, 1, "COPY1_PAPER_PRIORITY", 1, 1152, 1, 1);
@@ -107,13 +103,8 @@ private Q_SLOTS:
     {
         QFETCH(uint, mask);
         QFETCH(int, tray3);
-        QFETCH(QByteArray, item);
-        QFETCH(int, stored);
-        QFETCH(int, ctrl);
-        QFETCH(int, state);
-        QFETCH(int, saved);
         ResetForVariant(mask, tray3);
-        VerifyLoadThenStore<CCopySetDlg>(kSection, kItems, item, stored, ctrl, state, saved);
+        RunLoadStoreRow<CCopySetDlg>(kSection, kItems);
     }
 
     void theTemplateHasEveryControlTheTablesName()

@@ -167,10 +167,8 @@ private Q_SLOTS:
         QTest::addColumn<uint>("mask");
         QTest::addColumn<int>("country");
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("storedBack");
+        // The state: StateOf the item's control.
+        qnk::test::AddLoadStoreColumns<QString>(qnk::test::ControlColumn::FromItem);
         const uint m = 0x400;
         const int c = kOtherCountry;
         const QString on = QStringLiteral(

@@ -26,29 +26,20 @@ const char* const kReportItems[] = {"REPORTING_ACTIVITY_REPORT", "REPORTING_TX_R
 void AddRoundTripColumns()
 {
     QTest::addColumn<uint>("mask");
-    QTest::addColumn<QByteArray>("item");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("ctrl");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<int>("saved");
+    AddLoadStoreColumns();
 }
 
 void Row(const char* name, uint mask, const char* item, int stored, int ctrl, int state, int saved)
 {
-    QTest::newRow(name) << mask << QByteArray(item) << stored << ctrl << state << saved;
+    QTest::newRow(name) << mask << QString::fromLatin1(item) << stored << ctrl << state << saved;
 }
 
 template <class Page>
 void RoundTrip(const char* section, std::span<const char* const> items)
 {
     QFETCH(uint, mask);
-    QFETCH(QByteArray, item);
-    QFETCH(int, stored);
-    QFETCH(int, ctrl);
-    QFETCH(int, state);
-    QFETCH(int, saved);
     ResetForVariant(mask);
-    VerifyLoadThenStore<Page>(section, items, item, stored, ctrl, state, saved);
+    RunLoadStoreRow<Page>(section, items);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <memory>
 
 #include "app/ip_address_ctrl.h"
+#include "mainwnd/main_item_dlg.h"
+#include "mainwnd/tree_page_registry.h"
+#include "model/page_types.h"
 #include "network_test_support.h"
 #include "pages/network/dns_bonjour_tables.h"
 #include "pages/network/ipsec_dialog_tables.h"
@@ -327,53 +330,65 @@ private Q_SLOTS:
         }
     }
 
-    void ipsecButtonEditsTheMainWindowsLists()
+    // The IPsec button edits the lists the page's maker handed it, with no window around the
+    // page that has them; a page made without lists opens nothing. The page host hands its
+    // pages the lists it was given.
+    void ipsecButtonEditsTheListsItsMakerHandedIt()
     {
         QVERIFY(StartCase(kNamed));
-        // Outside the main window's page host there are no lists to edit: the button opens
-        // nothing, with no main window and with one open elsewhere.
-        auto opensNothingOutsideTheHost = [] {
-            PageRig rig;
-            bool opened = false;
-            qnk::DialogBase::ScriptNextModalForTest([&opened](qnk::DialogBase& dialog) {
-                opened = true;
-                dialog.EndDialog(IDCANCEL);
+        // The first IKE row of the dialog the button opens (empty: none opened); the dialog adds
+        // row 2 with the second encryption and is closed with OK.
+        const auto pressIpsec = [](CTreePage& page) {
+            QString firstIke;
+            qnk::DialogBase::ScriptNextModalForTest([&firstIke](qnk::DialogBase& base) {
+                auto* dialog = dynamic_cast<CIpsecSetDlg*>(&base);
+                QVERIFY2(dialog, base.metaObject()->className());
+                firstIke = dialog->IkeList()->topLevelItem(0)->text(1);
+                dialog->IkeList()->setCurrentItem(dialog->IkeList()->topLevelItem(1));
+                qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& entry) {
+                    auto* combo = entry.GetDlgItemAs<QComboBox>(IDC_IS_IKE_ENCRYPTION);
+                    QVERIFY(combo);
+                    combo->setCurrentIndex(1);
+                    entry.SendCommand(IDC_IS_IKE_OK);
+                });
+                dialog->SendCommand(IDC_IPSEC_IKE_EDIT);
+                dialog->SendCommand(IDC_IPSEC_OK);
             });
-            rig.page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
+            page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
             qnk::DialogBase::ClearModalScriptsForTest();
-            return !opened;
+            return firstIke;
         };
-        QVERIFY(opensNothingOutsideTheHost());
-        MainWindowRig window;
-        CQNKDlg& main = window.Open();
-        QVERIFY(opensNothingOutsideTheHost());
-        main.Ipsec().m_vecIpsecIke = {{1, 0, 0}};
-        // The page where the program shows it: inside the main window's page host.
-        CTcpIpSetDlg page;
-        page.Create(&main.PageHost());
-        page.show();
-        bool edited = false;
-        qnk::DialogBase::ScriptNextModalForTest([&edited](qnk::DialogBase& base) {
-            auto* dialog = dynamic_cast<CIpsecSetDlg*>(&base);
-            QVERIFY2(dialog, base.metaObject()->className());
-            // It shows the link's entry and adds one of its own in row 2.
-            QCOMPARE(dialog->IkeList()->topLevelItem(0)->text(1), QStringLiteral("DES-CBC"));
-            dialog->IkeList()->setCurrentItem(dialog->IkeList()->topLevelItem(1));
-            qnk::DialogBase::ScriptNextModalForTest([](qnk::DialogBase& entry) {
-                auto* combo = entry.GetDlgItemAs<QComboBox>(IDC_IS_IKE_ENCRYPTION);
-                QVERIFY(combo);
-                combo->setCurrentIndex(1);
-                entry.SendCommand(IDC_IS_IKE_OK);
-            });
-            dialog->SendCommand(IDC_IPSEC_IKE_EDIT);
-            dialog->SendCommand(IDC_IPSEC_OK);
-            edited = true;
-        });
-        page.SendCommand(IDC_TCPIP_IPSEC_BUTTON);
-        QVERIFY(edited);
-        QCOMPARE(main.Ipsec().m_vecIpsecIke.size(), std::size_t(2));
-        QCOMPARE(main.Ipsec().m_vecIpsecIke[1].number, 2);
-        QCOMPARE(main.Ipsec().m_vecIpsecIke[1].encryption, 1);
+        const auto verifyEdited = [](const IpsecLists& lists) {
+            QCOMPARE(lists.m_vecIpsecIke.size(), std::size_t(2));
+            QCOMPARE(lists.m_vecIpsecIke[1].number, 2);
+            QCOMPARE(lists.m_vecIpsecIke[1].encryption, 1);
+        };
+        const auto madeBy = [](const TreePageSources& sources) {
+            std::unique_ptr<CTreePage> made = MakeTreePage(PAGE_TYPE_TCPIP, sources);
+            return made ? std::make_unique<ShownPage<CTreePage>>(std::move(made), kPageHostWindow) : nullptr;
+        };
+
+        const auto withoutLists = madeBy({});
+        QVERIFY(withoutLists);
+        QCOMPARE(pressIpsec(withoutLists->page), QString());
+
+        IpsecLists lists;
+        lists.m_vecIpsecIke = {{1, 0, 0}};
+        const auto withLists = madeBy({.ipsecLists = &lists});
+        QVERIFY(qobject_cast<CTcpIpSetDlg*>(&withLists->page));
+        QCOMPARE(pressIpsec(withLists->page), QStringLiteral("DES-CBC"));
+        verifyEdited(lists);
+
+        IpsecLists hostLists;
+        hostLists.m_vecIpsecIke = {{1, 0, 0}};
+        CMainItemDlg host;
+        host.SetIpsecLists(&hostLists);
+        host.Create(nullptr);
+        host.AddSettingsPages();
+        CTreePage* hosted = host.PageOfType(PAGE_TYPE_TCPIP);
+        QVERIFY(hosted);
+        QCOMPARE(pressIpsec(*hosted), QStringLiteral("DES-CBC"));
+        verifyEdited(hostLists);
     }
 
     void checkBoxDialogsCancelUncheckAndOkReachesTheStore()
