@@ -478,7 +478,8 @@ TEST_F(LinkUploadTest, SendsWhatWasBuiltBeforeTheCommand)
                                 [&](const CUsbLink::CommandWork& work) {
                                     theApp.m_dwState &= ~STATE_SERVICE_MAN;
                                     theApp.m_bHasTray2 = 0;
-                                    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
+                                    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"),
+                                                  40);
                                     SetSettingString(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAXNAME"),
                                                      QStringLiteral("Changed"));
                                     Link().Dials().m_vecSpeedDial.clear();

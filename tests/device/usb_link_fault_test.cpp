@@ -90,9 +90,9 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
         {"upload the device takes nothing of",
          [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
          [](CUsbLink& l) { return qnk::test::UploadNow(l); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
-        {"command on a silent device",
-         [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.RunCommand(LinkOperation::Download, qnk::test::RunHere); },
-         LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},
+        {"command on a silent device", [](SimFirmware& f) { f.SetSilent(true); },
+         [](CUsbLink& l) { return l.RunCommand(LinkOperation::Download, qnk::test::RunHere); }, LINK_E_REPORTED,
+         LINK_STATUS_TIME_LIMIT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
