@@ -58,12 +58,6 @@ struct DownloadResult {
     unsigned replacedLists = DIAL_LIST_NONE;
 };
 
-// What one command takes in and gives back.
-struct LinkCommandData {
-    UploadRecords upload;     // Upload: built before the command
-    DownloadResult download;  // Download: filled when the command returns 0
-};
-
 class CUsbLink {
 public:
     // Uses the default host (platform/usb/default_host.h), created on the first Open.
@@ -234,13 +228,18 @@ public:
     int m_bHasTray3 = 0;
 
 private:
+    // What one command takes in and gives back.
+    struct CommandData {
+        UploadRecords upload;     // Upload: built before the work
+        DownloadResult download;  // Download: filled when the work returns 0
+    };
     // The three steps of RunCommand: what the work sends, built before it; the work itself, with
     // the session-ending errors reported; what it read, taken over after a work that gave 0.
-    LinkCommandData PrepareCommand(LinkOperation operation) const;
-    QnkResult ExecuteCommand(LinkOperation operation, LinkCommandData& data);
-    QnkResult CommitCommand(LinkOperation operation, LinkCommandData& data);
+    CommandData PrepareCommand(LinkOperation operation) const;
+    QnkResult ExecuteCommand(LinkOperation operation, CommandData& data);
+    QnkResult CommitCommand(LinkOperation operation, CommandData& data);
     // The work of one operation, without the reports.
-    QnkResult RunOperation(LinkOperation operation, LinkCommandData& data);
+    QnkResult RunOperation(LinkOperation operation, CommandData& data);
 
     // Ends a running session (Disconnect), wakes and joins the sense thread and drops the idle
     // event, before the pipes go away. A link that never started a session has nothing to stop.

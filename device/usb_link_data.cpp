@@ -188,9 +188,9 @@ QnkResult CUsbLink::Upload(const UploadRecords& upload)
     return QNK_OK;
 }
 
-LinkCommandData CUsbLink::PrepareCommand(LinkOperation operation) const
+CUsbLink::CommandData CUsbLink::PrepareCommand(LinkOperation operation) const
 {
-    LinkCommandData data;
+    CommandData data;
     if (operation == LinkOperation::Upload)
         BuildUploadRecords(m_dials, data.upload);  // no bytes when out of memory: nothing is sent
     return data;
@@ -208,7 +208,7 @@ QnkResult CUsbLink::CommitDownload(DownloadResult& result)
     return QNK_OK;
 }
 
-QnkResult CUsbLink::CommitCommand(LinkOperation operation, LinkCommandData& data)
+QnkResult CUsbLink::CommitCommand(LinkOperation operation, CommandData& data)
 {
     switch (operation) {
     case LinkOperation::Connect:

@@ -273,7 +273,7 @@ void CUsbLink::EndSenseThreadAfterFailedPoll(QnkResult result)
 
 // ---- command dispatch -----------------------------------------------------------------------
 
-QnkResult CUsbLink::RunOperation(LinkOperation operation, LinkCommandData& data)
+QnkResult CUsbLink::RunOperation(LinkOperation operation, CommandData& data)
 {
     switch (operation) {
     case LinkOperation::Connect:
@@ -295,7 +295,7 @@ QnkResult CUsbLink::RunOperation(LinkOperation operation, LinkCommandData& data)
     return QNK_OK;  // None, or a value no operation has
 }
 
-QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, LinkCommandData& data)
+QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, CommandData& data)
 {
     SetCommandBusy(1);
     // A status poll that has begun is let finish.
@@ -325,7 +325,7 @@ QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, LinkCommandData& dat
 
 QnkResult CUsbLink::RunCommand(LinkOperation operation, const CommandWorkRunner& runWork)
 {
-    LinkCommandData data = PrepareCommand(operation);
+    CommandData data = PrepareCommand(operation);
     const QnkResult result = runWork([this, operation, &data] { return ExecuteCommand(operation, data); });
     return result == QNK_OK ? CommitCommand(operation, data) : result;
 }
