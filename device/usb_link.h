@@ -14,11 +14,12 @@
 // The link owns the four dial lists (Dials) and the three IPsec lists (Ipsec). They belong to the
 // user-interface thread and keep their contents across connections.
 //
-// Threads: the user-interface thread makes every public call, the window's commands (ExecuteCommand,
-// Disconnect) through a worker while it waits; the sense thread (one per session) polls the device
-// status. Exchanges of the two never overlap: each runs between BeginTransfer and EndTransfer. A
-// command reads and writes no program data: what it sends is built before it (PrepareCommand) and
-// what it read is taken over after it (CommitCommand), both on the user-interface thread.
+// Threads: the user-interface thread makes every public call; the device work of the window's
+// commands (RunCommand, and Disconnect) it hands to a worker while it waits; the sense thread (one
+// per session) polls the device status. Exchanges of the two never overlap: each runs between
+// BeginTransfer and EndTransfer. A command's work reads and writes no program data: what it sends
+// is built before it and what it read (a download's records, whether the device opened is a known
+// model) is taken over after it, both on the user-interface thread inside RunCommand.
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -57,12 +58,6 @@ struct DownloadResult {
     unsigned replacedLists = DIAL_LIST_NONE;
 };
 
-// What one command takes in and gives back.
-struct LinkCommandData {
-    UploadRecords upload;     // Upload: built before the command
-    DownloadResult download;  // Download: filled when the command returns 0
-};
-
 class CUsbLink {
 public:
     // Uses the default host (platform/usb/default_host.h), created on the first Open.
@@ -84,7 +79,8 @@ public:
     // Closes, then searches the bus and opens the device's pipes. 0 also when no matching
     // device is present (the pipes then stay closed); LINK_E_FAILED when the search ran out of
     // devices after a candidate or the device did not answer the vendor request; LINK_E_BUSY
-    // when the device says it is in use.
+    // when the device says it is in use. Whether the device is a known model is kept on the link
+    // until a connect command is committed; the application is not touched here.
     QnkResult Open();
     // Ends the session (if any), waits for the sense thread, drops the idle event and closes both
     // pipes. Returns 0.
@@ -116,36 +112,32 @@ public:
     void SetCommandBusy(int value);
     // The session has been started and not ended.
     int IsConnected();
-    // Runs one link operation: Connect, Disconnect, Upload of data.upload (first the fax-country
-    // check when the upload asks for it), Download into data.download; None, and any value
-    // outside the enumeration, does nothing and gives 0. LINK_E_IO, LINK_E_TIMEOUT and
-    // LINK_E_MACHINE end the session: the code is handed to the command error report (once,
-    // before the session is dropped), and the result is LINK_E_REPORTED; every other failure is
-    // returned for the caller to show. Touches no program data but the link's own.
-    QnkResult ExecuteCommand(LinkOperation operation, LinkCommandData& data);
-    // The same with no data: an upload has nothing to send, what a download reads is dropped.
-    QnkResult ExecuteCommand(LinkOperation operation)
-    {
-        LinkCommandData none;
-        return ExecuteCommand(operation, none);
-    }
-    // Before a command, on the user-interface thread: an upload's records, built from the lists,
-    // the setting tables and the application state (in service-man mode with the fax country to
-    // check); nothing for the other operations.
-    LinkCommandData PrepareCommand(LinkOperation operation) const;
-    // After a command that returned 0, on the user-interface thread: a download's records taken
-    // over by the lists, the setting tables and the application state (the device report
-    // applied). 0, or LINK_E_TRANSFER when memory ran out on the way.
-    QnkResult CommitCommand(LinkOperation operation, LinkCommandData& data);
+    // A command's device work; it gives the work's result.
+    using CommandWork = std::function<QnkResult()>;
+    // How a command's work is run (on a worker while the window waits, or at once on the calling
+    // thread); it returns once the work has returned, with what the work returned.
+    using CommandWorkRunner = std::function<QnkResult(const CommandWork& work)>;
+    // Runs one link operation, on the user-interface thread. First what the operation sends is
+    // built (an upload's records, from the lists, the setting tables and the application state,
+    // in service-man mode with the fax country to check); then runWork runs the device work:
+    // Connect, Disconnect, the Upload (first the fax-country check when the upload asks for it)
+    // or the Download; None, and any value outside the enumeration, does nothing and gives 0.
+    // LINK_E_IO, LINK_E_TIMEOUT and LINK_E_MACHINE end the session: the code is handed to the
+    // command error report (once, before the session is dropped), and the result is
+    // LINK_E_REPORTED; every other failure is returned for the caller to show. When the work gave
+    // 0, what it read is taken over: a download's records by the lists, the setting tables and
+    // the application state (the device report applied), a connected device's known model by the
+    // application. 0, LINK_E_TRANSFER when memory ran out on the way, or the work's failure.
+    QnkResult RunCommand(LinkOperation operation, const CommandWorkRunner& runWork);
     // Where the link tells its user what went wrong; nothing is told without one. The command
-    // error report runs on the thread of ExecuteCommand and returns once the code has been shown;
+    // error report runs on the thread of a command's work and returns once the code has been shown;
     // the link-lost report runs on the sense thread, after a status poll that did not answer
     // ready outside the exit sequence, and must only hand the code on. Set while no session runs.
     using LinkReport = std::function<void(QnkResult code)>;
     void SetCommandErrorReport(LinkReport report) { m_commandErrorReport = std::move(report); }
     void SetLinkLostReport(LinkReport report) { m_linkLostReport = std::move(report); }
 
-    // ---- data commands (run by ExecuteCommand) ----
+    // ---- data commands (the work of RunCommand) ----
     // Reads the dial lists, every device setting, the counters, the machine information and the
     // device blocks in two requests, each reply parsed as it comes, into result, which holds them
     // when both replies were read and understood (and is empty otherwise): the program's data
@@ -154,6 +146,10 @@ public:
     // device is at fault), LINK_E_TIMEOUT (the device did not take a request or send its reply
     // in time) or LINK_E_TRANSFER.
     QnkResult Download(DownloadResult& result);
+    // What a whole download read, taken over by the lists, the setting tables and the application
+    // state (the device report applied), on the user-interface thread; result is empty afterwards.
+    // 0, or LINK_E_TRANSFER when memory ran out on the way.
+    QnkResult CommitDownload(DownloadResult& result);
     // Writes the upload's bytes, leaving out the rows the trays the fax-country check read rule
     // out. 0 (also when there are no bytes: nothing is sent), LINK_E_TIMEOUT (the device did not
     // take them in time) or LINK_E_TRANSFER.
@@ -223,11 +219,8 @@ public:
     const QString& ReadPipePath() const { return m_strReadPipePath; }
 
     // Packet sizes of the pipes of the last device opened (0 until one is).
-    std::uint16_t m_wOutPacketSize = 0;
-    std::uint16_t m_wInPacketSize = 0;
-    // The pipes; null when closed.
-    std::unique_ptr<qnk::usb::UsbPipe> m_hWritePipe;
-    std::unique_ptr<qnk::usb::UsbPipe> m_hReadPipe;
+    std::uint16_t OutPacketSize() const { return m_wOutPacketSize; }
+    std::uint16_t InPacketSize() const { return m_wInPacketSize; }
 
     // Tray presence that the fax-country check read from the device; Upload leaves out the tray
     // rows by it.
@@ -235,6 +228,19 @@ public:
     int m_bHasTray3 = 0;
 
 private:
+    // What one command takes in and gives back.
+    struct CommandData {
+        UploadRecords upload;     // Upload: built before the work
+        DownloadResult download;  // Download: filled when the work returns 0
+    };
+    // The three steps of RunCommand: what the work sends, built before it; the work itself, with
+    // the session-ending errors reported; what it read, taken over after a work that gave 0.
+    CommandData PrepareCommand(LinkOperation operation) const;
+    QnkResult ExecuteCommand(LinkOperation operation, CommandData& data);
+    QnkResult CommitCommand(LinkOperation operation, CommandData& data);
+    // The work of one operation, without the reports.
+    QnkResult RunOperation(LinkOperation operation, CommandData& data);
+
     // Ends a running session (Disconnect), wakes and joins the sense thread and drops the idle
     // event, before the pipes go away. A link that never started a session has nothing to stop.
     void StopSession();
@@ -283,7 +289,6 @@ private:
     void WaitForIdle();
     int GetCommandBusy();
     int GetTransferCount();
-    QnkResult RunCommand(LinkOperation operation, LinkCommandData& data);
     // Sends a read request for these record ids and reads its reply, refusing one longer than
     // the request can bring (ReadLinkReply).
     QnkResult ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply);
@@ -295,6 +300,14 @@ private:
     std::unique_ptr<qnk::usb::UsbHost> m_host;
     QString m_strWritePipePath;
     QString m_strReadPipePath;
+    // The pipes; null when closed.
+    std::unique_ptr<qnk::usb::UsbPipe> m_hWritePipe;
+    std::unique_ptr<qnk::usb::UsbPipe> m_hReadPipe;
+    std::uint16_t m_wOutPacketSize = 0;
+    std::uint16_t m_wInPacketSize = 0;
+    // The device last opened carries one of the known model codes; the application learns it
+    // when the connect command is committed.
+    bool m_bOpenedKnownModel = false;
 
     // The session. Each lock guards only the value after it and is held only around its read or
     // write; the one nesting is m_csIdleEvent, then m_csTransferCount.

@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 
+#include "core/app.h"
 #include "core/device_report.h"
 #include "device/device_item_table.h"
 #include "device/dial_records.h"
@@ -187,25 +188,40 @@ QnkResult CUsbLink::Upload(const UploadRecords& upload)
     return QNK_OK;
 }
 
-LinkCommandData CUsbLink::PrepareCommand(LinkOperation operation) const
+CUsbLink::CommandData CUsbLink::PrepareCommand(LinkOperation operation) const
 {
-    LinkCommandData data;
+    CommandData data;
     if (operation == LinkOperation::Upload)
         BuildUploadRecords(m_dials, data.upload);  // no bytes when out of memory: nothing is sent
     return data;
 }
 
-QnkResult CUsbLink::CommitCommand(LinkOperation operation, LinkCommandData& data)
+QnkResult CUsbLink::CommitDownload(DownloadResult& result)
 {
-    if (operation != LinkOperation::Download)
-        return QNK_OK;
     try {
-        DownloadResult& download = data.download;
-        DeviceReport report = CommitSettingRecords(download.records, m_dials, download.replacedLists);
+        DeviceReport report = CommitSettingRecords(result.records, m_dials, result.replacedLists);
         ApplyDeviceReport(report);
     } catch (const std::bad_alloc&) {
         return LINK_E_TRANSFER;
     }
-    data.download = DownloadResult{};
+    result = DownloadResult{};
+    return QNK_OK;
+}
+
+QnkResult CUsbLink::CommitCommand(LinkOperation operation, CommandData& data)
+{
+    switch (operation) {
+    case LinkOperation::Connect:
+        // Set when the device is one of the known models, never cleared.
+        if (m_bOpenedKnownModel)
+            theApp.m_bKnownModel = 1;
+        return QNK_OK;
+    case LinkOperation::Download:
+        return CommitDownload(data.download);
+    case LinkOperation::None:
+    case LinkOperation::Disconnect:
+    case LinkOperation::Upload:
+        break;
+    }
     return QNK_OK;
 }

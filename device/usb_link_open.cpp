@@ -40,6 +40,7 @@ QnkResult AskDeviceFree(qnk::usb::UsbDevice& device)
 QnkResult CUsbLink::Open()
 {
     Close();
+    m_bOpenedKnownModel = false;
 
     qnk::usb::UsbHost* host = Host();
     std::vector<qnk::usb::DeviceInfo> devices;
@@ -74,8 +75,7 @@ QnkResult CUsbLink::Open()
             pipes.clear();
         if (vendor != LINK_VENDOR_ID || product != theApp.m_wModelCode)
             continue;
-        if (IsKnownModel(product))
-            theApp.m_bKnownModel = 1;
+        m_bOpenedKnownModel = IsKnownModel(product);
 
         result = AskDeviceFree(*device);
         if (result != QNK_OK)

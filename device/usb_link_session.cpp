@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kPollPeriod{1000};
 // How often a command looks again whether a status poll that has begun is over.
 constexpr std::chrono::milliseconds kPollEndCheck{10};
 
-// Link errors that end the session: reported once by ExecuteCommand, then the link is dropped.
+// Link errors that end the session: reported once by a command's work, then the link is dropped.
 bool IsSessionEndingError(QnkResult result)
 {
     return result == LINK_E_IO || result == LINK_E_TIMEOUT || result == LINK_E_MACHINE;
@@ -273,7 +273,7 @@ void CUsbLink::EndSenseThreadAfterFailedPoll(QnkResult result)
 
 // ---- command dispatch -----------------------------------------------------------------------
 
-QnkResult CUsbLink::RunCommand(LinkOperation operation, LinkCommandData& data)
+QnkResult CUsbLink::RunOperation(LinkOperation operation, CommandData& data)
 {
     switch (operation) {
     case LinkOperation::Connect:
@@ -295,14 +295,14 @@ QnkResult CUsbLink::RunCommand(LinkOperation operation, LinkCommandData& data)
     return QNK_OK;  // None, or a value no operation has
 }
 
-QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, LinkCommandData& data)
+QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, CommandData& data)
 {
     SetCommandBusy(1);
     // A status poll that has begun is let finish.
     while (theApp.GetSensePolling() != 0)
         CommandClock().sleepFor(kPollEndCheck);
 
-    QnkResult result = RunCommand(operation, data);
+    QnkResult result = RunOperation(operation, data);
     if (result == LINK_E_TRANSFER && IsConnected()) {
         // A transfer that failed because the device went away or stopped answering ends the
         // session, and is reported as that, once (else the next status poll reports it again);
@@ -321,4 +321,11 @@ QnkResult CUsbLink::ExecuteCommand(LinkOperation operation, LinkCommandData& dat
     }
     SetCommandBusy(0);
     return result;
+}
+
+QnkResult CUsbLink::RunCommand(LinkOperation operation, const CommandWorkRunner& runWork)
+{
+    CommandData data = PrepareCommand(operation);
+    const QnkResult result = runWork([this, operation, &data] { return ExecuteCommand(operation, data); });
+    return result == QNK_OK ? CommitCommand(operation, data) : result;
 }

@@ -1,10 +1,11 @@
 // The link's work (its exchanges, and the pauses the device needs between them, up to 5 s after
 // an upload and a whole transfer time limit when the device stops answering) runs on a worker
 // thread while the window waits in an event loop that repaints and takes posted messages but no
-// user input. The worker touches no program data: an upload's bytes are built on this thread
-// before it starts, and what a download read is taken over here after it has been joined. Only the
-// error that ends the session is shown in the middle of a command, handed over to this thread
-// (qnk::RunOnUiThread). The window changes its own state only after the worker has been joined.
+// user input. The worker touches no program data: CUsbLink::RunCommand builds an upload's bytes
+// on this thread before it starts, and takes over what the work read (a download, a connected
+// device's model) here after it has been joined. Only the error that ends the session is shown in
+// the middle of a command, handed over to this thread (qnk::RunOnUiThread). The window changes its
+// own state only after the worker has been joined.
 #include "mainwnd/link_command_runner.h"
 
 #include <QApplication>
@@ -16,16 +17,22 @@
 #include "platform/win_types.h"
 #include "platform/worker_wait.h"
 
+void ShowLinkCommandError(QnkResult code)
+{
+    // The command runs on a worker while the window waits; the box belongs to the window's thread.
+    qnk::RunOnUiThread([code] { theApp.ShowCodedMessage(code, nullptr, MB_OK); });
+}
+
+void PostLinkLostToMainWindow(QnkResult code)
+{
+    // Posting is safe from the sense thread; the main window shows the code when it takes it.
+    qnk::PostMessage(qnk::MessageTarget(theApp.m_pMainWnd), WM_LINK_ERROR, static_cast<quintptr>(code), 0);
+}
+
 CLinkCommandRunner::CLinkCommandRunner(CUsbLink& link, LinkCommandWindow& window) : m_link(link), m_window(window)
 {
-    m_link.SetCommandErrorReport([](QnkResult code) {
-        // The command runs on a worker while the window waits; the box belongs to the window's thread.
-        qnk::RunOnUiThread([code] { theApp.ShowCodedMessage(code, nullptr, MB_OK); });
-    });
-    m_link.SetLinkLostReport([](QnkResult code) {
-        // Posting is safe from the sense thread; the main window shows the code when it takes it.
-        qnk::PostMessage(qnk::MessageTarget(theApp.m_pMainWnd), WM_LINK_ERROR, static_cast<quintptr>(code), 0);
-    });
+    m_link.SetCommandErrorReport(ShowLinkCommandError);
+    m_link.SetLinkLostReport(PostLinkLostToMainWindow);
 }
 
 CLinkCommandRunner::LinkCommandScope::LinkCommandScope(CLinkCommandRunner& runner) : m_runner(runner)
@@ -43,19 +50,12 @@ CLinkCommandRunner::LinkCommandScope::~LinkCommandScope()
 
 QnkResult CLinkCommandRunner::RunLinkCommand(LinkOperation operation)
 {
-    LinkCommandData data = m_link.PrepareCommand(operation);
-    QnkResult result = QNK_OK;
-    qnk::RunWhileUiWaits([this, operation, &data, &result] { result = m_link.ExecuteCommand(operation, data); });
-    if (result == QNK_OK)
-        result = m_link.CommitCommand(operation, data);
-    return result;
+    return m_link.RunCommand(operation, [](const CUsbLink::CommandWork& work) { return qnk::RunWhileUiWaits(work); });
 }
 
 QnkResult CLinkCommandRunner::RunLinkDisconnect()
 {
-    QnkResult result = QNK_OK;
-    qnk::RunWhileUiWaits([this, &result] { result = m_link.Disconnect(); });
-    return result;
+    return qnk::RunWhileUiWaits([this] { return m_link.Disconnect(); });
 }
 
 bool CLinkCommandRunner::DeferWhileRunning(int msg, quintptr wParam, qintptr lParam)

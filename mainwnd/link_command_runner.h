@@ -31,10 +31,16 @@ protected:
     ~LinkCommandWindow() = default;
 };
 
+// The link's reports as the window makes them, which the runner installs: a command's
+// session-ending error shown as a message box on the user-interface thread (from the command's
+// work, wherever it runs), and a lost link posted to the main window as WM_LINK_ERROR (from the
+// sense thread).
+void ShowLinkCommandError(QnkResult code);
+void PostLinkLostToMainWindow(QnkResult code);
+
 class CLinkCommandRunner {
 public:
-    // Installs the link's reports: a session-ending error of a command is shown as a message box
-    // (on the user-interface thread), and a lost link is posted to the main window (WM_LINK_ERROR).
+    // Installs the link's reports (ShowLinkCommandError, PostLinkLostToMainWindow).
     CLinkCommandRunner(CUsbLink& link, LinkCommandWindow& window);
     CLinkCommandRunner(const CLinkCommandRunner&) = delete;
     CLinkCommandRunner& operator=(const CLinkCommandRunner&) = delete;
@@ -74,8 +80,8 @@ private:
         CLinkCommandRunner& m_runner;
     };
     // Runs the link's work off the user-interface thread while the window waits, repainting;
-    // only inside a LinkCommandScope. What an upload sends is built before the work starts, and
-    // what a download read is taken over once it has ended and returned 0.
+    // only inside a LinkCommandScope. The link builds what an upload sends before the work
+    // starts, and takes over what the work read once it has been joined and returned 0.
     QnkResult RunLinkCommand(LinkOperation operation);
     QnkResult RunLinkDisconnect();
     // The state change after a successful link command (Connect, Disconnect, Download; any other

@@ -191,7 +191,7 @@ thread_local UiWait* t_wait = nullptr;
 
 }  // namespace
 
-void RunWhileUiWaits(const std::function<void()>& work)
+void detail::RunWorkWhileUiWaits(const std::function<void()>& work)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || t_wait || QThread::currentThread() != app->thread()) {

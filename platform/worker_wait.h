@@ -9,16 +9,33 @@
 // middle of it (a message box) goes through RunOnUiThread, which hands it to the waiting thread
 // and returns when it has run.
 //
-//   QnkResult result = QNK_OK;
-//   qnk::RunWhileUiWaits([&] { result = link.ExecuteCommand(id); });
+//   const QnkResult result = qnk::RunWhileUiWaits([&] { return link.Disconnect(); });
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace qnk {
 
-// Runs work on a worker thread and returns once it has returned and the thread has been
-// joined. Call it on the user-interface thread. When no thread can be started, work runs on the
-// calling thread (the window then waits as it did before).
-void RunWhileUiWaits(const std::function<void()>& work);
+namespace detail {
+void RunWorkWhileUiWaits(const std::function<void()>& work);
+}
+
+// Runs work on a worker thread and returns what it returned, once it has returned and the thread
+// has been joined. Call it on the user-interface thread. When no thread can be started, work runs
+// on the calling thread (the window then waits as it did before).
+template <class Work>
+std::invoke_result_t<Work&> RunWhileUiWaits(Work&& work)
+{
+    using Result = std::invoke_result_t<Work&>;
+    if constexpr (std::is_void_v<Result>) {
+        detail::RunWorkWhileUiWaits([&work] { work(); });
+    } else {
+        std::optional<Result> result;  // filled on the worker, read after the join
+        detail::RunWorkWhileUiWaits([&work, &result] { result.emplace(work()); });
+        return std::move(*result);
+    }
+}
 
 // Runs job on the user-interface thread: handed over and waited for when called from the work
 // of RunWhileUiWaits, at once anywhere else. While job runs, user input is not held back, so

@@ -22,6 +22,7 @@
 #include "core/text_table.h"
 #include "device/record_stream.h"
 #include "device/usb_link.h"
+#include "mainwnd/link_command_runner.h"
 #include "model/machine_info_tables.h"
 #include "model/setting_store.h"
 #include "model/window_tables.h"
@@ -31,7 +32,6 @@
 #include "platform/usb/sim_firmware.h"
 #include "platform/usb/sim_host.h"
 #include "platform/win_types.h"
-#include "platform/worker_wait.h"
 #include "record_test_util.h"
 #include "support/gui_app.h"
 #include "support/link_commands.h"
@@ -110,9 +110,7 @@ protected:
         m_link = std::make_unique<CUsbLink>(std::make_unique<qnk::usb::SimHost>(m_firmware));
         m_link->SetClocks(&m_senseClock, &m_commandClock);
         // The window shows a command's session-ending error as a message box.
-        m_link->SetCommandErrorReport([](QnkResult code) {
-            qnk::RunOnUiThread([code] { theApp.ShowCodedMessage(code, nullptr, MB_OK); });
-        });
+        m_link->SetCommandErrorReport(ShowLinkCommandError);
     }
 
     void TearDown() override
@@ -149,10 +147,10 @@ protected:
 
     CUsbLink& Link() { return *m_link; }
 
-    QnkResult RunCommand(LinkOperation operation) { return qnk::test::RunLinkCommand(Link(), operation); }
+    // A link command, its work run on the calling thread.
+    QnkResult RunCommand(LinkOperation operation) { return Link().RunCommand(operation, qnk::test::RunHere); }
     QnkResult DownloadAndCommit() { return qnk::test::DownloadAndCommit(Link()); }
-    // The link's upload alone, of what the program holds now.
-    QnkResult UploadNow() { return Link().Upload(Link().PrepareCommand(LinkOperation::Upload).upload); }
+    QnkResult UploadNow() { return qnk::test::UploadNow(Link()); }
     // The fax-country check against the country the setting tables hold.
     QnkResult CheckHeldFaxCountry()
     {

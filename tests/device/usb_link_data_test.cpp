@@ -167,14 +167,16 @@ TEST_F(LinkDownloadTest, WhatItReadReachesTheProgramOnlyWhenCommitted)
     const std::string rows = DeviceRowsText();
     ClearStringTableForTest();  // each information text looked up is then a box
 
-    LinkCommandData command;
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Download, command), QNK_OK);
-    EXPECT_EQ(linktest::LinkDataText(Link()), data);
-    EXPECT_EQ(linktest::SettingTablesText(), settings);
-    EXPECT_EQ(DeviceRowsText(), rows);
-    EXPECT_TRUE(m_boxes.records().empty());
-
-    ASSERT_EQ(Link().CommitCommand(LinkOperation::Download, command), QNK_OK);
+    ASSERT_EQ(Link().RunCommand(LinkOperation::Download,
+                                [&](const CUsbLink::CommandWork& work) {
+                                    const QnkResult result = work();
+                                    EXPECT_EQ(linktest::LinkDataText(Link()), data);
+                                    EXPECT_EQ(linktest::SettingTablesText(), settings);
+                                    EXPECT_EQ(DeviceRowsText(), rows);
+                                    EXPECT_TRUE(m_boxes.records().empty());
+                                    return result;
+                                }),
+              QNK_OK);
     EXPECT_FALSE(m_boxes.records().empty());
     EXPECT_NE(DeviceRowsText(), rows);
     EXPECT_NE(linktest::SettingTablesText(), settings);
@@ -184,9 +186,11 @@ TEST_F(LinkDownloadTest, WhatItReadReachesTheProgramOnlyWhenCommitted)
     EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
     EXPECT_EQ(theApp.m_bHasTray2, 1);
     // A result is taken over once.
-    const std::string committed = linktest::LinkDataText(Link());
+    DownloadResult read;
+    ASSERT_EQ(Link().Download(read), QNK_OK);
+    ASSERT_EQ(Link().CommitDownload(read), QNK_OK);
     Link().Dials().m_vecSpeedDial.clear();
-    ASSERT_EQ(Link().CommitCommand(LinkOperation::Download, command), QNK_OK);
+    ASSERT_EQ(Link().CommitDownload(read), QNK_OK);
     EXPECT_TRUE(Link().Dials().m_vecSpeedDial.empty());
 }
 
@@ -470,16 +474,19 @@ TEST_F(LinkUploadTest, SendsWhatWasBuiltBeforeTheCommand)
     ConnectedLink();
     ASSERT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     theApp.m_dwState |= STATE_SERVICE_MAN;
-    LinkCommandData command = Link().PrepareCommand(LinkOperation::Upload);
-
-    theApp.m_dwState &= ~STATE_SERVICE_MAN;
-    theApp.m_bHasTray2 = 0;
-    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"), 40);
-    SetSettingString(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAXNAME"), QStringLiteral("Changed"));
-    Link().Dials().m_vecSpeedDial.clear();
-    m_firmware->ClearRecordings();
-
-    ASSERT_EQ(Link().ExecuteCommand(LinkOperation::Upload, command), QNK_OK);
+    ASSERT_EQ(Link().RunCommand(LinkOperation::Upload,
+                                [&](const CUsbLink::CommandWork& work) {
+                                    theApp.m_dwState &= ~STATE_SERVICE_MAN;
+                                    theApp.m_bHasTray2 = 0;
+                                    SetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"),
+                                                  40);
+                                    SetSettingString(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAXNAME"),
+                                                     QStringLiteral("Changed"));
+                                    Link().Dials().m_vecSpeedDial.clear();
+                                    m_firmware->ClearRecordings();
+                                    return work();
+                                }),
+              QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     const auto payloads = m_firmware->WritePayloads();
     ASSERT_EQ(payloads.size(), 1u);

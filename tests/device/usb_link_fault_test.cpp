@@ -32,13 +32,13 @@ TEST_F(LinkFaultTest, ConnectToADeviceThatNeverAnswersIsToldWithinOneStatusLimit
 {
     m_firmware->SetSilent(true);
     WaitedSinceLastLook();
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), LINK_E_REPORTED);
+    EXPECT_EQ(RunCommand(LinkOperation::Connect), LINK_E_REPORTED);
     EXPECT_LE(WaitedSinceLastLook(), LINK_STATUS_TIME_LIMIT + LINK_DRAIN_TIME_LIMIT);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_FALSE(Link().HasSenseThread());
-    EXPECT_FALSE(Link().m_hWritePipe);
-    EXPECT_FALSE(Link().m_hReadPipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
+    EXPECT_TRUE(Link().ReadPipePath().isEmpty());
     EXPECT_EQ(m_firmware->Counters().sessionStarts, 0u);
 
     // The device's own time-out status is another matter: it lets the session start.
@@ -53,12 +53,12 @@ TEST_F(LinkFaultTest, DisconnectFromADeviceThatStoppedAnsweringClosesTheLink)
     ConnectedLink();
     m_firmware->SetSilent(true);
     WaitedSinceLastLook();
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), LINK_E_REPORTED);
+    EXPECT_EQ(RunCommand(LinkOperation::Disconnect), LINK_E_REPORTED);
     EXPECT_EQ(WaitedSinceLastLook(), LINK_STATUS_TIME_LIMIT);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Time out")});
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_FALSE(Link().HasSenseThread());
-    EXPECT_FALSE(Link().m_hWritePipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
     EXPECT_EQ(m_firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
 }
 
@@ -89,10 +89,10 @@ TEST_F(LinkFaultTest, EachExchangeWaitsItsOwnLimitAndTheDisconnectAfterItNone)
          [](CUsbLink& l) { DownloadResult read; return l.Download(read); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
         {"upload the device takes nothing of",
          [](SimFirmware& f) { f.DropConnectionAfter(0, qnk::usb::UsbStatus::Timeout); },
-         [](CUsbLink& l) { return l.Upload(l.PrepareCommand(LinkOperation::Upload).upload); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
-        {"command on a silent device",
-         [](SimFirmware& f) { f.SetSilent(true); }, [](CUsbLink& l) { return l.ExecuteCommand(LinkOperation::Download); },
-         LINK_E_REPORTED, LINK_STATUS_TIME_LIMIT},
+         [](CUsbLink& l) { return qnk::test::UploadNow(l); }, LINK_E_TIMEOUT, LINK_DATA_SILENCE_LIMIT},
+        {"command on a silent device", [](SimFirmware& f) { f.SetSilent(true); },
+         [](CUsbLink& l) { return l.RunCommand(LinkOperation::Download, qnk::test::RunHere); }, LINK_E_REPORTED,
+         LINK_STATUS_TIME_LIMIT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -103,7 +103,7 @@ TEST_F(LinkReplyLimitTest, AReplyLongerThanItsRequestCanBringIsRefusedAtOnce)
             EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Machine problem")});
             EXPECT_FALSE(Link().IsConnected());
             EXPECT_FALSE(Link().HasSenseThread());
-            EXPECT_FALSE(Link().m_hReadPipe);
+            EXPECT_TRUE(Link().ReadPipePath().isEmpty());
             EXPECT_EQ(linktest::LinkDataText(Link()), data);
             // Nothing more was asked of the device, not even the end of the session.
             EXPECT_EQ(m_firmware->ReadRequests().size(), request.readsBefore + 1);
@@ -328,7 +328,7 @@ TEST(LinkUpload, AnUploadTakenSlowlyGetsTheTimeOfTheWholeMessage)
         bus->writeTakes = perPacket;
         const qnk::Clock::TimePoint start = device.now();
 
-        const QnkResult result = link.Upload(link.PrepareCommand(LinkOperation::Upload).upload);
+        const QnkResult result = qnk::test::UploadNow(link);
 
         ASSERT_FALSE(bus->writes.empty());
         const std::uint32_t length = GetLinkWord(bus->writes[0].data() + 4);

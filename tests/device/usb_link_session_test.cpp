@@ -54,7 +54,7 @@ TEST_F(LinkSessionTest, ConnectAcceptsReadyAndTimeOutAndRefusesEveryOtherStatus)
         EXPECT_EQ(Link().Disconnect(), QNK_OK);
         EXPECT_FALSE(Link().IsConnected());
         EXPECT_FALSE(Link().HasSenseThread());
-        EXPECT_FALSE(Link().m_hWritePipe);
+        EXPECT_TRUE(Link().WritePipePath().isEmpty());
     }
 }
 
@@ -108,8 +108,8 @@ TEST_F(LinkSessionTest, DisconnectEndsTheSessionAndClosesEverything)
     EXPECT_FALSE(m_firmware->SessionActive());
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_FALSE(Link().HasSenseThread());
-    EXPECT_FALSE(Link().m_hWritePipe);
-    EXPECT_FALSE(Link().m_hReadPipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
+    EXPECT_TRUE(Link().ReadPipePath().isEmpty());
 }
 
 TEST_F(LinkSessionTest, DisconnectFollowsTheDeviceOnEveryPath)
@@ -139,7 +139,7 @@ TEST_F(LinkSessionTest, DisconnectFollowsTheDeviceOnEveryPath)
 
         EXPECT_FALSE(Link().IsConnected());
         EXPECT_FALSE(Link().HasSenseThread());
-        EXPECT_FALSE(Link().m_hWritePipe);
+        EXPECT_TRUE(Link().WritePipePath().isEmpty());
         const auto ops = m_firmware->SessionOps();
         EXPECT_EQ(!ops.empty() && ops.back() == SESSION_OP_END, c.endSent);
     }
@@ -153,7 +153,7 @@ TEST_F(LinkSessionTest, WithoutASenseThreadTheSessionStillServesCommands)
     EXPECT_FALSE(Link().HasSenseThread());
     EXPECT_EQ(RunCommand(LinkOperation::Download), QNK_OK);
     EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
+    EXPECT_EQ(RunCommand(LinkOperation::Disconnect), QNK_OK);
     EXPECT_FALSE(Link().IsConnected());
 }
 
@@ -185,10 +185,10 @@ using LinkCommandTest = LinkFixture;
 
 TEST_F(LinkCommandTest, ConnectAndDisconnectCommands)
 {
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), QNK_OK);
+    EXPECT_EQ(RunCommand(LinkOperation::Connect), QNK_OK);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_TRUE(m_firmware->SessionActive());
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
+    EXPECT_EQ(RunCommand(LinkOperation::Disconnect), QNK_OK);
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_FALSE(m_firmware->SessionActive());
     EXPECT_TRUE(m_boxes.records().empty());
@@ -204,7 +204,7 @@ TEST_F(LinkCommandTest, CommandWithoutActionTouchesNothing)
 
     for (LinkOperation operation : {LinkOperation::None, static_cast<LinkOperation>(-1), static_cast<LinkOperation>(99)}) {
         SCOPED_TRACE(static_cast<int>(operation));
-        EXPECT_EQ(Link().ExecuteCommand(operation), QNK_OK);
+        EXPECT_EQ(RunCommand(operation), QNK_OK);
     }
     EXPECT_EQ(m_firmware->Counters().messages, 0u);
     EXPECT_EQ(m_firmware->Counters().readTransfers, 0u);
@@ -217,13 +217,56 @@ TEST_F(LinkCommandTest, CommandWithoutActionTouchesNothing)
 TEST_F(LinkCommandTest, ConnectFailuresAreReturnedForTheCallerToShow)
 {
     m_firmware->SetBusyAtOpen(true);
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), LINK_E_BUSY);
+    EXPECT_EQ(RunCommand(LinkOperation::Connect), LINK_E_BUSY);
     CUsbLink empty(std::make_unique<qnk::usb::SimHost>());
-    EXPECT_EQ(empty.ExecuteCommand(LinkOperation::Connect), LINK_E_NOT_OPEN);
+    EXPECT_EQ(empty.RunCommand(LinkOperation::Connect, qnk::test::RunHere), LINK_E_NOT_OPEN);
     m_firmware->ClearFaults();
     m_firmware->SetStatus(4);
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Connect), LINK_E_INCOMPATIBLE);
+    EXPECT_EQ(RunCommand(LinkOperation::Connect), LINK_E_INCOMPATIBLE);
     EXPECT_TRUE(m_boxes.records().empty());
+}
+
+// Whether the device is one of the known models reaches the application when the connect
+// command is committed, on the thread that runs the command, never while its work runs (on the
+// worker, in the program); a connect that failed takes nothing over, and nothing clears the flag.
+TEST_F(LinkCommandTest, TheKnownModelReachesTheApplicationOnlyInTheCommit)
+{
+    struct Case {
+        const char* what;
+        std::uint16_t product;
+        bool busy;
+        int knownBefore;
+        QnkResult result;
+        int knownAfter;
+    };
+    const Case cases[] = {
+        {"known model", 0x3A51, false, 0, QNK_OK, 1},
+        {"another model's build", 0x4B01, false, 0, QNK_OK, 0},
+        {"another model's build, flag set before", 0x4B01, false, 1, QNK_OK, 1},
+        {"known model, busy", 0x3A51, true, 0, LINK_E_BUSY, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        theApp.SetIdentityForTest(c.product, theApp.m_dwVariantMask);
+        qnk::usb::SimDeviceConfig config;
+        config.product = c.product;
+        Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_firmware, config));
+        m_firmware->SetBusyAtOpen(c.busy);
+        theApp.m_bKnownModel = c.knownBefore;
+        int knownAfterWork = -1;
+
+        const QnkResult result = Link().RunCommand(LinkOperation::Connect, [&](const CUsbLink::CommandWork& work) {
+            const QnkResult worked = work();
+            knownAfterWork = theApp.m_bKnownModel;
+            return worked;
+        });
+
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(knownAfterWork, c.knownBefore);
+        EXPECT_EQ(theApp.m_bKnownModel, c.knownAfter);
+        EXPECT_EQ(RunCommand(LinkOperation::Disconnect), QNK_OK);
+        m_firmware->ClearFaults();
+    }
 }
 
 TEST_F(LinkCommandTest, SessionEndingErrorsAreShownOnceAndDropTheLink)
@@ -246,12 +289,12 @@ TEST_F(LinkCommandTest, SessionEndingErrorsAreShownOnceAndDropTheLink)
         ConnectedLink();
         c.fault(*m_firmware);
 
-        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
+        EXPECT_EQ(RunCommand(LinkOperation::Download), LINK_E_REPORTED);
 
         EXPECT_EQ(BoxTexts(), std::vector<QString>{QString::fromLatin1(c.message)});
         EXPECT_FALSE(Link().IsConnected());
         EXPECT_FALSE(Link().HasSenseThread());
-        EXPECT_FALSE(Link().m_hWritePipe);
+        EXPECT_TRUE(Link().WritePipePath().isEmpty());
     }
 }
 
@@ -259,7 +302,7 @@ TEST_F(LinkCommandTest, DownloadWithoutASessionIsReportedAsACutConnection)
 {
     EXPECT_EQ(DownloadAndCommit(), LINK_E_IO);
     EXPECT_EQ(CheckHeldFaxCountry(), LINK_E_IO);
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
+    EXPECT_EQ(RunCommand(LinkOperation::Download), LINK_E_REPORTED);
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Connection cut")});
 }
 
@@ -269,7 +312,7 @@ TEST_F(LinkCommandTest, BusyOrIncompatibleBeforeADownloadKeepsTheSession)
         SCOPED_TRACE(int(status));
         ConnectedLink();
         m_firmware->SetStatus(status);
-        EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LinkResultFromDeviceStatus(status));
+        EXPECT_EQ(RunCommand(LinkOperation::Download), LinkResultFromDeviceStatus(status));
         EXPECT_TRUE(Link().IsConnected());
         EXPECT_EQ(m_firmware->Counters().readRequests, 0u);
         m_firmware->SetStatus(0);
@@ -282,7 +325,7 @@ TEST_F(LinkCommandTest, ATransferFailedByALostDeviceIsReportedOnceAsTheLostConne
     ConnectedLink();
     // The status exchange passes (header, payload, two reads), then the read request's write fails.
     m_firmware->DropConnectionAfter(4, qnk::usb::UsbStatus::IoError);
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
+    EXPECT_EQ(RunCommand(LinkOperation::Download), LINK_E_REPORTED);
     EXPECT_FALSE(Link().IsConnected());
     EXPECT_EQ(m_boxes.records().size(), 1u);
     EXPECT_EQ(Link().Dials().m_vecSpeedDial.size(), 0u);
@@ -294,7 +337,7 @@ TEST_F(LinkCommandTest, ATransferFailureOfADeviceThatStillAnswersKeepsTheSession
     // A reply whose record runs past its end.
     m_firmware->QueueFault(qnk::usb::SimReplyKind::Read,
                            {qnk::usb::SimFault::Replace, 0, qnk::usb::SimBytes{0x02, 0x02, 0, 0, 4, 0, 0, 0, 1, 2, 3, 4}});
-    EXPECT_EQ(Link().ExecuteCommand(LinkOperation::Download), LINK_E_TRANSFER);
+    EXPECT_EQ(RunCommand(LinkOperation::Download), LINK_E_TRANSFER);
     EXPECT_TRUE(Link().IsConnected());
     EXPECT_TRUE(m_boxes.records().empty());
 }
@@ -304,15 +347,16 @@ TEST_F(LinkCommandTest, ACommandWaitsForAStatusPollThatHasBegun)
     ConnectedLink();
     theApp.SetSensePolling(1);  // as the sense thread does while its poll runs
     const int checksBefore = m_commandClock.sleepCount();
-    LinkCommandData data;
-    auto command = std::async(std::launch::async, [&] { return Link().ExecuteCommand(LinkOperation::Download, data); });
-    // The command has looked at the flag a few times, pausing between the looks, and waits on.
-    EXPECT_TRUE(WaitUntil([&] { return m_commandClock.sleepCount() >= checksBefore + 3; }));
-    EXPECT_EQ(command.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
-    EXPECT_EQ(m_firmware->Counters().messages, 0u);
-    theApp.SetSensePolling(0);
-    EXPECT_EQ(command.get(), QNK_OK);
-    EXPECT_EQ(Link().CommitCommand(LinkOperation::Download, data), QNK_OK);
+    const QnkResult result = Link().RunCommand(LinkOperation::Download, [&](const CUsbLink::CommandWork& work) {
+        auto command = std::async(std::launch::async, work);
+        // The command has looked at the flag a few times, pausing between the looks, and waits on.
+        EXPECT_TRUE(WaitUntil([&] { return m_commandClock.sleepCount() >= checksBefore + 3; }));
+        EXPECT_EQ(command.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+        EXPECT_EQ(m_firmware->Counters().messages, 0u);
+        theApp.SetSensePolling(0);
+        return command.get();
+    });
+    EXPECT_EQ(result, QNK_OK);
     EXPECT_FALSE(Link().Dials().m_vecSpeedDial.empty());
 }
 
@@ -324,9 +368,7 @@ protected:
     {
         LinkFixture::SetUp();
         // As the window does: the lost link is posted to the main window, when there is one.
-        Link().SetLinkLostReport([](QnkResult code) {
-            qnk::PostMessage(theApp.m_pMainWnd, WM_LINK_ERROR, static_cast<quintptr>(code), 0);
-        });
+        Link().SetLinkLostReport(PostLinkLostToMainWindow);
     }
 
     void TearDown() override
@@ -451,7 +493,7 @@ TEST_F(SenseThreadTest, AFailedPollWhileClosingEndsQuietly)
 
         // The exit's disconnect command: after a time-out there is no session to end or wait for.
         m_firmware->ClearRecordings();
-        Link().ExecuteCommand(LinkOperation::Disconnect);
+        RunCommand(LinkOperation::Disconnect);
         EXPECT_EQ(m_firmware->Counters().messages, c.staysConnected ? 2u : 0u);
         EXPECT_FALSE(Link().IsConnected());
         m_firmware->SetStatus(0);

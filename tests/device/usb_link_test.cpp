@@ -9,6 +9,7 @@
 #include "device/usb_link.h"
 #include "platform/clock.h"
 #include "support/fake_usb_host.h"
+#include "support/link_commands.h"
 #include "support/sim_device_fixture.h"
 
 using qnk::test::FakeRead;
@@ -47,7 +48,7 @@ protected:
     {
         m_bus->AddLinkDevice(theApp.m_wModelCode, packetSize);
         EXPECT_EQ(Link().Open(), QNK_OK);
-        EXPECT_TRUE(Link().m_hWritePipe && Link().m_hReadPipe);
+        EXPECT_FALSE(Link().WritePipePath().isEmpty() || Link().ReadPipePath().isEmpty());
         m_bus->writes.clear();
         m_bus->readRequests.clear();
         return Link();
@@ -101,7 +102,7 @@ TEST_F(UsbLinkTest, MakerWordMustMatchWithItsLetterCase)
         bus->AddLinkDevice(theApp.m_wModelCode).info.description = QString::fromUtf16(c.description);
         CUsbLink link(qnk::test::MakeFakeUsbHost(bus));
         EXPECT_EQ(link.Open(), QNK_OK);
-        EXPECT_EQ(link.m_hWritePipe != nullptr, c.opened);
+        EXPECT_EQ(!link.WritePipePath().isEmpty(), c.opened);
         EXPECT_EQ(bus->devices[0].openCount, c.opened ? 1 : 0);  // no candidate: nothing is opened
     }
 }
@@ -115,8 +116,8 @@ TEST_F(UsbLinkTest, PipesAreFoundByEndpointNumberAndNamedByIndex)
 
     EXPECT_EQ(Link().WritePipePath(), QStringLiteral("usb:001-002\\2"));
     EXPECT_EQ(Link().ReadPipePath(), QStringLiteral("usb:001-002\\1"));
-    EXPECT_EQ(Link().m_wOutPacketSize, 64);
-    EXPECT_EQ(Link().m_wInPacketSize, 512);
+    EXPECT_EQ(Link().OutPacketSize(), 64);
+    EXPECT_EQ(Link().InPacketSize(), 512);
     EXPECT_EQ(m_bus->devices[0].openedPipeIndexes, (std::vector<int>{2, 1}));
 }
 
@@ -144,8 +145,8 @@ TEST_F(UsbLinkTest, VendorAnswerDecidesWhetherTheDeviceIsFree)
         device.vendorAnswer = c.answer;
         CUsbLink link(qnk::test::MakeFakeUsbHost(bus));
         EXPECT_EQ(link.Open(), c.result);
-        EXPECT_EQ(link.m_hWritePipe != nullptr, c.result == QNK_OK);
-        EXPECT_EQ(link.m_hReadPipe != nullptr, c.result == QNK_OK);
+        EXPECT_EQ(!link.WritePipePath().isEmpty(), c.result == QNK_OK);
+        EXPECT_EQ(!link.ReadPipePath().isEmpty(), c.result == QNK_OK);
         EXPECT_EQ(bus->liveDevices, 0);
     }
 }
@@ -166,7 +167,7 @@ TEST_F(UsbLinkTest, EnumerationFailureLeavesThePipesClosed)
     m_bus->enumerateFails = true;
 
     EXPECT_EQ(Link().Open(), QNK_OK);
-    EXPECT_FALSE(Link().m_hWritePipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
     EXPECT_EQ(Link().WritePipe("x", 1), LINK_E_NOT_OPEN);
 }
 
@@ -178,8 +179,8 @@ TEST_F(UsbLinkTest, CandidatesWithoutTheRightIdentityRunTheSearchOut)
     m_bus->AddLinkDevice(theApp.m_wModelCode).descriptorFails = true;
 
     EXPECT_EQ(Link().Open(), LINK_E_FAILED);
-    EXPECT_FALSE(Link().m_hWritePipe);
-    EXPECT_FALSE(Link().m_hReadPipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
+    EXPECT_TRUE(Link().ReadPipePath().isEmpty());
     EXPECT_EQ(m_bus->liveDevices, 0);
 }
 
@@ -190,23 +191,6 @@ TEST_F(UsbLinkTest, DeviceWithoutLinkPipesIsPassedOver)
 
     EXPECT_EQ(Link().Open(), QNK_OK);
     EXPECT_EQ(Link().ReadPipePath(), QStringLiteral("usb:001-003\\1"));
-}
-
-TEST_F(UsbLinkTest, KnownModelFlagIsSetOnlyForKnownProducts)
-{
-    theApp.m_bKnownModel = 0;
-    m_bus->AddLinkDevice(theApp.m_wModelCode);
-    EXPECT_EQ(Link().Open(), QNK_OK);
-    EXPECT_EQ(theApp.m_bKnownModel, 1);
-
-    theApp.m_bKnownModel = 0;
-    theApp.SetIdentityForTest(0x4B01, theApp.m_dwVariantMask);
-    auto bus = std::make_shared<FakeUsbBus>();
-    bus->AddLinkDevice(0x4B01);
-    CUsbLink other(qnk::test::MakeFakeUsbHost(bus));
-    EXPECT_EQ(other.Open(), QNK_OK);
-    EXPECT_TRUE(other.m_hWritePipe);
-    EXPECT_EQ(theApp.m_bKnownModel, 0);  // nothing clears it either; it stays as it was
 }
 
 TEST_F(UsbLinkTest, OpenAndCloseDropThePreviousPipes)
@@ -547,7 +531,7 @@ TEST_F(UsbLinkTest, StatusAndDataExchangesHaveTheirOwnTimeLimits)
     link.SetClocks(nullptr, &pauses);
     m_bus->writes.clear();
     m_bus->writeLimits.clear();
-    EXPECT_EQ(link.Upload(link.PrepareCommand(LinkOperation::Upload).upload), QNK_OK);
+    EXPECT_EQ(qnk::test::UploadNow(link), QNK_OK);
     ASSERT_FALSE(m_bus->writes.empty());
     ASSERT_EQ(m_bus->writeLimits.size(), m_bus->writes.size());
     std::size_t messageBytes = 0;

@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     link.SetSenseThreadStartFailsForTest(true);  // every byte read is one the test decides on
 
     if (mode == 0 || mode == 1) {
-        if (link.Open() != QNK_OK || !link.m_hReadPipe)
+        if (link.Open() != QNK_OK || link.ReadPipePath().isEmpty())
             __builtin_trap();
         // Read replies until the bytes run out; each read must make progress or end.
         for (int reply = 0; reply < 64 && in->offset < in->bytes.size(); ++reply) {
@@ -170,14 +170,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode == 2) {
         // The download takes nothing over itself: whatever the device sent, the program's data
         // stays as it was until the result is committed, which only a whole download gives.
-        LinkCommandData data;
-        const QnkResult result = link.Download(data.download);
+        DownloadResult read;
+        const QnkResult result = link.Download(read);
         Check(IsLinkResult(result) && result != LINK_E_REPORTED);
         Check(link.Dials().m_vecSpeedDial.size() == 1 && link.Dials().m_vecSpeedDial[0].m_nNumber == 200);
         Check(std::memcmp(switchBefore, theApp.m_abySwitch, sizeof switchBefore) == 0);
         Check(GetSettingInt(QStringLiteral("LCD_CONSTRAST_SET_DLG"), QStringLiteral("LCD_CONTRAST_VALUE")) == contrastBefore);
         if (result == QNK_OK)
-            Check(link.CommitCommand(LinkOperation::Download, data) == QNK_OK);
+            Check(link.CommitDownload(read) == QNK_OK);
     } else {
         const int tray2 = link.m_bHasTray2;
         const int tray3 = link.m_bHasTray3;

@@ -1,23 +1,31 @@
 #pragma once
-// Link commands as the window runs them, on the calling thread instead of a worker: what a
-// command sends is built before it, and what it read is taken over after it has returned 0.
+// Link commands on the calling thread instead of a worker, and the link's data commands alone,
+// each followed by what the program does with it.
+#include "device/record_stream.h"
 #include "device/usb_link.h"
 
 namespace qnk::test {
 
-inline QnkResult RunLinkCommand(CUsbLink& link, LinkOperation operation)
+// Runs a command's work at once, on the calling thread.
+inline QnkResult RunHere(const CUsbLink::CommandWork& work)
 {
-    LinkCommandData data = link.PrepareCommand(operation);
-    const QnkResult result = link.ExecuteCommand(operation, data);
-    return result == QNK_OK ? link.CommitCommand(operation, data) : result;
+    return work();
 }
 
 // The link's download alone (no wait for a status poll, no session ended), then taken over.
 inline QnkResult DownloadAndCommit(CUsbLink& link)
 {
-    LinkCommandData data;
-    const QnkResult result = link.Download(data.download);
-    return result == QNK_OK ? link.CommitCommand(LinkOperation::Download, data) : result;
+    DownloadResult result;
+    const QnkResult read = link.Download(result);
+    return read == QNK_OK ? link.CommitDownload(result) : read;
+}
+
+// The link's upload alone, of what the program holds now.
+inline QnkResult UploadNow(CUsbLink& link)
+{
+    UploadRecords upload;
+    BuildUploadRecords(link.Dials(), upload);  // no bytes when out of memory: nothing is sent
+    return link.Upload(upload);
 }
 
 }  // namespace qnk::test

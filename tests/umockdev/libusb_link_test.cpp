@@ -58,7 +58,7 @@ protected:
     {
         m_device = AddDevice({}, m_firmware);
         EXPECT_EQ(Link().Open(), QNK_OK);
-        EXPECT_TRUE(Link().m_hWritePipe && Link().m_hReadPipe);
+        EXPECT_FALSE(Link().WritePipePath().isEmpty() || Link().ReadPipePath().isEmpty());
         m_firmware->ClearRecordings();
         return Link();
     }
@@ -85,13 +85,13 @@ TEST_F(LibusbLinkTest, FindsTheDeviceByItsStringsAndIds)
 
     EXPECT_EQ(Link().Open(), QNK_OK);
 
-    EXPECT_TRUE(Link().m_hWritePipe);
-    EXPECT_TRUE(Link().m_hReadPipe);
+    EXPECT_FALSE(Link().WritePipePath().isEmpty());
+    EXPECT_FALSE(Link().ReadPipePath().isEmpty());
     EXPECT_EQ(Link().WritePipePath(), ours->InterfacePath() + QStringLiteral("\\0"));
     EXPECT_EQ(Link().ReadPipePath(), ours->InterfacePath() + QStringLiteral("\\1"));
-    EXPECT_EQ(Link().m_wOutPacketSize, 64);
-    EXPECT_EQ(Link().m_wInPacketSize, 64);
-    EXPECT_EQ(theApp.m_bKnownModel, 1);
+    EXPECT_EQ(Link().OutPacketSize(), 64);
+    EXPECT_EQ(Link().InPacketSize(), 64);
+    EXPECT_EQ(theApp.m_bKnownModel, 0);  // the application learns the model when a connect is committed
     EXPECT_EQ(otherVendor->Traffic().stringRequests, 0);
     EXPECT_GT(wrongModel->Traffic().stringRequests, 0);
     EXPECT_EQ(wrongFirmware->Counters().vendorRequests, 0u);
@@ -105,8 +105,8 @@ TEST_F(LibusbLinkTest, BusyDeviceIsNotOpened)
     AddDevice({}, m_firmware);
 
     EXPECT_EQ(Link().Open(), LINK_E_BUSY);
-    EXPECT_FALSE(Link().m_hWritePipe);
-    EXPECT_FALSE(Link().m_hReadPipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
+    EXPECT_TRUE(Link().ReadPipePath().isEmpty());
 }
 
 TEST_F(LibusbLinkTest, DeviceWithoutAnAnswerToTheVendorRequestFails)
@@ -115,7 +115,7 @@ TEST_F(LibusbLinkTest, DeviceWithoutAnAnswerToTheVendorRequestFails)
     AddDevice({}, m_firmware);
 
     EXPECT_EQ(Link().Open(), LINK_E_FAILED);
-    EXPECT_FALSE(Link().m_hWritePipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
 }
 
 TEST_F(LibusbLinkTest, NoDeviceOfTheMakerLeavesThePipesClosed)
@@ -125,7 +125,7 @@ TEST_F(LibusbLinkTest, NoDeviceOfTheMakerLeavesThePipesClosed)
     AddDevice(stranger, m_firmware);
 
     EXPECT_EQ(Link().Open(), QNK_OK);
-    EXPECT_FALSE(Link().m_hWritePipe);
+    EXPECT_TRUE(Link().WritePipePath().isEmpty());
     EXPECT_EQ(Link().SendSessionMessage(SESSION_OP_STATUS), LINK_E_NOT_OPEN);
     EXPECT_EQ(m_firmware->Counters().vendorRequests, 0u);
 }

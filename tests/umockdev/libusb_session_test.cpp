@@ -68,7 +68,7 @@ protected:
 
     void Connect()
     {
-        ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Connect), QNK_OK);
+        ASSERT_EQ(m_link->RunCommand(LinkOperation::Connect, qnk::test::RunHere), QNK_OK);
         ASSERT_TRUE(m_link->IsConnected());
         ASSERT_TRUE(m_senseClock.waitForSleepers(1));  // its first poll is over
         m_firmware->ClearRecordings();
@@ -91,27 +91,27 @@ TEST_F(LibusbSessionTest, ConnectDownloadUploadDisconnect)
     Connect();
     EXPECT_TRUE(m_firmware->SessionActive());
 
-    ASSERT_EQ(qnk::test::RunLinkCommand(*m_link, LinkOperation::Download), QNK_OK);
+    ASSERT_EQ(m_link->RunCommand(LinkOperation::Download, qnk::test::RunHere), QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests().size(), 2u);
     EXPECT_EQ(m_link->Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
     EXPECT_EQ(m_link->Dials().m_vecServerDest.size(), std::size(qnk::usb::sample::kServerDestNumbers));
     EXPECT_EQ(GetSettingInt(QStringLiteral("ADMINSTRATOR_NO_DLG"), QStringLiteral("ADMINSTRATOR_NO")), 123456);
 
     m_firmware->ClearRecordings();
-    ASSERT_EQ(qnk::test::RunLinkCommand(*m_link, LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(m_link->RunCommand(LinkOperation::Upload, qnk::test::RunHere), QNK_OK);
     ASSERT_EQ(m_firmware->WritePayloads().size(), 1u);
     EXPECT_EQ(m_firmware->WritePayloads()[0], ExpectedDialUpload(image));
 
     // In service-man mode the fax-country check comes first, then the longer stream.
     theApp.m_dwState |= STATE_SERVICE_MAN;
     m_firmware->ClearRecordings();
-    ASSERT_EQ(qnk::test::RunLinkCommand(*m_link, LinkOperation::Upload), QNK_OK);
+    ASSERT_EQ(m_link->RunCommand(LinkOperation::Upload, qnk::test::RunHere), QNK_OK);
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
     ASSERT_EQ(m_firmware->WritePayloads().size(), 1u);
     EXPECT_GT(m_firmware->WritePayloads()[0].size(), ExpectedDialUpload(image).size());
     EXPECT_EQ(m_firmware->Counters().protocolErrors, 0u);
 
-    ASSERT_EQ(m_link->ExecuteCommand(LinkOperation::Disconnect), QNK_OK);
+    ASSERT_EQ(m_link->RunCommand(LinkOperation::Disconnect, qnk::test::RunHere), QNK_OK);
     EXPECT_FALSE(m_link->IsConnected());
     EXPECT_FALSE(m_firmware->SessionActive());
     EXPECT_EQ(m_device->Traffic().overflows, 0);
@@ -123,11 +123,11 @@ TEST_F(LibusbSessionTest, SilentDeviceDuringADownloadEndsWithACodeInBoundedTime)
     m_firmware->QueueFault(qnk::usb::SimReplyKind::Read, {qnk::usb::SimFault::Silence, 0, {}});
     // A device that does not answer in time is told as that, and the session ends; a download
     // that waits for ever is failed by the CTest timeout.
-    EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), LINK_E_REPORTED);
+    EXPECT_EQ(m_link->RunCommand(LinkOperation::Download, qnk::test::RunHere), LINK_E_REPORTED);
     EXPECT_FALSE(m_link->IsConnected());
     // The device answers again once connected anew.
     Connect();
-    EXPECT_EQ(m_link->ExecuteCommand(LinkOperation::Download), QNK_OK);
+    EXPECT_EQ(m_link->RunCommand(LinkOperation::Download, qnk::test::RunHere), QNK_OK);
 }
 
 }  // namespace
