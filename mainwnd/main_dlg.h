@@ -58,7 +58,7 @@ public:
     explicit CQNKDlg(CUsbLink& link, QWidget* parent = nullptr);
     ~CQNKDlg() override;
 
-    // ---- what the features reach through the hosts (DialPanelHost, FileFlowHost), and tests too ----
+    // ---- what the features reach through DialPanelHost and FileFlowHost, and tests too ----
     // The first item whose data equals itemData, depth first from parent's first child (the
     // first top-level item for nullptr).
     QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const override;
