@@ -12,7 +12,6 @@
 #include "app/path_helpers.h"
 #include "core/app.h"
 #include "core/text_table.h"
-#include "mainwnd/feature_hooks.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
 #include "mainwnd/service_man_password.h"
@@ -29,7 +28,8 @@ const QString kNewFileName = QStringLiteral("NewFile");
 
 }  // namespace
 
-CQNKDlg::CQNKDlg(QWidget* parent) : DialogBase(parent), m_ui(std::make_unique<Ui::MainDlg>())
+CQNKDlg::CQNKDlg(CUsbLink& link, QWidget* parent)
+    : DialogBase(parent), m_link(link), m_ui(std::make_unique<Ui::MainDlg>())
 {
     // A window from an earlier run (tests) may have left its controls and states in the rows.
     ResetUiTableRuntimeFields();
@@ -103,8 +103,7 @@ bool CQNKDlg::OnInitDialog()
     m_pDialList = GetDlgItemAs<QTreeWidget>(IDC_DIAL_LIST);
     m_pGroupList = GetDlgItemAs<QTreeWidget>(IDC_GROUP_LIST);
     // The dial panel connects itself to the controls beside the tree before the tree is built.
-    if (const auto& makePanel = RegisteredDialPanelHooks().makePanel)
-        m_dialPanel = makePanel(*this);
+    MakeDialPanel();
     CreatePageHost();
     if (m_pTree) {
         m_pTree->setIconSize(QSize(16, 16));
@@ -233,7 +232,8 @@ void CQNKDlg::changeEvent(QEvent* event)
 
 void RunMainDialog()
 {
-    CQNKDlg dlg;
+    CUsbLink link;
+    CQNKDlg dlg(link);
     qnk::MarkStartup("window construction");
     theApp.m_pMainWnd = &dlg;
     theApp.m_pModalWnd = &dlg;

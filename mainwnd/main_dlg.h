@@ -34,6 +34,7 @@
 #include "mainwnd/my_toolbar.h"
 #include "platform/widgets/dialog_base.h"
 
+class CTreePage;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -52,16 +53,82 @@ class CQNKDlg : public qnk::DialogBase, public DialPanelHost, public FileFlowHos
     Q_OBJECT
 
 public:
-    explicit CQNKDlg(QWidget* parent = nullptr);
+    // The window works the link it is handed, which outlives it: the program makes both, tests hand
+    // it a link to their simulated device and clocks.
+    explicit CQNKDlg(CUsbLink& link, QWidget* parent = nullptr);
     ~CQNKDlg() override;
 
-    // ---- tree, layout, menu and toolbar ----
-    void BuildTree();
+    // ---- what the features reach through DialPanelHost and FileFlowHost, and tests too ----
+    // The first item whose data equals itemData, depth first from parent's first child (the
+    // first top-level item for nullptr).
+    QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const override;
+    // A tree item's data (0 for none).
+    int TreeItemData(const QTreeWidgetItem* item) const override;
+    // No item selected, without running the selection rules.
+    void ClearTreeSelection() override;
+    // Stores the current page: its code and failing control (a flow stops on a code and posts it).
+    QnkResult StoreCurrentPage(QWidget** failingControl) override;
+    // Posts WM_REPORT_ERROR: the message is shown and the control focused after the flow returns.
+    void PostReportError(QnkResult code, QWidget* failingControl) override;
+    // The window after new data replaced its own: the source's state bit, then the pages, the
+    // tree, list 313 and the layout in that source's order, and the tree's root selected.
+    void ShowReplacedData(ReplacedData source) override;
+    DialLists& Dials() override { return m_link.Dials(); }
+    const DialLists& Dials() const { return m_link.Dials(); }
+    QTreeWidget* Tree() const override { return m_pTree; }
+    QTreeWidget* DialList() const override { return m_pDialList; }
+    QTreeWidget* GroupList() const override { return m_pGroupList; }
+    bool SyncingGroupList() const override { return m_bSyncingGroupList != 0; }
+    const QString& CsvPath() const override { return m_strCsvPath; }
+    const QString& CsvName() const override { return m_strCsvName; }
+    const QString& DatPath() const override { return m_strDatPath; }
+    const QString& DatName() const override { return m_strDatName; }
+    void SetDatFile(const QString& path, const QString& name) override;
+    CMainItemDlg& PageHost() override { return m_pageHost; }
+
+    // ---- steps that tests still call with program state they set themselves ----
+    // The tree of the current state and mode, the controls it shows, the layout, and the menus and
+    // toolbar of the state.
     void RebuildTree();
     int CalcTreeWidth();
     void UpdateControlVisibility();
-    void UpdateMenuAndToolbar();
     void RecalcLayout();
+    void UpdateMenuAndToolbar();
+    // TVN_SELCHANGING: false refuses the change (the old page failed to store; the report is
+    // posted).
+    bool OnTreeSelChanging(QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem);
+    // The About command with the given modifiers held (with Shift and Ctrl: the service-man
+    // password), and service-man mode after an accepted password.
+    void OnSysCommand(int commandId, Qt::KeyboardModifiers modifiers);
+    void EnterServiceManMode();
+    // The client area (the window below its menu bar) and the columns measured in it.
+    QRect ClientRect() const;
+    const qnk::LayoutColumns& Columns() const { return m_columns; }
+    // The IPsec lists the pages edit.
+    IpsecLists& Ipsec() { return m_link.Ipsec(); }
+
+    // Where the Help command opens the help file; tests install their own.
+    using HelpOpener = std::function<void(const QString& path)>;
+    static void SetHelpOpenerForTest(HelpOpener opener);
+    // The screen resolution the window measures with; 0, 0 goes back to the screen's own.
+    // Both are defined in the test-support library (main_dlg_overrides.h).
+    static void SetScreenDpiForTest(int dpiX, int dpiY);
+
+protected:
+    void DeclareHandlers() override;
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
+    QPushButton* EnterButton(QWidget* focus) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // ---- tree, layout, menu and toolbar ----
+    void BuildTree();
     void ShowCurrentPage();
     // Images and captions of buttons 309-311; *retry is set to the id of a button that had to be
     // widened for its caption (the caller builds again), else left as it was.
@@ -71,13 +138,16 @@ public:
     // After a font, style or palette change: columns measured again, the layout redone and the
     // panel buttons' images and captions built again.
     void OnSysColorChange();
-    // TVN_SELCHANGING: false refuses the change (the old page failed to store; the report is
-    // posted). TVN_SELCHANGED: the new item's page becomes the current page.
-    bool OnTreeSelChanging(QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem);
+    // TVN_SELCHANGED: the new item's page becomes the current page.
     void OnTreeSelChanged(QTreeWidgetItem* newItem);
-    // The first item whose data equals itemData, depth first from parent's first child (the
-    // first top-level item for nullptr).
-    QTreeWidgetItem* FindTreeItem(int itemData, QTreeWidgetItem* parent = nullptr) const override;
+    // The root item selected and the tree focused, without the selection rules.
+    void SelectTreeRoot();
+    // A page scrolled back to its origin (nothing for none).
+    static void ScrollBackToOrigin(CTreePage* page);
+    // The data of the caret item (0 for none).
+    int CaretItemData() const;
+    // The menu action of a command (present in its menu or not), or nullptr.
+    QAction* MenuAction(int commandId) const;
 
     // ---- commands ----
     void OnConnect();
@@ -93,99 +163,14 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnAppExit();
-    // The About command: with the modifiers held now, or with the given ones.
+    // The About command with the modifiers held now.
     void OnSysCommand(int commandId);
-    void OnSysCommand(int commandId, Qt::KeyboardModifiers modifiers);
     // WM_REPORT_ERROR (code, failing control) and WM_LINK_ERROR (code).
     qintptr OnReportError(quintptr code, qintptr failingControl);
     qintptr OnLinkError(quintptr code, qintptr unused);
-    // Service-man mode after an accepted password.
-    void EnterServiceManMode();
     // Stores every page and writes the settings file at path (the exit sequence's write).
     QnkResult WriteDatFile(const QString& path);
-    // The window after new data replaced its own: the source's state bit, then the pages, the
-    // tree, list 313 and the layout in that source's order, and the tree's root selected.
-    void ShowReplacedData(ReplacedData source) override;
 
-    // ---- the dial panel the window holds (nothing without one) ----
-    void AddDialTreeItems(int nodeType);
-    void SetupDialListColumns();
-    void FillDialList();
-    void UpdateDialPanel(int itemData);
-    void CheckGroupsOfNumber(int number);
-
-    // ---- steps the feature libraries' flows share with the window's own ----
-    // Tree changes made by the program itself, which do not run the selection rules: no item
-    // selected; the root item selected and the tree focused.
-    void ClearTreeSelection() override;
-    void SelectTreeRoot();
-    // The current page scrolled back to its origin.
-    void ResetCurrentPageScroll();
-    // A tree item's data (0 for none), and that of the caret item.
-    int TreeItemData(const QTreeWidgetItem* item) const override;
-    int CaretItemData() const;
-    // Stores the current page: its code and failing control (a flow stops on a code and posts it).
-    QnkResult StoreCurrentPage(QWidget** failingControl) override;
-    // Posts WM_REPORT_ERROR: the message is shown and the control focused after the flow returns.
-    void PostReportError(QnkResult code, QWidget* failingControl) override;
-
-    // ---- the lists, controls and files the hosts hand out, which tests look at too ----
-    DialLists& Dials() override { return m_link.Dials(); }
-    const DialLists& Dials() const { return m_link.Dials(); }
-    QTreeWidget* Tree() const override { return m_pTree; }
-    QTreeWidget* DialList() const override { return m_pDialList; }
-    QTreeWidget* GroupList() const override { return m_pGroupList; }
-    bool SyncingGroupList() const override { return m_bSyncingGroupList != 0; }
-    const QString& CsvPath() const override { return m_strCsvPath; }
-    const QString& CsvName() const override { return m_strCsvName; }
-    const QString& DatPath() const override { return m_strDatPath; }
-    const QString& DatName() const override { return m_strDatName; }
-    void SetDatFile(const QString& path, const QString& name) override;
-    // The IPsec lists the pages edit.
-    IpsecLists& Ipsec() { return m_link.Ipsec(); }
-
-    // ---- what tests and other parts look at ----
-    QMenu* FileMenu() const { return m_fileMenu; }
-    QMenu* HelpMenu() const { return m_helpMenu; }
-    // The menu action of a command (present in its menu or not), or nullptr.
-    QAction* MenuAction(int commandId) const;
-    CMyToolBar& ToolBar() { return m_toolBar; }
-    // The link commands: whether one runs, and the flows themselves.
-    CLinkCommandRunner& LinkCommands() { return m_linkCommands; }
-    CMainItemDlg& PageHost() override { return m_pageHost; }
-    // The dial panel the factory hook made when the window set itself up, or null.
-    DialPanel* Panel() const { return m_dialPanel.get(); }
-    // The link to the device (tests give it their simulated host and clocks).
-    CUsbLink& Link() { return m_link; }
-    // The window's minimum height at 96 dpi.
-    int MinHeight() const { return m_nMinHeight; }
-    QnkResult SetupResult() const { return m_nSetupResult; }
-    // The client area: the window below its menu bar.
-    QRect ClientRect() const;
-    const qnk::LayoutColumns& Columns() const { return m_columns; }
-    // True once the program was told to end (the Exit command, a fatal code).
-    bool QuitPosted() const { return m_bQuitPosted; }
-    // Where the Help command opens the help file; tests install their own.
-    using HelpOpener = std::function<void(const QString& path)>;
-    static void SetHelpOpenerForTest(HelpOpener opener);
-    // The screen resolution the window measures with; 0, 0 goes back to the screen's own.
-    // Both are defined in the test-support library (main_dlg_overrides.h).
-    static void SetScreenDpiForTest(int dpiX, int dpiY);
-    int ButtonImageBuilds() const { return m_nButtonImageBuilds; }
-
-protected:
-    void DeclareHandlers() override;
-    bool OnInitDialog() override;
-    void OnCancel() override;
-    bool PreTranslateKey(QObject* target, QKeyEvent* key) override;
-    QPushButton* EnterButton(QWidget* focus) const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
     // ---- the rest of the hosts, reached only through them ----
     QWidget& PanelWindow() override { return *this; }
     QWidget& FlowWindow() override { return *this; }
@@ -249,6 +234,9 @@ private:
     void ShowResult(QnkResult code) override;
     void PostQuit();
 
+    // The dial panel the factory hook makes, or one that does nothing when there is no hook.
+    void MakeDialPanel();
+    static std::unique_ptr<DialPanel> NoDialPanel();
     // The flows of the feature libraries, through their hooks: without a hook each does nothing
     // and returns E_FEATURE_MISSING.
     QnkResult RunDialImportFlow();
@@ -259,7 +247,7 @@ private:
 
     QIcon m_hIcon;
     CMyToolBar m_toolBar;
-    CUsbLink m_link;
+    CUsbLink& m_link;
     int m_bSyncingGroupList = 0;
     QTreeWidget* m_pTree = nullptr;
     QTreeWidget* m_pDialList = nullptr;
@@ -290,19 +278,19 @@ private:
     QnkResult m_nSetupResult = 0;
     bool m_bLayoutReady = false;
     bool m_bToolbarCreated = false;
-    bool m_bQuitPosted = false;
     int m_nTreeChangeGuard = 0;
     bool m_bButtonImagesBuilt = false;
     bool m_bWaitCursorPrepared = false;  // once, after the first paint
-    int m_nButtonImageBuilds = 0;
     bool m_bRestyling = false;
     CLinkCommandRunner m_linkCommands{m_link, *this};
     std::vector<QIcon> m_toolbarIcons;  // one per toolbar button row
     std::vector<QIcon> m_buttonIcons;   // buttons 309, 310, 311
-    // Last, so that it goes before the controls it is connected to.
-    std::unique_ptr<DialPanel> m_dialPanel;
+    // The panel the factory hook made when the window set itself up, or one that does nothing;
+    // last, so that it goes before the controls it is connected to.
+    std::unique_ptr<DialPanel> m_dialPanel = NoDialPanel();
 };
 
-// Constructs the main dialog, points theApp.m_pMainWnd and theApp.m_pModalWnd at it, runs it
-// modally and destroys it: what the application object's start-up runs as its main dialog.
+// Makes the link and the main dialog on it, points theApp.m_pMainWnd and theApp.m_pModalWnd at the
+// dialog, runs it modally and destroys it, then the link: what the application object's start-up
+// runs as its main dialog.
 void RunMainDialog();

@@ -66,7 +66,6 @@ void CQNKDlg::ShowResult(QnkResult code)
 
 void CQNKDlg::PostQuit()
 {
-    m_bQuitPosted = true;
     QTimer::singleShot(0, this, [this] { EndDialog(IDCANCEL); });
 }
 
@@ -85,7 +84,7 @@ void CQNKDlg::FollowConnectedState(bool withDialPanel)
 {
     UpdateMenuAndToolbar();
     if (withDialPanel && m_pTree && m_pTree->currentItem())
-        UpdateDialPanel(CaretItemData());
+        m_dialPanel->UpdateDialPanel(CaretItemData());
     m_pageHost.update();
 }
 

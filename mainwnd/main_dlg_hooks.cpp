@@ -1,6 +1,7 @@
 // The flows that the feature libraries provide, reached through their registered hooks, and the
-// dial panel their factory hook made. Without a hook nothing is changed and nothing is reported as
-// done: a file command reports E_FEATURE_MISSING, and without a panel its steps do nothing.
+// dial panel their factory hook makes. Without a hook nothing is changed and nothing is reported as
+// done: a file command reports E_FEATURE_MISSING, and the window holds a panel that does nothing.
+#include <memory>
 #include <utility>
 
 #include "mainwnd/feature_hooks.h"
@@ -13,6 +14,17 @@ Result CallOr(const Hook& hook, Result fallback, Args&&... args)
 {
     return hook ? hook(std::forward<Args>(args)...) : fallback;
 }
+
+// The panel of a window whose program has no dial feature: the tree keeps its nodes and their
+// pages, and the controls beside it stay empty.
+class AbsentDialPanel final : public DialPanel {
+public:
+    void AddDialTreeItems(int) override {}
+    void SetupDialListColumns() override {}
+    void FillDialList() override {}
+    void UpdateDialPanel(int) override {}
+    void CheckGroupsOfNumber(int) override {}
+};
 
 }  // namespace
 
@@ -31,34 +43,17 @@ QnkResult CQNKDlg::RunPrintDialListsFlow()
     return CallOr(RegisteredDialPrintHooks().printDialListsFlow, E_FEATURE_MISSING, *this);
 }
 
-void CQNKDlg::AddDialTreeItems(int nodeType)
+void CQNKDlg::MakeDialPanel()
 {
-    if (m_dialPanel)
-        m_dialPanel->AddDialTreeItems(nodeType);
+    if (const auto& makePanel = RegisteredDialPanelHooks().makePanel)
+        m_dialPanel = makePanel(*this);
+    if (!m_dialPanel)
+        m_dialPanel = NoDialPanel();
 }
 
-void CQNKDlg::SetupDialListColumns()
+std::unique_ptr<DialPanel> CQNKDlg::NoDialPanel()
 {
-    if (m_dialPanel)
-        m_dialPanel->SetupDialListColumns();
-}
-
-void CQNKDlg::FillDialList()
-{
-    if (m_dialPanel)
-        m_dialPanel->FillDialList();
-}
-
-void CQNKDlg::UpdateDialPanel(int itemData)
-{
-    if (m_dialPanel)
-        m_dialPanel->UpdateDialPanel(itemData);
-}
-
-void CQNKDlg::CheckGroupsOfNumber(int number)
-{
-    if (m_dialPanel)
-        m_dialPanel->CheckGroupsOfNumber(number);
+    return std::make_unique<AbsentDialPanel>();
 }
 
 void CQNKDlg::SetCsvFile(const QString& path, const QString& name)

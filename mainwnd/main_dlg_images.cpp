@@ -131,7 +131,6 @@ void CQNKDlg::BuildButtonImagesUntilTheyFit()
 {
     // A widened button changes nothing for the others, so a few rounds always settle; the bound
     // only keeps a style that keeps asking for more from looping for ever.
-    ++m_nButtonImageBuilds;
     int retry = -1;
     CreateButtonImages(&retry);
     for (int rounds = 0; retry != -1 && rounds < 8; ++rounds) {

@@ -175,8 +175,8 @@ void CQNKDlg::ShowCurrentPage()
     UpdateControlVisibility();
     if (IsDialPage(theApp.m_nCurPageType) && m_pDialList) {
         qnk::ClearListForRefill(m_pDialList);
-        SetupDialListColumns();
-        FillDialList();
+        m_dialPanel->SetupDialListColumns();
+        m_dialPanel->FillDialList();
     }
     m_pageHost.ShowCurrentPage();
     update();

@@ -35,7 +35,9 @@ void CQNKDlg::CreateMenuBar()
     m_menuBar->setObjectName(QStringLiteral("mainMenuBar"));
     m_menuBar->setNativeMenuBar(false);
     m_fileMenu = m_menuBar->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("fileMenu"));
     m_helpMenu = m_menuBar->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
     const auto rows = MenuTableRows();
     m_menuActions.assign(rows.size(), nullptr);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -49,6 +51,7 @@ void CQNKDlg::CreateMenuBar()
             action->setSeparator(true);
         } else {
             const int id = row.commandId;
+            action->setObjectName(QStringLiteral("menuItem%1").arg(id));
             connect(action, &QAction::triggered, this, [this, id] { RunMenuCommand(id); });
         }
         menu->addAction(action);
@@ -60,6 +63,7 @@ void CQNKDlg::CreateMenuBar()
         m_helpMenu->addSeparator();
         m_aboutAction = m_helpMenu->addAction(about);
         m_aboutAction->setData(IDM_ABOUTBOX);
+        m_aboutAction->setObjectName(QStringLiteral("menuItem%1").arg(IDM_ABOUTBOX));
         connect(m_aboutAction, &QAction::triggered, this, [this] { RunMenuCommand(IDM_ABOUTBOX); });
     }
     const int menuHeight = m_menuBar->sizeHint().height();

@@ -110,7 +110,7 @@ void CQNKDlg::ShowReplacedData(ReplacedData source)
 
 void CQNKDlg::LeaveCurrentPage()
 {
-    ResetCurrentPageScroll();
+    ScrollBackToOrigin(m_pageHost.PageOfType(theApp.m_nCurPageType));
     theApp.m_nCurPageType = 0;
     theApp.m_nLastTreeItem = 0;
     ClearTreeSelection();

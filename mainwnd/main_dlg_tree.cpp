@@ -91,10 +91,10 @@ void CQNKDlg::RebuildTree()
     if ((theApp.m_dwState & STATE_ANY_DATA) == 0)
         return;
     BuildTree();
-    AddDialTreeItems(PAGE_TYPE_ADDRESS_BOOK);
-    AddDialTreeItems(PAGE_TYPE_FAX_EMAIL);
-    AddDialTreeItems(PAGE_TYPE_SCAN_TO_SERVER);
-    AddDialTreeItems(PAGE_TYPE_GROUP_DIAL);
+    m_dialPanel->AddDialTreeItems(PAGE_TYPE_ADDRESS_BOOK);
+    m_dialPanel->AddDialTreeItems(PAGE_TYPE_FAX_EMAIL);
+    m_dialPanel->AddDialTreeItems(PAGE_TYPE_SCAN_TO_SERVER);
+    m_dialPanel->AddDialTreeItems(PAGE_TYPE_GROUP_DIAL);
 }
 
 int CQNKDlg::CalcTreeWidth()
@@ -271,24 +271,22 @@ void CQNKDlg::OnTreeSelChanged(QTreeWidgetItem* newItem)
     theApp.m_nCurPageType = type;
     if (type == previousType) {
         if (data != theApp.m_nLastTreeItem) {
-            SetupDialListColumns();
-            FillDialList();
+            m_dialPanel->SetupDialListColumns();
+            m_dialPanel->FillDialList();
         }
     } else {
-        theApp.m_nCurPageType = previousType;
-        ResetCurrentPageScroll();
-        theApp.m_nCurPageType = type;
+        ScrollBackToOrigin(m_pageHost.PageOfType(previousType));
         ShowCurrentPage();
     }
     theApp.m_nLastTreeItem = data;
     const int kind = DialItemKind(data);
     const bool hasNumber = (kind == DIAL_ITEM_SPEED_DIAL || kind == DIAL_ITEM_GROUP) && FindTreeRowByNodeId(data) == nullptr;
-    CheckGroupsOfNumber(hasNumber ? DialItemNumber(data) : 0);
-    UpdateDialPanel(data);
+    m_dialPanel->CheckGroupsOfNumber(hasNumber ? DialItemNumber(data) : 0);
+    m_dialPanel->UpdateDialPanel(data);
 }
 
-void CQNKDlg::ResetCurrentPageScroll()
+void CQNKDlg::ScrollBackToOrigin(CTreePage* page)
 {
-    if (CTreePage* page = m_pageHost.PageOfType(theApp.m_nCurPageType))
+    if (page)
         ResetPageScroll(page->Scroller());
 }

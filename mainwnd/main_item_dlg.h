@@ -96,12 +96,6 @@ public:
     // The IPsec lists its pages edit (the main window's link), null while none is given.
     void SetIpsecLists(IpsecLists* lists) { m_pIpsecLists = lists; }
 
-    QnkResult m_nInitResult = 0;
-    QWidget* m_pFrame = nullptr;
-    CTreePage* m_pCurPage = nullptr;
-    QRect m_rcStateText;
-    QString m_strConnectState;
-
 protected:
     bool OnInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +118,12 @@ private:
     void UnregisterPage(const CTreePage* page);
 
     std::unique_ptr<Ui::MainItemDlg> m_ui;
+    QnkResult m_nInitResult = 0;
+    QWidget* m_pFrame = nullptr;
+    // The page last shown: it keeps the frame's client area as the host is resized, shown or not.
+    CTreePage* m_pCurPage = nullptr;
+    QRect m_rcStateText;  // where the placeholder control was: the connection state is drawn there
+    QString m_strConnectState;
     int m_nStateTextFor = -1;  // the connected flag m_strConnectState was built for
     std::array<std::unique_ptr<CTreePage>, kPageSlotCount> m_pages;
     std::array<bool, kPageSlotCount> m_due{};

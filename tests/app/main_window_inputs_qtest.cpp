@@ -213,7 +213,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         // The connect button's tip in particular (the first one a user points at).
-        QToolButton* connect = dlg.ToolBar().findChild<QToolButton*>(QStringLiteral("toolButton%1").arg(ID_TB_CONNECT));
+        QToolButton* connect = ToolBarOf(dlg).findChild<QToolButton*>(QStringLiteral("toolButton%1").arg(ID_TB_CONNECT));
         QVERIFY(connect);
         QCOMPARE(connect->toolTip(), StringByKey(QStringLiteral("STR_TB_CONNECT")));
 

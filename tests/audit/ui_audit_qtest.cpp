@@ -281,7 +281,7 @@ OpenWindow OpenMainWindow(std::uint32_t mask, bool minimumSize, int nodeType = 0
     };
     open.extraCuts = [window] {
         QStringList faults;
-        for (QToolButton* more : window->ToolBar().findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        for (QToolButton* more : ToolBarOf(*window).findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
             if (more->isVisible())
                 faults << QStringLiteral("toolbar: buttons are pushed into the overflow menu");
         }

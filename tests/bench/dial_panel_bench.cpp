@@ -23,6 +23,7 @@
 #include "dial/dial_feature_registration.h"
 #include "dial/dial_list_rules.h"
 #include "dial/dial_panel.h"
+#include "mainwnd/feature_hooks.h"
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/main_dlg_ids.h"
 #include "mainwnd/tree_column_fit.h"
@@ -73,13 +74,21 @@ void FillLists(DialLists& lists)
 
 struct Window {
     qnk::MessageBoxScript boxes;  // nothing may block
+    CUsbLink link;
     std::unique_ptr<CQNKDlg> dlg;
+    DialPanel* panel = nullptr;  // the one the window made, kept by it
     Window()
     {
         App();
         LoadStringTable(qnk::ShortNameForModel(theApp.m_wModelCode), theApp.m_dwVariantMask);
         RegisterDialFeatures();
-        dlg = std::make_unique<CQNKDlg>();
+        // The panel is timed on its own: the factory hook is wrapped to see the one it makes.
+        RegisterDialPanelHooks({[this, make = RegisteredDialPanelHooks().makePanel](DialPanelHost& host) {
+            std::unique_ptr<DialPanel> made = make(host);
+            panel = made.get();
+            return made;
+        }});
+        dlg = std::make_unique<CQNKDlg>(link);
         dlg->Initialise();
         FillLists(dlg->Dials());
         theApp.m_dwState |= STATE_DEVICE_DATA;
@@ -100,7 +109,7 @@ void BM_ListFillFaxEmail(benchmark::State& state)
     Window w;
     w.dlg->RebuildTree();
     w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(PAGE_TYPE_FAX_EMAIL));
-    DialPanel& panel = *w.dlg->Panel();
+    DialPanel& panel = *w.panel;
     for (auto _ : state)
         panel.FillDialList();
     state.counters["rows"] = w.dlg->DialList()->topLevelItemCount();
@@ -112,7 +121,7 @@ void BM_ListFillGroup(benchmark::State& state)
     Window w;
     w.dlg->RebuildTree();
     w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(GroupItemData(1)));
-    DialPanel& panel = *w.dlg->Panel();
+    DialPanel& panel = *w.panel;
     for (auto _ : state)
         panel.FillDialList();
     state.counters["rows"] = w.dlg->DialList()->topLevelItemCount();
@@ -326,7 +335,7 @@ void ListFillVsPlain(benchmark::State& state, int itemData, bool shown)
     w.dlg->RebuildTree();
     w.dlg->Tree()->setCurrentItem(w.dlg->FindTreeItem(itemData));
     QCoreApplication::processEvents();
-    DialPanel& panel = *w.dlg->Panel();
+    DialPanel& panel = *w.panel;
     panel.FillDialList();
     QTreeWidget* list = w.dlg->DialList();
     const std::vector<QStringList> rows = RowsOf(*list);

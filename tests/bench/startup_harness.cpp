@@ -92,8 +92,11 @@ void ShowSettingsPagesAndReport(std::size_t next = 0)
     if (QTreeWidgetItem* item = window->FindTreeItem(pageType)) {
         window->Tree()->setCurrentItem(item);
     } else {
+        // A page without a tree item: shown as the window shows the current page.
         theApp.m_nCurPageType = pageType;
-        window->ShowCurrentPage();
+        window->UpdateControlVisibility();
+        window->PageHost().ShowCurrentPage();
+        window->update();
     }
     static std::unique_ptr<startup_probe::IdlePaintWatch> nextPaint;
     nextPaint = std::make_unique<startup_probe::IdlePaintWatch>(

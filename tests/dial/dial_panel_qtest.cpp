@@ -916,7 +916,8 @@ private:
         button->click();
     }
 
-    CGroupCheckList& GroupList() { return *dynamic_cast<CDialPanel&>(*m_dlg->Panel()).GroupList(); }
+    // The panel's marks of list 313, which it keeps on the list.
+    CGroupCheckList& GroupList() { return *m_dlg->GroupList()->findChild<CGroupCheckList*>(QString(), Qt::FindDirectChildrenOnly); }
     QString PathText() const { return qnk::WholePathText(m_dlg->GetDlgItemAs<QLabel>(qnk::kPathTextId)); }
 
     CQNKDlg* m_dlg = nullptr;

@@ -193,7 +193,6 @@ private Q_SLOTS:
         const QString missing = StringByKey(QStringLiteral("STR_MSG_FEATURE_MISSING_ERR"));
         QVERIFY(!missing.isEmpty());
         CQNKDlg& dlg = m_rig->Open();
-        QVERIFY(!dlg.Panel());
         for (int command : {ID_DIAL_IMPORT, ID_DIAL_EXPORT, ID_FILE_PRINT})
             m_rig->Command(command);
         QCOMPARE(theApp.m_dwState, 0u);  // no data
@@ -205,6 +204,9 @@ private Q_SLOTS:
         QVERIFY(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
         dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
         QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_FAX_EMAIL);
+        // No panel fills the controls beside the tree: the node has no dial items and list 308 no rows.
+        QCOMPARE(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL)->childCount(), 0);
+        QCOMPARE(dlg.DialList()->topLevelItemCount(), 0);
     }
 
     // The about box, and with Shift and Ctrl the service-man password, whose answer decides the
@@ -238,7 +240,6 @@ private Q_SLOTS:
         RegisterRecordingHooks(log);
         CQNKDlg& dlg = m_rig->Open();
         QCOMPARE(log.calls.count(QStringLiteral("panel made")), 1);
-        QVERIFY(dynamic_cast<RecordingPanel*>(dlg.Panel()));
         log.calls.clear();
         theApp.m_dwState = STATE_DEVICE_DATA;
         dlg.RebuildTree();
@@ -287,7 +288,7 @@ private Q_SLOTS:
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().startsWith(QByteArrayLiteral("QNK|KORVELINAIO")));
-        QVERIFY(dlg.QuitPosted());
+        QVERIFY(m_rig->Ended());
     }
 
     void aFailedExitWriteKeepsTheProgramOpen()
@@ -299,7 +300,7 @@ private Q_SLOTS:
         m_rig->boxes.pushAnswer(IDYES);
         m_rig->Command(ID_APP_EXIT);
         QVERIFY(m_rig->ShowedText("STR_MSG_WRITE_FILE_ERROR"));
-        QVERIFY(!dlg.QuitPosted());
+        QVERIFY(!m_rig->Ended());
     }
 
 private:

@@ -41,7 +41,7 @@ QStringList ProgramData(const CUsbLink& link)
 void RunHeld(MainWindowRig& rig, int commandId, const std::function<void(int)>& atPause)
 {
     qnk::TestClock held(false);
-    rig.dlg->Link().SetClocks(&rig.senseClock, &held);
+    rig.Link().SetClocks(&rig.senseClock, &held);
     int handled = 0;  // the pauses begun that this thread has run atPause for
     QTimer mover;
     mover.setInterval(5);
@@ -55,7 +55,7 @@ void RunHeld(MainWindowRig& rig, int commandId, const std::function<void(int)>& 
     mover.start();
     rig.Command(commandId);
     mover.stop();
-    rig.dlg->Link().SetClocks(&rig.senseClock, &rig.commandClock);
+    rig.Link().SetClocks(&rig.senseClock, &rig.commandClock);
 }
 
 }  // namespace
@@ -66,24 +66,24 @@ class LinkCommandDataTest : public MainWindowTest {
 private Q_SLOTS:
     void aDownloadChangesNothingUntilItsWorkerIsOver()
     {
-        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Open();
         m_rig->Connect();
-        const QStringList before = ProgramData(dlg.Link());
+        const QStringList before = ProgramData(m_rig->Link());
         QStringList changedAt;
         RunHeld(*m_rig, ID_TB_DOWNLOAD, [&](int pause) {
-            if (ProgramData(dlg.Link()) != before)
+            if (ProgramData(m_rig->Link()) != before)
                 changedAt << QString::number(pause);
         });
         QCOMPARE(changedAt, QStringList{});  // neither after the first reply nor after the second
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
-        QVERIFY(ProgramData(dlg.Link()) != before);
-        QCOMPARE(dlg.Link().Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
+        QVERIFY(ProgramData(m_rig->Link()) != before);
+        QCOMPARE(m_rig->Link().Dials().m_vecSpeedDial.size(), std::size(qnk::usb::sample::kSpeedDialNumbers));
         QCOMPARE(theApp.m_bHasTray2, 1);
     }
 
     void anUploadSendsWhatTheProgramHeldWhenItBegan()
     {
-        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Open();
         const qnk::usb::SimImage image = m_rig->firmware->ImageCopy();
         m_rig->ConnectAndDownload();
         theApp.m_dwState |= STATE_SERVICE_MAN;
@@ -96,7 +96,7 @@ private Q_SLOTS:
             if (changes++ > 0)
                 return;
             SetSettingString(section, QStringLiteral("USER_FAXNAME"), QStringLiteral("Changed"));
-            dlg.Link().Dials().m_vecSpeedDial.clear();
+            m_rig->Link().Dials().m_vecSpeedDial.clear();
         });
         QCOMPARE(changes, 2);  // the check's pause, then the upload's
         QCOMPARE(m_rig->firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));

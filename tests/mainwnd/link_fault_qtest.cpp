@@ -63,8 +63,8 @@ private Q_SLOTS:
         QVERIFY(m_deviceClock.now() - start <= LINK_STATUS_TIME_LIMIT + LINK_DRAIN_TIME_LIMIT);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(!m_rig->Link().IsConnected());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
         QCOMPARE(m_rig->firmware->Counters().sessionStarts, std::size_t(0));
     }
 
@@ -86,14 +86,14 @@ private Q_SLOTS:
         QCOMPARE(std::chrono::duration_cast<Millis>(m_deviceClock.now() - start), LINK_STATUS_TIME_LIMIT);
         QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
-        QVERIFY(!dlg.Link().IsConnected());
-        QVERIFY(!dlg.Link().HasSenseThread());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(!m_rig->Link().IsConnected());
+        QVERIFY(!m_rig->Link().HasSenseThread());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
     }
 
     void disconnectFromASilentDeviceTellsTheUserAndEndsOffline()
     {
-        CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
+        OpenWithDeviceClock(m_deviceClock);
         m_rig->Connect();
         m_rig->firmware->SetSilent(true);
         m_rig->firmware->ClearRecordings();
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
     }
 
     void deviceStoppingInTheMiddleOfADataCommandIsReportedWithinTenSeconds_data()
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(int, command);
         QFETCH(int, stopPoint);
         QFETCH(QString, question);
-        CQNKDlg& dlg = OpenWithDeviceDataOnDeviceClock();
+        OpenWithDeviceDataOnDeviceClock();
         QVERIFY(Connected());
         const std::uint32_t dataBefore = theApp.m_dwState & STATE_ANY_DATA;
         m_rig->boxes.clear();
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY2(waited <= Millis(10000), qPrintable(QStringLiteral("%1 ms").arg(waited.count())));
         const std::vector<QString> expected{StringByKey(question), StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
-        VerifyOfflineWithDataKept(dlg, dataBefore);
+        VerifyOfflineWithDataKept(*m_rig, dataBefore);
     }
 
     // The exit sequence on a device that stops answering: the user is told as a command would
@@ -179,8 +179,8 @@ private Q_SLOTS:
         const std::vector<QString> expected{StringByKey(QStringLiteral("STR_MSG_TERMINATION_UPDATE")),
                                             StringByKey(QStringLiteral("STR_MSG_TIME_OUT"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
-        VerifyOfflineWithDataKept(dlg, dataBefore);
-        QCOMPARE(dlg.QuitPosted(), ends);
+        VerifyOfflineWithDataKept(*m_rig, dataBefore);
+        QCOMPARE(m_rig->Ended(), ends);
         QCOMPARE(theApp.GetClosing(), ends ? 1 : 0);
         if (ends) {
             QCOMPARE(m_rig->firmware->SessionOps(), std::vector<std::uint32_t>{SESSION_OP_STATUS});  // no end sent
@@ -197,8 +197,8 @@ private Q_SLOTS:
     {
         if (!qEnvironmentVariableIsSet("QNK_MEASURE_SILENT_DEVICE"))
             QSKIP("set QNK_MEASURE_SILENT_DEVICE to measure");
-        CQNKDlg& dlg = OpenWithDeviceClock(qnk::SystemClock::instance());
-        dlg.Link().SetClocks(nullptr, &m_rig->commandClock);
+        OpenWithDeviceClock(qnk::SystemClock::instance());
+        m_rig->Link().SetClocks(nullptr, &m_rig->commandClock);
         m_rig->Command(ID_TB_CONNECT);
         QVERIFY(Connected());
         QTest::qWait(1500);  // well inside the poll rhythm
@@ -221,7 +221,7 @@ private:
         CQNKDlg& dlg = m_rig->Open();
         qnk::usb::SimDeviceConfig config;
         config.timeLimitClock = &clock;
-        dlg.Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_rig->firmware, config));
+        m_rig->Link().SetUsbHost(std::make_unique<qnk::usb::SimHost>(m_rig->firmware, config));
         return dlg;
     }
 
@@ -230,7 +230,7 @@ private:
     CQNKDlg& OpenWithDeviceDataOnDeviceClock()
     {
         CQNKDlg& dlg = OpenWithDeviceClock(m_deviceClock);
-        dlg.Link().SetClocks(&m_rig->senseClock, &m_deviceClock);
+        m_rig->Link().SetClocks(&m_rig->senseClock, &m_deviceClock);
         m_rig->ConnectAndDownload();
         return dlg;
     }

@@ -25,13 +25,13 @@ namespace {
 
 QToolButton* ButtonOf(CQNKDlg& dlg, int commandId)
 {
-    return qobject_cast<QToolButton*>(dlg.ToolBar().widgetForAction(dlg.ToolBar().ActionOf(commandId)));
+    return qobject_cast<QToolButton*>(ToolBarOf(dlg).widgetForAction(ToolBarOf(dlg).ActionOf(commandId)));
 }
 
 QToolButton* FocusedToolButton(CQNKDlg& dlg)
 {
     auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
-    return button && dlg.ToolBar().isAncestorOf(button) ? button : nullptr;
+    return button && ToolBarOf(dlg).isAncestorOf(button) ? button : nullptr;
 }
 
 // What a screen reader reads for a widget.
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QWidget* firstStop = dlg.nextInFocusChain();
         while (firstStop != &dlg && !(firstStop->isVisible() && firstStop->isEnabled() && (firstStop->focusPolicy() & Qt::TabFocus)))
             firstStop = firstStop->nextInFocusChain();
-        QCOMPARE(firstStop, static_cast<QWidget*>(dlg.ToolBar().TabStop()));
+        QCOMPARE(firstStop, static_cast<QWidget*>(ToolBarOf(dlg).TabStop()));
         QToolButton* first = TabToTheToolbar(dlg);
         QVERIFY2(first, "Tab never reaches the toolbar");
         // One stop: Tab never goes from one toolbar button to another (without data the toolbar
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
         QTest::keyClick(connect, Qt::Key(key));
         QVERIFY(Connected());
-        if (dlg.Link().HasSenseThread())
+        if (m_rig->Link().HasSenseThread())
             m_rig->senseClock.waitForSleepers(1);
         // The focus stays in the toolbar, on a button that can be pressed.
         QToolButton* after = FocusedToolButton(dlg);
@@ -247,15 +247,15 @@ private Q_SLOTS:
         CQNKDlg& dlg = OpenActive(0x400, true);
         theApp.m_dwState |= STATE_CONNECTED | STATE_DEVICE_DATA;
         dlg.UpdateMenuAndToolbar();
-        QAction* item = dlg.MenuAction(command);
+        QAction* item = MenuItemOf(dlg, command);
         QVERIFY(item);
-        QVERIFY(dlg.FileMenu()->actions().contains(item));
+        QVERIFY(FileMenuOf(dlg)->actions().contains(item));
         QVERIFY(item->isEnabled());
         QCOMPARE(item->shortcut(), keys);
         // What the menu gives a screen reader as the item's key.
-        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(dlg.FileMenu());
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(FileMenuOf(dlg));
         QVERIFY(menu);
-        const int index = int(dlg.FileMenu()->actions().indexOf(item));
+        const int index = int(FileMenuOf(dlg)->actions().indexOf(item));
         QVERIFY(menu->child(index));
         QCOMPARE(menu->child(index)->text(QAccessible::Accelerator), keys.toString());
 

@@ -33,7 +33,7 @@ void DeliverQueuedMessages()
 // one), so whatever a poll posts is in the queue before it is delivered.
 void LetTheSenseThreadPoll(MainWindowRig& rig)
 {
-    for (int i = 0; i < 3 && rig.dlg->Link().HasSenseThread(); ++i) {
+    for (int i = 0; i < 3 && rig.Link().HasSenseThread(); ++i) {
         const int pauses = rig.senseClock.sleepCount();
         const std::size_t posted = qnk::PostedMessageCount();
         rig.senseClock.advance(std::chrono::milliseconds(1000));
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(bool, downloadFirst);
         QFETCH(int, transfersBeforeDrop);
         QFETCH(QString, question);
-        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Open();
         if (downloadFirst)
             m_rig->ConnectAndDownload();
         else
@@ -87,7 +87,7 @@ private Q_SLOTS:
         expected.push_back(StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT")));
         QCOMPARE(m_rig->BoxTexts(), expected);
         // Offline at once: the window and the link agree, and only Connect is offered.
-        VerifyOfflineWithDataKept(dlg, dataBefore);
+        VerifyOfflineWithDataKept(*m_rig, dataBefore);
         if (QTest::currentTestFailed())
             return;
 
@@ -107,8 +107,8 @@ private Q_SLOTS:
         const std::vector<QString> expected{StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))};
         QCOMPARE(m_rig->BoxTexts(), expected);
         QVERIFY(Connected());
-        QVERIFY(dlg.Link().IsConnected());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
+        QVERIFY(m_rig->Link().IsConnected());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_DOWNLOAD)->isEnabled());
 
         LetTheSenseThreadPoll(*m_rig);  // the device answers its polls: nothing more to say
         QCOMPARE(m_rig->BoxTexts(), expected);
@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     void aPollThatFailedJustBeforeACommandIsNotReportedAgainAfterIt()
     {
-        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Open();
         m_rig->Connect();
         m_rig->firmware->DropConnectionAfter(0);
         // The poll fails and the sense thread posts its report; the user's download comes before
@@ -136,7 +136,7 @@ private Q_SLOTS:
         DeliverQueuedMessages();
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))});
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
     }
 };
 

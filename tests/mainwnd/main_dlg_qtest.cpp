@@ -3,6 +3,8 @@
 // the tree, the routing of Enter, Esc, Tab, right clicks and accelerators, and what a change of
 // font, style, palette or screen resolution does to the columns, the buttons and the minimum size.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "app/window_table_state.h"
 #include "support/main_window_test.h"
@@ -109,6 +113,41 @@ ColumnFigures FiguresOf(const CQNKDlg& dlg)
     return {dlg.Columns().leftWidth, dlg.Columns().labelWidth, dlg.Columns().minWidth, dlg.minimumWidth()};
 }
 
+// The panel buttons' images as the window builds them: a marker the test puts on every button
+// is gone once the window has built them again.
+class ButtonImageMarker {
+public:
+    explicit ButtonImageMarker(CQNKDlg& dlg) : m_dlg(dlg)
+    {
+        QPixmap pixmap(4, 4);
+        pixmap.fill(Qt::magenta);
+        m_marker = QIcon(pixmap);
+        for (QPushButton* button : Buttons())
+            button->setIcon(m_marker);
+    }
+    bool BuiltAgain() const
+    {
+        const std::vector<QPushButton*> buttons = Buttons();
+        return buttons.size() == 3 && std::all_of(buttons.begin(), buttons.end(), [this](const QPushButton* b) {
+                   return !b->icon().isNull() && b->icon().cacheKey() != m_marker.cacheKey();
+               });
+    }
+
+private:
+    std::vector<QPushButton*> Buttons() const
+    {
+        std::vector<QPushButton*> buttons;
+        for (int id : {IDC_BUTTON_NEW, IDC_BUTTON_EDIT, IDC_BUTTON_DELETE}) {
+            if (auto* button = m_dlg.GetDlgItemAs<QPushButton>(id))
+                buttons.push_back(button);
+        }
+        return buttons;
+    }
+
+    CQNKDlg& m_dlg;
+    QIcon m_marker;
+};
+
 QFont Enlarged(const QFont& font)
 {
     QFont big = font;
@@ -127,7 +166,8 @@ private Q_SLOTS:
     {
         CQNKDlg& dlg = m_rig->Open();
         QVERIFY2(m_rig->boxes.records().empty(), "set-up showed a message box");
-        QCOMPARE(dlg.SetupResult(), QNK_OK);
+        // Every control of the layout and the toolbar were made: the first layout ran (below).
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT));
         QCOMPARE(dlg.windowTitle(), StringByKey(QStringLiteral("STR_CAPTION")));
         QVERIFY(!dlg.windowIcon().isNull());
         // No data: no tree, no dial panel, and the page host fills the area below the toolbar.
@@ -136,15 +176,15 @@ private Q_SLOTS:
             QVERIFY2(dlg.GetDlgItem(id)->isHidden(), qPrintable(QString::number(id)));
         QVERIFY(!dlg.PageHost().isHidden());
         const QRect client = dlg.ClientRect();
-        const QRect bar = dlg.ToolBar().geometry();
+        const QRect bar = ToolBarOf(dlg).geometry();
         QCOMPARE(dlg.PageHost().geometry(),
                  QRect(5, bar.bottom() + 1 + 1 + 2, client.width() - 10, client.bottom() + 1 - 2 - (bar.bottom() + 4)));
         // The toolbar's lines lie just above and below it.
         QCOMPARE(dlg.GetDlgItem(315)->geometry(), QRect(0, client.top(), client.width(), 1));
         QCOMPARE(dlg.GetDlgItem(314)->geometry(), QRect(0, bar.bottom() + 1, client.width(), 1));
-        QCOMPARE(dlg.ToolBar().iconSize(), QSize(42, 42));
-        QCOMPARE(dlg.ToolBar().toolButtonStyle(), Qt::ToolButtonIconOnly);
-        QCOMPARE(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->toolTip(), StringByKey(QStringLiteral("STR_TB_CONNECT")));
+        QCOMPARE(ToolBarOf(dlg).iconSize(), QSize(42, 42));
+        QCOMPARE(ToolBarOf(dlg).toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->toolTip(), StringByKey(QStringLiteral("STR_TB_CONNECT")));
         // Columns and the minimum width.
         QCOMPARE(dlg.Columns().minWidth, dlg.Columns().leftWidth + dlg.Columns().rightWidth + dlg.Columns().middleWidth + 20);
         QVERIFY(dlg.width() >= dlg.Columns().minWidth);
@@ -213,21 +253,21 @@ private Q_SLOTS:
         QStringList expected;
         for (const QString& key : fileKeys)
             expected << (key == QLatin1String("-") ? key : StringByKey(key));
-        QCOMPARE(MenuShape(dlg.FileMenu()), expected);
+        QCOMPARE(MenuShape(FileMenuOf(dlg)), expected);
         for (const MenuTableItem& row : MenuTableRows()) {
-            QAction* action = dlg.MenuAction(row.commandId);
-            if (!action || row.commandId == 0 || !dlg.FileMenu()->actions().contains(action))
+            QAction* action = MenuItemOf(dlg, row.commandId);
+            if (!action || row.commandId == 0 || !FileMenuOf(dlg)->actions().contains(action))
                 continue;
             const bool wantEnabled = enabledKeys.contains(QString::fromLatin1(row.textKey));
             QVERIFY2(action->isEnabled() == wantEnabled, row.textKey);
             QCOMPARE(row.enableState, wantEnabled ? MENU_FLAG_ENABLED : MENU_FLAG_GRAYED);
         }
-        QCOMPARE(MenuShape(dlg.HelpMenu()), (QStringList{StringByKey(QStringLiteral("STR_MENU_HELP_TOPICS")),
+        QCOMPARE(MenuShape(HelpMenuOf(dlg)), (QStringList{StringByKey(QStringLiteral("STR_MENU_HELP_TOPICS")),
                                                          QStringLiteral("-"), StringByKey(QStringLiteral("STR_MENU_ABOUT"))}));
-        QCOMPARE(ToolbarShape(dlg.ToolBar()), toolbar);
+        QCOMPARE(ToolbarShape(ToolBarOf(dlg)), toolbar);
         // The widgets agree with the table rules.
         const std::vector<int> rule = ToolbarRowStates();
-        QCOMPARE(ToolbarShape(dlg.ToolBar()), QList<int>(rule.begin(), rule.end()));
+        QCOMPARE(ToolbarShape(ToolBarOf(dlg)), QList<int>(rule.begin(), rule.end()));
     }
 
     // Every button the state shows lies in the bar itself, never in its overflow menu, at the
@@ -257,7 +297,7 @@ private Q_SLOTS:
         if (minimumSize)
             dlg.resize(dlg.minimumSize());
         QCoreApplication::processEvents();
-        CMyToolBar& bar = dlg.ToolBar();
+        CMyToolBar& bar = ToolBarOf(dlg);
         int shownButtons = 0;
         for (const ToolbarButtonItem& row : ToolbarButtonRows()) {
             if (row.kind != TB_KIND_BUTTON || bar.ButtonState(row.commandId) == H)
@@ -283,10 +323,10 @@ private Q_SLOTS:
         theApp.m_dwState = STATE_SERVICE_MAN;
         dlg.UpdateMenuAndToolbar();
         dlg.UpdateMenuAndToolbar();  // a second pass inserts nothing twice
-        QCOMPARE(MenuShape(dlg.FileMenu()).size(), 10);
+        QCOMPARE(MenuShape(FileMenuOf(dlg)).size(), 10);
         theApp.m_dwState = 0;
         dlg.UpdateMenuAndToolbar();
-        QCOMPARE(MenuShape(dlg.FileMenu()).size(), 6);
+        QCOMPARE(MenuShape(FileMenuOf(dlg)).size(), 6);
         for (const MenuTableItem& row : MenuTableRows())
             QCOMPARE(row.presence, (row.stateMask & MENU_SERVICE_MAN_ONLY) ? MENU_ABSENT : MENU_PRESENT);
     }
@@ -318,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(!ItemOf(dlg, 0x2000020));  // the network node needs variant bit 0x1
         QCOMPARE(dlg.Tree()->currentItem(), dlg.Tree()->topLevelItem(0));
         QCOMPARE(theApp.m_nCurPageType, 0x1000000);
-        QVERIFY(dlg.MenuAction(ID_FILE_OPEN)->isEnabled());
+        QVERIFY(MenuItemOf(dlg, ID_FILE_OPEN)->isEnabled());
     }
 
     void aboutCommandEntersServiceManOnlyWithShiftCtrlInAVariantThatAllowsIt()
@@ -465,10 +505,10 @@ private Q_SLOTS:
         QCOMPARE(int(m_rig->boxes.records().size()), 1);
         QCOMPARE(m_rig->boxes.records()[0].owner, &owner);
         QCOMPARE(m_rig->boxes.records()[0].text, StringByKey(QStringLiteral("STR_MSG_WRITE_FILE_ERROR")));
-        QVERIFY(!dlg.QuitPosted());
-        dlg.OnReportError(E_WRITE_FILE | RESULT_FATAL_BIT, 0);
-        QVERIFY(dlg.QuitPosted());
+        QVERIFY(!m_rig->Ended());
+        qnk::PostMessage(&dlg, WM_REPORT_ERROR, E_WRITE_FILE | RESULT_FATAL_BIT, 0);
         QTRY_VERIFY(dlg.IsEnded());
+        QCOMPARE(int(m_rig->boxes.records().size()), 2);
     }
 
     void helpOpensTheHelpFileOnlyWhenItExists()
@@ -549,7 +589,7 @@ private Q_SLOTS:
             QCOMPARE(dlg.GetDlgItem(IDC_GROUP_LIST)->geometry().right() + 1, client.right() + 1 - 5);
             QCOMPARE(dlg.PageHost().geometry().left(), dlg.Columns().leftWidth + 10);
             QCOMPARE(dlg.PageHost().geometry().right() + 1, client.right() + 1 - 5);
-            QCOMPARE(dlg.ToolBar().width(), client.width());
+            QCOMPARE(ToolBarOf(dlg).width(), client.width());
         }
     }
 
@@ -564,7 +604,7 @@ private Q_SLOTS:
         QFETCH(bool, applicationWide);
         CQNKDlg& dlg = m_rig->Open();
         const ColumnFigures before = FiguresOf(dlg);
-        const int buildsBefore = dlg.ButtonImageBuilds();
+        const ButtonImageMarker images(dlg);
         const QFont appFont = QApplication::font();
         if (applicationWide) {
             QApplication::setFont(Enlarged(appFont));
@@ -582,7 +622,7 @@ private Q_SLOTS:
                  (after.leftWidth - before.leftWidth) + (after.labelWidth - before.labelWidth));
         QVERIFY(after.minimumWidth > before.minimumWidth);
         QVERIFY(dlg.width() >= after.minimumWidth);
-        QVERIFY(dlg.ButtonImageBuilds() > buildsBefore);
+        QVERIFY(images.BuiltAgain());
         // The layout follows at once: the tree fills its new column.
         QCOMPARE(dlg.Tree()->width(), after.leftWidth);
         if (!applicationWide) {
@@ -611,7 +651,8 @@ private Q_SLOTS:
         {
             CQNKDlg& dlg = m_rig->Open();
             const ColumnFigures before = FiguresOf(dlg);
-            const int buildsBefore = dlg.ButtonImageBuilds();
+            const ButtonImageMarker images(dlg);
+            QVERIFY(!images.BuiltAgain());
             if (change == 0) {
                 QPalette palette = dlg.palette();
                 palette.setColor(QPalette::Button, Qt::darkCyan);
@@ -619,7 +660,7 @@ private Q_SLOTS:
             } else {
                 dlg.setStyle(style.get());
             }
-            QCOMPARE(dlg.ButtonImageBuilds(), buildsBefore + 1);
+            QVERIFY(images.BuiltAgain());
             const auto* button = dlg.GetDlgItemAs<QPushButton>(IDC_BUTTON_NEW);
             QVERIFY(button && !button->icon().isNull());
             QCOMPARE(button->text(), FindDialRegLayoutRow(IDC_BUTTON_NEW)->text);
@@ -647,7 +688,6 @@ private Q_SLOTS:
         QFETCH(int, dpiY);
         CQNKDlg::SetScreenDpiForTest(dpiX, dpiY);
         CQNKDlg& dlg = m_rig->Open();
-        QCOMPARE(dlg.MinHeight(), 400);
         QCOMPARE(dlg.minimumHeight(), 400 * dpiY / 96);
         QCOMPARE(dlg.minimumWidth(), dlg.Columns().minWidth * dpiX / 96);
         QVERIFY(dlg.height() >= dlg.minimumHeight());

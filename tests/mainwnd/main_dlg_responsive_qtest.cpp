@@ -63,7 +63,7 @@ CommandFigures RunWatched(CQNKDlg& dlg, int commandId, const std::function<void(
 
 QToolButton* ToolButtonOf(CQNKDlg& dlg, int commandId)
 {
-    return qobject_cast<QToolButton*>(dlg.ToolBar().widgetForAction(dlg.ToolBar().ActionOf(commandId)));
+    return qobject_cast<QToolButton*>(ToolBarOf(dlg).widgetForAction(ToolBarOf(dlg).ActionOf(commandId)));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void aDownloadAndAnUploadKeepTheWindowAliveAndTheUserOut()
     {
         CQNKDlg& dlg = m_rig->Open();
-        dlg.Link().SetClocks(&m_rig->senseClock, nullptr);  // the commands pause for real
+        m_rig->Link().SetClocks(&m_rig->senseClock, nullptr);  // the commands pause for real
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         m_rig->Connect();
         QVERIFY(Connected());
@@ -89,7 +89,7 @@ private Q_SLOTS:
         bool busyDuring = false;
         const CommandFigures download = RunWatched(dlg, ID_TB_DOWNLOAD, [&] {
             triedDuring = true;
-            busyDuring = dlg.LinkCommands().CommandRunning();
+            busyDuring = ShowsWaitCursor();
             // The user clicks Upload, presses Esc, and a posted command arrives: all come to nothing.
             QTest::mouseClick(upload, Qt::LeftButton);
             QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QVERIFY(Connected());
         QVERIFY(!dlg.IsEnded());
-        QVERIFY(!dlg.LinkCommands().CommandRunning());
+        QVERIFY(!ShowsWaitCursor());
 
         m_rig->boxes.clear();
         const CommandFigures uploadRun = RunWatched(dlg, ID_TB_UPLOAD, [&] {
@@ -133,7 +133,7 @@ private Q_SLOTS:
         m_rig->Connect();
         // The download's pauses last until this test moves the time on.
         qnk::TestClock held(false);
-        dlg.Link().SetClocks(&m_rig->senseClock, &held);
+        m_rig->Link().SetClocks(&m_rig->senseClock, &held);
         bool posted = false;
         bool keptDuring = false;
         // Never blocks: the worker may be waiting for this thread to apply the download.
@@ -148,7 +148,7 @@ private Q_SLOTS:
                 posted = true;
                 qnk::PostMessage(&dlg, WM_LINK_ERROR, LINK_E_MACHINE, 0);
                 QCoreApplication::processEvents();
-                keptDuring = Connected() && dlg.Link().IsConnected() && m_rig->boxes.records().empty();
+                keptDuring = Connected() && m_rig->Link().IsConnected() && m_rig->boxes.records().empty();
             }
             held.advance(std::chrono::milliseconds(1000));
         });
@@ -161,8 +161,8 @@ private Q_SLOTS:
         // Then the report is handled as the sense thread meant it.
         QTRY_VERIFY(!Connected());
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_MACHINE_PROBLEM"))});
-        QVERIFY(!dlg.Link().IsConnected());
-        dlg.Link().SetClocks(&m_rig->senseClock, &m_rig->commandClock);
+        QVERIFY(!m_rig->Link().IsConnected());
+        m_rig->Link().SetClocks(&m_rig->senseClock, &m_rig->commandClock);
     }
 };
 

@@ -55,10 +55,10 @@ private Q_SLOTS:
 
         m_rig->Connect();
         QVERIFY(Connected());
-        QVERIFY(dlg.Link().IsConnected());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());  // no data yet
+        QVERIFY(m_rig->Link().IsConnected());
+        QVERIFY(!ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_DOWNLOAD)->isEnabled());
+        QVERIFY(!ToolBarOf(dlg).ActionOf(ID_TB_UPLOAD)->isEnabled());  // no data yet
 
         // No data yet: no question. Tree, menus and toolbar are rebuilt for the data.
         m_rig->Command(ID_TB_DOWNLOAD);
@@ -69,9 +69,9 @@ private Q_SLOTS:
         QVERIFY(dlg.FindTreeItem(0x4000001));
         QCOMPARE(dlg.Tree()->currentItem(), dlg.Tree()->topLevelItem(0));
         QCOMPARE(theApp.m_nCurPageType, 0x1000000);
-        QVERIFY(dlg.MenuAction(ID_DIAL_EXPORT)->isEnabled());
-        QVERIFY(dlg.MenuAction(ID_FILE_PRINT)->isEnabled());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
+        QVERIFY(MenuItemOf(dlg, ID_DIAL_EXPORT)->isEnabled());
+        QVERIFY(MenuItemOf(dlg, ID_FILE_PRINT)->isEnabled());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_UPLOAD)->isEnabled());
         QCOMPARE(dlg.PageHost().geometry().left(), dlg.Columns().leftWidth + 10);
 
         // Nothing changed: the device gets back exactly the dial records it served.
@@ -94,10 +94,10 @@ private Q_SLOTS:
 
         m_rig->Command(ID_TB_DISCONNECT);
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
         QCOMPARE(m_rig->firmware->SessionOps().back(), kSessionEnd);
         QVERIFY(!m_rig->firmware->SessionActive());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
 
         // Data present but no link: nothing to ask; the window ends.
         m_rig->boxes.clear();
@@ -130,23 +130,23 @@ private Q_SLOTS:
         m_rig->senseClock.advance(std::chrono::milliseconds(1000));
         QTRY_VERIFY(!Connected());
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(message)});
-        QVERIFY(!dlg.Link().IsConnected());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
-        QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
+        QVERIFY(!m_rig->Link().IsConnected());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(!ToolBarOf(dlg).ActionOf(ID_TB_UPLOAD)->isEnabled());
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);  // the data stays
         QCOMPARE(theApp.GetSensePolling(), 0);
     }
 
     void commandOnAnUnpluggedDeviceLeavesTheWindowDisconnected()
     {
-        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Open();
         m_rig->ConnectAndDownload();
         m_rig->firmware->DropConnectionAfter(0);
         m_rig->Command(ID_TB_DOWNLOAD);  // asks first, then fails on the link
         QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_USE_MACHINE_DATA")),
                                                           StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
     }
 
     void disconnectThatFailsStillLeavesTheWindowDisconnected()
@@ -157,9 +157,9 @@ private Q_SLOTS:
         m_rig->Command(ID_TB_DISCONNECT);
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_MACHINE_OPERATING"))});
         // The link closed on the way, and the window says so.
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
         QVERIFY(!Connected());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
     }
 
     void downloadOverPresentDataAsksFirst()
@@ -194,12 +194,12 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_CONNECTION_ERR"))});
         QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, 0u);
         QCOMPARE(dlg.Tree()->topLevelItemCount(), 0);
-        QCOMPARE(Connected(), dlg.Link().IsConnected() != 0);
+        QCOMPARE(Connected(), m_rig->Link().IsConnected() != 0);
     }
 
     void failedUploadShowsItsMessage()
     {
-        CQNKDlg& dlg = m_rig->Open();
+        m_rig->Open();
         m_rig->ConnectAndDownload();
         m_rig->firmware->DropConnectionAfter(0);
         m_rig->Command(ID_TB_UPLOAD);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->BoxTexts(), (std::vector<QString>{StringByKey(QStringLiteral("STR_MSG_USE_PC_DATA")),
                                                           StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
     }
 
     void exitWithDeviceDataAsksToUploadAndYesUploads()
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->boxes.records()[0].style, MB_YESNOCANCEL);
         QCOMPARE(m_rig->firmware->WritePayloads().size(), std::size_t(1));
         QVERIFY(Contains(m_rig->firmware->SessionOps(), kSessionEnd));  // disconnected before ending
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
         QVERIFY(dlg.IsEnded());
         QCOMPARE(theApp.GetClosing(), 1);
     }
@@ -235,7 +235,7 @@ private Q_SLOTS:
         m_rig->Command(ID_APP_EXIT);
         QCoreApplication::processEvents();
         QVERIFY(!dlg.IsEnded());
-        QVERIFY(!dlg.QuitPosted());
+        QVERIFY(!m_rig->Ended());
         QCOMPARE(theApp.GetClosing(), 0);
         QVERIFY(Connected());
         QCOMPARE(m_rig->firmware->Counters().messages, std::size_t(0));
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(m_rig->firmware->WritePayloads().empty());
         QVERIFY(Contains(m_rig->firmware->SessionOps(), kSessionEnd));
         QVERIFY(!Connected());
-        QVERIFY(dlg.QuitPosted());
+        QVERIFY(m_rig->Ended());
         QTRY_VERIFY(dlg.IsEnded());
     }
 
@@ -262,11 +262,11 @@ private Q_SLOTS:
                                                           StringByKey(QStringLiteral("STR_MSG_CONNECT_CUT"))}));
         QCoreApplication::processEvents();
         QVERIFY(!dlg.IsEnded());
-        QVERIFY(!dlg.QuitPosted());
+        QVERIFY(!m_rig->Ended());
         QCOMPARE(theApp.GetClosing(), 0);
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QVERIFY(!Connected());
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
     }
 
     // The exit's disconnect ends the session and the program whatever the device answers: a
@@ -308,11 +308,11 @@ private Q_SLOTS:
             expected.push_back(StringByKey(key));
         QCOMPARE(m_rig->BoxTexts(), expected);
         QCOMPARE(m_rig->firmware->WritePayloads().size(), std::size_t(uploads));
-        QVERIFY(!dlg.Link().IsConnected());
+        QVERIFY(!m_rig->Link().IsConnected());
         QVERIFY(!Connected());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_CONNECT)->isEnabled());
         QCOMPARE(theApp.GetClosing(), 1);
-        QVERIFY(dlg.QuitPosted());
+        QVERIFY(m_rig->Ended());
         QTRY_VERIFY(dlg.IsEnded());
     }
 
@@ -348,13 +348,13 @@ private Q_SLOTS:
         QCOMPARE(m_rig->firmware->Counters().writes, std::size_t(0));
         QCoreApplication::processEvents();
         QVERIFY(!dlg.IsEnded());
-        QVERIFY(!dlg.QuitPosted());
+        QVERIFY(!m_rig->Ended());
         QCOMPARE(theApp.GetClosing(), 0);
         QVERIFY(theApp.m_dwState & STATE_DEVICE_DATA);
         QVERIFY(!Contains(m_rig->firmware->SessionOps(), kSessionEnd));
-        QVERIFY(dlg.Link().IsConnected());
+        QVERIFY(m_rig->Link().IsConnected());
         QVERIFY(Connected());
-        QVERIFY(dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
+        QVERIFY(ToolBarOf(dlg).ActionOf(ID_TB_UPLOAD)->isEnabled());
     }
 
     void screenshotAfterADownload()

@@ -33,16 +33,16 @@ public:
     ~MainWindowRig() { Close(); }
 
     // Creates, sets up and shows the window (as the program's start-up would, without the modal
-    // loop), talking to the simulated device.
+    // loop) on a link to the simulated device.
     CQNKDlg& Open()
     {
         theApp.m_bThemeActive = 1;
         theApp.m_bKeyboardCues = 1;
-        dlg = std::make_unique<CQNKDlg>();
+        link = std::make_unique<CUsbLink>(std::make_unique<usb::SimHost>(firmware));
+        link->SetClocks(&senseClock, &commandClock);
+        dlg = std::make_unique<CQNKDlg>(*link);
         theApp.m_pMainWnd = dlg.get();
         theApp.m_pModalWnd = dlg.get();
-        dlg->Link().SetUsbHost(std::make_unique<usb::SimHost>(firmware));
-        dlg->Link().SetClocks(&senseClock, &commandClock);
         dlg->Initialise();
         dlg->show();
         return *dlg;
@@ -50,9 +50,20 @@ public:
 
     void Close()
     {
-        dlg.reset();  // ends the session and joins the sense thread first
+        dlg.reset();
+        link.reset();  // ends the session and joins the sense thread
         theApp.m_pMainWnd = nullptr;
         theApp.m_pModalWnd = nullptr;
+    }
+
+    // The link the open window works.
+    CUsbLink& Link() { return *link; }
+    // True once the window has been told to end (the Exit command, a fatal code): the end it posts
+    // has been taken.
+    bool Ended()
+    {
+        QCoreApplication::processEvents();
+        return dlg->IsEnded();
     }
 
     // Runs a command as its menu item, toolbar button or accelerator would.
@@ -69,7 +80,7 @@ public:
     void Connect()
     {
         Command(ID_TB_CONNECT);
-        if (dlg->Link().HasSenseThread())
+        if (link->HasSenseThread())
             senseClock.waitForSleepers(1);
     }
 
@@ -94,8 +105,31 @@ public:
     qnk::TestClock senseClock{false};  // the sense thread polls only when the test advances it
     qnk::TestClock commandClock{true}; // pauses of the commands pass at once
     MessageBoxScript boxes;
+    // After the clocks its pipes wait on, so that it goes first.
+    std::unique_ptr<CUsbLink> link;
     std::unique_ptr<CQNKDlg> dlg;
 };
+
+// The window's toolbar, menus and menu items, found by their object names.
+inline CMyToolBar& ToolBarOf(const CQNKDlg& dlg)
+{
+    auto* bar = dlg.findChild<CMyToolBar*>(QStringLiteral("mainToolBar"));
+    Q_ASSERT(bar);
+    return *bar;
+}
+inline QMenu* FileMenuOf(const CQNKDlg& dlg) { return dlg.findChild<QMenu*>(QStringLiteral("fileMenu")); }
+inline QMenu* HelpMenuOf(const CQNKDlg& dlg) { return dlg.findChild<QMenu*>(QStringLiteral("helpMenu")); }
+// The menu item of a command, in its menu or not (null for none).
+inline QAction* MenuItemOf(const CQNKDlg& dlg, int commandId)
+{
+    return dlg.findChild<QAction*>(QStringLiteral("menuItem%1").arg(commandId));
+}
+// Whether a link command runs: the window shows the wait cursor for it.
+inline bool ShowsWaitCursor()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
 
 inline bool Connected() { return (theApp.m_dwState & STATE_CONNECTED) != 0; }
 

@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWheelEvent>
 #include <QtTest>
 #include <map>
+#include <vector>
 
 #include "app/page_scroll.h"
 #include "core/app.h"
@@ -215,6 +217,29 @@ QStringList Hexes(std::initializer_list<int> types)
 }
 
 // A host created and shown in a window of its own, as the main window holds it.
+// The page the host keeps on its frame, shown or not (its current page): the one a resize of the
+// host places on the frame's client area; null for none.
+struct HostWindow;
+CTreePage* PageKeptOnTheFrame(HostWindow& w);
+
+// The connection state text as the host draws it on its light yellow, and as the host shows it now.
+QImage StateTextDrawn(const CMainItemDlg& host, const QString& text)
+{
+    const QRect area = host.GetDlgItem(IDC_HOST_STATE_TEXT)->geometry();
+    QImage image(host.size(), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(kHostNoPageRgb));
+    QPainter painter(&image);
+    painter.setFont(host.font());
+    painter.setPen(QColor::fromRgb(kHostNoPageTextRgb));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.end();
+    return image.copy(area);
+}
+QImage StateTextShown(CMainItemDlg& host)
+{
+    return host.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(host.GetDlgItem(IDC_HOST_STATE_TEXT)->geometry());
+}
+
 struct HostWindow {
     QWidget window;
     CMainItemDlg host;
@@ -228,6 +253,25 @@ struct HostWindow {
         QApplication::setActiveWindow(&window);
     }
 };
+
+CTreePage* PageKeptOnTheFrame(HostWindow& w)
+{
+    std::vector<CTreePage*> pages;
+    for (const PageEntry* row = g_PageTable.data(); row->pageType != PAGE_TYPE_NO_PAGE; ++row) {
+        if (row->page) {
+            row->page->setGeometry(0, 0, 1, 1);
+            pages.push_back(row->page);
+        }
+    }
+    w.host.resize(w.host.size() + QSize(1, 1));
+    CTreePage* kept = nullptr;
+    for (CTreePage* page : pages) {
+        if (page->geometry() == w.host.FrameClientRect())
+            kept = page;
+    }
+    w.host.resize(w.host.size() - QSize(1, 1));
+    return kept;
+}
 
 }  // namespace
 
@@ -386,8 +430,9 @@ private Q_SLOTS:
         theApp.m_nCurPageType = PAGE_TYPE_COUNTER;
         w.host.ShowCurrentPage();
         QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_COUNTER}));
-        QCOMPARE(w.host.m_pCurPage, g_PageTable[PageTableRowOfSlot(PageSlot::Counter)].page);
-        QVERIFY(w.host.m_pCurPage && !w.host.m_pCurPage->isHidden());
+        CTreePage* counter = g_PageTable[PageTableRowOfSlot(PageSlot::Counter)].page;
+        QVERIFY(counter && !counter->isHidden());
+        QCOMPARE(PageKeptOnTheFrame(w), counter);
 
         Log().clear();
         w.host.LoadAllPages();
@@ -432,9 +477,12 @@ private Q_SLOTS:
             QCOMPARE(host.PageOfType(PAGE_TYPE_COUNTER) != nullptr, counter);
             QCOMPARE(host.PageOfType(PAGE_TYPE_MACHINE_CONFIG) != nullptr, configCreated);
             QCOMPARE(g_PageTable[26].page, host.PageOfType(PAGE_TYPE_COUNTER));
-            QVERIFY(host.m_pFrame && host.m_pFrame->property("ctrlId").toInt() == IDC_HOST_FRAME);
+            // The pages fill the frame's client area; the state text is drawn where its hidden
+            // placeholder is.
+            const QWidget* frame = host.GetDlgItem(IDC_HOST_FRAME);
+            QVERIFY(frame);
+            QCOMPARE(host.FrameClientRect(), QRect(frame->mapTo(&host, frame->contentsRect().topLeft()), frame->contentsRect().size()));
             QVERIFY(host.GetDlgItem(IDC_HOST_STATE_TEXT)->isHidden());
-            QCOMPARE(host.m_rcStateText, host.GetDlgItem(IDC_HOST_STATE_TEXT)->geometry());
         }
         for (const PageEntry& row : g_PageTable)
             QVERIFY2(row.page == nullptr, "a destroyed host leaves no page in the table");
@@ -504,8 +552,8 @@ private Q_SLOTS:
         w.host.ShowCurrentPage();
         QCOMPARE(Filter(Log(), QStringLiteral("create ")), Hexes({PAGE_TYPE_TCPIP}));
         QCOMPARE(Filter(Log(), QStringLiteral("load ")), Hexes({PAGE_TYPE_TCPIP}));
-        QVERIFY(w.host.m_pCurPage && !w.host.m_pCurPage->isHidden());
-        QCOMPARE(w.host.m_pCurPage, w.host.PageOfType(PAGE_TYPE_TCPIP));
+        QVERIFY(w.host.PageOfType(PAGE_TYPE_TCPIP) && !w.host.PageOfType(PAGE_TYPE_TCPIP)->isHidden());
+        QCOMPARE(PageKeptOnTheFrame(w), w.host.PageOfType(PAGE_TYPE_TCPIP));
 
         Log().clear();
         CTreePage* sound = w.host.PageOfType(PAGE_TYPE_SOUND);
@@ -731,7 +779,7 @@ private Q_SLOTS:
                 if (row->page)
                     QCOMPARE(!row->page->isHidden(), row->pageType == t);
             }
-            QCOMPARE(w.host.m_pCurPage, w.host.PageOfType(t));
+            QCOMPARE(PageKeptOnTheFrame(w), w.host.PageOfType(t));
         }
         // A node without a page hides every page; the last page shown stays remembered.
         theApp.m_nCurPageType = PAGE_GROUP_SETTINGS;
@@ -740,7 +788,7 @@ private Q_SLOTS:
             if (row->page)
                 QVERIFY(row->page->isHidden());
         }
-        QCOMPARE(w.host.m_pCurPage, w.host.PageOfType(PAGE_TYPE_COUNTER));
+        QCOMPARE(PageKeptOnTheFrame(w), w.host.PageOfType(PAGE_TYPE_COUNTER));
     }
 
     void showCurrentPageWithDataSizesThePageToTheFrame()
@@ -811,7 +859,7 @@ private Q_SLOTS:
         w.host.DestroyPages();
         for (const PageEntry& row : g_PageTable)
             QVERIFY(row.page == nullptr);
-        QVERIFY(w.host.m_pCurPage == nullptr);
+        QVERIFY(PageKeptOnTheFrame(w) == nullptr);
         w.host.FocusErrorControl(nullptr);
     }
 
@@ -896,7 +944,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(probe).rgb(), expected.rgb());
         QCOMPARE(image.pixelColor(0, 0).rgb() == QColor::fromRgb(0xFF, 0xFF, 0xC8).rgb(), false);  // the frame's border
         if (yellow)
-            QCOMPARE(host.m_strConnectState, text);
+            QCOMPARE(StateTextShown(host), StateTextDrawn(host, text));
         QVERIFY(boxes.records().empty());
     }
 
@@ -929,14 +977,14 @@ private Q_SLOTS:
         qnk::MessageBoxScript boxes;
         CMainItemDlg host;
         host.Create(nullptr);
-        host.grab();
-        QCOMPARE(host.m_strConnectState, QStringLiteral("Connection status : Offline"));
+        const QImage offline = StateTextDrawn(host, QStringLiteral("Connection status : Offline"));
+        const QImage online = StateTextDrawn(host, QStringLiteral("Connection status : Online"));
+        QVERIFY(offline != online);
+        QCOMPARE(StateTextShown(host), offline);
         theApp.m_dwState |= STATE_CONNECTED;
-        host.grab();
-        QCOMPARE(host.m_strConnectState, QStringLiteral("Connection status : Online"));
+        QCOMPARE(StateTextShown(host), online);
         theApp.m_dwState &= ~STATE_CONNECTED;
-        host.grab();
-        QCOMPARE(host.m_strConnectState, QStringLiteral("Connection status : Offline"));
+        QCOMPARE(StateTextShown(host), offline);
     }
 
     void wheelScrollsTheCurrentPageWhenTheFocusIsOutside()

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <QtTest>
+#include <vector>
 
 #include "app/page_scroll.h"
 #include "main_window_rig.h"
@@ -420,6 +421,30 @@ private Q_SLOTS:
         const std::optional<qnk::test::ui::Ink> top = qnk::test::ui::InkIn(image, QRegion(2, 2, 56, 1));
         QVERIFY(top);
         QVERIFY2(top->contrast >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(QColor(top->ink).name(), QColor(top->ground).name()).arg(top->contrast)));
+    }
+
+    // Leaving a page for another scrolls it back to its origin, with the new page the current one
+    // all the while: what follows the scroll never sees the page being left as current again.
+    void leavingAPageScrollsItBackWhileTheNewPageIsCurrent()
+    {
+        RegisterTreePageFactory(PAGE_TYPE_COUNTER, [] { return std::make_unique<ScrollTestPage>(); });
+        MainWindowRig rig;
+        CQNKDlg& dlg = rig.Open();
+        dlg.resize(760, 480);
+        rig.ConnectAndDownload();
+        dlg.Tree()->expandAll();
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_COUNTER));
+        auto* page = dynamic_cast<ScrollTestPage*>(dlg.PageHost().PageOfType(PAGE_TYPE_COUNTER));
+        QVERIFY(page);
+        ScrollPage(page->Scroller(), Qt::Vertical, qnk::SB_LINEDOWN, 0);
+        QVERIFY(page->Scroller().Bar(Qt::Vertical).pos > page->Scroller().Bar(Qt::Vertical).min);
+        std::vector<int> currentWhileScrolled;
+        QObject::connect(page->ScrollBars().Bar(Qt::Vertical), &QScrollBar::valueChanged,
+                         [&currentWhileScrolled] { currentWhileScrolled.push_back(theApp.m_nCurPageType); });
+        dlg.Tree()->setCurrentItem(dlg.FindTreeItem(PAGE_TYPE_FAX_EMAIL));
+        QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_FAX_EMAIL);
+        QCOMPARE(page->Scroller().Bar(Qt::Vertical).pos, page->Scroller().Bar(Qt::Vertical).min);
+        QCOMPARE(currentWhileScrolled, std::vector<int>{PAGE_TYPE_FAX_EMAIL});
     }
 
     void screenshotOfAPageThatNeedsBars()

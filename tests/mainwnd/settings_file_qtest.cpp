@@ -371,7 +371,7 @@ private Q_SLOTS:
         QVERIFY(m_rig->ShowedText("STR_MSG_WRITE_FILE_ERROR"));
         QVERIFY(WindowState::Of(dlg) == before);
         QCOMPARE(RegistryText("DatFilePath"), QString());
-        QVERIFY(!dlg.QuitPosted());
+        QVERIFY(!m_rig->Ended());
     }
 
     void serviceManModeThroughThePasswordDialogAndTheExitWrite()
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(m_rig->boxes.records().size(), std::size_t(1));
         QVERIFY(m_rig->boxes.records()[0].text.contains(path));
         QCOMPARE(FileBytes(path), written);
-        QVERIFY(dlg.QuitPosted());
+        QVERIFY(m_rig->Ended());
     }
 
     void theShippedBuildNeverOffersServiceManMode()

@@ -11,8 +11,10 @@
 
 #include "dial/dial_csv_file.h"
 #include "dial/dial_list_rules.h"
+#include "mainwnd/dat_file_commands.h"
 #include "mainwnd/main_layout.h"
 #include "mainwnd/path_text.h"
+#include "mainwnd/shown_host_page.h"
 #include "mainwnd/tree_page.h"
 #include "model/fax_line_page_texts.h"
 #include "model/page_types.h"
@@ -203,7 +205,7 @@ QStringList ViewOf(CQNKDlg& dlg)
         checks += dlg.GroupList()->topLevelItem(r)->checkState(0) == Qt::Checked ? QLatin1Char('x') : QLatin1Char('.');
     view << QStringLiteral("group checks ") + checks;
     CMainItemDlg& host = dlg.PageHost();
-    const CTreePage* page = host.m_pCurPage;
+    const CTreePage* page = ShownHostPage(host);
     view << QStringLiteral("page host shown %1").arg(!host.isHidden())
          << QStringLiteral("page %1 shown %2")
                 .arg(page ? QString::fromLatin1(page->metaObject()->className()) + QLatin1Char(' ') +
@@ -311,7 +313,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), bytes.size());
         } else if (row.file == File::Dat) {
-            QCOMPARE(dlg.WriteDatFile(datPath), QNK_OK);
+            QCOMPARE(WriteWindowDatFile(dlg, datPath), QNK_OK);
         }
         const QStringList kinds = KindsInTree(dlg);
         QVERIFY(kinds.size() > 10);
@@ -400,7 +402,7 @@ private Q_SLOTS:
         CQNKDlg& dlg = *m_rig->dlg;
         Select(PAGE_TYPE_AUTO_REDIAL);
         CTreePage* page = dlg.PageHost().PageOfType(PAGE_TYPE_AUTO_REDIAL);
-        QVERIFY(page && page == dlg.PageHost().m_pCurPage);
+        QVERIFY(page && page == ShownHostPage(dlg.PageHost()));
         page->SetDlgItemText(IDC_ARS_INTERVAL, QString());
         QTreeWidgetItem* item = dlg.FindTreeItem(PAGE_TYPE_AUTO_REDIAL);
         const std::vector<QTreeWidgetItem*> chain = ChainUp(item);
@@ -413,7 +415,7 @@ private Q_SLOTS:
             QVERIFY2(chain[up]->isExpanded(), qPrintable(what));
             QCOMPARE(dlg.Tree()->currentItem(), item);
             QCOMPARE(theApp.m_nCurPageType, PAGE_TYPE_AUTO_REDIAL);
-            QCOMPARE(dlg.PageHost().m_pCurPage, page);
+            QCOMPARE(ShownHostPage(dlg.PageHost()), page);
             QVERIFY(!page->isHidden());
             VerifySelectedItemInView(what);
             QCoreApplication::processEvents();

@@ -17,14 +17,15 @@ void MainWindowTest::cleanup()
     ResetProgramState();
 }
 
-void VerifyOfflineWithDataKept(CQNKDlg& dlg, std::uint32_t dataBefore)
+void VerifyOfflineWithDataKept(MainWindowRig& rig, std::uint32_t dataBefore)
 {
     QVERIFY(!Connected());
-    QVERIFY(!dlg.Link().IsConnected());
-    QVERIFY(!dlg.Link().HasSenseThread());
-    QVERIFY(dlg.ToolBar().ActionOf(ID_TB_CONNECT)->isEnabled());
-    QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_DOWNLOAD)->isEnabled());
-    QVERIFY(!dlg.ToolBar().ActionOf(ID_TB_UPLOAD)->isEnabled());
+    QVERIFY(!rig.Link().IsConnected());
+    QVERIFY(!rig.Link().HasSenseThread());
+    const CMyToolBar& bar = ToolBarOf(*rig.dlg);
+    QVERIFY(bar.ActionOf(ID_TB_CONNECT)->isEnabled());
+    QVERIFY(!bar.ActionOf(ID_TB_DOWNLOAD)->isEnabled());
+    QVERIFY(!bar.ActionOf(ID_TB_UPLOAD)->isEnabled());
     QCOMPARE(theApp.m_dwState & STATE_ANY_DATA, dataBefore);
 }
 

@@ -33,6 +33,6 @@ private Q_SLOTS:
 
 // The window after a command that lost the device: offline in the window and in the link, the
 // sense thread gone, only Connect offered, and the data the window held before kept.
-void VerifyOfflineWithDataKept(CQNKDlg& dlg, std::uint32_t dataBefore);
+void VerifyOfflineWithDataKept(MainWindowRig& rig, std::uint32_t dataBefore);
 
 }  // namespace qnk::test
