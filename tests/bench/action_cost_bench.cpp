@@ -23,6 +23,7 @@
 #include "core/app.h"
 #include "core/text_table.h"
 #include "device/dial_entries.h"
+#include "device/usb_link.h"
 #include "dial/dial_csv_file.h"
 #include "mainwnd/main_dlg.h"
 #include "mainwnd/main_item_dlg.h"
@@ -194,10 +195,11 @@ void BM_WindowShown(benchmark::State& state)
     SetUpPages();
     qnk::MessageBoxScript boxes;
     const bool mainWindow = state.range(0) != 0;
+    CUsbLink link;  // outlives every window, as in the program
     for (auto _ : state) {
         std::unique_ptr<QDialog> window;
         if (mainWindow) {
-            auto dlg = std::make_unique<CQNKDlg>();
+            auto dlg = std::make_unique<CQNKDlg>(link);
             theApp.m_pMainWnd = dlg.get();
             dlg->Initialise();
             window = std::move(dlg);
