@@ -47,7 +47,8 @@ set(QNK_PCH_widgets ${QNK_PCH_core} <QApplication> <QComboBox> <QDialog> <QKeyEv
 # The test binaries: the GoogleTest ones never see Qt Test, and the Qt Test ones never see
 # GoogleTest. One header holding both made every test compile load and check some 300 MB, which
 # cost more than it saved (measured: a third more compile time for a GoogleTest file).
-# The GoogleTest binaries of the widget-free folders are given the widget-free headers only.
+# The GoogleTest binaries of the folders in QNK_WIDGET_FREE_TEST_FOLDERS (tests/CMakeLists.txt)
+# are given the widget-free headers only; the device tests link the widget test support.
 set(QNK_PCH_gtests_core ${QNK_PCH_core} <QFileInfo> <QTemporaryDir> <set> <gtest/gtest.h>)
 set(QNK_PCH_gtests ${QNK_PCH_widgets} <QFileInfo> <QTemporaryDir> <set> <gtest/gtest.h>)
 set(QNK_PCH_qtests ${QNK_PCH_widgets} <QTemporaryDir> <QtTest>)
