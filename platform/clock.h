@@ -54,6 +54,9 @@ public:
     int sleepers() const;
 
 private:
+    // A clock that moves by itself is done with a wait at once; called with the mutex held.
+    bool SkippedAhead(Duration duration);
+
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     const bool m_autoAdvance;

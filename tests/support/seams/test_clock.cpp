@@ -18,12 +18,8 @@ void TestClock::sleepFor(Duration duration)
 {
     std::unique_lock lock(m_mutex);
     ++m_sleepCount;
-    if (m_autoAdvance) {
-        m_now += duration;
-        m_totalSlept += duration;
-        m_changed.notify_all();
+    if (SkippedAhead(duration))
         return;
-    }
     const TimePoint wake = m_now + duration;
     ++m_sleepers;
     m_changed.notify_all();
@@ -42,12 +38,8 @@ bool TestClock::waitFor(ManualResetEvent& event, Duration duration)
     }
     std::unique_lock lock(m_mutex);
     ++m_sleepCount;
-    if (m_autoAdvance) {
-        m_now += duration;
-        m_totalSlept += duration;
-        m_changed.notify_all();
+    if (SkippedAhead(duration))
         return false;
-    }
     const TimePoint wake = m_now + duration;
     ++m_sleepers;
     m_changed.notify_all();
@@ -68,6 +60,16 @@ bool TestClock::waitFor(ManualResetEvent& event, Duration duration)
         m_totalSlept += duration;
     m_changed.notify_all();
     return signalled;
+}
+
+bool TestClock::SkippedAhead(Duration duration)
+{
+    if (!m_autoAdvance)
+        return false;
+    m_now += duration;
+    m_totalSlept += duration;
+    m_changed.notify_all();
+    return true;
 }
 
 void TestClock::advance(Duration duration)
