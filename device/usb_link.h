@@ -224,8 +224,7 @@ public:
 
     // Tray presence that the fax-country check read from the device; Upload leaves out the tray
     // rows by it.
-    int m_bHasTray2 = 0;
-    int m_bHasTray3 = 0;
+    LinkTrayFlags TrayFlags() const { return m_trays; }
 
 private:
     // What one command takes in and gives back.
@@ -294,6 +293,7 @@ private:
     QnkResult ReadRecords(const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>* reply);
 
     DialLists m_dials;
+    LinkTrayFlags m_trays;
     IpsecLists m_ipsec;
     LinkReport m_commandErrorReport;
     LinkReport m_linkLostReport;

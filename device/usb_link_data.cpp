@@ -160,8 +160,7 @@ QnkResult CUsbLink::CheckPtt(std::uint32_t heldFaxCountry)
     if (!whole)
         return LINK_E_TRANSFER;
     if (traysSeen) {
-        m_bHasTray2 = hasTray2;
-        m_bHasTray3 = hasTray3;
+        m_trays = {hasTray2, hasTray3};
     }
     if (mismatch)
         return E_PTT_MISMATCH;
@@ -174,7 +173,7 @@ QnkResult CUsbLink::Upload(const UploadRecords& upload)
     TransferScope transfer(*this);
     std::vector<std::uint8_t> stream;
     try {
-        stream = UploadBytes(upload, LinkTrayFlags{m_bHasTray2, m_bHasTray3});
+        stream = UploadBytes(upload, m_trays);
     } catch (const std::bad_alloc&) {
         return QNK_OK;  // as when no stream could be built: nothing is sent
     }

@@ -38,8 +38,8 @@ CQNKDlg::CQNKDlg(CUsbLink& link, QWidget* parent)
     LetFrameResize();
     // The window paints its own background (OnPaint); WM_ERASEBKGND does nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The network pages edit the link's IPsec lists through their host.
-    m_pageHost.SetIpsecLists(&Ipsec());
+    // The host hands the link's IPsec lists to the pages it makes.
+    m_pageHost.SetIpsecLists(&m_link.Ipsec());
 }
 
 CQNKDlg::~CQNKDlg()

@@ -104,8 +104,6 @@ public:
     // The client area (the window below its menu bar) and the columns measured in it.
     QRect ClientRect() const;
     const qnk::LayoutColumns& Columns() const { return m_columns; }
-    // The IPsec lists the pages edit.
-    IpsecLists& Ipsec() { return m_link.Ipsec(); }
 
     // Where the Help command opens the help file; tests install their own.
     using HelpOpener = std::function<void(const QString& path)>;
@@ -174,7 +172,7 @@ private:
     // ---- the rest of the hosts, reached only through them ----
     QWidget& PanelWindow() override { return *this; }
     QWidget& FlowWindow() override { return *this; }
-    LinkTrayFlags TrayFlags() const override { return {m_link.m_bHasTray2, m_link.m_bHasTray3}; }
+    LinkTrayFlags TrayFlags() const override { return m_link.TrayFlags(); }
     QWidget* PanelControl(int id) const override { return GetDlgItem(id); }
     void EnablePanelControl(int id, bool enable) override { EnableItem(id, enable); }
     void ShowPanelControl(int id, bool show) override { ShowItem(id, show); }

@@ -320,19 +320,26 @@ TEST_F(LinkBadReplyTest, BadFaxCountryRepliesRefuseTheUploadAndKeepTheTrays)
         {"as long as the two records can be, past the body", {SimFault::AnnounceLength, (8 + 8) + (8 + 65), {}}, LINK_E_REPORTED},
         {"garbage", {SimFault::Garbage, 50, {}}, LINK_E_REPORTED},
     };
+    SimBytes bothTrays = *m_firmware->ImageCopy().Find(DEVICE_INFO_RECORD);
+    bothTrays[1] = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_firmware->ClearFaults();
+        // A device with both trays, checked once: a bad reply that cleared a tray would show.
+        m_firmware->SetRecord(DEVICE_INFO_RECORD, bothTrays);
         ConnectedLink();
-        Link().m_bHasTray2 = 1;
-        Link().m_bHasTray3 = 1;
+        ASSERT_EQ(DownloadAndCommit(), QNK_OK);
+        ASSERT_EQ(CheckHeldFaxCountry(), QNK_OK);
+        ASSERT_EQ(Link().TrayFlags().m_bHasTray2, 1);
+        ASSERT_EQ(Link().TrayFlags().m_bHasTray3, 1);
+        m_firmware->ClearRecordings();
         m_firmware->QueueFault(SimReplyKind::Read, c.fault);
 
         EXPECT_EQ(RunCommand(LinkOperation::Upload), c.result);
 
         EXPECT_EQ(m_firmware->Counters().writes, 0u);
-        EXPECT_EQ(Link().m_bHasTray2, 1);
-        EXPECT_EQ(Link().m_bHasTray3, 1);
+        EXPECT_EQ(Link().TrayFlags().m_bHasTray2, 1);
+        EXPECT_EQ(Link().TrayFlags().m_bHasTray3, 1);
     }
 }
 
@@ -373,8 +380,8 @@ TEST_F(LinkUploadTest, ServiceManRoundTripSendsTheSettingRowsTheDeviceMayTake)
     ASSERT_EQ(RunCommand(LinkOperation::Upload), QNK_OK);
 
     EXPECT_EQ(m_firmware->ReadRequests(), (std::vector<std::vector<std::uint32_t>>{{0x10600, 0x21002}}));
-    EXPECT_EQ(Link().m_bHasTray2, 1);  // the sample device has tray 2 and no tray 3
-    EXPECT_EQ(Link().m_bHasTray3, 0);
+    EXPECT_EQ(Link().TrayFlags().m_bHasTray2, 1);  // the sample device has tray 2 and no tray 3
+    EXPECT_EQ(Link().TrayFlags().m_bHasTray3, 0);
     const std::vector<SimRecord> expected = ServiceManUploadOfTheImage(image);
 
     const auto payloads = m_firmware->WritePayloads();
@@ -516,13 +523,13 @@ TEST_F(LinkUploadTest, FaxCountryCheckPassesWithoutACountryRecordAndReadsTheTray
     info[1] = 3;  // trays 2 and 3
     m_firmware->SetRecord(0x21002, info);
     EXPECT_EQ(CheckHeldFaxCountry(), QNK_OK);
-    EXPECT_EQ(Link().m_bHasTray2, 1);
-    EXPECT_EQ(Link().m_bHasTray3, 1);
+    EXPECT_EQ(Link().TrayFlags().m_bHasTray2, 1);
+    EXPECT_EQ(Link().TrayFlags().m_bHasTray3, 1);
     info[1] = 1;  // tray 1 only
     m_firmware->SetRecord(0x21002, info);
     EXPECT_EQ(CheckHeldFaxCountry(), QNK_OK);
-    EXPECT_EQ(Link().m_bHasTray2, 0);
-    EXPECT_EQ(Link().m_bHasTray3, 0);
+    EXPECT_EQ(Link().TrayFlags().m_bHasTray2, 0);
+    EXPECT_EQ(Link().TrayFlags().m_bHasTray3, 0);
 }
 
 TEST_F(LinkUploadTest, AnUploadWriteFailedByALostDeviceEndsTheSession)

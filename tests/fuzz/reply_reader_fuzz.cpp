@@ -179,13 +179,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result == QNK_OK)
             Check(link.CommitDownload(read) == QNK_OK);
     } else {
-        const int tray2 = link.m_bHasTray2;
-        const int tray3 = link.m_bHasTray3;
+        const LinkTrayFlags before = link.TrayFlags();
         const QnkResult result = link.CheckPtt(
             static_cast<std::uint32_t>(GetSettingInt(QStringLiteral("USER_SET_DLG"), QStringLiteral("USER_FAX_PTT_SET"))));
         Check(IsLinkResult(result) || result == E_PTT_MISMATCH);
         if (result == LINK_E_TRANSFER)
-            Check(link.m_bHasTray2 == tray2 && link.m_bHasTray3 == tray3);
+            Check(link.TrayFlags().m_bHasTray2 == before.m_bHasTray2 && link.TrayFlags().m_bHasTray3 == before.m_bHasTray3);
     }
     return 0;
 }

@@ -50,6 +50,7 @@ static_assert(!WindowShows([](auto& w) -> decltype(w.QuitPosted()) {}));
 static_assert(!WindowShows([](auto& w) -> decltype(w.MinHeight()) {}));
 static_assert(!WindowShows([](auto& w) -> decltype(w.SetupResult()) {}));
 static_assert(!WindowShows([](auto& w) -> decltype(w.ButtonImageBuilds()) {}));
+static_assert(!WindowShows([](auto& w) -> decltype(w.Ipsec()) {}));  // the pages are handed them
 
 // The command handlers, reached through the message map (menu, toolbar, accelerators, messages).
 static_assert(!WindowShows([](auto& w) -> decltype(w.OnConnect()) {}));
