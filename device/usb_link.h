@@ -190,13 +190,14 @@ public:
     // A reply: 8-byte header {ignored, n}, then n bytes of body, each read asking only for the
     // bytes still missing. The header may take LinkDataTimeLimit(8), the whole reply
     // LinkDataTimeLimit(8 + n), both counted from the first read: a device that sends its bytes a
-    // few at a time gets no longer than one that sends them at once, and a read past that time,
-    // or one that waits LINK_DATA_SILENCE_LIMIT for its next byte, is LINK_E_TIMEOUT. A reply that announces more than largest (the most its request can bring,
-    // LargestReadReply; never more than LINK_MAX_REPLY_LENGTH) is not a reply to the request: it
-    // is refused unread as the device's fault, LINK_E_MACHINE, and the exchange counts as failed,
-    // so that nothing more is asked of the device before the link is closed. A reply that stops
-    // short is LINK_E_TRANSFER. After a failed or refused reply, and after one whose device sent
-    // more than it announced, the IN pipe is drained before the next exchange.
+    // few at a time gets no longer than one that sends them at once, and a read past that time, or
+    // one that waits LINK_DATA_SILENCE_LIMIT for its next byte, is LINK_E_TIMEOUT. A reply that
+    // announces more than largest (the most its request can bring, LargestReadReply; never more
+    // than LINK_MAX_REPLY_LENGTH) is not a reply to the request: it is refused unread as the
+    // device's fault, LINK_E_MACHINE, and the exchange counts as failed, so that nothing more is
+    // asked of the device before the link is closed. A reply that stops short is LINK_E_TRANSFER.
+    // After a failed or refused reply, and after one whose device sent more than it announced, the
+    // IN pipe is drained before the next exchange.
     QnkResult ReadLinkReply(std::vector<std::uint8_t>* body, std::size_t largest = LINK_MAX_REPLY_LENGTH);
     // The reply to SESSION_OP_STATUS, mapped to a result: after the header, one read of
     // min(n, m_wOutPacketSize) body bytes, whose last byte is the status; no header, an empty

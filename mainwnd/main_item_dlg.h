@@ -4,11 +4,12 @@
 // pages once service-man mode has them), shows the page of theApp.m_nCurPageType, loads all pages
 // from the setting tables, validates and stores one page or all, and focuses a failing control.
 //
-// A page the host has may be due rather than made: its window is made the first time anything
-// asks for it (shown, PageOfType, PageInSlot) and, for all due pages at once, by StoreAllPages
-// (LoadAllPages makes the due settings pages and leaves the information pages due). A page made late fills itself from the setting tables as they stand then, which
-// is what a load of all pages would have given it; so what every page shows, loads and stores is
-// the same as if it had been made at once, and entering service-man mode stays within a frame.
+// A page the host has may be due rather than made: its window is made the first time anything asks
+// for it (shown, PageOfType, PageInSlot) and, for all due pages at once, by StoreAllPages
+// (LoadAllPages makes the due settings pages and leaves the information pages due). A page made
+// late fills itself from the setting tables as they stand then, which is what a load of all pages
+// would have given it; so what every page shows, loads and stores is the same as if it had been
+// made at once, and entering service-man mode stays within a frame.
 //
 // The main window creates it as a child (Create(mainWnd)), shows it, and calls the operations
 // below; it also hands it Tab keys (PreTranslateKey) and wheel events (OnMouseWheel).

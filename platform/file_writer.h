@@ -66,8 +66,7 @@ public:
     FileWriterUserScope& operator=(const FileWriterUserScope&) = delete;
 
 private:
-    bool m_hadUser;
-    uid_t m_savedUser;
+    uid_t m_savedUser;  // the one in place before, or none
 };
 
 // Test seams, for the scope's life: a call made when half of a file's bytes are written (a test

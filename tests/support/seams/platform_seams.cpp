@@ -47,14 +47,14 @@ uid_t FileWriterUser()
 }
 
 FileWriterUserScope::FileWriterUserScope(uid_t user)
-    : m_hadUser(g_testUser.load() != kNoUser), m_savedUser(g_testUser.load())
+    : m_savedUser(g_testUser.load())
 {
     g_testUser.store(user);
 }
 
 FileWriterUserScope::~FileWriterUserScope()
 {
-    g_testUser.store(m_hadUser ? m_savedUser : kNoUser);
+    g_testUser.store(m_savedUser);
 }
 
 const FileWriterSeams* InstalledFileWriterSeams()
